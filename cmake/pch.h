@@ -1,0 +1,8 @@
+// Precompiled for every layer: the Qt headers nearly every file includes.
+#pragma once
+#include <QtCore/QtCore>
+#include <QtGui/QColor>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>

@@ -1,0 +1,10 @@
+import QtQuick
+
+Window {
+    title: "Pylo"
+    width: 1100
+    height: 760
+    x: 10
+    y: 10
+    color: "#101114"
+}

@@ -1,0 +1,18 @@
+#include "app_main.h"
+
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(PyloPlugin)
+
+namespace pylo {
+
+std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args) {
+  Q_UNUSED(args);
+  auto engine = std::make_unique<QQmlApplicationEngine>();
+  engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
+  return engine;
+}
+
+}  // namespace pylo
