@@ -52,7 +52,7 @@ const QHash<QString, int>& indexByName() {
 }
 
 void load(LanguageData& data, Language language) {
-  data.byKey.resize(kKeyCount);
+  data.byKey.assign(kKeyCount, QJsonValue(QJsonValue::Undefined));
   UErrorCode status = U_ZERO_ERROR;
   data.plurals.reset(icu::PluralRules::forLocale(icuLocale(language, false), status));
   if (U_FAILURE(status)) {

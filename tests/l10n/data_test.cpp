@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <set>
+
+#include <unicode/locid.h>
+#include <unicode/plurrule.h>
+#include <unicode/strenum.h>
+
+#include "l10n/lookup.h"
+
+namespace pylo {
+namespace {
+
+using l10n::Language;
+
+QJsonObject dataOf(Language language) {
+  QFile file(QStringLiteral(":/l10n/%1.json").arg(l10n::languageCode(language)));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// Placeholder indices of every case of a text; {10000,number} is a constant.
+void collect(const QJsonValue& v, int argCount, std::set<int>& out) {
+  if (v.isObject()) {
+    for (const auto& c : v.toObject()) collect(c, argCount, out);
+    return;
+  }
+  static const QRegularExpression ph(QStringLiteral("\\{(\\d+)(,number)?\\}"));
+  for (const auto& m : ph.globalMatch(v.toString())) {
+    const int n = m.captured(1).toInt();
+    if (n < argCount || n != 10000) out.insert(n);
+  }
+}
+
+std::set<int> pluralArgs(const l10n::KeyInfo& key) {
+  std::set<int> out;
+  for (const char* c = key.choices; c[0] && c[1]; c += 2)
+    if (c[0] == 'p') out.insert(c[1] - '0');
+  return out;
+}
+
+std::set<int> without(std::set<int> s, const std::set<int>& drop) {
+  for (int d : drop) s.erase(d);
+  return s;
+}
+
+TEST(CatalogueData, EveryKeyHasAnEnglishText) {
+  const QJsonObject en = dataOf(Language::en);
+  for (int i = 0; i < l10n::kKeyCount; ++i)
+    EXPECT_TRUE(en.contains(QLatin1String(l10n::kKeys[i].name))) << l10n::kKeys[i].name;
+}
+
+TEST(CatalogueData, EveryTextCarriesThePlaceholdersOfItsKey) {
+  const QJsonObject en = dataOf(Language::en);
+  for (int lang = 0; lang < l10n::kLanguageCount; ++lang) {
+    const QJsonObject texts = dataOf(Language(lang));
+    for (int i = 0; i < l10n::kKeyCount; ++i) {
+      const auto& key = l10n::kKeys[i];
+      const QJsonValue t = texts.value(QLatin1String(key.name));
+      if (t.isUndefined()) continue;
+      // A plural's count may be spelled out in some cases of some languages.
+      const auto counts = pluralArgs(key);
+      std::set<int> want, got;
+      collect(en.value(QLatin1String(key.name)), key.argCount, want);
+      collect(t, key.argCount, got);
+      EXPECT_EQ(without(got, counts), without(want, counts))
+          << l10n::languageCode(Language(lang)).toStdString() << " " << key.name;
+      for (int n : got) EXPECT_LT(n, key.argCount) << key.name;
+    }
+  }
+}
+
+std::set<QString> cldrCategories(Language language) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(icu::Locale(l10n::localeNameOf(language).toLatin1().constData()), status));
+  std::unique_ptr<icu::StringEnumeration> keywords(rules->getKeywords(status));
+  std::set<QString> out;
+  while (const icu::UnicodeString* k = keywords->snext(status))
+    out.insert(QString(reinterpret_cast<const QChar*>(k->getBuffer()), k->length()));
+  return out;
+}
+
+void checkPluralLevels(const QJsonValue& v, const char* choices, const std::set<QString>& allowed,
+                       const char* key) {
+  if (!choices[0] || !v.isObject()) return;
+  const QJsonObject cases = v.toObject();
+  EXPECT_TRUE(cases.contains(QLatin1String("other"))) << key;
+  for (auto it = cases.begin(); it != cases.end(); ++it) {
+    if (choices[0] == 'p') {
+      EXPECT_TRUE(allowed.count(it.key())) << key << " " << it.key().toStdString();
+    }
+    checkPluralLevels(it.value(), choices + 2, allowed, key);
+  }
+}
+
+// Every plural case is one the language's rules know, or one that an exact 0, 1 or 2 reaches.
+TEST(CatalogueData, PluralCasesExistInTheLanguage) {
+  for (int lang = 0; lang < l10n::kLanguageCount; ++lang) {
+    auto allowed = cldrCategories(Language(lang));
+    allowed.insert({QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")});
+    const QJsonObject texts = dataOf(Language(lang));
+    for (int i = 0; i < l10n::kKeyCount; ++i) {
+      const auto& key = l10n::kKeys[i];
+      checkPluralLevels(texts.value(QLatin1String(key.name)), key.choices, allowed, key.name);
+    }
+  }
+}
+
+bool isSyllable(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }
+
+// Where the Korean word joiner may stand: inside a word, next to a syllable, never doubled.
+std::vector<QString> joinerFaults(const QString& text) {
+  const QChar wj(0x2060);
+  std::vector<QString> faults;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    const QChar prev = i > 0 ? text[i - 1] : QChar();
+    if (c == wj) {
+      const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+      if (!isSyllable(next)) faults.push_back(QStringLiteral("joiner not before a syllable at %1").arg(i));
+      if (prev.isSpace() || prev == wj) faults.push_back(QStringLiteral("joiner after a space or joiner at %1").arg(i));
+    } else if (isSyllable(c) && (isSyllable(prev) || (prev.isLetterOrNumber() && prev.unicode() < 0x80) || prev == u'}')) {
+      faults.push_back(QStringLiteral("no joiner before the syllable at %1").arg(i));
+    }
+  }
+  return faults;
+}
+
+void checkKorean(const QJsonValue& v, const char* key) {
+  if (v.isObject()) {
+    for (const auto& c : v.toObject()) checkKorean(c, key);
+    return;
+  }
+  for (const auto& fault : joinerFaults(v.toString()))
+    ADD_FAILURE() << key << ": " << fault.toStdString() << " in " << v.toString().toStdString();
+}
+
+TEST(KoreanJoiner, RuleFindsEveryFault) {
+  const QString wj(QChar(0x2060));
+  EXPECT_TRUE(joinerFaults(QStringLiteral("폴") + wj + QStringLiteral("더 {0}") + wj + QStringLiteral("개")).empty());
+  EXPECT_FALSE(joinerFaults(QStringLiteral("폴더")).empty());
+  EXPECT_FALSE(joinerFaults(QStringLiteral("{0}개")).empty());
+  EXPECT_FALSE(joinerFaults(QStringLiteral("Pylo에서")).empty());
+  EXPECT_FALSE(joinerFaults(QStringLiteral("폴 ") + wj + QStringLiteral("더")).empty());
+  EXPECT_TRUE(joinerFaults(QStringLiteral("“폴") + wj + QStringLiteral("더”를")).empty());
+}
+
+TEST(KoreanJoiner, EveryKoreanTextFollowsTheRule) {
+  const QJsonObject ko = dataOf(Language::ko);
+  for (auto it = ko.begin(); it != ko.end(); ++it) checkKorean(it.value(), it.key().toUtf8().constData());
+}
+
+TEST(KoreanJoiner, NoOtherLanguageUsesIt) {
+  for (int lang = 0; lang < l10n::kLanguageCount; ++lang) {
+    if (Language(lang) == Language::ko) continue;
+    const QByteArray raw = QJsonDocument(dataOf(Language(lang))).toJson();
+    EXPECT_FALSE(QString::fromUtf8(raw).contains(QChar(0x2060))) << l10n::languageCode(Language(lang)).toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace pylo
