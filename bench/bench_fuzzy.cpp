@@ -13,7 +13,7 @@ namespace {
 constexpr int kTitles = 100000;
 
 QString generatedTitle(QRandomGenerator& random) {
-  static const QStringList syllables = {u"la"_qs, u"mor"_qs, u"tin"_qs, u"ka"_qs,  u"ves"_qs, u"ro"_qs,
+  static const QStringList syllables = {u"la"_qs,  u"mor"_qs, u"tin"_qs, u"ka"_qs,  u"ves"_qs, u"ro"_qs,
                                         u"shi"_qs, u"den"_qs, u"qua"_qs, u"bel"_qs, u"zu"_qs,  u"nor"_qs,
                                         u"pha"_qs, u"gle"_qs, u"tro"_qs, u"mi"_qs,  u"Sé"_qs,  u"Ён"_qs};
   QStringList words;
@@ -51,11 +51,11 @@ const std::vector<pylo::FuzzyText>& keys() {
 }
 
 const char16_t* const kQueries[] = {
-    u"m",                // one letter: nearly every row is a substring hit
-    u"velamor",          // a substring of some rows, typos tolerated for the rest
-    u"tinkavse",         // a typo of an existing word: the edit distance runs
-    u"dentro shi",       // two words
-    u"xyzzyq plugh",     // matches nothing: every row pays the full price
+    u"m",             // one letter: nearly every row is a substring hit
+    u"velamor",       // a substring of some rows, typos tolerated for the rest
+    u"tinkavse",      // a typo of an existing word: the edit distance runs
+    u"dentro shi",    // two words
+    u"xyzzyq plugh",  // matches nothing: every row pays the full price
 };
 
 void BM_FuzzyKeystroke(benchmark::State& state) {

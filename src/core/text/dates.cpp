@@ -1,14 +1,14 @@
 #include "core/text/dates.h"
 
-#include <QHash>
-#include <QLocale>
-#include <QMutex>
-#include <memory>
-
 #include <unicode/calendar.h>
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+#include <memory>
 
 #include "core/text/icu_text.h"
 
@@ -74,9 +74,7 @@ QString localeTag(const UiLocale& locale) {
 
 QString fullDate(const UiLocale& locale, const QDateTime& date) { return formatLocal(locale, u"yMMMd", date); }
 
-QString weekdayAndDate(const UiLocale& locale, const QDateTime& date) {
-  return formatLocal(locale, u"MMMEd", date);
-}
+QString weekdayAndDate(const UiLocale& locale, const QDateTime& date) { return formatLocal(locale, u"MMMEd", date); }
 
 QString dayAndMonth(const UiLocale& locale, const QDateTime& date) { return formatLocal(locale, u"MMMd", date); }
 

@@ -70,8 +70,8 @@ std::shared_ptr<const Counts> counts() { return countsHolder().get(); }
 void setCounts(Counts words) { countsHolder().set(std::move(words)); }
 
 FormatWords FormatWords::english() {
-  return {u"Today"_qs,        u"This week"_qs,    u"This month"_qs,     u"Last few months"_qs,
-          u"Earlier"_qs,      u"Good morning"_qs, u"Good afternoon"_qs, u"Good evening"_qs};
+  return {u"Today"_qs,   u"This week"_qs,    u"This month"_qs,     u"Last few months"_qs,
+          u"Earlier"_qs, u"Good morning"_qs, u"Good afternoon"_qs, u"Good evening"_qs};
 }
 
 std::shared_ptr<const FormatWords> formatWords() { return formatWordsHolder().get(); }

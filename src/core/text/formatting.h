@@ -18,8 +18,8 @@ QString plural(qint64 n, const QString& word);
 // the language wiring installs the catalogue's messages (setCounts).
 struct Counts {
   using Count = std::function<QString(qint64)>;
-  Count songs, tracks, plays, albums, artists, playlists, episodes, shows, skips, groups, duplicates, tags,
-      requests, minutes, mins, hrs, hoursShort, days, daysAgo, weeks;
+  Count songs, tracks, plays, albums, artists, playlists, episodes, shows, skips, groups, duplicates, tags, requests,
+      minutes, mins, hrs, hoursShort, days, daysAgo, weeks;
   QString underMinute;
 
   static Counts english();

@@ -75,8 +75,8 @@ bool prefixWithinByTable(QStringView word, QStringView w, int k) {
   if (lastRow < firstRow) return false;
 
   std::vector<int> cells(3 * size_t(m + 1));
-  int* before = cells.data();           // row i - 2
-  int* previous = before + (m + 1);     // row i - 1
+  int* before = cells.data();        // row i - 2
+  int* previous = before + (m + 1);  // row i - 1
   int* current = previous + (m + 1);
   for (int j = 0; j <= m; ++j) previous[j] = j;
 
@@ -218,9 +218,7 @@ bool FuzzyQuery::matches(const FuzzyText& text) const {
   return true;
 }
 
-bool fuzzyMatch(QStringView text, QStringView query) {
-  return FuzzyQuery(query).matches(FuzzyText(text));
-}
+bool fuzzyMatch(QStringView text, QStringView query) { return FuzzyQuery(query).matches(FuzzyText(text)); }
 
 bool fuzzyMatchAny(const QStringList& fields, QStringView query) {
   return FuzzyQuery(query).matches(FuzzyText::ofFields(fields));

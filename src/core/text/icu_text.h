@@ -1,9 +1,9 @@
 #pragma once
 
+#include <unicode/unistr.h>
+
 #include <QString>
 #include <QStringView>
-
-#include <unicode/unistr.h>
 
 namespace pylo::icutext {
 

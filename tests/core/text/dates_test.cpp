@@ -34,14 +34,12 @@ TEST_P(DatesInZone, FormatTheLocalDate) {
   EXPECT_EQ(clockTime(german, instant), QString::fromUtf16(row.germanClock));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, DatesInZone,
-                         ::testing::Values(ZoneRow{"UTC", u"Mar 10, 2024", u"Sun, Mar 10", u"10. März", u"12:30"},
-                                           ZoneRow{"America/Los_Angeles", u"Mar 10, 2024", u"Sun, Mar 10",
-                                                   u"10. März", u"05:30"},
-                                           ZoneRow{"Asia/Tokyo", u"Mar 10, 2024", u"Sun, Mar 10", u"10. März",
-                                                   u"21:30"},
-                                           ZoneRow{"Pacific/Kiritimati", u"Mar 11, 2024", u"Mon, Mar 11",
-                                                   u"11. März", u"02:30"}));
+INSTANTIATE_TEST_SUITE_P(
+    Zones, DatesInZone,
+    ::testing::Values(ZoneRow{"UTC", u"Mar 10, 2024", u"Sun, Mar 10", u"10. März", u"12:30"},
+                      ZoneRow{"America/Los_Angeles", u"Mar 10, 2024", u"Sun, Mar 10", u"10. März", u"05:30"},
+                      ZoneRow{"Asia/Tokyo", u"Mar 10, 2024", u"Sun, Mar 10", u"10. März", u"21:30"},
+                      ZoneRow{"Pacific/Kiritimati", u"Mar 11, 2024", u"Mon, Mar 11", u"11. März", u"02:30"}));
 
 TEST(Dates, LocaleTagJoinsThePresentParts) {
   EXPECT_EQ(localeTag(english), u"en"_qs);

@@ -78,13 +78,13 @@ TEST_P(FmtTotalTime, UsesTheLargestUnits) {
   EXPECT_EQ(fmtTotalTime(GetParam().duration), QString::fromUtf16(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FmtTotalTime,
-    ::testing::Values(TotalRow{seconds(59), u"under a minute"}, TotalRow{seconds(60), u"1 min"},
-                      TotalRow{minutes(45), u"45 min"}, TotalRow{hours(2), u"2 hr"},
-                      TotalRow{hours(3) + minutes(20), u"3 hr 20 min"}, TotalRow{days(1), u"1 day"},
-                      TotalRow{days(2) + hours(5) + minutes(59), u"2 days 5 hr"}, TotalRow{days(7), u"1 week"},
-                      TotalRow{days(23), u"3 weeks 2 days"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FmtTotalTime,
+                         ::testing::Values(TotalRow{seconds(59), u"under a minute"}, TotalRow{seconds(60), u"1 min"},
+                                           TotalRow{minutes(45), u"45 min"}, TotalRow{hours(2), u"2 hr"},
+                                           TotalRow{hours(3) + minutes(20), u"3 hr 20 min"},
+                                           TotalRow{days(1), u"1 day"},
+                                           TotalRow{days(2) + hours(5) + minutes(59), u"2 days 5 hr"},
+                                           TotalRow{days(7), u"1 week"}, TotalRow{days(23), u"3 weeks 2 days"}));
 
 TEST(Formatting, ListenTimeShort) {
   const ScreenFormatWords words = ScreenFormatWords::english();
@@ -165,20 +165,20 @@ TEST_P(EpisodeDate, CountsLocalCalendarDays) {
 
 QDateTime utc(int y, int m, int d, int h, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EpisodeDate,
-    ::testing::Values(
-        // Later today and in the future read as today.
-        EpisodeDateRow{"UTC", utc(2024, 6, 10, 20), utc(2024, 6, 10, 9), u"Today"},
-        EpisodeDateRow{"UTC", utc(2024, 6, 12, 8), utc(2024, 6, 10, 9), u"Today"},
-        // 23:30 and 00:30 UTC are one calendar day apart in UTC, the same day in Tokyo.
-        EpisodeDateRow{"UTC", utc(2024, 6, 9, 23, 30), utc(2024, 6, 10, 0, 30), u"Yesterday"},
-        EpisodeDateRow{"Asia/Tokyo", utc(2024, 6, 9, 23, 30), utc(2024, 6, 10, 0, 30), u"Today"},
-        EpisodeDateRow{"UTC", utc(2024, 6, 4, 12), utc(2024, 6, 10, 9), u"6 days ago"},
-        EpisodeDateRow{"UTC", utc(2024, 6, 3, 12), utc(2024, 6, 10, 9), u"Jun 3"},
-        EpisodeDateRow{"UTC", utc(2023, 12, 20, 12), utc(2024, 1, 10, 9), u"Dec 20 2023"},
-        // Across the spring clock change a calendar day is 23 hours long.
-        EpisodeDateRow{"Europe/Berlin", utc(2024, 3, 30, 23, 30), utc(2024, 3, 31, 22, 0), u"Yesterday"}));
+INSTANTIATE_TEST_SUITE_P(Cases, EpisodeDate,
+                         ::testing::Values(
+                             // Later today and in the future read as today.
+                             EpisodeDateRow{"UTC", utc(2024, 6, 10, 20), utc(2024, 6, 10, 9), u"Today"},
+                             EpisodeDateRow{"UTC", utc(2024, 6, 12, 8), utc(2024, 6, 10, 9), u"Today"},
+                             // 23:30 and 00:30 UTC are one calendar day apart in UTC, the same day in Tokyo.
+                             EpisodeDateRow{"UTC", utc(2024, 6, 9, 23, 30), utc(2024, 6, 10, 0, 30), u"Yesterday"},
+                             EpisodeDateRow{"Asia/Tokyo", utc(2024, 6, 9, 23, 30), utc(2024, 6, 10, 0, 30), u"Today"},
+                             EpisodeDateRow{"UTC", utc(2024, 6, 4, 12), utc(2024, 6, 10, 9), u"6 days ago"},
+                             EpisodeDateRow{"UTC", utc(2024, 6, 3, 12), utc(2024, 6, 10, 9), u"Jun 3"},
+                             EpisodeDateRow{"UTC", utc(2023, 12, 20, 12), utc(2024, 1, 10, 9), u"Dec 20 2023"},
+                             // Across the spring clock change a calendar day is 23 hours long.
+                             EpisodeDateRow{"Europe/Berlin", utc(2024, 3, 30, 23, 30), utc(2024, 3, 31, 22, 0),
+                                            u"Yesterday"}));
 
 TEST(Formatting, EpisodeDateWithoutADateIsEmpty) {
   EXPECT_EQ(episodeDate(ScreenFormatWords::english(), {u"en"_qs, {}, {}}, std::nullopt, now), QString());

@@ -50,10 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{u"\uC0AC\u2060\uB791", u"\uC0AC\uB791", true},
         MatchCase{u"\uC0AC\uB791 \uB178\uB798", u"\uB178\u2060\uB798", true},
         // Letters from U+00C0 on are word letters; case folds beyond ASCII.
-        MatchCase{u"Mötley Crüe", u"MÖTLEY", true}, MatchCase{u"Mötley Crüe", u"crue", true}, MatchCase{u"Mötley Crüe", u"crux", false},
+        MatchCase{u"Mötley Crüe", u"MÖTLEY", true}, MatchCase{u"Mötley Crüe", u"crue", true},
+        MatchCase{u"Mötley Crüe", u"crux", false},
         MatchCase{u"Mötley Crüe", u"motley", true},  // one substitution in six letters
         // Apostrophes and hyphens split words.
-        MatchCase{u"Don't Stop Me Now", u"t stop", true}, MatchCase{u"Don't Stop", u"dont", true}, MatchCase{u"Don't Stop", u"dnot", false}));
+        MatchCase{u"Don't Stop Me Now", u"t stop", true}, MatchCase{u"Don't Stop", u"dont", true},
+        MatchCase{u"Don't Stop", u"dnot", false}));
 
 // The rules written out plainly, one distance table per prefix, to check the fast paths.
 namespace reference {
@@ -127,9 +129,15 @@ QString editedPiece(QRandomGenerator& random, const QString& text) {
   for (int e = 0; e < edits && !piece.isEmpty(); ++e) {
     const int at = int(random.bounded(int(piece.size())));
     switch (random.bounded(4)) {
-      case 0: piece.remove(at, 1); break;
-      case 1: piece.insert(at, u'b'); break;
-      case 2: piece[at] = u'c'; break;
+      case 0:
+        piece.remove(at, 1);
+        break;
+      case 1:
+        piece.insert(at, u'b');
+        break;
+      case 2:
+        piece[at] = u'c';
+        break;
       default:
         if (at + 1 < piece.size()) std::swap(piece[at], piece[at + 1]);
     }
@@ -140,8 +148,8 @@ QString editedPiece(QRandomGenerator& random, const QString& text) {
 TEST(FuzzyMatch, AgreesWithThePlainRulesOnRandomTexts) {
   QRandomGenerator random(7);
   for (int round = 0; round < 8000; ++round) {
-    const QString text = round % 3 == 0 ? QString(70 + random.bounded(20), u'a') + randomText(random, 24)
-                                        : randomText(random, 40);
+    const QString text =
+        round % 3 == 0 ? QString(70 + random.bounded(20), u'a') + randomText(random, 24) : randomText(random, 40);
     const QString query = round % 2 == 0 ? editedPiece(random, text) : randomText(random, 10);
     ASSERT_EQ(fuzzyMatch(text, query), reference::fuzzyMatch(text, query))
         << "text \"" << text.toStdString() << "\" query \"" << query.toStdString() << "\"";

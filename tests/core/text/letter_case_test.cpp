@@ -24,20 +24,15 @@ TEST_P(LetterCaseTable, UpperAndLowerFollowTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LetterCaseTable,
-    ::testing::Values(
-        CaseRow{u"tr", u"istanbul", u"İSTANBUL", u"istanbul"},
-        CaseRow{u"tr", u"DIŞ", u"DIŞ", u"dış"},
-        CaseRow{u"tr", u"İzmir Irmak", u"İZMİR IRMAK", u"izmir ırmak"},
-        CaseRow{u"tr", u"ılık", u"ILIK", u"ılık"},
-        CaseRow{u"az", u"istanbul", u"İSTANBUL", u"istanbul"},
-        CaseRow{u"az", u"DIŞ", u"DIŞ", u"dış"},
-        CaseRow{u"az", u"Əli İsgəndər", u"ƏLİ İSGƏNDƏR", u"əli isgəndər"},
-        CaseRow{u"en", u"istanbul", u"ISTANBUL", u"istanbul"},
-        CaseRow{u"en", u"DIŞ", u"DIŞ", u"diş"},
-        // Standard mappings outside Turkic languages: dotted capital I lowers to i + U+0307.
-        CaseRow{u"en", u"İ", u"İ", u"i\u0307"},
-        CaseRow{u"de", u"Straße", u"STRASSE", u"straße"},
-        CaseRow{u"und", u"Ωmega ǅ", u"ΩMEGA Ǆ", u"ωmega ǆ"}));
+    ::testing::Values(CaseRow{u"tr", u"istanbul", u"İSTANBUL", u"istanbul"}, CaseRow{u"tr", u"DIŞ", u"DIŞ", u"dış"},
+                      CaseRow{u"tr", u"İzmir Irmak", u"İZMİR IRMAK", u"izmir ırmak"},
+                      CaseRow{u"tr", u"ılık", u"ILIK", u"ılık"}, CaseRow{u"az", u"istanbul", u"İSTANBUL", u"istanbul"},
+                      CaseRow{u"az", u"DIŞ", u"DIŞ", u"dış"},
+                      CaseRow{u"az", u"Əli İsgəndər", u"ƏLİ İSGƏNDƏR", u"əli isgəndər"},
+                      CaseRow{u"en", u"istanbul", u"ISTANBUL", u"istanbul"}, CaseRow{u"en", u"DIŞ", u"DIŞ", u"diş"},
+                      // Standard mappings outside Turkic languages: dotted capital I lowers to i + U+0307.
+                      CaseRow{u"en", u"İ", u"İ", u"i\u0307"}, CaseRow{u"de", u"Straße", u"STRASSE", u"straße"},
+                      CaseRow{u"und", u"Ωmega ǅ", u"ΩMEGA Ǆ", u"ωmega ǆ"}));
 
 TEST(LetterCase, LowerLabelKeepsGermanCapitals) {
   EXPECT_EQ(lowerLabelIn(u"Alben", u"de"), u"Alben"_qs);

@@ -12,9 +12,7 @@ struct HashVector {
 
 class Fnv1aVectors : public ::testing::TestWithParam<HashVector> {};
 
-TEST_P(Fnv1aVectors, MatchesTheReference) {
-  EXPECT_EQ(fnv1a32(QStringView(GetParam().text)), GetParam().hash);
-}
+TEST_P(Fnv1aVectors, MatchesTheReference) { EXPECT_EQ(fnv1a32(QStringView(GetParam().text)), GetParam().hash); }
 
 // Latin-1 texts give the published FNV-1a 32-bit vectors over their bytes.
 INSTANTIATE_TEST_SUITE_P(Vectors, Fnv1aVectors,
