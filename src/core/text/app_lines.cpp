@@ -1,14 +1,15 @@
 #include "core/text/app_lines.h"
 
+#include "core/text/shared_holder.h"
 #include "l10n/lookup.h"
 
 namespace pylo {
 
 namespace {
 
-AppLines& current() {
-  static AppLines lines = AppLines::english();
-  return lines;
+SharedWords<AppLines>& current() {
+  static SharedWords<AppLines> holder(AppLines::english());
+  return holder;
 }
 
 }  // namespace
@@ -103,8 +104,8 @@ const AppLines& AppLines::english() {
   return lines;
 }
 
-const AppLines& appLines() { return current(); }
+std::shared_ptr<const AppLines> appLines() { return current().get(); }
 
-void setAppLines(AppLines lines) { current() = std::move(lines); }
+void setAppLines(AppLines lines) { current().set(std::move(lines)); }
 
 }  // namespace pylo

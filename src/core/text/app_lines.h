@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <functional>
 
@@ -85,7 +87,7 @@ struct AppLines {
 };
 
 // The process-wide lines, English until the language wiring installs others.
-const AppLines& appLines();
+std::shared_ptr<const AppLines> appLines();
 void setAppLines(AppLines lines);
 
 }  // namespace pylo

@@ -1,14 +1,15 @@
 #include "core/text/app_words.h"
 
+#include "core/text/shared_holder.h"
 #include "l10n/lookup.h"
 
 namespace pylo {
 
 namespace {
 
-AppWords& current() {
-  static AppWords words = AppWords::english();
-  return words;
+SharedWords<AppWords>& current() {
+  static SharedWords<AppWords> holder(AppWords::english());
+  return holder;
 }
 
 }  // namespace
@@ -26,8 +27,8 @@ const AppWords& AppWords::english() {
   return words;
 }
 
-const AppWords& appWords() { return current(); }
+std::shared_ptr<const AppWords> appWords() { return current().get(); }
 
-void setAppWords(AppWords words) { current() = std::move(words); }
+void setAppWords(AppWords words) { current().set(std::move(words)); }
 
 }  // namespace pylo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 namespace pylo {
@@ -176,7 +178,7 @@ struct AppWords {
 
 // The process-wide words, English until the language wiring installs others. Read them at the
 // moment of use; never keep the reference.
-const AppWords& appWords();
+std::shared_ptr<const AppWords> appWords();
 void setAppWords(AppWords words);
 
 }  // namespace pylo

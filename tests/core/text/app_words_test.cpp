@@ -14,17 +14,17 @@ class SharedWords : public ::testing::Test {
 };
 
 TEST_F(SharedWords, EnglishBeforeTheWiringRuns) {
-  EXPECT_EQ(appWords().awScanning, lookupL(u"en").awScanning());
-  EXPECT_FALSE(appWords().awScanning.isEmpty());
-  EXPECT_EQ(appLines().downloadedCount(1), lookupL(u"en").alDownloadedCount(1));
+  EXPECT_EQ(appWords()->awScanning, lookupL(u"en").awScanning());
+  EXPECT_FALSE(appWords()->awScanning.isEmpty());
+  EXPECT_EQ(appLines()->downloadedCount(1), lookupL(u"en").alDownloadedCount(1));
 }
 
 TEST_F(SharedWords, InstallReplacesWordsAndLines) {
-  const QString before = appLines().couldNotPlayStopped(QStringLiteral("Song"));
+  const QString before = appLines()->couldNotPlayStopped(QStringLiteral("Song"));
   installSharedWords(lookupL(u"de"));
-  EXPECT_EQ(appWords().awUnknownArtist, lookupL(u"de").awUnknownArtist());
-  EXPECT_EQ(appWords().awThisWeek, QStringLiteral("Diese Woche"));
-  EXPECT_EQ(appLines().couldNotPlayStopped(QStringLiteral("Song")), lookupL(u"de").alCouldNotPlayStopped(QStringLiteral("Song")));
+  EXPECT_EQ(appWords()->awUnknownArtist, lookupL(u"de").awUnknownArtist());
+  EXPECT_EQ(appWords()->awThisWeek, QStringLiteral("Diese Woche"));
+  EXPECT_EQ(appLines()->couldNotPlayStopped(QStringLiteral("Song")), lookupL(u"de").alCouldNotPlayStopped(QStringLiteral("Song")));
   EXPECT_EQ(before, lookupL(u"en").alCouldNotPlayStopped(QStringLiteral("Song")));
 }
 

@@ -1,0 +1,227 @@
+#include "core/text/fuzzy_match.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "core/text/letter_case.h"
+#include "core/text/word_joiners.h"
+
+namespace pylo {
+namespace {
+
+QString matchKey(QStringView text) {
+  QString plain = text.toString();
+  plain.remove(QChar(wordJoiner));
+  return standardLower(plain);
+}
+
+// ASCII digits, ASCII lower-case letters and every unit from U+00C0 on (accented Latin,
+// Greek, Cyrillic, CJK, Hangul, surrogates); everything else separates words.
+bool isWordUnit(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || u >= 0x00C0;
+}
+
+// Letters and digits get a bit each; other units share the remaining bits by value. A unit
+// of a text always sets its bit, so a query unit whose bit a row lacks is absent from it.
+constexpr std::array<quint64, 128> asciiUnitBits = [] {
+  std::array<quint64, 128> bits{};
+  for (char16_t u = 0; u < 128; ++u) {
+    if (u >= u'a' && u <= u'z')
+      bits[u] = quint64(1) << (u - u'a');
+    else if (u >= u'0' && u <= u'9')
+      bits[u] = quint64(1) << (26 + u - u'0');
+    else
+      bits[u] = quint64(1) << (36 + u % 28);
+  }
+  return bits;
+}();
+
+inline quint64 unitBit(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 128 ? asciiUnitBits[u] : quint64(1) << (36 + u % 28);
+}
+
+quint64 unitsOf(QStringView text) {
+  quint64 units = 0;
+  for (QChar c : text) units |= unitBit(c);
+  return units;
+}
+
+std::vector<FuzzyText::Word> wordsOf(QStringView text) {
+  std::vector<FuzzyText::Word> words;
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n) {
+    while (i < n && !isWordUnit(text[i])) ++i;
+    const qsizetype start = i;
+    while (i < n && isWordUnit(text[i])) ++i;
+    if (i > start) words.push_back({start, i - start});
+  }
+  return words;
+}
+
+// Whether some prefix of `word` whose length lies within k of |w| is at most k edits from w
+// (optimal string alignment: Levenshtein plus one-time transposition of neighbours). The
+// rows of the prefixes' tables are the first rows of one table over the whole word, so the
+// table is filled once and read at each admissible prefix length; a row whose least cell
+// exceeds k ends the search, since later rows can only be larger. Used for words of more than
+// 64 units; shorter ones take the bit-parallel form below.
+bool prefixWithinByTable(QStringView word, QStringView w, int k) {
+  const int m = int(w.size());
+  const int lastRow = std::min(int(word.size()), m + k);
+  const int firstRow = std::max(1, m - k);
+  if (lastRow < firstRow) return false;
+
+  std::vector<int> cells(3 * size_t(m + 1));
+  int* before = cells.data();        // row i - 2
+  int* previous = before + (m + 1);  // row i - 1
+  int* current = previous + (m + 1);
+  for (int j = 0; j <= m; ++j) previous[j] = j;
+
+  for (int i = 1; i <= lastRow; ++i) {
+    const char16_t a = word[i - 1].unicode();
+    current[0] = i;
+    int rowMin = i;
+    for (int j = 1; j <= m; ++j) {
+      const char16_t b = w[j - 1].unicode();
+      int cell = std::min({current[j - 1] + 1, previous[j] + 1, previous[j - 1] + (a == b ? 0 : 1)});
+      if (i > 1 && j > 1 && a == w[j - 2].unicode() && word[i - 2].unicode() == b)
+        cell = std::min(cell, before[j - 2] + 1);
+      current[j] = cell;
+      rowMin = std::min(rowMin, cell);
+    }
+    if (i >= firstRow && current[m] <= k) return true;
+    if (rowMin > k) return false;
+    std::swap(before, previous);
+    std::swap(previous, current);
+  }
+  return false;
+}
+
+}  // namespace
+
+// The same decision as prefixWithinByTable with the table's columns held as bit vectors of
+// vertical differences (Hyyrö's bit-vector form of the optimal string alignment distance):
+// one step per unit of the word. The distance of the whole query word to the word's prefix
+// of length i moves by at most one per step, which ends hopeless words early.
+bool FuzzyQuery::prefixWithin(QStringView word, const Term& term) {
+  const int m = int(term.word.size());
+  const int k = term.budget;
+  const int lastRow = std::min(int(word.size()), m + k);
+  const int firstRow = std::max(1, m - k);
+  if (lastRow < firstRow) return false;
+  // Within k edits, one of the first k + 1 units of w survives as a match or a transposition,
+  // shifted by at most k: it is among the word's first 2k + 1 units.
+  quint64 head = 0;
+  for (int i = 0, n = std::min(2 * k + 1, lastRow); i < n; ++i) head |= unitBit(word[i]);
+  if ((term.headUnits & head) == 0) return false;
+  return m > 64 ? prefixWithinByTable(word, term.word, k) : prefixWithinByBits(word, term, firstRow, lastRow);
+}
+
+bool FuzzyQuery::prefixWithinByBits(QStringView word, const Term& term, int firstRow, int lastRow) {
+  const int m = int(term.word.size());
+  const int k = term.budget;
+  const quint64 last = quint64(1) << (m - 1);
+  quint64 vp = ~quint64(0), vn = 0, d0 = 0, eqBefore = 0;
+  int distance = m;
+  for (int i = 1; i <= lastRow; ++i) {
+    const quint64 eq = term.positionsOf(word[i - 1].unicode());
+    const quint64 transposed = ((~d0 & eq) << 1) & eqBefore;
+    d0 = (((eq & vp) + vp) ^ vp) | eq | vn | transposed;
+    quint64 hp = vn | ~(d0 | vp);
+    const quint64 hn = d0 & vp;
+    if (hp & last) ++distance;
+    if (hn & last) --distance;
+    hp = (hp << 1) | 1;
+    vp = (hn << 1) | ~(d0 | hp);
+    vn = hp & d0;
+    eqBefore = eq;
+    if (i >= firstRow && distance <= k) return true;
+    if (distance - (lastRow - i) > k) return false;
+  }
+  return false;
+}
+
+quint64 FuzzyQuery::Term::positionsOf(char16_t unit) const {
+  if (unit < 256) return latin1Positions[unit];
+  for (const auto& [other, positions] : otherPositions) {
+    if (other == unit) return positions;
+  }
+  return 0;
+}
+
+int typoBudget(qsizetype length) {
+  if (length <= 3) return 0;
+  if (length <= 6) return 1;
+  return 2;
+}
+
+FuzzyText::FuzzyText(QStringView text) : key_(matchKey(text)), units_(unitsOf(key_)), words_(wordsOf(key_)) {}
+
+FuzzyText FuzzyText::ofFields(const QStringList& fields) {
+  QStringList kept;
+  kept.reserve(fields.size());
+  for (const QString& field : fields) {
+    const QString trimmed = field.trimmed();
+    if (!trimmed.isEmpty()) kept.append(trimmed);
+  }
+  return FuzzyText(kept.join(u' '));
+}
+
+FuzzyQuery::FuzzyQuery(QStringView query) : whole_(matchKey(query).trimmed()), wholeUnits_(unitsOf(whole_)) {
+  for (const FuzzyText::Word& piece : wordsOf(whole_)) {
+    const QStringView word = QStringView(whole_).sliced(piece.start, piece.length);
+    Term term;
+    term.word = word.toString();
+    term.units = unitsOf(word);
+    term.budget = typoBudget(word.size());
+    term.headUnits = unitsOf(word.first(std::min<qsizetype>(term.budget + 1, word.size())));
+    for (qsizetype j = 0; j < word.size() && j < 64; ++j) {
+      const char16_t unit = word[j].unicode();
+      const quint64 bit = quint64(1) << j;
+      if (unit < 256) {
+        term.latin1Positions[unit] |= bit;
+        continue;
+      }
+      auto known = std::find_if(term.otherPositions.begin(), term.otherPositions.end(),
+                                [unit](const auto& entry) { return entry.first == unit; });
+      if (known == term.otherPositions.end())
+        term.otherPositions.emplace_back(unit, bit);
+      else
+        known->second |= bit;
+    }
+    terms_.push_back(std::move(term));
+  }
+  wholeIsOneTerm_ = terms_.size() == 1 && terms_.front().word == whole_;
+}
+
+bool FuzzyQuery::matches(const FuzzyText& text) const {
+  if (whole_.isEmpty()) return false;
+  const QStringView t = text.key();
+  if ((wholeUnits_ & ~text.units()) == 0 && t.contains(whole_)) return true;
+  if (text.words().empty()) return false;
+  for (const Term& term : terms_) {
+    const quint64 missing = term.units & ~text.units();
+    // A query word is made of word units only, so it occurs in the text exactly when it
+    // occurs inside one of the text's words.
+    if (missing == 0 && !wholeIsOneTerm_ && t.contains(term.word)) continue;
+    // Each kind of unit the text lacks costs the word at least one edit.
+    if (term.budget == 0 || std::popcount(missing) > term.budget) return false;
+    const auto& words = text.words();
+    if (std::none_of(words.begin(), words.end(), [&](const FuzzyText::Word& word) {
+          return prefixWithin(t.sliced(word.start, word.length), term);
+        }))
+      return false;
+  }
+  return true;
+}
+
+bool fuzzyMatch(QStringView text, QStringView query) { return FuzzyQuery(query).matches(FuzzyText(text)); }
+
+bool fuzzyMatchAny(const QStringList& fields, QStringView query) {
+  return FuzzyQuery(query).matches(FuzzyText::ofFields(fields));
+}
+
+}  // namespace pylo

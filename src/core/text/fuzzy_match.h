@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace pylo {
+
+// Typo-tolerant search. A search is parsed once into a FuzzyQuery; each searchable text is
+// prepared once into a FuzzyText (word joiners removed, lower-cased) when the list is scanned,
+// so that a keystroke only runs FuzzyQuery::matches per row.
+
+// Edits allowed in a query word of the given length: none up to 3, one up to 6, then two.
+int typoBudget(qsizetype length);
+
+class FuzzyText {
+ public:
+  explicit FuzzyText(QStringView text);
+  // The fields trimmed, empty ones dropped, the rest joined with single spaces.
+  static FuzzyText ofFields(const QStringList& fields);
+
+  QStringView key() const { return key_; }
+  // One bit per kind of code unit in the key (see unitBit), to rule rows out early.
+  quint64 units() const { return units_; }
+
+  // A maximal run of word units in the key: ASCII digits and lower-case letters and every
+  // unit from U+00C0 on; all other units separate words.
+  struct Word {
+    qsizetype start = 0;
+    qsizetype length = 0;
+  };
+  const std::vector<Word>& words() const { return words_; }
+
+ private:
+  QString key_;
+  quint64 units_ = 0;
+  std::vector<Word> words_;
+};
+
+class FuzzyQuery {
+ public:
+  explicit FuzzyQuery(QStringView query);
+
+  // An empty query (nothing but spaces and word joiners) matches nothing.
+  bool isEmpty() const { return whole_.isEmpty(); }
+  // Whether the text holds the whole query, or every query word begins one of the text's
+  // words with at most typoBudget edits or occurs exactly inside one.
+  bool matches(const FuzzyText& text) const;
+
+ private:
+  // A query word with, for words of up to 64 units, the bit of each of its positions that
+  // holds a given unit (for the bit-parallel edit distance).
+  struct Term {
+    QString word;
+    quint64 units = 0;
+    quint64 headUnits = 0;  // of the first budget + 1 units
+    int budget = 0;
+    std::array<quint64, 256> latin1Positions = {};
+    std::vector<std::pair<char16_t, quint64>> otherPositions;
+
+    quint64 positionsOf(char16_t unit) const;
+  };
+
+  static inline bool prefixWithin(QStringView word, const Term& term);
+  static bool prefixWithinByBits(QStringView word, const Term& term, int firstRow, int lastRow);
+
+  QString whole_;
+  quint64 wholeUnits_ = 0;
+  std::vector<Term> terms_;
+  // The whole query is its only word, whose occurrence was then already looked for.
+  bool wholeIsOneTerm_ = false;
+};
+
+bool fuzzyMatch(QStringView text, QStringView query);
+bool fuzzyMatchAny(const QStringList& fields, QStringView query);
+
+}  // namespace pylo
