@@ -123,7 +123,9 @@ TEST_F(RefreshGateTest, MarkFreshWhileIdleDoesNothing) {
   call(false, plain);
   call(true, forced);
   passes[0]->release(1);
-  EXPECT_EQ(passes.size(), 2u);
+  ASSERT_EQ(passes.size(), 2u);
+  passes[1]->release(2);
+  EXPECT_EQ(forced, 2);
 }
 
 TEST_F(RefreshGateTest, APassThatAnswersAtOnceCompletesItsCaller) {
