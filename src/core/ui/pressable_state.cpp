@@ -193,12 +193,15 @@ void PressableState::openMenuHere() {
 
 void PressableState::cancelPress() {
   longPress_.stop();
+  touchPress_ = false;
   setPressed(false);
 }
 
 void PressableState::mousePressEvent(QMouseEvent* event) {
   if (fromMouse(event) && hasMenu()) takeFocusFromPointer();
   if (event->button() == Qt::LeftButton && interactive_) {
+    touchPress_ = !fromMouse(event);
+    if (touchPress_) setHovered(false);
     longPressFired_ = false;
     pressPosition_ = event->position();
     setPressed(true);
@@ -232,8 +235,9 @@ void PressableState::mouseReleaseEvent(QMouseEvent* event) {
 
 void PressableState::mouseUngrabEvent() { cancelPress(); }
 
+// Only a mouse hovers: the hover that the toolkit derives from a finger's press is ignored.
 void PressableState::hoverEnterEvent(QHoverEvent*) {
-  if (interactive_) setHovered(true);
+  if (interactive_ && !touchPress_) setHovered(true);
 }
 
 void PressableState::hoverLeaveEvent(QHoverEvent*) { setHovered(false); }

@@ -163,6 +163,7 @@ class PressableState : public QQuickItem {
   bool fromPointer_ = false;
   bool interactive_ = false;
   bool longPressFired_ = false;
+  bool touchPress_ = false;
   QPointF pressPosition_;
   QTimer longPress_;
 };

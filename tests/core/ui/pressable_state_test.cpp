@@ -84,7 +84,7 @@ TEST_F(PressableStateTest, ATouchPressShowsTheFillOnlyWhenAsked) {
   QObject::connect(p, &PressableState::tapped, [] {});
   p->setFill(QColor(10, 20, 30, 40));
   EXPECT_EQ(p->shownFill(), QColor(10, 20, 30, 0));
-  QPointingDevice* touch = QTest::createTouchDevice();
+  static QPointingDevice* const touch = QTest::createTouchDevice();  // lives for the process
   QTest::touchEvent(&window, touch).press(0, inside(p));
   ASSERT_TRUE(p->pressed());
   EXPECT_FALSE(p->hovered());
