@@ -29,5 +29,12 @@ function(pylo_layer)
       VERSION 1.0
       OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Pylo/${first}${rest}
       RESOURCE_PREFIX /qt/qml)
+    # The generated type registrations include each header by its bare file name.
+    set(header_dirs ${sources})
+    list(FILTER header_dirs INCLUDE REGEX "\\.h$")
+    list(TRANSFORM header_dirs REPLACE "/[^/]*$" "")
+    list(REMOVE_DUPLICATES header_dirs)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+      PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
   endif()
 endfunction()
