@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -19,6 +20,9 @@ Unexpected(E) -> Unexpected<E>;
 template <typename T, typename E>
 class Expected {
  public:
+  Expected()
+    requires std::is_default_constructible_v<T>
+      : v_(std::in_place_index<0>) {}
   Expected(T value) : v_(std::in_place_index<0>, std::move(value)) {}
   Expected(Unexpected<E> failure) : v_(std::in_place_index<1>, std::move(failure.error)) {}
 
