@@ -2,9 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include <qcoro/qcorofuture.h>
+#include "core/async/in_background.h"
 
 #include "core/storage/file_ops.h"
 
@@ -55,16 +54,23 @@ QCoro::Task<StorageResult<QString>> FileAppStorage::fileOf(QString key) {
   co_return QDir::toNativeSeparators(*folder + u'/' + key);
 }
 
+// Each operation resolves its key on the UI thread, then does the file work in the background.
+// The work is named before it is awaited: GCC 12 destroys a lambda temporary inside a co_await
+// expression twice.
 QCoro::Task<StorageResult<std::optional<QString>>> FileAppStorage::readString(QString key) {
-  auto path = co_await fileOf(key);
+  const auto path = co_await fileOf(key);
   if (!path) co_return Unexpected{path.error()};
-  co_return co_await QtConcurrent::run([path = *path] { return fileops::readTextFile(path); });
+  auto work = [file = *path] { return fileops::readTextFile(file); };
+  auto read = co_await inBackground(std::move(work));
+  co_return read;
 }
 
 QCoro::Task<StorageResult<std::optional<QByteArray>>> FileAppStorage::readBytes(QString key) {
-  auto path = co_await fileOf(key);
+  const auto path = co_await fileOf(key);
   if (!path) co_return Unexpected{path.error()};
-  co_return co_await QtConcurrent::run([path = *path] { return fileops::readFile(path); });
+  auto work = [file = *path] { return fileops::readFile(file); };
+  auto read = co_await inBackground(std::move(work));
+  co_return read;
 }
 
 QCoro::Task<StorageResult<>> FileAppStorage::writeString(QString key, QString text) {
@@ -72,30 +78,38 @@ QCoro::Task<StorageResult<>> FileAppStorage::writeString(QString key, QString te
 }
 
 QCoro::Task<StorageResult<>> FileAppStorage::writeBytes(QString key, QByteArray bytes) {
-  auto path = co_await fileOf(key);
+  const auto path = co_await fileOf(key);
   if (!path) co_return Unexpected{path.error()};
-  co_return co_await QtConcurrent::run([path = *path, bytes = std::move(bytes), rename = renameStep] {
-    return fileops::writeFileAtomically(path, bytes, rename);
-  });
+  auto work = [file = *path, bytes = std::move(bytes), rename = renameStep] {
+    return fileops::writeFileAtomically(file, bytes, rename);
+  };
+  auto written = co_await inBackground(std::move(work));
+  co_return written;
 }
 
 QCoro::Task<StorageResult<>> FileAppStorage::writeStringInPlace(QString key, QString text) {
-  auto path = co_await fileOf(key);
+  const auto path = co_await fileOf(key);
   if (!path) co_return Unexpected{path.error()};
-  co_return co_await QtConcurrent::run(
-      [path = *path, bytes = text.toUtf8()] { return fileops::writeFileInPlace(path, bytes); });
+  auto work = 
+      [file = *path, bytes = text.toUtf8()] { return fileops::writeFileInPlace(file, bytes); };
+  auto written = co_await inBackground(std::move(work));
+  co_return written;
 }
 
 QCoro::Task<StorageResult<bool>> FileAppStorage::exists(QString key) {
-  auto path = co_await fileOf(key);
+  const auto path = co_await fileOf(key);
   if (!path) co_return Unexpected{path.error()};
-  co_return co_await QtConcurrent::run([path = *path] { return StorageResult<bool>(QFileInfo::exists(path)); });
+  auto work = [file = *path] { return QFileInfo::exists(file); };
+  const bool found = co_await inBackground(std::move(work));
+  co_return found;
 }
 
 QCoro::Task<StorageResult<>> FileAppStorage::remove(QString key) {
-  auto path = co_await fileOf(key);
+  const auto path = co_await fileOf(key);
   if (!path) co_return Unexpected{path.error()};
-  co_return co_await QtConcurrent::run([path = *path] { return fileops::removeFile(path); });
+  auto work = [file = *path] { return fileops::removeFile(file); };
+  auto removed = co_await inBackground(std::move(work));
+  co_return removed;
 }
 
 QCoro::Task<StorageResult<QStringList>> FileAppStorage::list(QString prefix) {
@@ -104,26 +118,30 @@ QCoro::Task<StorageResult<QStringList>> FileAppStorage::list(QString prefix) {
   if (!folder.isEmpty()) {
     if (auto refused = checkStorageKey(folder)) co_return Unexpected{*refused};
   }
-  auto rootFolder = co_await root();
+  const auto rootFolder = co_await root();
   if (!rootFolder) co_return Unexpected{rootFolder.error()};
-  co_return co_await QtConcurrent::run([root = *rootFolder, folder, prefix]() -> StorageResult<QStringList> {
-    auto keys = fileops::listFiles(root, folder);
+  auto work = [top = *rootFolder, folder, prefix]() -> StorageResult<QStringList> {
+    auto keys = fileops::listFiles(top, folder);
     if (!keys) return keys;
     QStringList kept;
     for (const QString& key : *keys) {
       if (key.startsWith(prefix)) kept.append(key);
     }
     return kept;
-  });
+  };
+  auto listed = co_await inBackground(std::move(work));
+  co_return listed;
 }
 
 QCoro::Task<StorageResult<bool>> FileAppStorage::quarantine(QString key, QString copyKey) {
-  auto path = co_await fileOf(key);
+  const auto path = co_await fileOf(key);
   if (!path) co_return Unexpected{path.error()};
-  auto copyPath = co_await fileOf(copyKey);
+  const auto copyPath = co_await fileOf(copyKey);
   if (!copyPath) co_return Unexpected{copyPath.error()};
-  co_return co_await QtConcurrent::run(
-      [path = *path, copyPath = *copyPath] { return fileops::quarantineFile(path, copyPath); });
+  auto work = 
+      [file = *path, copy = *copyPath] { return fileops::quarantineFile(file, copy); };
+  auto setAside = co_await inBackground(std::move(work));
+  co_return setAside;
 }
 
 QString applicationSupportFolder() {

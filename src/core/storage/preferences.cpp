@@ -12,6 +12,7 @@
 #include <qcoro/qcorofuture.h>
 
 #include "core/async/completion.h"
+#include "core/async/in_background.h"
 #include "core/json/json_writer.h"
 #include "core/storage/app_storage.h"
 #include "core/storage/file_ops.h"
@@ -144,7 +145,8 @@ QCoro::Task<bool> Preferences::load() {
   if (d->loaded) co_return *d->loaded;
   if (d->path.isEmpty() || d->loading) co_return true;
   d->loading = true;
-  LoadOutcome outcome = co_await QtConcurrent::run([path = d->path] { return readPreferences(path); });
+  auto read = [path = d->path] { return readPreferences(path); };  // named: see inBackground
+  LoadOutcome outcome = co_await inBackground(std::move(read));
   d->loading = false;
   for (auto it = outcome.values.cbegin(); it != outcome.values.cend(); ++it) {
     if (!d->values.contains(it.key())) d->values.insert(it.key(), it.value());
