@@ -150,7 +150,9 @@ TEST(OrGiveUp, StopYieldsNothing) {
   EXPECT_TRUE(test::spinUntil([&] { return *done; }));
   Stopper fired;
   fired.stop();
-  EXPECT_EQ(test::await(orGiveUp(valueAfter(5ms, 1), std::nullopt, fired)), std::nullopt);
+  auto later = std::make_shared<bool>(false);
+  EXPECT_EQ(test::await(orGiveUp(valueAfter(5ms, 1, later), std::nullopt, fired)), std::nullopt);
+  EXPECT_TRUE(test::spinUntil([&] { return *later; }));
 }
 
 TEST(OrGiveUp, TheOperationsFailurePassesThrough) {
