@@ -1,48 +1,43 @@
 #include "core/storage/preferences.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QMap>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <boost/json.hpp>
 
-#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorofuture.h>
+
+#include "core/async/completion.h"
+#include "core/async/in_background.h"
+#include "core/json/json_writer.h"
+#include "core/storage/app_storage.h"
+#include "core/storage/file_ops.h"
+#include "core/termination_watch.h"
 
 namespace pylo {
 
 namespace json = boost::json;
 
-class Preferences::Impl {
- public:
-  QString path;
-  QHash<QString, PrefValue> values;
-  QTimer saveTimer;
-};
-
-Preferences::Preferences() : d(std::make_unique<Impl>()) {}
-
-Preferences::Preferences(QString path) : d(std::make_unique<Impl>()) {
-  d->path = std::move(path);
-}
-
-Preferences::~Preferences() = default;
-
 namespace {
+
+using Values = QMap<QString, PrefValue>;
 
 std::optional<PrefValue> fromJson(const json::value& v) {
   switch (v.kind()) {
     case json::kind::bool_: return v.get_bool();
     case json::kind::int64: return static_cast<qint64>(v.get_int64());
-    case json::kind::uint64: return static_cast<qint64>(v.get_uint64());
     case json::kind::double_: return v.get_double();
-    case json::kind::string: {
-      const auto& s = v.get_string();
-      return QString::fromUtf8(s.data(), qsizetype(s.size()));
-    }
+    case json::kind::string: return fromJsonString(v.get_string());
     case json::kind::array: {
       QStringList list;
+      list.reserve(qsizetype(v.get_array().size()));
       for (const auto& item : v.get_array()) {
         if (!item.is_string()) return std::nullopt;
-        list << QString::fromUtf8(item.get_string().data(), qsizetype(item.get_string().size()));
+        list << fromJsonString(item.get_string());
       }
       return list;
     }
@@ -50,23 +45,129 @@ std::optional<PrefValue> fromJson(const json::value& v) {
   }
 }
 
+json::value toJson(const PrefValue& value) {
+  return std::visit(
+      [](const auto& v) -> json::value {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, QString>) {
+          return toJsonString(v);
+        } else if constexpr (std::is_same_v<T, QStringList>) {
+          json::array list;
+          list.reserve(size_t(v.size()));
+          for (const QString& item : v) list.emplace_back(toJsonString(item));
+          return list;
+        } else if constexpr (std::is_same_v<T, qint64>) {
+          return json::value(std::int64_t(v));
+        } else {
+          return json::value(v);
+        }
+      },
+      value);
+}
+
+QByteArray serialize(const Values& values) {
+  json::object root;
+  root.reserve(size_t(values.size()));
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    const QByteArray key = it.key().toUtf8();
+    root.emplace(json::string_view(key.constData(), size_t(key.size())), toJson(it.value()));
+  }
+  return writeJsonBytes(root);
+}
+
+struct LoadOutcome {
+  enum Kind { absent, read, setAside, keptInPlace } kind = absent;
+  Values values;
+  QString why;
+};
+
+LoadOutcome readPreferences(const QString& path) {
+  LoadOutcome outcome;
+  auto bytes = fileops::readFile(path);
+  if (bytes && !bytes->has_value()) return outcome;
+  if (bytes) {
+    boost::system::error_code ec;
+    const json::value root = json::parse(json::string_view((*bytes)->constData(), size_t((*bytes)->size())), ec);
+    if (!ec && root.is_object()) {
+      outcome.kind = LoadOutcome::read;
+      for (const auto& member : root.get_object()) {
+        if (auto value = fromJson(member.value())) outcome.values.insert(fromJsonString(member.key()), *value);
+      }
+      return outcome;
+    }
+    outcome.why = ec ? QString::fromStdString(ec.message()) : QStringLiteral("not an object");
+  } else {
+    outcome.why = bytes.error().message;
+  }
+  const auto setAside = fileops::quarantineFile(path, path + QStringLiteral(".corrupt"));
+  outcome.kind = setAside && *setAside ? LoadOutcome::setAside : LoadOutcome::keptInPlace;
+  if (!setAside) outcome.why += QStringLiteral("; ") + setAside.error().message;
+  return outcome;
+}
+
 }  // namespace
 
-QCoro::Task<bool> Preferences::load() {
-  if (d->path.isEmpty()) co_return true;
-  QFile file(d->path);
-  if (!file.exists()) co_return true;
-  if (!file.open(QIODevice::ReadOnly)) co_return false;
-  const QByteArray bytes = file.readAll();
-  boost::system::error_code ec;
-  const json::value root = json::parse(json::string_view(bytes.constData(), size_t(bytes.size())), ec);
-  if (ec || !root.is_object()) co_return false;
-  for (const auto& member : root.get_object()) {
-    if (auto value = fromJson(member.value())) {
-      d->values.insert(QString::fromUtf8(member.key().data(), qsizetype(member.key().size())), *value);
-    }
+class Preferences::Impl {
+ public:
+  QString path;
+  Values values;
+
+  std::optional<bool> loaded;  // the outcome of load(), once it has finished
+  bool loading = false;
+  bool persist = true;         // false while an unreadable file could not be set aside
+
+  // Completes when the changes made since the running save began are on disk.
+  std::optional<Done> pending;
+  // The save running in the background and the changes it carries.
+  QFutureWatcher<StorageResult<>>* saving = nullptr;
+  std::optional<Done> savingBatch;
+  bool saveQueued = false;
+  bool lastSaveFailed = false;
+
+  bool savesToDisk() const { return !path.isEmpty() && persist; }
+};
+
+Preferences::Preferences() : d(std::make_unique<Impl>()) {}
+
+Preferences::Preferences(QString path) : d(std::make_unique<Impl>()) {
+  d->path = std::move(path);
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    connect(app, &QCoreApplication::aboutToQuit, this, &Preferences::flush);
+    connect(&TerminationWatch::instance(), &TerminationWatch::terminating, this, &Preferences::flush);
   }
-  co_return true;
+}
+
+Preferences::~Preferences() { flush(); }
+
+QString Preferences::defaultPath() { return applicationSupportFolder() + QStringLiteral("/preferences.json"); }
+
+QCoro::Task<bool> Preferences::load() {
+  if (d->loaded) co_return *d->loaded;
+  if (d->path.isEmpty() || d->loading) co_return true;
+  d->loading = true;
+  auto read = [path = d->path] { return readPreferences(path); };  // named: see inBackground
+  LoadOutcome outcome = co_await inBackground(std::move(read));
+  d->loading = false;
+  for (auto it = outcome.values.cbegin(); it != outcome.values.cend(); ++it) {
+    if (!d->values.contains(it.key())) d->values.insert(it.key(), it.value());
+  }
+  switch (outcome.kind) {
+    case LoadOutcome::absent:
+    case LoadOutcome::read: d->loaded = true; break;
+    case LoadOutcome::setAside:
+      qWarning().noquote() << QStringLiteral("Pylo: preferences unreadable, set aside as preferences.json.corrupt (%1)")
+                                  .arg(outcome.why);
+      d->loaded = false;
+      break;
+    case LoadOutcome::keptInPlace:
+      qWarning().noquote() << QStringLiteral("Pylo: preferences unreadable and not set aside, not saving (%1)")
+                                  .arg(outcome.why);
+      d->persist = false;
+      d->loaded = false;
+      break;
+  }
+  if (d->pending) startSave();
+  co_return *d->loaded;
 }
 
 bool Preferences::contains(const QString& key) const { return d->values.contains(key); }
@@ -81,7 +182,7 @@ QStringList Preferences::keys() const { return d->values.keys(); }
 
 namespace {
 template <typename T>
-std::optional<T> typed(const QHash<QString, PrefValue>& values, const QString& key) {
+std::optional<T> typed(const Values& values, const QString& key) {
   auto it = values.constFind(key);
   if (it == values.constEnd()) return std::nullopt;
   if (const T* v = std::get_if<T>(&*it)) return *v;
@@ -103,17 +204,80 @@ QCoro::Task<> Preferences::setDouble(const QString& key, double value) { return 
 QCoro::Task<> Preferences::setString(const QString& key, const QString& value) { return set(key, value); }
 QCoro::Task<> Preferences::setStringList(const QString& key, const QStringList& value) { return set(key, value); }
 
-QCoro::Task<> Preferences::set(const QString& key, const PrefValue& value) {
-  d->values.insert(key, value);
+QCoro::Task<> Preferences::set(QString key, PrefValue value) {
+  auto it = d->values.find(key);
+  if (it != d->values.end() && *it == value) {
+    co_await whenSaved();
+    co_return;
+  }
+  d->values.insert(key, std::move(value));
   emit changed(key);
-  co_return;
+  if (d->savesToDisk()) co_await markUnsaved();
 }
 
-QCoro::Task<> Preferences::remove(const QString& key) {
-  if (d->values.remove(key) > 0) emit changed(key);
-  co_return;
+QCoro::Task<> Preferences::remove(QString key) {
+  if (d->values.remove(key) == 0) {
+    co_await whenSaved();
+    co_return;
+  }
+  emit changed(key);
+  if (d->savesToDisk()) co_await markUnsaved();
 }
 
-void Preferences::flush() {}
+QCoro::Task<> Preferences::markUnsaved() {
+  if (!d->pending) d->pending = Done();
+  const Done batch = *d->pending;
+  if (!d->saveQueued && !d->saving) {
+    d->saveQueued = true;
+    QTimer::singleShot(0, this, [this] {
+      d->saveQueued = false;
+      startSave();
+    });
+  }
+  co_await batch;
+}
+
+QCoro::Task<> Preferences::whenSaved() {
+  if (d->pending) {
+    co_await Done(*d->pending);
+  } else if (d->savingBatch) {
+    co_await Done(*d->savingBatch);
+  }
+}
+
+void Preferences::startSave() {
+  if (d->saving || d->loading || !d->pending || !d->savesToDisk()) return;
+  d->savingBatch = std::exchange(d->pending, std::nullopt);
+  d->saving = new QFutureWatcher<StorageResult<>>(this);
+  connect(d->saving, &QFutureWatcherBase::finished, this, [this] { finishSave(true); });
+  d->saving->setFuture(QtConcurrent::run([path = d->path, values = d->values] {
+    return fileops::writeFileAtomically(path, serialize(values));
+  }));
+}
+
+void Preferences::finishSave(bool startNext) {
+  QFutureWatcher<StorageResult<>>* watcher = std::exchange(d->saving, nullptr);
+  watcher->disconnect(this);
+  watcher->deleteLater();
+  noteSaved(watcher->future().result());
+  if (d->savingBatch) std::exchange(d->savingBatch, std::nullopt)->complete({});
+  if (startNext) startSave();
+}
+
+void Preferences::noteSaved(const StorageResult<>& result) {
+  d->lastSaveFailed = !result;
+  if (!result) qWarning().noquote() << QStringLiteral("Pylo: preferences save failed (%1)").arg(result.error().message);
+}
+
+void Preferences::flush() {
+  if (d->saving) {
+    d->saving->waitForFinished();
+    finishSave(false);
+  }
+  if (!d->savesToDisk() || d->loading || (!d->pending && !d->lastSaveFailed)) return;
+  const std::optional<Done> batch = std::exchange(d->pending, std::nullopt);
+  noteSaved(fileops::writeFileAtomically(d->path, serialize(d->values)));
+  if (batch) Done(*batch).complete({});
+}
 
 }  // namespace pylo

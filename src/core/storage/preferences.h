@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <variant>
 
 #include <qcoro/qcorotask.h>
+
+#include "core/storage/storage_error.h"
 
 namespace pylo {
 
@@ -15,9 +18,11 @@ namespace pylo {
 using PrefValue = std::variant<bool, qint64, double, QString, QStringList>;
 
 // The key-value preferences store: one JSON object in "preferences.json" that maps each key
-// to a typed value. Opened once; reads are answered from memory; writes and removals change
-// the memory copy at once and are saved in the background (atomic replace), coalesced, and
-// flushed at exit. The returned task completes when the change is on disk.
+// to a typed value (a real stays a real: 2.0 is written "2.0"). Opened once; reads are answered
+// from memory; writes and removals change the memory copy at once and are saved in the
+// background (atomic replace), coalesced; a setter's task completes when its change has been
+// written. Pending saves are written at quit and on SIGTERM. An unreadable file is set aside
+// as "preferences.json.corrupt" (the first damaged copy is kept) and the store starts empty.
 class Preferences : public QObject {
   Q_OBJECT
  public:
@@ -27,6 +32,12 @@ class Preferences : public QObject {
   explicit Preferences(QString path);
   ~Preferences() override;
 
+  // "preferences.json" in the application-support folder.
+  static QString defaultPath();
+
+  // Reads the file once; later calls answer the first outcome. False when the file was
+  // unreadable; when it also could not be set aside, nothing is saved so that it is not
+  // overwritten.
   QCoro::Task<bool> load();
 
   bool contains(const QString& key) const;
@@ -40,13 +51,14 @@ class Preferences : public QObject {
   std::optional<QString> getString(const QString& key) const;
   std::optional<QStringList> getStringList(const QString& key) const;
 
+  // Setting the value a key already holds changes nothing and writes nothing.
   QCoro::Task<> setBool(const QString& key, bool value);
   QCoro::Task<> setInt(const QString& key, qint64 value);
   QCoro::Task<> setDouble(const QString& key, double value);
   QCoro::Task<> setString(const QString& key, const QString& value);
   QCoro::Task<> setStringList(const QString& key, const QStringList& value);
-  QCoro::Task<> set(const QString& key, const PrefValue& value);
-  QCoro::Task<> remove(const QString& key);
+  QCoro::Task<> set(QString key, PrefValue value);
+  QCoro::Task<> remove(QString key);
 
   // Writes what is pending now, synchronously (quit, hide, SIGTERM).
   void flush();
@@ -56,6 +68,12 @@ class Preferences : public QObject {
 
  private:
   class Impl;
+  QCoro::Task<> markUnsaved();
+  QCoro::Task<> whenSaved();
+  void startSave();
+  void finishSave(bool startNext);
+  void noteSaved(const Expected<void, StorageError>& result);
+
   std::unique_ptr<Impl> d;
 };
 
