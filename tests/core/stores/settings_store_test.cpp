@@ -170,22 +170,37 @@ const KeyCase kKeyCases[] = {
     SET_ONLY("playlistsLeftBehind", setPlaylistsLeftBehind, kText),
 };
 
-class SettingsKeys : public ::testing::TestWithParam<KeyCase> {
+// The table's keys that have a getter, or a setter.
+std::vector<KeyCase> casesWith(bool getter) {
+  std::vector<KeyCase> cases;
+  for (const KeyCase& c : kKeyCases) {
+    if (getter ? bool(c.get) : bool(c.set)) cases.push_back(c);
+  }
+  return cases;
+}
+
+class SettingsGetters : public ::testing::TestWithParam<KeyCase> {
  protected:
   Preferences prefs;
   SettingsStore settings{prefs};
 };
 
-TEST_P(SettingsKeys, GetterGivesTheDefaultOnAFreshInstall) {
+TEST_P(SettingsGetters, GiveTheDefaultOnAFreshInstall) {
   const KeyCase& c = GetParam();
-  if (!c.get) GTEST_SKIP() << "no getter";
   EXPECT_EQ(c.get(settings), c.absent);
   EXPECT_TRUE(prefs.keys().isEmpty()) << "a read wrote something";
 }
 
-TEST_P(SettingsKeys, SetterWritesExactlyItsKey) {
+TEST_P(SettingsGetters, ReadTheStoredValue) {
   const KeyCase& c = GetParam();
-  if (!c.set) GTEST_SKIP() << "no setter";
+  test::await(prefs.set(c.key, c.sample));
+  EXPECT_EQ(c.get(settings), c.sample);
+}
+
+class SettingsSetters : public SettingsGetters {};
+
+TEST_P(SettingsSetters, WriteExactlyTheirKey) {
+  const KeyCase& c = GetParam();
   test::await(c.set(settings));
   EXPECT_EQ(prefs.keys(), QStringList{c.key});
   EXPECT_EQ(prefs.value(c.key), c.sample);
@@ -194,15 +209,9 @@ TEST_P(SettingsKeys, SetterWritesExactlyItsKey) {
   }
 }
 
-TEST_P(SettingsKeys, GetterReadsTheStoredValue) {
-  const KeyCase& c = GetParam();
-  if (!c.get) GTEST_SKIP() << "no getter";
-  test::await(prefs.set(c.key, c.sample));
-  EXPECT_EQ(c.get(settings), c.sample);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryKey, SettingsKeys, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return info.param.key.toStdString(); });
+const auto keyName = [](const auto& info) { return info.param.key.toStdString(); };
+INSTANTIATE_TEST_SUITE_P(EveryKey, SettingsGetters, ::testing::ValuesIn(casesWith(true)), keyName);
+INSTANTIATE_TEST_SUITE_P(EveryKey, SettingsSetters, ::testing::ValuesIn(casesWith(false)), keyName);
 
 // A removing setter with the value that removes: the key is gone afterwards.
 struct RemovalCase {

@@ -77,7 +77,7 @@ TEST_F(StatsStoreTest, SavedTimesReadBack) {
 
 TEST_F(StatsStoreTest, SignatureMatchesTheOpensslTool) {
   const QString openssl = QStandardPaths::findExecutable(u"openssl"_s);
-  if (openssl.isEmpty()) GTEST_SKIP() << "openssl not installed";
+  ASSERT_FALSE(openssl.isEmpty()) << "openssl is one of the test tools of scripts/install-deps";
   const QString data = QString::fromUtf8(R"({"é":1,"t2":7})");
   QProcess process;
   process.start(openssl, {u"dgst"_s, u"-sha256"_s, u"-hmac"_s, store.salt()});
