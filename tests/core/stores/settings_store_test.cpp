@@ -31,8 +31,6 @@ struct KeyCase {
   PrefValue sample;
 };
 
-std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << c.key.toStdString(); }
-
 #define BOTH(key, getter, setter, absent, sample)                                                \
   KeyCase {                                                                                      \
     u"" key ""_s, absent, [](SettingsStore& s) { return pref(s.getter()); },                      \
@@ -170,48 +168,43 @@ const KeyCase kKeyCases[] = {
     SET_ONLY("playlistsLeftBehind", setPlaylistsLeftBehind, kText),
 };
 
-// The table's keys that have a getter, or a setter.
-std::vector<KeyCase> casesWith(bool getter) {
-  std::vector<KeyCase> cases;
+// Each key in a fresh store of its own.
+void forEachKey(const std::function<void(const KeyCase&, Preferences&, SettingsStore&)>& check) {
   for (const KeyCase& c : kKeyCases) {
-    if (getter ? bool(c.get) : bool(c.set)) cases.push_back(c);
+    SCOPED_TRACE(c.key.toStdString());
+    Preferences prefs;
+    SettingsStore settings(prefs);
+    check(c, prefs, settings);
   }
-  return cases;
 }
 
-class SettingsGetters : public ::testing::TestWithParam<KeyCase> {
- protected:
-  Preferences prefs;
-  SettingsStore settings{prefs};
-};
-
-TEST_P(SettingsGetters, GiveTheDefaultOnAFreshInstall) {
-  const KeyCase& c = GetParam();
-  EXPECT_EQ(c.get(settings), c.absent);
-  EXPECT_TRUE(prefs.keys().isEmpty()) << "a read wrote something";
+TEST(SettingsKeys, GettersGiveTheDefaultOnAFreshInstall) {
+  forEachKey([](const KeyCase& c, Preferences& prefs, SettingsStore& settings) {
+    if (!c.get) return;
+    EXPECT_EQ(c.get(settings), c.absent);
+    EXPECT_TRUE(prefs.keys().isEmpty()) << "a read wrote something";
+  });
 }
 
-TEST_P(SettingsGetters, ReadTheStoredValue) {
-  const KeyCase& c = GetParam();
-  test::await(prefs.set(c.key, c.sample));
-  EXPECT_EQ(c.get(settings), c.sample);
-}
-
-class SettingsSetters : public SettingsGetters {};
-
-TEST_P(SettingsSetters, WriteExactlyTheirKey) {
-  const KeyCase& c = GetParam();
-  test::await(c.set(settings));
-  EXPECT_EQ(prefs.keys(), QStringList{c.key});
-  EXPECT_EQ(prefs.value(c.key), c.sample);
-  if (c.get) {
+TEST(SettingsKeys, GettersReadTheStoredValue) {
+  forEachKey([](const KeyCase& c, Preferences& prefs, SettingsStore& settings) {
+    if (!c.get) return;
+    test::await(prefs.set(c.key, c.sample));
     EXPECT_EQ(c.get(settings), c.sample);
-  }
+  });
 }
 
-const auto keyName = [](const auto& info) { return info.param.key.toStdString(); };
-INSTANTIATE_TEST_SUITE_P(EveryKey, SettingsGetters, ::testing::ValuesIn(casesWith(true)), keyName);
-INSTANTIATE_TEST_SUITE_P(EveryKey, SettingsSetters, ::testing::ValuesIn(casesWith(false)), keyName);
+TEST(SettingsKeys, SettersWriteExactlyTheirKey) {
+  forEachKey([](const KeyCase& c, Preferences& prefs, SettingsStore& settings) {
+    if (!c.set) return;
+    test::await(c.set(settings));
+    EXPECT_EQ(prefs.keys(), QStringList{c.key});
+    EXPECT_EQ(prefs.value(c.key), c.sample);
+    if (c.get) {
+      EXPECT_EQ(c.get(settings), c.sample);
+    }
+  });
+}
 
 // A removing setter with the value that removes: the key is gone afterwards.
 struct RemovalCase {
