@@ -21,7 +21,7 @@ struct ParsedSongEqs {
 };
 
 std::variant<ParsedSongEqs, StoredValueError> parseSongEqs(const QString& raw) {
-  auto decoded = parseStoredJson(raw);
+  auto decoded = parseStoredJson(raw, scratchStorage());
   if (auto* error = std::get_if<StoredValueError>(&decoded)) return *error;
   const json::object* object = std::get<json::value>(decoded).if_object();
   if (!object) return StoredValueError::format(u"not a map"_s);
@@ -39,8 +39,13 @@ std::variant<ParsedSongEqs, StoredValueError> parseSongEqs(const QString& raw) {
 }
 
 QString songEqsJson(const QMap<QString, SongEq>& map) {
-  json::object object;
-  for (auto it = map.cbegin(); it != map.cend(); ++it) object[jsonString(it.key())] = it.value().toJson();
+  const json::storage_ptr storage = scratchStorage();
+  json::object object(storage);
+  object.reserve(std::size_t(map.size()));
+  for (auto it = map.cbegin(); it != map.cend(); ++it) {
+    const QByteArray key = it.key().toUtf8();
+    object.emplace(json::string_view(key.constData(), std::size_t(key.size())), it.value().toJson(storage));
+  }
   return storedJsonText(object);
 }
 

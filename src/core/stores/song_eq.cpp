@@ -38,10 +38,15 @@ std::optional<SongEq> SongEq::fromJson(const json::value& value) {
   return eq;
 }
 
-json::object SongEq::toJson() const {
-  json::array b;
+json::object SongEq::toJson(json::storage_ptr storage) const {
+  json::array b(storage);
+  b.reserve(bands.size());
   for (int gain : bands) b.push_back(gain);
-  return {{"b", std::move(b)}, {"p", jsonString(preset)}};
+  json::object object(storage);
+  object.emplace("b", std::move(b));
+  const QByteArray p = preset.toUtf8();
+  object.emplace("p", json::string_view(p.constData(), std::size_t(p.size())));
+  return object;
 }
 
 }  // namespace pylo

@@ -22,7 +22,7 @@ struct SongEq {
 
   // None unless "b" holds exactly ten finite numbers; each gain is rounded and clamped.
   static std::optional<SongEq> fromJson(const boost::json::value& value);
-  boost::json::object toJson() const;
+  boost::json::object toJson(boost::json::storage_ptr storage = {}) const;
 
   bool operator==(const SongEq&) const = default;
 };

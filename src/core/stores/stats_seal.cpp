@@ -38,21 +38,26 @@ QStringList sortedKeys(const Map& map) {
   return keys;
 }
 
-json::object countsObject(const QHash<QString, qint64>& counts) {
-  json::object object;
+json::string_view utf8View(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
+
+json::object countsObject(const QHash<QString, qint64>& counts, const json::storage_ptr& storage) {
+  json::object object(storage);
   object.reserve(std::size_t(counts.size()));
-  for (const QString& key : sortedKeys(counts)) object[jsonString(key)] = counts.value(key);
+  for (const QString& key : sortedKeys(counts)) object.emplace(utf8View(key.toUtf8()), counts.value(key));
   return object;
 }
 
 }  // namespace
 
-QString playCountsJson(const PlayCounts& counts) { return storedJsonText(countsObject(counts)); }
+QString playCountsJson(const PlayCounts& counts) { return storedJsonText(countsObject(counts, scratchStorage())); }
 
 QString playTimesJson(const PlayTimes& times) {
-  json::object object;
+  const json::storage_ptr storage = scratchStorage();
+  json::object object(storage);
   object.reserve(std::size_t(times.size()));
-  for (const QString& key : sortedKeys(times)) object[jsonString(key)] = countsObject(times.value(key));
+  for (const QString& key : sortedKeys(times)) {
+    object.emplace(utf8View(key.toUtf8()), countsObject(times.value(key), storage));
+  }
   return storedJsonText(object);
 }
 

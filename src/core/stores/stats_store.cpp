@@ -56,7 +56,7 @@ QString StatsStore::mintSalt(Preferences& preferences) {
 json::object StatsStore::readSignedMap(const QString& key) {
   const std::optional<QString> stored = prefs_->getString(key);
   if (!stored) return {};
-  auto decoded = parseStoredJson(*stored);
+  auto decoded = parseStoredJson(*stored, scratchStorage());
   if (auto* error = std::get_if<StoredValueError>(&decoded)) {
     quarantineCorruptPref(*prefs_, key, *stored, *error);
     return {};
@@ -91,7 +91,7 @@ json::object StatsStore::readSignedMap(const QString& key) {
     data = *stored;
   }
 
-  auto inner = parseStoredJson(data);
+  auto inner = parseStoredJson(data, scratchStorage());
   if (auto* error = std::get_if<StoredValueError>(&inner)) {
     quarantineCorruptPref(*prefs_, key, *stored, *error);
     return {};

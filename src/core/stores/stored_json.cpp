@@ -7,9 +7,10 @@ namespace pylo {
 
 namespace json = boost::json;
 
-std::variant<json::value, StoredValueError> parseStoredJson(const QString& text) {
+std::variant<json::value, StoredValueError> parseStoredJson(const QString& text, json::storage_ptr storage) {
   const QByteArray bytes = text.toUtf8();
   json::stream_parser parser;
+  parser.reset(std::move(storage));
   boost::system::error_code ec;
   const std::size_t used = parser.write(bytes.constData(), std::size_t(bytes.size()), ec);
   if (!ec) parser.finish(ec);
@@ -18,6 +19,8 @@ std::variant<json::value, StoredValueError> parseStoredJson(const QString& text)
   }
   return parser.release();
 }
+
+json::storage_ptr scratchStorage() { return json::make_shared_resource<json::monotonic_resource>(); }
 
 QString storedJsonText(const json::value& value) { return QString::fromStdString(json::serialize(value)); }
 

@@ -14,8 +14,13 @@ namespace pylo {
 // JSON inside preference values: parsing, the one writer of JSON texts, and the small
 // conversions every store needs.
 
-// The parsed value, or the format error with the byte offset where decoding stopped.
-std::variant<boost::json::value, StoredValueError> parseStoredJson(const QString& text);
+// The parsed value, or the format error with the byte offset where decoding stopped. A value
+// read only to be converted can be parsed into a `scratchStorage()`.
+std::variant<boost::json::value, StoredValueError> parseStoredJson(const QString& text,
+                                                                   boost::json::storage_ptr storage = {});
+
+// Storage for a document that lives only while it is read or built: one arena, freed at once.
+boost::json::storage_ptr scratchStorage();
 
 // The JSON text of a value, as stored.
 QString storedJsonText(const boost::json::value& value);
