@@ -1,0 +1,113 @@
+#include <variant>
+
+#include "core/storage/preferences.h"
+#include "core/stores/no_write.h"
+#include "core/stores/preference_quarantine.h"
+#include "core/stores/settings_store.h"
+#include "core/stores/stored_json.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+namespace json = boost::json;
+
+namespace {
+
+const QString kSongEq = u"songEq"_s;
+
+struct ParsedSongEqs {
+  QMap<QString, SongEq> map;
+  bool migrated = false;
+};
+
+std::variant<ParsedSongEqs, StoredValueError> parseSongEqs(const QString& raw) {
+  auto decoded = parseStoredJson(raw, scratchStorage());
+  if (auto* error = std::get_if<StoredValueError>(&decoded)) return *error;
+  const json::object* object = std::get<json::value>(decoded).if_object();
+  if (!object) return StoredValueError::format(u"not a map"_s);
+  ParsedSongEqs parsed;
+  for (const auto& entry : *object) {
+    const QString trackId = QString::fromUtf8(entry.key().data(), qsizetype(entry.key().size()));
+    std::optional<SongEq> eq = SongEq::fromJson(entry.value());
+    if (!eq) return StoredValueError::format(u"curve for "_s + trackId);
+    const json::object& stored = entry.value().get_object();
+    const std::optional<QString> storedPreset = jsonTextMember(stored, "p");
+    if (storedPreset && *storedPreset != eq->preset) parsed.migrated = true;
+    parsed.map.insert(trackId, *std::move(eq));
+  }
+  return parsed;
+}
+
+QString songEqsJson(const QMap<QString, SongEq>& map) {
+  const json::storage_ptr storage = scratchStorage();
+  json::object object(storage);
+  object.reserve(std::size_t(map.size()));
+  for (auto it = map.cbegin(); it != map.cend(); ++it) {
+    const QByteArray key = it.key().toUtf8();
+    object.emplace(json::string_view(key.constData(), std::size_t(key.size())), it.value().toJson(storage));
+  }
+  return storedJsonText(object);
+}
+
+}  // namespace
+
+QString SettingsStore::eqPreset() {
+  const std::optional<QString> stored = text(u"eqPreset"_s);
+  if (!stored) return u"Flat"_s;
+  const QString id = eqPresetId(*stored);
+  if (id != *stored) prefs_->setString(u"eqPreset"_s, id);
+  return id;
+}
+
+QCoro::Task<> SettingsStore::setEqPreset(const QString& v) { return prefs_->setString(u"eqPreset"_s, v); }
+
+std::array<int, 10> SettingsStore::eqBands() const {
+  std::array<int, 10> bands{};
+  const QStringList stored = list(u"eqBands10"_s);
+  if (stored.size() != qsizetype(bands.size())) return bands;
+  for (std::size_t i = 0; i < bands.size(); ++i) bands[i] = stored[qsizetype(i)].toInt();
+  return bands;
+}
+
+QCoro::Task<> SettingsStore::setEqBands(const std::array<int, 10>& bands) {
+  QStringList texts;
+  for (int gain : bands) texts << QString::number(gain);
+  return prefs_->setStringList(u"eqBands10"_s, texts);
+}
+
+const QMap<QString, SongEq>& SettingsStore::songEqs() {
+  const std::optional<QString> raw = text(kSongEq);
+  if (raw == songEqRaw_) return songEqs_;
+  songEqs_.clear();
+  if (raw) {
+    auto parsed = parseSongEqs(*raw);
+    if (auto* error = std::get_if<StoredValueError>(&parsed)) {
+      quarantineCorruptPref(*prefs_, kSongEq, *raw, *error);
+    } else {
+      auto& ok = std::get<ParsedSongEqs>(parsed);
+      songEqs_ = std::move(ok.map);
+      if (ok.migrated) prefs_->setString(kSongEq, songEqsJson(songEqs_));
+    }
+  }
+  songEqRaw_ = text(kSongEq);
+  return songEqs_;
+}
+
+std::optional<SongEq> SettingsStore::songEqFor(const QString& trackId) {
+  const auto& map = songEqs();
+  auto it = map.constFind(trackId);
+  if (it == map.cend()) return std::nullopt;
+  return *it;
+}
+
+QCoro::Task<> SettingsStore::setSongEq(const QString& trackId, const std::optional<SongEq>& songEq) {
+  QMap<QString, SongEq> map = songEqs();
+  if (!songEq) {
+    if (map.remove(trackId) == 0) return noWrite();
+  } else {
+    map.insert(trackId, *songEq);
+  }
+  return map.isEmpty() ? prefs_->remove(kSongEq) : prefs_->setString(kSongEq, songEqsJson(map));
+}
+
+}  // namespace pylo
