@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <set>
+#include <vector>
 
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
@@ -23,16 +23,21 @@ QJsonObject dataOf(Language language) {
   return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-// Placeholder indices of every case of a text; {10000,number} is a constant.
+// Placeholder indices ("{n}", "{n,number}") of every case of a text; {10000,number} is a
+// constant. A plain scan: this runs over every text of every language.
 void collect(const QJsonValue& v, int argCount, std::set<int>& out) {
   if (v.isObject()) {
     for (const auto& c : v.toObject()) collect(c, argCount, out);
     return;
   }
-  static const QRegularExpression ph(QStringLiteral("\\{(\\d+)(,number)?\\}"));
-  for (const auto& m : ph.globalMatch(v.toString())) {
-    const int n = m.captured(1).toInt();
-    if (n < argCount || n != 10000) out.insert(n);
+  const QString s = v.toString();
+  for (qsizetype open = s.indexOf(u'{'); open >= 0; open = s.indexOf(u'{', open + 1)) {
+    qsizetype i = open + 1;
+    qint64 n = 0;
+    while (i < s.size() && i - open <= 9 && s[i] >= u'0' && s[i] <= u'9') n = n * 10 + (s[i++].unicode() - '0');
+    if (i == open + 1) continue;
+    if (QStringView(s).mid(i).startsWith(u",number")) i += 7;
+    if (i < s.size() && s[i] == u'}' && (n < argCount || n != 10000)) out.insert(int(n));
   }
 }
 
@@ -55,23 +60,39 @@ TEST(CatalogueData, EveryKeyHasAnEnglishText) {
 }
 
 TEST(CatalogueData, EveryTextCarriesThePlaceholdersOfItsKey) {
+  // English's placeholders once per key, less the plural counts (a plural's count may be
+  // spelled out in some cases of some languages).
   const QJsonObject en = dataOf(Language::en);
+  std::vector<std::set<int>> want(l10n::kKeyCount), counts(l10n::kKeyCount);
+  for (int i = 0; i < l10n::kKeyCount; ++i) {
+    const auto& key = l10n::kKeys[i];
+    counts[i] = pluralArgs(key);
+    collect(en.value(QLatin1String(key.name)), key.argCount, want[i]);
+    want[i] = without(want[i], counts[i]);
+  }
   for (int lang = 0; lang < l10n::kLanguageCount; ++lang) {
-    const QJsonObject texts = dataOf(Language(lang));
+    const QJsonObject texts = Language(lang) == Language::en ? en : dataOf(Language(lang));
     for (int i = 0; i < l10n::kKeyCount; ++i) {
       const auto& key = l10n::kKeys[i];
       const QJsonValue t = texts.value(QLatin1String(key.name));
       if (t.isUndefined()) continue;
-      // A plural's count may be spelled out in some cases of some languages.
-      const auto counts = pluralArgs(key);
-      std::set<int> want, got;
-      collect(en.value(QLatin1String(key.name)), key.argCount, want);
+      std::set<int> got;
       collect(t, key.argCount, got);
-      EXPECT_EQ(without(got, counts), without(want, counts))
+      EXPECT_EQ(without(got, counts[i]), want[i])
           << l10n::languageCode(Language(lang)).toStdString() << " " << key.name;
       for (int n : got) EXPECT_LT(n, key.argCount) << key.name;
     }
   }
+}
+
+// The scan finds what the data's placeholder syntax writes, and nothing else.
+TEST(CatalogueData, PlaceholderScanReadsTheDataSyntax) {
+  std::set<int> got;
+  collect(QJsonValue(QStringLiteral("{0} and {1,number}, {10000,number} {x} {} {2 {{3}")), 4, got);
+  EXPECT_EQ(got, (std::set<int>{0, 1, 3}));
+  got.clear();
+  collect(QJsonValue(QStringLiteral("{12}")), 2, got);
+  EXPECT_EQ(got, (std::set<int>{12}));
 }
 
 std::set<QString> cldrCategories(Language language) {

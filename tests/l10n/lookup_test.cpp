@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "l10n/lookup.h"
 
 namespace pylo {
@@ -15,6 +19,16 @@ struct LookupCase {
 
 class Lookup : public ::testing::TestWithParam<LookupCase> {};
 
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << "\"" << c.tag << "\""; }
+
+// The tag with its separators as "_" ("zh_Hant_TW"); "empty" for the empty tag.
+std::string lookupCaseName(const ::testing::TestParamInfo<LookupCase>& info) {
+  std::string name(info.param.tag);
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name.empty() ? "empty" : name;
+}
+
 TEST_P(Lookup, PicksTheCatalogue) {
   const L l = lookupL(QString::fromLatin1(GetParam().tag));
   EXPECT_EQ(l.language(), GetParam().language);
@@ -26,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, Lookup, ::testing::Values(
     LookupCase{"zh_TW", Language::zh, "zh"}, LookupCase{"zh_Hans_CN", Language::zh, "zh"},
     LookupCase{"in", Language::id, "id"}, LookupCase{"pt_BR", Language::pt, "pt"},
     LookupCase{"de", Language::de, "de"}, LookupCase{"he", Language::en, "en"},
-    LookupCase{"iw", Language::en, "en"}, LookupCase{"", Language::en, "en"}));
+    LookupCase{"iw", Language::en, "en"}, LookupCase{"", Language::en, "en"}),
+    lookupCaseName);
 
 TEST(Lookup, SupportIsByLanguageCode) {
   EXPECT_FALSE(isSupported(LocaleTag::parse(u"he")));
