@@ -8,8 +8,9 @@ Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
 
 namespace pylo {
 
-std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args) {
+std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, ChannelRegistry& channels) {
   Q_UNUSED(args);
+  Q_UNUSED(channels);
   auto engine = std::make_unique<QQmlApplicationEngine>();
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));

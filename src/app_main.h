@@ -6,6 +6,10 @@
 
 class QQmlApplicationEngine;
 
+namespace pylo {
+class ChannelRegistry;
+}
+
 #if defined(PYLO_APP_LIBRARY)
 #define PYLO_APP_EXPORT Q_DECL_EXPORT
 #else
@@ -15,7 +19,8 @@ class QQmlApplicationEngine;
 namespace pylo {
 
 // The application module's one entry point: the host passes its command-line arguments
-// (after the program name) and gets the engine that holds the application's window.
-PYLO_APP_EXPORT std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args);
+// (after the program name) and its channel registry, which outlives the returned engine,
+// and gets the engine that holds the application's window.
+PYLO_APP_EXPORT std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, ChannelRegistry& channels);
 
 }  // namespace pylo

@@ -1,0 +1,70 @@
+#include "host/host_main.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+
+#include "app_main.h"
+#include "host/engine_window.h"
+#include "host/native_log.h"
+#include "host/plugins.h"
+#include "host/single_instance.h"
+
+namespace pylo {
+namespace {
+
+constexpr int handOverTimeoutMs = 5000;
+
+QQuickWindow* rootWindow(const QQmlApplicationEngine& engine) {
+  const auto roots = engine.rootObjects();
+  return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+}
+
+}  // namespace
+
+int runHost(int argc, char** argv) {
+  appendStartupLog("process started", true);
+
+  const QString folder = privateRuntimeFolder();
+  InstanceLock lock(folder);
+  if (!lock.acquire()) {
+    handOverToFirst(instanceSocketPath(folder), commandLineArguments(argc, argv), QDir::currentPath(),
+                    handOverTimeoutMs);
+    appendStartupLog("second instance, deferred to the first");
+    return 0;
+  }
+
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("Pylo"));
+  QGuiApplication::setApplicationVersion(QStringLiteral(PYLO_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.pylo.Pylo"));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/org.pylo.Pylo/org.pylo.Pylo.svg")));
+
+  InstanceServer server;
+  if (!folder.isEmpty()) server.listen(instanceSocketPath(folder));
+
+  ChannelRegistry registry;
+  registerAllPlugins(registry);
+  EngineWindow window(registry);
+  QObject::connect(&server, &InstanceServer::handedOver, &server,
+                   [&window](const QStringList& args, const QString& workingFolder) {
+                     window.bringToFront();
+                     window.opened().deliver(openedItems(args, workingFolder));
+                   });
+
+  auto engine = startApp(commandLineArguments(argc, argv), registry);
+  if (!window.attach(rootWindow(*engine))) {
+    appendStartupLog("window creation FAILED");
+    return 1;
+  }
+
+  appendStartupLog("message loop");
+  QGuiApplication::exec();
+  appendStartupLog("closed normally");
+  window.closeChannels();
+  engine.reset();
+  return 0;
+}
+
+}  // namespace pylo
