@@ -232,8 +232,9 @@ PyloTheme withInks(const PyloTheme& theme, std::optional<Argb> onLightFill, std:
 }
 
 PyloTheme withRoundness(const PyloTheme& theme, double factor) {
+  if (std::isnan(factor)) return theme;
   PyloTheme next = theme;
-  next.radii = PyloRadii{}.scaled(within(factor, 0, 2, roundnessOf(theme)));
+  next.radii = PyloRadii{}.scaled(factor);
   return next;
 }
 

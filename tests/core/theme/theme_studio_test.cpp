@@ -165,6 +165,12 @@ INSTANTIATE_TEST_SUITE_P(Factors, ThemeStudioRoundness,
                          testing::Values(Slider{2, 2}, Slider{3, 2}, Slider{0, 0}, Slider{-1, 0}, Slider{0.5, 0.5},
                                          Slider{std::nan(""), 1}));
 
+TEST(ThemeStudio, RoundnessThatIsNoNumberChangesNothing) {
+  PyloTheme theme = ThemeStudio::fresh("mine");
+  theme.radii.chip = 3;
+  EXPECT_EQ(ThemeStudio::withRoundness(theme, std::nan("")), theme);
+}
+
 TEST(ThemeStudio, RoundnessValues) {
   const PyloRadii two = ThemeStudio::withRoundness(ThemeStudio::fresh("mine"), 2).radii;
   EXPECT_EQ(two, (PyloRadii{16, 24, 28, 32, 40, 40}));
