@@ -174,6 +174,11 @@ QStringList pyloOfferedFaces() {
   return ids;
 }
 
+bool isPyloFaceId(const QString& id) {
+  return id == QLatin1String("system") ||
+         std::any_of(pyloFonts().begin(), pyloFonts().end(), [&id](const PyloFont& f) { return f.id == id; });
+}
+
 bool PyloBackdrop::operator==(const PyloBackdrop& other) const {
   return kind == other.kind && specVersion == other.specVersion &&
          boost::json::serialize(*spec) == boost::json::serialize(*other.spec) && sha256 == other.sha256 &&

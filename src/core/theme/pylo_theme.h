@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
 
 #include "core/theme/colour.h"
 
@@ -77,6 +78,9 @@ struct PyloFontRef {
   QList<int> weights;    // google: multiples of 100, 100 to 900; custom: empty
   QString sha256;        // custom only: 64 lower-case hex characters
   QString key() const;
+  boost::json::object toJson() const;
+  // None unless the value is a usable font reference object.
+  static std::optional<PyloFontRef> fromJson(const boost::json::value& value);
   bool operator==(const PyloFontRef&) const = default;
 };
 
@@ -100,6 +104,8 @@ const QList<PyloFont>& pyloFonts();
 // else the fallback.
 std::optional<QString> pyloFaceFamily(const QString& faceId, const std::optional<QString>& fallback = std::nullopt);
 QStringList pyloOfferedFaces();
+// One of the built-in face ids, or "system".
+bool isPyloFaceId(const QString& id);
 
 enum class PlayerBackdrop { artTint, page, backdrop };
 enum class PlayerArtShape { rounded, square, circle };
