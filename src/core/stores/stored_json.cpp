@@ -1,5 +1,7 @@
 #include "core/stores/stored_json.h"
 
+#include "core/json/json_writer.h"
+
 #include <cmath>
 #include <limits>
 
@@ -22,7 +24,7 @@ std::variant<json::value, StoredValueError> parseStoredJson(const QString& text,
 
 json::storage_ptr scratchStorage() { return json::make_shared_resource<json::monotonic_resource>(); }
 
-QString storedJsonText(const json::value& value) { return QString::fromStdString(json::serialize(value)); }
+QString storedJsonText(const json::value& value) { return QString::fromStdString(writeJson(value)); }
 
 QString jsonText(const json::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <boost/json/serialize.hpp>
+#include "core/json/json_writer.h"
 
 namespace pylo {
 
@@ -181,7 +181,7 @@ bool isPyloFaceId(const QString& id) {
 
 bool PyloBackdrop::operator==(const PyloBackdrop& other) const {
   return kind == other.kind && specVersion == other.specVersion &&
-         boost::json::serialize(*spec) == boost::json::serialize(*other.spec) && sha256 == other.sha256 &&
+         writeJson(*spec) == writeJson(*other.spec) && sha256 == other.sha256 &&
          mime == other.mime && bytes == other.bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "core/theme/pylo_theme_codec.h"
 
+#include "core/json/json_writer.h"
+
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -148,80 +150,6 @@ bool isLowerHex(const QString& text, qsizetype length) {
 
 bool isSha256(const std::optional<QString>& text) { return text && isLowerHex(*text, 64); }
 
-// --- printing -------------------------------------------------------------------------------
-
-std::string printReal(double d) {
-  if (!std::isfinite(d)) return "null";
-  char buffer[400];
-  const double magnitude = std::abs(d);
-  const bool fixed = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e21);
-  const auto result = fixed ? std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed)
-                            : std::to_chars(buffer, buffer + sizeof buffer, d);
-  std::string text(buffer, result.ptr);
-  if (text.find_first_of(".e") == std::string::npos) text += ".0";
-  return text;
-}
-
-void printValue(std::string& out, const json::value& v, int indent, int level);
-
-void newline(std::string& out, int indent, int level) {
-  if (indent == 0) return;
-  out += '\n';
-  out.append(size_t(indent * level), ' ');
-}
-
-void printValue(std::string& out, const json::value& v, int indent, int level) {
-  switch (v.kind()) {
-    case json::kind::object: {
-      const json::object& o = v.get_object();
-      if (o.empty()) {
-        out += "{}";
-        return;
-      }
-      out += '{';
-      bool first = true;
-      for (const auto& member : o) {
-        if (!first) out += ',';
-        first = false;
-        newline(out, indent, level + 1);
-        out += json::serialize(json::string(member.key()));
-        out += indent == 0 ? ":" : ": ";
-        printValue(out, member.value(), indent, level + 1);
-      }
-      newline(out, indent, level);
-      out += '}';
-      return;
-    }
-    case json::kind::array: {
-      const json::array& a = v.get_array();
-      if (a.empty()) {
-        out += "[]";
-        return;
-      }
-      out += '[';
-      bool first = true;
-      for (const json::value& element : a) {
-        if (!first) out += ',';
-        first = false;
-        newline(out, indent, level + 1);
-        printValue(out, element, indent, level + 1);
-      }
-      newline(out, indent, level);
-      out += ']';
-      return;
-    }
-    case json::kind::double_: out += printReal(v.get_double()); return;
-    default: out += json::serialize(v); return;
-  }
-}
-
-// Member order kept, whole reals as "24.0"; indent 0 prints compactly.
-std::string printJson(const json::value& v, int indent) {
-  std::string out;
-  printValue(out, v, indent, 0);
-  return out;
-}
-
 // --- backdrop -------------------------------------------------------------------------------
 
 bool isPlainString(const json::string& s) {
@@ -262,7 +190,7 @@ PyloBackdrop readBackdrop(const json::object& o) {
   const PyloBackdropKind kind = choiceAt(o, "kind", backdropKindNames, PyloBackdropKind::none);
   if (kind == PyloBackdropKind::none) return none;
   const json::object& spec = objectAt(o, "spec");
-  if (!isPlain(spec, 0) || qsizetype(printJson(spec, 0).size()) > maxSpecBytes) return none;
+  if (!isPlain(spec, 0) || qsizetype(writeJson(spec).size()) > maxSpecBytes) return none;
   PyloBackdrop backdrop;
   backdrop.kind = kind;
   const json::object& image = objectAt(o, "image");
@@ -605,7 +533,7 @@ boost::json::object toJson(const PyloTheme& theme) {
   return o;
 }
 
-QString encode(const PyloTheme& theme) { return QString::fromStdString(printJson(toJson(theme), 2)); }
+QString encode(const PyloTheme& theme) { return QString::fromStdString(writeJson(toJson(theme), JsonLayout::indented)); }
 
 }  // namespace PyloThemeCodec
 }  // namespace pylo

@@ -126,6 +126,9 @@ TEST_F(PlaybackStateTest, LastPlayedNeedsIdAndTitle) {
   EXPECT_EQ(store.loadLastPlayed(), played);
   EXPECT_TRUE(store.holdsLastPlayed({u"spotify"_s, u"spotify:track:1"_s, u"Other"_s, {}, {}}));
   EXPECT_FALSE(store.holdsLastPlayed({u"local"_s, u"spotify:track:1"_s, u"Song"_s, {}, {}}));
+  // The time must have moved for lp.at to read differently.
+  const qint64 before = QDateTime::currentMSecsSinceEpoch();
+  ASSERT_TRUE(test::spinUntil([&] { return QDateTime::currentMSecsSinceEpoch() > before; }));
   EXPECT_EQ(writesDuring([&] { store.saveLastPlayed(played); }), 1) << "only lp.at is written again";
 }
 

@@ -88,7 +88,9 @@ TEST_F(AccountSettings, DriveLeftoversAddWithoutRepeatsAndDropEmptyAccounts) {
   test::await(settings.addDriveLeftover(u"u1"_s, u"c"_s));
   EXPECT_EQ(settings.driveLeftovers()[u"u1"_s], (QStringList{u"a"_s, u"b"_s, u"c"_s}));
 
-  EXPECT_EQ(writesDuring([&] { test::await(settings.addDriveLeftover(u"u1"_s, u"c"_s)); }), 1);
+  const QString beforeRepeat = stored(u"driveLeftovers"_s);
+  EXPECT_EQ(writesDuring([&] { test::await(settings.addDriveLeftover(u"u1"_s, u"c"_s)); }), 0);
+  EXPECT_EQ(stored(u"driveLeftovers"_s), beforeRepeat);
   for (const QString& id : {u"a"_s, u"b"_s, u"c"_s}) test::await(settings.removeDriveLeftover(u"u1"_s, id));
   EXPECT_FALSE(settings.driveLeftovers().contains(u"u1"_s));
   EXPECT_EQ(stored(u"driveLeftovers"_s), uR"({"u2":"odd"})"_s);
