@@ -4,6 +4,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
+Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
 
 namespace pylo {
 

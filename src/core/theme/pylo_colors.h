@@ -16,6 +16,13 @@ class PyloColorsSignals : public QObject {
   void changed();
 };
 
+// Tokens whose high-contrast form comes from the palette rather than the paint.
+namespace PaintTokens {
+inline Argb surfaceHigh(const PyloPaint& p) { return p.highContrast() ? p.palette().surface : p.palette().surfaceHigh; }
+inline Argb hairline(const PyloPaint& p) { return p.highContrast() ? p.palette().hairlineStrong : p.palette().hairline; }
+inline Argb danger(const PyloPaint& p) { return p.highContrast() ? p.palette().dangerText : p.palette().danger; }
+}  // namespace PaintTokens
+
 // The process-wide current theme, brightness and contrast flags, and the colours read from
 // its one cached paint. UI thread only.
 class PyloColors {
@@ -53,7 +60,7 @@ class PyloColors {
   static Argb dim(double x) { return paint().dim(x); }
   static Argb bg() { return palette().page; }
   static Argb surface() { return palette().surface; }
-  static Argb surfaceHigh() { return highContrast() ? palette().surface : palette().surfaceHigh; }
+  static Argb surfaceHigh() { return PaintTokens::surfaceHigh(paint()); }
   static Argb dragSurface() { return palette().dragSurface; }
   static Argb fill4() { return palette().fill4; }
   static Argb fill6() { return palette().fill6; }
@@ -61,11 +68,11 @@ class PyloColors {
   static Argb fill10() { return paint().fill10(); }
   static Argb fill12() { return paint().fill12(); }
   static Argb fill14() { return palette().fill14; }
-  static Argb hairline() { return highContrast() ? palette().hairlineStrong : palette().hairline; }
+  static Argb hairline() { return PaintTokens::hairline(paint()); }
   static Argb edge() { return palette().edge; }
   static Argb barrier() { return palette().barrier; }
   static double backgroundScrim() { return palette().scrim; }
-  static Argb danger() { return highContrast() ? palette().dangerText : palette().danger; }
+  static Argb danger() { return PaintTokens::danger(paint()); }
   static Argb dangerText() { return paint().dangerText(); }
   static Argb onDanger() { return paint().onDanger(); }
   static Argb status() { return palette().status; }
