@@ -71,6 +71,7 @@ TEST_F(TypeScale, TextThemeMapsTheRoles) {
 struct TitleLinesCase {
   double scale;
   int lines;
+  friend void PrintTo(const TitleLinesCase& c, std::ostream* os) { *os << "scale " << c.scale; }
 };
 class TitleLines : public ::testing::TestWithParam<TitleLinesCase> {};
 TEST_P(TitleLines, SecondLineOnlyAboveThirtyPercent) {
