@@ -1,4 +1,5 @@
 import QtQuick
+import Pylo.Core
 
 Window {
     title: "Pylo"
@@ -6,5 +7,5 @@ Window {
     height: 760
     x: 10
     y: 10
-    color: "#101114"
+    color: PyloColors.bg
 }

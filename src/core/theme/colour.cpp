@@ -87,4 +87,19 @@ Argb fromHsl(const Hsl& hsl) {
   return argb(int(std::lround(hsl.alpha * 255.0)), channel(r), channel(g), channel(b));
 }
 
+Hsv toHsv(Argb c) {
+  const Hsl hsl = toHsl(c);
+  const double maxC = std::max({red(c), green(c), blue(c)}) / 255.0;
+  const double minC = std::min({red(c), green(c), blue(c)}) / 255.0;
+  return {hsl.alpha, hsl.hue, maxC == 0 ? 0.0 : (maxC - minC) / maxC, maxC};
+}
+
+Argb fromHsv(const Hsv& hsv) {
+  const double chroma = hsv.value * hsv.saturation;
+  const double lightness = hsv.value - chroma / 2.0;
+  const double saturation =
+      lightness <= 0 || lightness >= 1 ? 0.0 : (hsv.value - lightness) / std::min(lightness, 1.0 - lightness);
+  return fromHsl({hsv.alpha, hsv.hue, std::clamp(saturation, 0.0, 1.0), std::clamp(lightness, 0.0, 1.0)});
+}
+
 }  // namespace pylo::colour

@@ -41,5 +41,14 @@ struct Hsl {
 Hsl toHsl(Argb c);
 Argb fromHsl(const Hsl& hsl);
 
+struct Hsv {
+  double alpha = 1;
+  double hue = 0;         // degrees, 0 to 360
+  double saturation = 0;  // 0 to 1
+  double value = 0;       // 0 to 1
+};
+Hsv toHsv(Argb c);
+Argb fromHsv(const Hsv& hsv);
+
 }  // namespace colour
 }  // namespace pylo

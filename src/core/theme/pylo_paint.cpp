@@ -249,4 +249,17 @@ PyloBoxDecoration PyloPaint::cardDecoration(double radius) const {
   return {card(), cardBorder(), radius, cardShadow()};
 }
 
+std::optional<QString> PyloPaint::headingFamily() const {
+  static const QString outfit = QStringLiteral("Outfit");
+  const PyloTypeTokens& type = theme_.typography;
+  if (type.brandFont) return PyloLoadedFonts::familyOf(type.brandFont).value_or(outfit);
+  return pyloFaceFamily(type.brand, outfit);
+}
+
+std::optional<QString> PyloPaint::bodyFamily() const {
+  const PyloTypeTokens& type = theme_.typography;
+  if (type.bodyFont) return PyloLoadedFonts::familyOf(type.bodyFont);
+  return pyloFaceFamily(type.body);
+}
+
 }  // namespace pylo

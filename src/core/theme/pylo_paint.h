@@ -3,6 +3,7 @@
 #include <QHash>
 #include <optional>
 
+#include "core/theme/pylo_text_style.h"
 #include "core/theme/pylo_theme.h"
 
 namespace pylo {
@@ -79,6 +80,17 @@ class PyloPaint {
   Argb raisedOf(Brightness b) const;
   PyloShadows glowShadow(Argb colour) const;
   PyloBoxDecoration cardDecoration(double radius) const;
+
+  // Families: none is the platform's default family.
+  std::optional<QString> headingFamily() const;
+  std::optional<QString> bodyFamily() const;
+  PyloTextStyle titleStyle() const { return PyloTextStyles::titleIn(headingFamily()).withColour(palette_.ink); }
+  PyloTextStyle displayStyle() const { return PyloTextStyles::displayIn(headingFamily()).withColour(palette_.ink); }
+  PyloTextStyle headlineStyle() const { return PyloTextStyles::headlineIn(headingFamily()); }
+  PyloTextStyle rowStyle() const { return PyloTextStyles::rowIn(headingFamily()); }
+  PyloTextStyle bodyStyle() const { return PyloTextStyles::body(bodyFamily()); }
+  PyloTextStyle captionStyle() const { return PyloTextStyles::caption(bodyFamily()); }
+  PyloTextStyle eyebrow() const { return PyloTextStyles::eyebrow().withColour(tertiary()); }
 
   // The strong floor and the hardest ground, measured once per paint.
   double strongFloor() const;
