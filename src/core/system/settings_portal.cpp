@@ -4,6 +4,7 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDebug>
+#include <QPointer>
 #include <cmath>
 
 namespace pylo {
@@ -37,8 +38,9 @@ QCoro::Task<SettingsPortal::Read> SettingsPortal::read(QString key) {
     message << appearance << key;
     return bus_.asyncCall(message, callLimitMs);
   };
+  const QPointer<SettingsPortal> alive(this);
   QDBusMessage reply = co_await qCoro(call(QStringLiteral("ReadOne"))).waitForFinished();
-  if (reply.type() == QDBusMessage::ErrorMessage &&
+  if (alive && reply.type() == QDBusMessage::ErrorMessage &&
       reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")) {
     // An older portal has only Read.
     reply = co_await qCoro(call(QStringLiteral("Read"))).waitForFinished();
