@@ -25,8 +25,9 @@ SystemChannel::SystemChannel(ChannelEnd& host, QDBusConnection bus)
 
 QCoro::Task<> SystemChannel::answerAccent(MethodResult result) {
   const QPointer<SystemChannel> alive(this);
-  const std::optional<qint64> colour = channelColour(co_await portal_.accent());
+  const std::optional<Argb> read = co_await portal_.accent();
   if (!alive) co_return;
+  const std::optional<qint64> colour = channelColour(read);
   cachedAccent_ = colour;
   result.success(colour ? ChannelValue(*colour) : ChannelValue());
 }
