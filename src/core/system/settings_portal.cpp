@@ -30,7 +30,9 @@ QString errorOf(const QDBusMessage& reply) { return reply.errorName() + ": " + r
 
 }  // namespace
 
-SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
+SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {
+  qRegisterMetaType<QDBusVariant>();  // the change signal's value type, before the slot is looked up
+}
 
 QCoro::Task<SettingsPortal::Read> SettingsPortal::read(QString key) {
   const auto call = [this, &key](const QString& method) {
