@@ -3,6 +3,8 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "core/theme/product_typeface.h"
+
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
 
@@ -11,6 +13,7 @@ namespace pylo {
 std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, ChannelRegistry& channels) {
   Q_UNUSED(args);
   Q_UNUSED(channels);
+  registerProductTypeface();
   auto engine = std::make_unique<QQmlApplicationEngine>();
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
