@@ -1,5 +1,6 @@
 #include "core/startup/restart.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,7 +76,9 @@ TEST_F(PreferenceHold, AFailedRestoreReleasesTheHold) {
 }
 
 TEST_F(PreferenceHold, AWriteThatCannotReachTheDiskSaysFailed) {
-  Preferences prefs(dir.filePath(QStringLiteral("missing/folder/preferences.json")));
+  QFile blocker(dir.filePath(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  Preferences prefs(dir.filePath(QStringLiteral("file/preferences.json")));
   await(prefs.load());
   EXPECT_EQ(await(prefs.write(QStringLiteral("a"), PrefValue(true))), PrefWrite::failed);
 }

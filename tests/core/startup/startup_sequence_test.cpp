@@ -86,22 +86,22 @@ TEST_F(StartupSequenceTest, RunsTheStepsInOrderWithPreferencesBeforeTheWindow) {
   run();
   EXPECT_TRUE(plan.rootShown);
   EXPECT_FALSE(plan.failure);
-  const QStringList expected{
-      QStringLiteral("Pylo starting on linux Debian 12 (deb)"),
-      QStringLiteral("updates: store"),
-      QStringLiteral("trusted roots added: 2"),
-      QStringLiteral("-> preferences"),
-      QStringLiteral("   done: preferences in 0 ms (0 ms since start)"),
-      QStringLiteral("-> window setup"),
-      QStringLiteral("   done: window setup in 0 ms (0 ms since start)"),
-      QStringLiteral("-> firebase (in the background)"),
-      QStringLiteral("-> system accent"),
-      QStringLiteral("-> folder access (in the background)"),
-      QStringLiteral("-> web fonts (in the background)"),
-      QStringLiteral("-> date formats"),
-  };
   const QStringList lines = StartupLog::lines();
-  EXPECT_EQ(lines.mid(0, expected.size()), expected);
+  EXPECT_EQ(lines.mid(0, 7), (QStringList{QStringLiteral("Pylo starting on linux Debian 12 (deb)"),
+                                          QStringLiteral("updates: store"), QStringLiteral("trusted roots added: 2"),
+                                          QStringLiteral("-> preferences"),
+                                          QStringLiteral("   done: preferences in 0 ms (0 ms since start)"),
+                                          QStringLiteral("-> window setup"),
+                                          QStringLiteral("   done: window setup in 0 ms (0 ms since start)")}));
+  QStringList started;
+  for (const QString& line : lines) {
+    if (line.startsWith(QStringLiteral("-> "))) started << line.mid(3);
+  }
+  EXPECT_EQ(started, (QStringList{QStringLiteral("preferences"), QStringLiteral("window setup"),
+                                  QStringLiteral("firebase (in the background)"), QStringLiteral("system accent"),
+                                  QStringLiteral("folder access (in the background)"),
+                                  QStringLiteral("web fonts (in the background)"), QStringLiteral("date formats"),
+                                  QStringLiteral("services")}));
   const qsizetype services = lines.indexOf(QStringLiteral("-> services"));
   for (const char* step : {"system accent", "date formats", "folder access (in the background)",
                            "web fonts (in the background)"}) {
