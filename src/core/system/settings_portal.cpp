@@ -35,6 +35,8 @@ SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(p
 }
 
 QCoro::Task<SettingsPortal::Read> SettingsPortal::read(QString key) {
+  // A call on a bus that is not there never finishes.
+  if (!bus_.isConnected()) co_return Read{{}, QStringLiteral("no session bus")};
   const auto call = [this, &key](const QString& method) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, portalPath, settingsInterface, method);
     message << appearance << key;
