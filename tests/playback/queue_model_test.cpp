@@ -228,6 +228,12 @@ TEST_F(QueueModelTest, StuckPredecessorDropsOrOverlapsAfterTheDeadline) {
   handler.releaseCall();
   EXPECT_EQ(test::await(std::move(stuck)).value(), TransactionOutcome::done);
   EXPECT_EQ(state.holds, 0);
+  // Once the stuck one ends, the chain settles and the next transaction runs in time.
+  TransactResult next = test::await(model.transact([](QueueTransaction&) -> QCoro::Task<PlayerResult> {
+    co_return PlayerResult();
+  }));
+  EXPECT_EQ(next.value(), TransactionOutcome::done);
+  test::spinUntil([] { return false; }, 50);
 }
 
 TEST_F(QueueModelTest, FailingBodyReleasesTheHoldAndLetsTheNextRun) {
