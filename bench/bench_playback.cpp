@@ -1,0 +1,116 @@
+// The queue at its largest: laying out the shuffle order of a 100,000-song list, installing
+// such a list through a queue transaction, and single edits on a 100,000-entry queue.
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <qcoro/qcorotask.h>
+
+#include "playback/queue_model.h"
+#include "playback/slot_keeping_shuffle_order.h"
+
+namespace pylo {
+namespace {
+
+constexpr int songs = 100000;
+
+// A media-session side that only counts, so that the queue's own work is measured.
+class NullHandler : public QueueHandler {
+ public:
+  QCoro::Task<PlayerResult> insertQueueSource(int, MediaItem, PlayableSource) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> removeQueueItemAtIndex(int) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> moveQueueItem(int, int) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> replaceQueueSource(int, PlayableSource, std::optional<MediaItem>) override {
+    co_return PlayerResult();
+  }
+  QCoro::Task<PlayerResult> jumpTo(int) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> setQueueSources(QList<MediaItem>, QList<PlayableSource>, int, qint64) override {
+    co_return PlayerResult();
+  }
+  void queueSettled() override {}
+  std::optional<int> playerIndex() const override { return 0; }
+  bool shuffleModeOn() const override { return false; }
+  QList<int> shuffleIndices() const override { return {}; }
+};
+
+QList<QueueEntryPtr> entriesOf(int count) {
+  QList<QueueEntryPtr> entries;
+  entries.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    Track track;
+    track.id = QString("local:/music/%1.flac").arg(i);
+    track.sourceId = "local";
+    entries.append(makeEntry(makeTrack(track)));
+  }
+  return entries;
+}
+
+void BM_ShuffleOrderInstall(benchmark::State& state) {
+  for (auto _ : state) {
+    SlotKeepingShuffleOrder order;
+    order.insert(0, songs);
+    order.shuffle(songs / 2);
+    benchmark::DoNotOptimize(order.order().data());
+  }
+}
+BENCHMARK(BM_ShuffleOrderInstall)->Unit(benchmark::kMillisecond);
+
+void BM_ShuffleOrderPlacedInsert(benchmark::State& state) {
+  SlotKeepingShuffleOrder order;
+  order.insert(0, songs);
+  order.shuffle(0);
+  for (auto _ : state) {
+    order.placeNextBefore(7);
+    order.insert(songs / 2, 1);
+    order.removeRange(songs / 2, songs / 2 + 1);
+  }
+}
+BENCHMARK(BM_ShuffleOrderPlacedInsert)->Unit(benchmark::kMicrosecond);
+
+void BM_QueueInstall(benchmark::State& state) {
+  NullHandler handler;
+  QueueState queueState;
+  QueueModel model(handler, queueState);
+  const QList<QueueEntryPtr> entries = entriesOf(songs);
+  const QList<MediaItem> items(songs);
+  const QList<PlayableSource> sources(songs);
+  for (auto _ : state) {
+    auto body = [&](QueueTransaction& t) { return t.install(entries, items, sources, songs / 2); };
+    benchmark::DoNotOptimize(QCoro::waitFor(model.transact(body, false)));
+  }
+}
+BENCHMARK(BM_QueueInstall)->Unit(benchmark::kMillisecond);
+
+void BM_QueueEdits(benchmark::State& state) {
+  NullHandler handler;
+  QueueState queueState;
+  QueueModel model(handler, queueState);
+  auto install = [&](QueueTransaction& t) {
+    return t.install(entriesOf(songs), QList<MediaItem>(songs), QList<PlayableSource>(songs), 0);
+  };
+  QCoro::waitFor(model.transact(install, false));
+  QueueEntryPtr extra = entriesOf(1).first();
+  for (auto _ : state) {
+    auto edit = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
+      QCoro::Task<PlayerResult> inserting = t.insert(songs / 2, extra, {}, {});
+      co_await std::move(inserting);
+      QCoro::Task<PlayerResult> moving = t.move(songs / 2, 10);
+      co_await std::move(moving);
+      QCoro::Task<PlayerResult> removing = t.removeAt(10);
+      co_return co_await std::move(removing);
+    };
+    benchmark::DoNotOptimize(QCoro::waitFor(model.transact(edit)));
+    benchmark::DoNotOptimize(model.ahead(true).size());
+  }
+}
+BENCHMARK(BM_QueueEdits)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pylo
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

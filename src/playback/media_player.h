@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "playback/queue_handler.h"
+#include "playback/slot_keeping_shuffle_order.h"
+
+struct mpv_handle;
+struct mpv_event;
+
+namespace pylo {
+
+enum class LoopMode { off, one, all };
+
+enum class ProcessingState { idle, loading, ready, completed };
+
+enum class DiscontinuityReason { autoAdvance, seek };
+
+struct MediaPlayerOptions {
+  // mpv's audio output; "null" in tests.
+  QString audioOutput = "auto";
+  // Every source is prepared as soon as it is next; without it only the current one.
+  bool gapless = true;
+};
+
+// The media player on libmpv. It owns the source list, the shuffle order, the loop mode and the
+// index events; mpv only ever holds the current source and the one after it in play order, so
+// gapless playback comes from mpv's prefetch while the list's rules stay in our code.
+class MediaPlayer : public QObject {
+  Q_OBJECT
+ public:
+  explicit MediaPlayer(MediaPlayerOptions options = {}, QObject* parent = nullptr);
+  ~MediaPlayer() override;
+
+  // Whether mpv started; a player without it fails every call.
+  bool isAvailable() const { return mpv_ != nullptr; }
+
+  // Replaces the list; `order` (kept by the caller) lays out the play order while shuffled.
+  QCoro::Task<PlayerResult> setSources(QList<PlayableSource> sources, int initialIndex,
+                                       qint64 initialPositionMs, SlotKeepingShuffleOrder* order);
+  QCoro::Task<PlayerResult> insertSource(int index, PlayableSource source);
+  QCoro::Task<PlayerResult> removeSourceAt(int index);
+  QCoro::Task<PlayerResult> moveSource(int from, int to);
+  // Seeks within `index` (the current source when none), loading it when it is another.
+  QCoro::Task<PlayerResult> seek(qint64 positionMs, std::optional<int> index = std::nullopt);
+  QCoro::Task<PlayerResult> play();
+  void pause();
+  void stop();
+
+  void setShuffleModeEnabled(bool on);
+  // A fresh layout with the current source first.
+  void shuffle();
+  void setLoopMode(LoopMode mode);
+  void setSpeed(double speed);
+  void setPitchKept(bool kept);
+  // Linear gain 0 .. 1.
+  void setVolume(double volume);
+
+  QList<PlayableSource> sources() const;
+  std::optional<int> currentIndex() const;
+  std::optional<int> nextIndex() const;
+  std::optional<int> previousIndex() const;
+  bool playing() const { return playing_; }
+  qint64 positionMs() const { return positionMs_; }
+  std::optional<qint64> durationMs() const { return durationMs_; }
+  ProcessingState processingState() const { return processing_; }
+  bool shuffleModeEnabled() const { return shuffleOn_; }
+  QList<int> shuffleIndices() const;
+  LoopMode loopMode() const { return loop_; }
+  double speed() const { return speed_; }
+  double volume() const { return volume_; }
+  QString icyTitle() const { return icyTitle_; }
+
+  // True for a local file or an http(s) address; nothing else reaches mpv.
+  static bool isAllowedAddress(const QUrl& uri);
+
+ signals:
+  void currentIndexChanged();
+  void playingChanged();
+  void processingStateChanged();
+  void positionChanged();
+  void durationChanged();
+  void shuffleModeChanged();
+  void loopModeChanged();
+  void icyTitleChanged();
+  // `previousIndex` is the index of the source that ended (auto-advance) or was left (seek).
+  void positionDiscontinuity(DiscontinuityReason reason, std::optional<int> previousIndex);
+  void errorOccurred(PlayerError error);
+
+ private:
+  struct Slot {
+    quint64 key = 0;
+    PlayableSource source;
+  };
+
+  Q_INVOKABLE void drainEvents();
+  void handleEvent(const mpv_event& event);
+  void onFileStarted(qint64 entryId);
+  void onFileEnded(qint64 entryId, int reason, int error);
+  void onPropertyChanged(const mpv_event& event);
+  PlayerResult loadCurrent(qint64 startMs);
+  void queueNext();
+  qint64 appendToMpv(const PlayableSource& source, std::optional<qint64> startMs, bool replace);
+  std::optional<int> neighbour(int step) const;
+  int indexOfKey(quint64 key) const;
+  void setProcessing(ProcessingState state);
+  void applyPause();
+  void applyFilters();
+  PlayerResult refused(const QString& message) const;
+
+  MediaPlayerOptions options_;
+  mpv_handle* mpv_ = nullptr;
+  QList<Slot> slots_;
+  quint64 nextKey_ = 1;
+  SlotKeepingShuffleOrder* order_ = nullptr;
+  SlotKeepingShuffleOrder ownOrder_;
+  std::optional<quint64> currentKey_;
+  qint64 currentEntry_ = 0;
+  std::optional<quint64> queuedKey_;
+  qint64 queuedEntry_ = 0;
+  bool playing_ = false;
+  qint64 positionMs_ = 0;
+  std::optional<qint64> durationMs_;
+  ProcessingState processing_ = ProcessingState::idle;
+  bool shuffleOn_ = false;
+  LoopMode loop_ = LoopMode::off;
+  double speed_ = 1.0;
+  bool pitchKept_ = true;
+  double volume_ = 1.0;
+  QString icyTitle_;
+};
+
+}  // namespace pylo

@@ -1,0 +1,175 @@
+#include "playback/media_player.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+
+namespace pylo {
+namespace {
+
+struct AddressCase {
+  const char* address;
+  bool allowed;
+};
+
+class MediaPlayerAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(MediaPlayerAddressTest, OnlyLocalFilesAndWebAddressesReachMpv) {
+  const QUrl uri(QString::fromUtf8(GetParam().address));
+  EXPECT_EQ(MediaPlayer::isAllowedAddress(uri), GetParam().allowed) << GetParam().address;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MediaPlayerAddressTest,
+                         ::testing::Values(AddressCase{"file:///music/a.flac", true},
+                                           AddressCase{"https://example.org/a.mp3?x=1", true},
+                                           AddressCase{"http://127.0.0.1:8080/s", true},
+                                           AddressCase{"edl://a.flac;b.flac", false},
+                                           AddressCase{"fd://3", false},
+                                           AddressCase{"av://lavfi:sine", false},
+                                           AddressCase{"data:audio/wav;base64,AAAA", false},
+                                           AddressCase{"ytdl://x", false},
+                                           AddressCase{"http:///nohost", false},
+                                           AddressCase{"", false}));
+
+struct Signals {
+  std::vector<std::pair<DiscontinuityReason, std::optional<int>>> jumps;
+  QList<PlayerError> errors;
+};
+
+class MediaPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(player.isAvailable());
+    QObject::connect(&player, &MediaPlayer::positionDiscontinuity,
+                     [this](DiscontinuityReason reason, std::optional<int> previous) {
+                       seen.jumps.emplace_back(reason, previous);
+                     });
+    QObject::connect(&player, &MediaPlayer::errorOccurred,
+                     [this](const PlayerError& error) { seen.errors.append(error); });
+  }
+
+  PlayableSource tone(const QString& name, double seconds = 0.4) {
+    const QString path = dir.filePath(name);
+    test::ToneSpec spec;
+    spec.seconds = seconds;
+    EXPECT_TRUE(test::makeTone(path, spec));
+    return PlayableSource{QUrl::fromLocalFile(path), {}};
+  }
+
+  PlayableSource broken(const QString& name) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    return PlayableSource{QUrl::fromLocalFile(path), {}};
+  }
+
+  bool waitFor(const std::function<bool()>& done) { return test::spinUntil(done, 15000); }
+
+  QTemporaryDir dir;
+  MediaPlayer player{MediaPlayerOptions{"null", true}};
+  Signals seen;
+};
+
+TEST_F(MediaPlayerTest, RefusedAddressNeverLoads) {
+  PlayerResult result = test::await(player.setSources({{QUrl("edl://x.flac"), {}}}, 0, 0, nullptr));
+  ASSERT_FALSE(result.has_value());
+  EXPECT_EQ(result.error().kind, PlayerFailure::refusedAddress);
+  EXPECT_EQ(player.processingState(), ProcessingState::idle);
+}
+
+TEST_F(MediaPlayerTest, AdvancesByItselfAndReportsTheEndedIndex) {
+  SlotKeepingShuffleOrder order;
+  ASSERT_TRUE(test::await(player.setSources({tone("a.wav"), tone("b.wav")}, 0, 0, &order)).has_value());
+  EXPECT_EQ(player.currentIndex(), 0);
+  EXPECT_EQ(player.nextIndex(), 1);
+  test::await(player.play());
+  ASSERT_TRUE(waitFor([&] { return player.currentIndex() == 1; }));
+  ASSERT_EQ(seen.jumps.size(), 1u);
+  EXPECT_EQ(seen.jumps[0].first, DiscontinuityReason::autoAdvance);
+  EXPECT_EQ(seen.jumps[0].second, 0);
+  ASSERT_TRUE(waitFor([&] { return player.processingState() == ProcessingState::completed; }));
+  EXPECT_TRUE(player.playing());
+  EXPECT_EQ(player.currentIndex(), 1);
+  EXPECT_TRUE(seen.errors.isEmpty());
+}
+
+TEST_F(MediaPlayerTest, ErrorStopsWithoutAdvancing) {
+  ASSERT_TRUE(test::await(player.setSources({broken("bad.mp3"), tone("b.wav")}, 0, 0, nullptr)).has_value());
+  test::await(player.play());
+  ASSERT_TRUE(waitFor([&] { return !seen.errors.isEmpty(); }));
+  // Give mpv the time in which it would have moved on.
+  test::spinUntil([] { return false; }, 500);
+  EXPECT_EQ(player.currentIndex(), 0);
+  EXPECT_TRUE(seen.jumps.empty());
+  EXPECT_EQ(seen.errors.size(), 1);
+}
+
+TEST_F(MediaPlayerTest, LoopOneRepeatsTheSameIndex) {
+  ASSERT_TRUE(test::await(player.setSources({tone("a.wav", 0.3), tone("b.wav")}, 0, 0, nullptr)).has_value());
+  player.setLoopMode(LoopMode::one);
+  EXPECT_EQ(player.nextIndex(), 0);
+  test::await(player.play());
+  ASSERT_TRUE(waitFor([&] { return seen.jumps.size() >= 1; }));
+  EXPECT_EQ(seen.jumps[0].second, 0);
+  EXPECT_EQ(player.currentIndex(), 0);
+}
+
+TEST_F(MediaPlayerTest, ShuffledNeighboursFollowThePlayOrder) {
+  SlotKeepingShuffleOrder order;
+  order.keptOrder = QList<int>{2, 0, 1};
+  ASSERT_TRUE(test::await(player.setSources({tone("a.wav"), tone("b.wav"), tone("c.wav")}, 0, 0, &order))
+                  .has_value());
+  EXPECT_EQ(player.shuffleIndices(), (QList<int>{2, 0, 1}));
+  player.setShuffleModeEnabled(true);
+  EXPECT_EQ(player.nextIndex(), 1);
+  EXPECT_EQ(player.previousIndex(), 2);
+  player.setLoopMode(LoopMode::all);
+  ASSERT_TRUE(test::await(player.seek(0, 1)).has_value());
+  EXPECT_EQ(player.nextIndex(), 2);
+}
+
+TEST_F(MediaPlayerTest, EditsKeepTheCurrentSource) {
+  ASSERT_TRUE(test::await(player.setSources({tone("a.wav"), tone("b.wav"), tone("c.wav")}, 1, 0, nullptr))
+                  .has_value());
+  ASSERT_TRUE(test::await(player.insertSource(0, tone("d.wav"))).has_value());
+  EXPECT_EQ(player.currentIndex(), 2);
+  ASSERT_TRUE(test::await(player.moveSource(2, 0)).has_value());
+  EXPECT_EQ(player.currentIndex(), 0);
+  ASSERT_TRUE(test::await(player.removeSourceAt(0)).has_value());
+  EXPECT_EQ(player.currentIndex(), 0);
+  EXPECT_EQ(player.sources().size(), 3);
+  EXPECT_FALSE(test::await(player.removeSourceAt(7)).has_value());
+  ASSERT_TRUE(test::await(player.setSources({}, 0, 0, nullptr)).has_value());
+  EXPECT_FALSE(player.currentIndex().has_value());
+}
+
+TEST_F(MediaPlayerTest, StartsAtTheInitialPositionAndSeeks) {
+  ASSERT_TRUE(test::await(player.setSources({tone("long.wav", 3.0)}, 0, 1500, nullptr)).has_value());
+  ASSERT_TRUE(waitFor([&] { return player.processingState() == ProcessingState::ready; }));
+  ASSERT_TRUE(waitFor([&] { return player.positionMs() >= 1400; }));
+  ASSERT_TRUE(waitFor([&] { return player.durationMs().has_value(); }));
+  EXPECT_NEAR(double(*player.durationMs()), 3000.0, 50.0);
+  ASSERT_TRUE(test::await(player.seek(500)).has_value());
+  EXPECT_EQ(player.positionMs(), 500);
+}
+
+TEST_F(MediaPlayerTest, SpeedAndVolumeAreClamped) {
+  player.setSpeed(9.0);
+  EXPECT_EQ(player.speed(), 4.0);
+  player.setSpeed(0.0);
+  EXPECT_EQ(player.speed(), 0.25);
+  player.setVolume(1.5);
+  EXPECT_EQ(player.volume(), 1.0);
+  player.setVolume(-1.0);
+  EXPECT_EQ(player.volume(), 0.0);
+}
+
+}  // namespace
+}  // namespace pylo
