@@ -1,4 +1,5 @@
 #include "l10n/catalogue.h"
+#include "l10n/fallback.h"
 
 #include <QFile>
 #include <QHash>
@@ -91,11 +92,11 @@ const LanguageData& dataOf(Language language) {
   return all[i];
 }
 
-// The language's own text, else the simplified-script text for traditional Chinese, else English.
+// The language's own text, else its fallbacks' in turn.
 QJsonValue resolve(Language language, int key) {
+  std::optional<Language> from = language;
   QJsonValue v = dataOf(language).byKey[key];
-  if (v.isUndefined() && language == Language::zhHant) v = dataOf(Language::zh).byKey[key];
-  if (v.isUndefined() && language != Language::en) v = dataOf(Language::en).byKey[key];
+  while (v.isUndefined() && (from = fallbackOf(*from))) v = dataOf(*from).byKey[key];
   return v;
 }
 
@@ -170,6 +171,11 @@ QString fill(const QString& text, Language language, std::initializer_list<Messa
 }  // namespace
 
 QString languageCode(Language language) { return QString::fromLatin1(kCodes[int(language)]); }
+
+std::optional<Language> fallbackOf(Language language) {
+  if (language == Language::en) return std::nullopt;
+  return language == Language::zhHant ? Language::zh : Language::en;
+}
 
 QString localeNameOf(Language language) {
   return language == Language::zhHant ? QStringLiteral("zh_Hant") : languageCode(language);

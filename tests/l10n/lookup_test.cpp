@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "l10n/fallback.h"
 #include "l10n/lookup.h"
 
 namespace pylo {
@@ -50,14 +51,18 @@ TEST(Lookup, SupportIsByLanguageCode) {
 }
 
 TEST(Lookup, TraditionalChineseFallsBackToSimplified) {
-  EXPECT_FALSE(l10n::hasOwnText(Language::zhHant, *L::keyIndex(u"fdNoMusicIn")));
-  EXPECT_EQ(lookupL(u"zh_Hant").fdNoMusicIn(QStringLiteral("下载")), QStringLiteral("下载 中没有 Pylo 能播放的音乐"));
+  const int key = *L::keyIndex(u"countDays");
+  ASSERT_FALSE(l10n::hasOwnText(Language::zhHant, key));
+  ASSERT_TRUE(l10n::hasOwnText(Language::zh, key));
+  EXPECT_EQ(lookupL(u"zh_Hant").countDays(3), lookupL(u"zh").countDays(3));
+  EXPECT_NE(lookupL(u"zh_Hant").countDays(3), lookupL(u"en").countDays(3));
 }
 
-TEST(Lookup, AbsentTextFallsBackToEnglish) {
-  const int key = *L::keyIndex(u"dsyWhatAuto");
-  ASSERT_FALSE(l10n::hasOwnText(Language::de, key));
-  EXPECT_EQ(lookupL(u"de").dsyWhatAuto(), lookupL(u"en").dsyWhatAuto());
+TEST(Lookup, AbsentTextFallsBackToSimplifiedThenEnglish) {
+  EXPECT_EQ(l10n::fallbackOf(Language::zhHant), Language::zh);
+  EXPECT_EQ(l10n::fallbackOf(Language::zh), Language::en);
+  EXPECT_EQ(l10n::fallbackOf(Language::de), Language::en);
+  EXPECT_EQ(l10n::fallbackOf(Language::en), std::nullopt);
 }
 
 TEST(Lookup, ActiveCatalogueIsEnglishUntilSet) {

@@ -7,13 +7,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/files.h"
+
 namespace pylo {
 namespace {
 
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::fileBytes;
 
 int modeOf(const QString& path) {
   struct stat info {};
@@ -70,7 +69,7 @@ TEST_F(StartupLogTest, EachRunRewritesTheFileAndAppendsEveryNote) {
   StartupLog::begin(QStringLiteral("Pylo starting on linux (deb)"), dir.path());
   StartupLog::note(QStringLiteral("updates: store"));
   StartupLog::note(QStringLiteral("trace\n  at one"));
-  EXPECT_EQ(readAll(file()), QByteArray("Pylo starting on linux (deb)\nupdates: store\ntrace\n  at one\n"));
+  EXPECT_EQ(fileBytes(file()), QByteArray("Pylo starting on linux (deb)\nupdates: store\ntrace\n  at one\n"));
   EXPECT_EQ(StartupLog::path(), file());
   EXPECT_EQ(StartupLog::transcript(), QStringLiteral("Pylo starting on linux (deb)\nupdates: store\ntrace\n  at one"));
   EXPECT_EQ(modeOf(file()), 0600);
@@ -101,7 +100,7 @@ TEST_F(StartupLogTest, DoesNotFollowALinkAtItsPath) {
   ASSERT_TRUE(QFile::link(target, file()));
   StartupLog::begin(QStringLiteral("start"), dir.path());
   EXPECT_EQ(StartupLog::path(), std::nullopt);
-  EXPECT_TRUE(readAll(target).isEmpty());
+  EXPECT_TRUE(fileBytes(target).isEmpty());
 }
 
 struct SecretCase {
