@@ -612,9 +612,8 @@ const QList<ArtistGroup>& LibraryController::searchArtists(const QString& query)
 }
 
 void LibraryController::rememberSearch(const QString& query) {
-  const QStringList updated = withRecentSearch(recentSearches_, query);
-  if (updated == recentSearches_ && query.trimmed().size() < 2) return;
-  recentSearches_ = updated;
+  if (query.trimmed().size() < 2) return;
+  recentSearches_ = withRecentSearch(recentSearches_, query);
   if (recentStore_) recentStore_->save(recentSearches_);
   notify();
 }
