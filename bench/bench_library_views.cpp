@@ -1,0 +1,165 @@
+// The library's views on a generated 100,000-song library: each sort key, the header
+// grouping, album and artist grouping, and one search keystroke (parse, match, rank, sort).
+#include <benchmark/benchmark.h>
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include "domain/library/group_sort.h"
+#include "domain/library/library_search.h"
+#include "domain/library/song_view.h"
+
+namespace {
+
+using namespace pylo;
+
+constexpr int kSongs = 100000;
+
+QString generatedWords(QRandomGenerator& random, int maxWords) {
+  static const QStringList syllables = {u"la"_qs,  u"mor"_qs, u"tin"_qs, u"ka"_qs,  u"ves"_qs, u"ro"_qs,
+                                        u"shi"_qs, u"den"_qs, u"qua"_qs, u"bel"_qs, u"zu"_qs,  u"nor"_qs,
+                                        u"pha"_qs, u"gle"_qs, u"tro"_qs, u"mi"_qs,  u"Sé"_qs,  u"Ён"_qs};
+  QStringList words;
+  const int wordCount = 1 + int(random.bounded(maxWords));
+  for (int w = 0; w < wordCount; ++w) {
+    QString word;
+    const int length = 1 + int(random.bounded(4));
+    for (int s = 0; s < length; ++s) word += syllables[random.bounded(syllables.size())];
+    if (w == 0) word[0] = word[0].toUpper();
+    words.append(word);
+  }
+  return words.join(u' ');
+}
+
+const TrackList& library() {
+  static const TrackList songs = [] {
+    QRandomGenerator random(7);
+    QStringList artists, albums;
+    for (int i = 0; i < 4000; ++i) artists.append(generatedWords(random, 2));
+    for (int i = 0; i < 9000; ++i) albums.append(generatedWords(random, 3));
+    TrackList list;
+    list.reserve(kSongs);
+    for (int i = 0; i < kSongs; ++i) {
+      Track track;
+      track.ref = u"/music/"_qs + QString::number(i % 900) + u"/song "_qs + QString::number(i) + u".flac"_qs;
+      track.id = u"local|"_qs + track.ref;
+      track.sourceId = u"local"_qs;
+      track.title = generatedWords(random, 5);
+      if (random.bounded(20) != 0) track.artist = artists[random.bounded(artists.size())];
+      if (random.bounded(10) != 0) track.album = albums[random.bounded(albums.size())];
+      track.durationMs = 60000 + random.bounded(300000);
+      if (random.bounded(5) != 0) track.year = 1960 + int(random.bounded(65));
+      if (random.bounded(3) != 0) track.trackNumber = 1 + int(random.bounded(15));
+      track.added = 1'600'000'000'000LL + qint64(random.bounded(100'000'000)) * 1000;
+      list.append(makeTrack(std::move(track)));
+    }
+    return list;
+  }();
+  return songs;
+}
+
+const SongKeyIndex& keys() {
+  static const SongKeyIndex index = SongKeyIndex::of(library());
+  return index;
+}
+
+SongFacts facts() {
+  SongFacts f;
+  f.keys = &keys();
+  f.starsFor = [](const QString& id) -> std::optional<int> {
+    const int h = int(qHash(id) % 12);
+    return h > 10 ? std::nullopt : std::optional<int>(h);
+  };
+  f.skipsFor = [](const QString& id) { return int(qHash(id) % 4); };
+  return f;
+}
+
+void BM_KeysOncePerScan(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SongKeyIndex::of(library()));
+}
+BENCHMARK(BM_KeysOncePerScan)->Unit(benchmark::kMillisecond);
+
+void BM_SortBy(benchmark::State& state) {
+  SongView view;
+  view.setSortKey(SortKey(state.range(0)));
+  view.setSortDesc(state.range(1) != 0);
+  const SongFacts f = facts();
+  keys();
+  for (auto _ : state) benchmark::DoNotOptimize(filterSort(library(), view, f));
+  state.SetLabel(sortKeyName(view.sortKey()).toStdString() + (view.sortDesc() ? " desc" : ""));
+}
+BENCHMARK(BM_SortBy)
+    ->ArgsProduct({{int(SortKey::title), int(SortKey::artist), int(SortKey::album), int(SortKey::duration),
+                    int(SortKey::added), int(SortKey::year), int(SortKey::rating), int(SortKey::skips)},
+                   {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FilterChange(benchmark::State& state) {
+  SongView view;
+  view.setSortKey(SortKey::artist);
+  view.artist.set(library()[0]->displayArtist(), FilterMode::hide);
+  view.album.set(library()[1]->displayAlbum(), FilterMode::hide);
+  const SongFacts f = facts();
+  keys();
+  for (auto _ : state) benchmark::DoNotOptimize(filterSort(library(), view, f));
+}
+BENCHMARK(BM_FilterChange)->Unit(benchmark::kMillisecond);
+
+void BM_SongGroups(benchmark::State& state) {
+  SongView view;
+  view.setSortKey(SortKey(state.range(0)));
+  const TrackList sorted = filterSort(library(), view, facts());
+  const QDateTime now = QDateTime::currentDateTime();
+  for (auto _ : state) benchmark::DoNotOptimize(groupSongs(sorted, view.sortKey(), now));
+  state.SetLabel(sortKeyName(view.sortKey()).toStdString());
+}
+BENCHMARK(BM_SongGroups)
+    ->Arg(int(SortKey::artist))
+    ->Arg(int(SortKey::album))
+    ->Arg(int(SortKey::year))
+    ->Arg(int(SortKey::added))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_AlbumGroups(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(groupAlbums(library(), state.range(0) != 0));
+}
+BENCHMARK(BM_AlbumGroups)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ArtistGroups(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(groupArtists(library()));
+}
+BENCHMARK(BM_ArtistGroups)->Unit(benchmark::kMillisecond);
+
+void BM_SortAlbums(benchmark::State& state) {
+  const auto albums = groupAlbums(library(), false);
+  for (auto _ : state) benchmark::DoNotOptimize(sortAlbums(albums, AlbumSortKey(state.range(0)), false));
+}
+BENCHMARK(BM_SortAlbums)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_SearchIndexOncePerChange(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SongSearchIndex(library(), {}, {}));
+}
+BENCHMARK(BM_SearchIndexOncePerChange)->Unit(benchmark::kMillisecond);
+
+// One keystroke as the search screen costs it: the query parsed once, the library matched
+// for the best list and for the sorted list, then ranked and sorted.
+void BM_SearchKeystroke(benchmark::State& state) {
+  static const QStringList queries{u"l"_qs, u"la"_qs, u"lam"_qs, u"lamor"_qs, u"lamor tin"_qs, u"quabel"_qs};
+  const QString typed = queries[state.range(0)];
+  const SongSearchIndex index(library(), {}, {});
+  const SongFacts f = facts();
+  SongView view;
+  for (auto _ : state) {
+    const FuzzyQuery query(typed);
+    const TrackList best = rankedBest(index.matching(query), typed.toLower(), &keys());
+    const TrackList sorted = filterSort(index.matching(query), view, f);
+    benchmark::DoNotOptimize(best);
+    benchmark::DoNotOptimize(sorted);
+  }
+  state.SetLabel(typed.toStdString());
+}
+BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,201 @@
+#include "domain/library/group_sort.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/text/app_words.h"
+#include "core/text/letter_case.h"
+#include "core/text/word_joiners.h"
+
+namespace pylo {
+namespace {
+
+constexpr std::array<std::pair<AlbumSortKey, const char16_t*>, 5> albumKeyNames{{
+    {AlbumSortKey::name, u"name"},
+    {AlbumSortKey::artist, u"artist"},
+    {AlbumSortKey::songs, u"songs"},
+    {AlbumSortKey::year, u"year"},
+    {AlbumSortKey::added, u"added"},
+}};
+constexpr std::array<std::pair<ArtistSortKey, const char16_t*>, 4> artistKeyNames{{
+    {ArtistSortKey::name, u"name"},
+    {ArtistSortKey::songs, u"songs"},
+    {ArtistSortKey::albums, u"albums"},
+    {ArtistSortKey::added, u"added"},
+}};
+
+template <typename Key, size_t N>
+QString nameOf(const std::array<std::pair<Key, const char16_t*>, N>& names, Key key) {
+  for (const auto& [value, name] : names)
+    if (value == key) return QString::fromUtf16(name);
+  return {};
+}
+
+template <typename Key, size_t N>
+std::optional<Key> byName(const std::array<std::pair<Key, const char16_t*>, N>& names, const QString& text) {
+  for (const auto& [value, name] : names)
+    if (text == QStringView(name)) return value;
+  return std::nullopt;
+}
+
+const QSet<QString>& genericFolders() {
+  static const QSet<QString> names{
+      QStringLiteral("music"),          QStringLiteral("musics"),         QStringLiteral("songs"),
+      QStringLiteral("song"),           QStringLiteral("audio"),          QStringLiteral("media"),
+      QStringLiteral("mp3"),            QStringLiteral("download"),       QStringLiteral("downloads"),
+      QStringLiteral("sdcard"),         QStringLiteral("storage"),        QStringLiteral("emulated"),
+      QStringLiteral("telegram"),       QStringLiteral("telegram audio"), QStringLiteral("whatsapp audio"),
+      QStringLiteral("bluetooth"),      QStringLiteral("ringtones"),      QStringLiteral("notifications")};
+  return names;
+}
+
+QString unknownAlbumWord() { return withoutWordJoiners(appWords()->awUnknownAlbum); }
+QString unknownArtistWord() { return withoutWordJoiners(appWords()->awUnknownArtist); }
+
+int compareByName(const QString& a, const QString& b) {
+  const int c = standardLower(a).compare(standardLower(b), Qt::CaseSensitive);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+template <typename T>
+int compareNumber(T a, T b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+qint64 newest(const TrackList& tracks) {
+  qint64 latest = std::numeric_limits<qint64>::min();
+  for (const TrackPtr& track : tracks) latest = std::max(latest, track->added);
+  return latest;
+}
+
+// Known groups sorted, then unknown ones sorted; `compareKey` gives the key's order.
+template <typename Group, typename Compare>
+QList<Group> sortGroups(QList<Group> groups, bool desc, Compare compareKey) {
+  const int d = desc ? -1 : 1;
+  const auto unknownFrom = std::stable_partition(groups.begin(), groups.end(), [](const Group& g) { return !g.unknown; });
+  const auto less = [&](const Group& g, const Group& h) {
+    const int c = compareKey(g, h);
+    return (c != 0 ? c * d : compareByName(g.name, h.name)) < 0;
+  };
+  std::sort(groups.begin(), unknownFrom, less);
+  std::sort(unknownFrom, groups.end(), less);
+  return groups;
+}
+
+template <typename Group>
+QList<Group> knownFirst(QList<Group> groups) {
+  std::stable_partition(groups.begin(), groups.end(), [](const Group& g) { return !g.unknown; });
+  return groups;
+}
+
+}  // namespace
+
+qint64 AlbumGroup::totalMs() const {
+  qint64 total = 0;
+  for (const TrackPtr& track : tracks) total += track->durationMs;
+  return total;
+}
+
+QString albumSortKeyName(AlbumSortKey key) { return nameOf(albumKeyNames, key); }
+std::optional<AlbumSortKey> albumSortKeyByName(const QString& name) { return byName(albumKeyNames, name); }
+QString artistSortKeyName(ArtistSortKey key) { return nameOf(artistKeyNames, key); }
+std::optional<ArtistSortKey> artistSortKeyByName(const QString& name) { return byName(artistKeyNames, name); }
+
+std::optional<QString> folderAlbumOf(const Track& track) {
+  if (!track.album.isEmpty() || track.sourceId != u"local" || track.ref.isEmpty()) return std::nullopt;
+  static const QRegularExpression separators(QStringLiteral(R"([/\\]+)"));
+  const QStringList pieces = track.ref.split(separators, Qt::SkipEmptyParts);
+  if (pieces.size() < 2) return std::nullopt;
+  const QString folder = pieces.at(pieces.size() - 2);
+  if (genericFolders().contains(standardLower(folder))) return std::nullopt;
+  return folder;
+}
+
+QList<AlbumGroup> groupAlbums(const TrackList& tracks, bool folderAsAlbum) {
+  const QString unknownAlbum = unknownAlbumWord();
+  const QString unknownArtist = unknownArtistWord();
+  QList<AlbumGroup> groups;
+  QHash<QString, qsizetype> indexOf;
+  for (const TrackPtr& track : tracks) {
+    const std::optional<QString> folder = folderAsAlbum ? folderAlbumOf(*track) : std::nullopt;
+    const QString key = folder ? *folder : (track->album.isEmpty() ? unknownAlbum : track->album);
+    auto it = indexOf.find(key);
+    if (it == indexOf.end()) {
+      const QString artist = !track->albumArtist.isEmpty() ? track->albumArtist
+                             : !track->artist.isEmpty()    ? track->artist
+                                                           : unknownArtist;
+      groups.append(AlbumGroup{key, artist, {}, track->album.isEmpty() && !folder});
+      it = indexOf.insert(key, groups.size() - 1);
+    }
+    groups[*it].tracks.append(track);
+  }
+  static constexpr int unnumbered = 1048576;
+  for (AlbumGroup& group : groups) {
+    std::sort(group.tracks.begin(), group.tracks.end(), [](const TrackPtr& a, const TrackPtr& b) {
+      const int na = a->trackNumber.value_or(unnumbered);
+      const int nb = b->trackNumber.value_or(unnumbered);
+      if (na != nb) return na < nb;
+      return a->title.compare(b->title, Qt::CaseSensitive) < 0;
+    });
+  }
+  return knownFirst(std::move(groups));
+}
+
+QList<ArtistGroup> groupArtists(const TrackList& tracks) {
+  const QString unknownAlbum = unknownAlbumWord();
+  const QString unknownArtist = unknownArtistWord();
+  QList<ArtistGroup> groups;
+  QHash<QString, qsizetype> indexOf;
+  QList<QSet<QString>> albumsOf;
+  for (const TrackPtr& track : tracks) {
+    const QString key = track->artist.isEmpty() ? unknownArtist : track->artist;
+    auto it = indexOf.find(key);
+    if (it == indexOf.end()) {
+      groups.append(ArtistGroup{key, {}, 0, track->artist.isEmpty()});
+      albumsOf.append(QSet<QString>());
+      it = indexOf.insert(key, groups.size() - 1);
+    }
+    groups[*it].tracks.append(track);
+    albumsOf[*it].insert(track->album.isEmpty() ? unknownAlbum : track->album);
+  }
+  for (qsizetype i = 0; i < groups.size(); ++i) groups[i].albumCount = int(albumsOf[i].size());
+  return knownFirst(std::move(groups));
+}
+
+std::optional<int> albumYear(const AlbumGroup& group) {
+  std::optional<int> earliest;
+  for (const TrackPtr& track : group.tracks)
+    if (track->year && (!earliest || *track->year < *earliest)) earliest = track->year;
+  return earliest;
+}
+
+QList<AlbumGroup> sortAlbums(QList<AlbumGroup> groups, AlbumSortKey key, bool desc) {
+  return sortGroups(std::move(groups), desc, [key](const AlbumGroup& g, const AlbumGroup& h) {
+    switch (key) {
+      case AlbumSortKey::name: return compareByName(g.name, h.name);
+      case AlbumSortKey::artist: return compareByName(g.artist, h.artist);
+      case AlbumSortKey::songs: return compareNumber(g.tracks.size(), h.tracks.size());
+      case AlbumSortKey::year: return compareNumber(albumYear(g).value_or(-1), albumYear(h).value_or(-1));
+      case AlbumSortKey::added: return compareNumber(newest(g.tracks), newest(h.tracks));
+    }
+    return 0;
+  });
+}
+
+QList<ArtistGroup> sortArtists(QList<ArtistGroup> groups, ArtistSortKey key, bool desc) {
+  return sortGroups(std::move(groups), desc, [key](const ArtistGroup& g, const ArtistGroup& h) {
+    switch (key) {
+      case ArtistSortKey::name: return compareByName(g.name, h.name);
+      case ArtistSortKey::songs: return compareNumber(g.tracks.size(), h.tracks.size());
+      case ArtistSortKey::albums: return compareNumber(g.albumCount, h.albumCount);
+      case ArtistSortKey::added: return compareNumber(newest(g.tracks), newest(h.tracks));
+    }
+    return 0;
+  });
+}
+
+}  // namespace pylo

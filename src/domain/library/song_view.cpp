@@ -1,0 +1,375 @@
+#include "domain/library/song_view.h"
+
+#include <QSet>
+#include <algorithm>
+#include <array>
+
+#include <boost/json.hpp>
+
+#include "core/json/json_writer.h"
+#include "core/stores/settings_store.h"
+#include "core/text/app_words.h"
+#include "core/text/formatting.h"
+#include "core/text/letter_case.h"
+#include "core/text/word_joiners.h"
+
+namespace pylo {
+namespace {
+
+constexpr std::array<std::pair<SortKey, const char16_t*>, 8> sortKeyNames{{
+    {SortKey::title, u"title"},
+    {SortKey::artist, u"artist"},
+    {SortKey::album, u"album"},
+    {SortKey::duration, u"duration"},
+    {SortKey::added, u"added"},
+    {SortKey::year, u"year"},
+    {SortKey::rating, u"rating"},
+    {SortKey::skips, u"skips"},
+}};
+
+int compareText(const QString& a, const QString& b) {
+  const int c = a.compare(b, Qt::CaseSensitive);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+template <typename T>
+int compareNumber(T a, T b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+struct SortRow {
+  TrackPtr track;
+  SongKeys keys;
+  int rating = -1;
+  int skips = 0;
+  bool missing = false;
+};
+
+bool lacksField(const Track& track, SortKey key) {
+  switch (key) {
+    case SortKey::artist: return track.artist.isEmpty();
+    case SortKey::album: return track.album.isEmpty();
+    case SortKey::year: return !track.year.has_value();
+    default: return false;
+  }
+}
+
+int compareRows(const SortRow& a, const SortRow& b, SortKey key) {
+  int c = 0;
+  switch (key) {
+    case SortKey::title: return compareText(a.keys.title, b.keys.title);
+    case SortKey::artist: c = compareText(a.keys.artist, b.keys.artist); break;
+    case SortKey::album: c = compareText(a.keys.album, b.keys.album); break;
+    case SortKey::duration: c = compareNumber(a.track->durationMs, b.track->durationMs); break;
+    case SortKey::added: c = compareNumber(a.track->added, b.track->added); break;
+    case SortKey::year: c = compareNumber(a.track->year.value_or(0), b.track->year.value_or(0)); break;
+    case SortKey::rating: c = compareNumber(b.rating, a.rating); break;
+    case SortKey::skips: c = compareNumber(b.skips, a.skips); break;
+  }
+  return c != 0 ? c : compareText(a.keys.title, b.keys.title);
+}
+
+QStringList tagsOf(const SongFacts& facts, const Track& track) {
+  return facts.tagsOf ? facts.tagsOf(track.id) : QStringList();
+}
+
+bool anyTagIs(const FilterMap& map, const QStringList& tags, FilterMode mode) {
+  return std::any_of(tags.begin(), tags.end(), [&](const QString& tag) { return map.value(tag) == mode; });
+}
+
+constexpr std::array<const char*, 5> categoryNames{"album", "artist", "tag", "source", "storage"};
+
+std::array<FilterMap*, 5> categoriesOf(SavedFilter& filter) {
+  return {&filter.album, &filter.artist, &filter.tag, &filter.source, &filter.storage};
+}
+std::array<const FilterMap*, 5> categoriesOf(const SavedFilter& filter) {
+  return {&filter.album, &filter.artist, &filter.tag, &filter.source, &filter.storage};
+}
+std::array<FilterMap*, 5> categoriesOf(SongView& view) {
+  return {&view.album, &view.artist, &view.tag, &view.source, &view.storage};
+}
+
+QString keyText(boost::json::string_view key) { return fromJsonString(key); }
+
+}  // namespace
+
+QString sortKeyName(SortKey key) {
+  for (const auto& [value, name] : sortKeyNames)
+    if (value == key) return QString::fromUtf16(name);
+  return {};
+}
+
+std::optional<SortKey> sortKeyByName(const QString& name) {
+  for (const auto& [value, text] : sortKeyNames)
+    if (name == QStringView(text)) return value;
+  return std::nullopt;
+}
+
+QString filterModeName(FilterMode mode) {
+  return mode == FilterMode::keep ? QStringLiteral("keep") : QStringLiteral("hide");
+}
+
+std::optional<FilterMode> filterModeByName(const QString& name) {
+  if (name == u"keep") return FilterMode::keep;
+  if (name == u"hide") return FilterMode::hide;
+  return std::nullopt;
+}
+
+std::optional<FilterMode> FilterMap::value(const QString& key) const {
+  for (const Entry& entry : entries_)
+    if (entry.first == key) return entry.second;
+  return std::nullopt;
+}
+
+void FilterMap::set(const QString& key, FilterMode mode) {
+  for (Entry& entry : entries_) {
+    if (entry.first == key) {
+      entry.second = mode;
+      recount();
+      return;
+    }
+  }
+  entries_.append({key, mode});
+  recount();
+}
+
+bool FilterMap::remove(const QString& key) {
+  const auto removed = entries_.removeIf([&](const Entry& entry) { return entry.first == key; });
+  recount();
+  return removed > 0;
+}
+
+QString FilterMap::stamp() const {
+  QStringList parts;
+  parts.reserve(entries_.size());
+  for (const Entry& entry : entries_) parts.append(entry.first + u'=' + filterModeName(entry.second));
+  return parts.join(u',');
+}
+
+void FilterMap::recount() {
+  hasKeep_ = std::any_of(entries_.begin(), entries_.end(),
+                         [](const Entry& entry) { return entry.second == FilterMode::keep; });
+}
+
+SortKey SongView::sortKey() const {
+  if (!settings_) return sortKey_;
+  return sortKeyByName(settings_->sortKey()).value_or(SortKey::title);
+}
+
+bool SongView::sortDesc() const { return settings_ ? settings_->sortDesc() : sortDesc_; }
+
+void SongView::setSortKey(SortKey key) {
+  sortKey_ = key;
+  if (settings_) settings_->setSortKey(sortKeyName(key));
+}
+
+void SongView::setSortDesc(bool desc) {
+  sortDesc_ = desc;
+  if (settings_) settings_->setSortDesc(desc);
+}
+
+bool SongView::filterActive() const {
+  return !album.isEmpty() || !artist.isEmpty() || !tag.isEmpty() || !source.isEmpty() || !storage.isEmpty();
+}
+
+bool SongView::sourceShown(const QString& key) const {
+  const auto mode = source.value(key);
+  if (mode) return *mode == FilterMode::keep;
+  return !source.hasKeep();
+}
+
+bool SongView::sourcesSeparated() const {
+  return source.value(QStringLiteral("pylo")) == FilterMode::keep &&
+         source.value(QStringLiteral("spotify")) == FilterMode::keep;
+}
+
+void SongView::resetFilters() {
+  for (FilterMap* map : categoriesOf(*this)) map->clear();
+}
+
+SongKeys SongKeys::of(const Track& track) {
+  return {standardLower(track.title), standardLower(track.artist), standardLower(track.album)};
+}
+
+SongKeyIndex SongKeyIndex::of(const TrackList& tracks) {
+  SongKeyIndex index;
+  index.keys_.reserve(tracks.size());
+  for (const TrackPtr& track : tracks) index.keys_.insert(track.get(), SongKeys::of(*track));
+  return index;
+}
+
+SongKeys SongKeyIndex::keysOf(const Track& track) const {
+  const auto it = keys_.constFind(&track);
+  return it != keys_.cend() ? *it : SongKeys::of(track);
+}
+
+bool passesFilters(const SongView& view, const Track& track, const SongFacts& facts) {
+  if (!view.storage.isEmpty()) {
+    const bool cloud = facts.inCloud && facts.inCloud(track);
+    const auto mode = view.storage.value(cloud ? QStringLiteral("cloud") : QStringLiteral("device"));
+    if (mode == FilterMode::hide) return false;
+    if (view.storage.hasKeep() && mode != FilterMode::keep) return false;
+  }
+  const bool byTags = !view.tag.isEmpty();
+  const QStringList tags = byTags ? tagsOf(facts, track) : QStringList();
+  if (view.album.isEmpty() && view.artist.isEmpty() && !byTags) return true;
+  const QString album = view.album.isEmpty() ? QString() : track.displayAlbum();
+  const QString artist = view.artist.isEmpty() ? QString() : track.displayArtist();
+  const auto albumMode = view.album.isEmpty() ? std::nullopt : view.album.value(album);
+  const auto artistMode = view.artist.isEmpty() ? std::nullopt : view.artist.value(artist);
+  if (albumMode == FilterMode::hide || artistMode == FilterMode::hide || anyTagIs(view.tag, tags, FilterMode::hide))
+    return false;
+  if (!view.album.hasKeep() && !view.artist.hasKeep() && !view.tag.hasKeep()) return true;
+  return albumMode == FilterMode::keep || artistMode == FilterMode::keep || anyTagIs(view.tag, tags, FilterMode::keep);
+}
+
+TrackList filterSort(const TrackList& songs, const SongView& view, const SongFacts& facts) {
+  const SortKey key = view.sortKey();
+  const int direction = view.sortDesc() ? -1 : 1;
+  const bool filtering = view.filterActive();
+  std::vector<SortRow> rows;
+  rows.reserve(songs.size());
+  for (const TrackPtr& track : songs) {
+    if (filtering && !passesFilters(view, *track, facts)) continue;
+    SortRow row{track, facts.keys ? facts.keys->keysOf(*track) : SongKeys::of(*track)};
+    if (key == SortKey::rating && facts.starsFor) row.rating = facts.starsFor(track->id).value_or(-1);
+    if (key == SortKey::skips && facts.skipsFor) row.skips = facts.skipsFor(track->id);
+    row.missing = lacksField(*track, key);
+    rows.push_back(std::move(row));
+  }
+  std::sort(rows.begin(), rows.end(), [&](const SortRow& a, const SortRow& b) {
+    if (a.missing != b.missing) return b.missing;
+    return compareRows(a, b, key) * direction < 0;
+  });
+  TrackList out;
+  out.reserve(qsizetype(rows.size()));
+  for (SortRow& row : rows) out.append(std::move(row.track));
+  return out;
+}
+
+QString viewStamp(const SongView& view, qsizetype count, qint64 revision, qint64 externalChanges) {
+  return QStringList{QString::number(count),
+                     QString::number(revision),
+                     QString::number(externalChanges),
+                     sortKeyName(view.sortKey()),
+                     view.sortDesc() ? QStringLiteral("true") : QStringLiteral("false"),
+                     view.album.stamp(),
+                     view.artist.stamp(),
+                     view.tag.stamp(),
+                     view.source.stamp(),
+                     view.storage.stamp()}
+      .join(u'|');
+}
+
+bool isGroupedSort(SortKey key) {
+  return key == SortKey::artist || key == SortKey::album || key == SortKey::year || key == SortKey::added;
+}
+
+QString songGroupHeader(const Track& track, SortKey key, const QDateTime& now) {
+  switch (key) {
+    case SortKey::artist: return track.displayArtist();
+    case SortKey::album: return track.displayAlbum();
+    case SortKey::year: return track.year ? QString::number(*track.year) : appWords()->libUnknownYear;
+    case SortKey::added: return addedBucket(track.addedAt(), now);
+    default: return {};
+  }
+}
+
+QList<SongGroup> groupSongs(const TrackList& sorted, SortKey key, const QDateTime& now) {
+  QList<SongGroup> groups;
+  for (const TrackPtr& track : sorted) {
+    const QString header = songGroupHeader(*track, key, now);
+    if (groups.isEmpty() || groups.last().header != header) groups.append(SongGroup{header, {}});
+    groups.last().songs.append(track);
+  }
+  return groups;
+}
+
+qsizetype SavedFilter::size() const {
+  qsizetype total = 0;
+  for (const FilterMap* map : categoriesOf(*this)) total += map->size();
+  return total;
+}
+
+std::optional<SavedFilter> SavedFilter::fromJson(const QString& text) {
+  boost::system::error_code error;
+  const boost::json::value value = boost::json::parse(text.toStdString(), error);
+  if (error || !value.is_object()) return std::nullopt;
+  const boost::json::object& object = value.as_object();
+  const auto* name = object.if_contains("n");
+  if (!name || !name->is_string() || name->as_string().empty()) return std::nullopt;
+  SavedFilter filter;
+  filter.name = fromJsonString(name->as_string());
+  const auto maps = categoriesOf(filter);
+  for (size_t i = 0; i < categoryNames.size(); ++i) {
+    const auto* member = object.if_contains(categoryNames[i]);
+    if (!member || !member->is_object()) continue;
+    for (const auto& entry : member->as_object()) {
+      if (!entry.value().is_string()) continue;
+      const auto mode = filterModeByName(fromJsonString(entry.value().as_string()));
+      if (mode) maps[i]->set(keyText(entry.key()), *mode);
+    }
+  }
+  if (filter.size() == 0) return std::nullopt;
+  return filter;
+}
+
+QString SavedFilter::toJson() const {
+  boost::json::object object;
+  object["n"] = toJsonString(name);
+  const auto maps = categoriesOf(*this);
+  for (size_t i = 0; i < categoryNames.size(); ++i) {
+    boost::json::object entries;
+    for (const auto& [key, mode] : maps[i]->entries())
+      entries[toJsonString(key)] = toJsonString(filterModeName(mode));
+    object[categoryNames[i]] = std::move(entries);
+  }
+  return QString::fromStdString(writeJson(object));
+}
+
+SavedFilter SavedFilter::fromView(const QString& name, const SongView& view) {
+  return SavedFilter{name, view.album, view.artist, view.tag, view.source, view.storage};
+}
+
+void SavedFilter::applyTo(SongView& view) const {
+  const auto from = categoriesOf(*this);
+  const auto to = categoriesOf(view);
+  for (size_t i = 0; i < from.size(); ++i) *to[i] = *from[i];
+  FilterMap tags;
+  for (const auto& [key, mode] : tag.entries()) {
+    const bool hipHop = key.compare(QStringLiteral("hip-hop"), Qt::CaseInsensitive) == 0;
+    tags.set(hipHop ? withoutWordJoiners(appWords()->awGenreHipHop) : key, mode);
+  }
+  view.tag = tags;
+}
+
+QList<SavedFilter> readSavedFilters(const QStringList& texts) {
+  QList<SavedFilter> filters;
+  QSet<QString> names;
+  for (const QString& text : texts) {
+    auto filter = SavedFilter::fromJson(text);
+    if (!filter || names.contains(filter->name)) continue;
+    names.insert(filter->name);
+    filters.append(std::move(*filter));
+  }
+  return filters;
+}
+
+TrackPtr autoplayCandidateOf(const TrackList& sorted, const QSet<QString>& excluded,
+                             const std::function<bool(const QString& id)>& playable) {
+  TrackPtr fallback;
+  for (const TrackPtr& track : sorted) {
+    if (excluded.contains(track->id)) continue;
+    if (!playable || playable(track->id)) return track;
+    if (!fallback) fallback = track;
+  }
+  return fallback;
+}
+
+TrackList newestFirst(TrackList tracks, std::optional<qsizetype> limit) {
+  std::stable_sort(tracks.begin(), tracks.end(), [](const TrackPtr& a, const TrackPtr& b) { return a->added > b->added; });
+  if (limit && *limit < tracks.size()) tracks.resize(std::max<qsizetype>(0, *limit));
+  return tracks;
+}
+
+}  // namespace pylo

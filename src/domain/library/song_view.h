@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "domain/library/track.h"
+
+namespace pylo {
+
+class SettingsStore;
+
+enum class SortKey { title, artist, album, duration, added, year, rating, skips };
+QString sortKeyName(SortKey key);
+std::optional<SortKey> sortKeyByName(const QString& name);
+
+enum class FilterMode { keep, hide };
+QString filterModeName(FilterMode mode);
+std::optional<FilterMode> filterModeByName(const QString& name);
+
+// Filter entries in the order they were made (the order shows in the view stamp).
+class FilterMap {
+ public:
+  using Entry = std::pair<QString, FilterMode>;
+
+  std::optional<FilterMode> value(const QString& key) const;
+  void set(const QString& key, FilterMode mode);
+  bool remove(const QString& key);
+  void clear() { entries_.clear(); }
+  bool isEmpty() const { return entries_.isEmpty(); }
+  qsizetype size() const { return entries_.size(); }
+  bool hasKeep() const { return hasKeep_; }
+  const QList<Entry>& entries() const { return entries_; }
+  // key=mode entries joined by ",".
+  QString stamp() const;
+  bool operator==(const FilterMap& other) const { return entries_ == other.entries_; }
+
+ private:
+  void recount();
+
+  QList<Entry> entries_;
+  bool hasKeep_ = false;
+};
+
+// The choices that turn the visible songs into one displayed list.
+class SongView {
+ public:
+  // With a settings store the sort choice lives in "sortKey" and "sortDesc".
+  explicit SongView(SettingsStore* settings = nullptr) : settings_(settings) {}
+
+  FilterMap album, artist, tag, source, storage;
+
+  SortKey sortKey() const;
+  bool sortDesc() const;
+  void setSortKey(SortKey key);
+  void setSortDesc(bool desc);
+  bool filterActive() const;
+  bool sourceShown(const QString& key) const;
+  bool sourcesSeparated() const;
+  void resetFilters();
+
+ private:
+  SettingsStore* settings_ = nullptr;
+  SortKey sortKey_ = SortKey::title;
+  bool sortDesc_ = false;
+};
+
+// Lower-cased texts of one song, computed once per scan.
+struct SongKeys {
+  QString title, artist, album;
+  static SongKeys of(const Track& track);
+};
+
+// The keys of a library's songs by track object.
+class SongKeyIndex {
+ public:
+  static SongKeyIndex of(const TrackList& tracks);
+  // The stored keys, or keys made now for a song the index has not seen.
+  SongKeys keysOf(const Track& track) const;
+
+ private:
+  QHash<const Track*, SongKeys> keys_;
+};
+
+// What the views need to know of a song beyond its record; absent hooks answer nothing.
+struct SongFacts {
+  std::function<QStringList(const QString& id)> tagsOf;
+  std::function<bool(const Track&)> inCloud;
+  std::function<std::optional<int>(const QString& id)> starsFor;
+  std::function<int(const QString& id)> skipsFor;
+  const SongKeyIndex* keys = nullptr;
+};
+
+bool passesFilters(const SongView& view, const Track& track, const SongFacts& facts);
+TrackList filterSort(const TrackList& songs, const SongView& view, const SongFacts& facts);
+// Everything a view's sorted list depends on, as one text.
+QString viewStamp(const SongView& view, qsizetype count, qint64 revision, qint64 externalChanges);
+
+struct SongGroup {
+  QString header;
+  TrackList songs;
+};
+
+// True for the keys whose sorted list is shown under headers.
+bool isGroupedSort(SortKey key);
+QString songGroupHeader(const Track& track, SortKey key, const QDateTime& now);
+QList<SongGroup> groupSongs(const TrackList& sorted, SortKey key, const QDateTime& now);
+
+// A named set of filter entries, stored as one JSON text.
+struct SavedFilter {
+  QString name;
+  FilterMap album, artist, tag, source, storage;
+
+  qsizetype size() const;
+  static std::optional<SavedFilter> fromJson(const QString& text);
+  QString toJson() const;
+  static SavedFilter fromView(const QString& name, const SongView& view);
+  // The filter's entries replace the view's; the built-in hip-hop tag takes the current word.
+  void applyTo(SongView& view) const;
+};
+
+// The saved filters in stored order, the first of each name only.
+QList<SavedFilter> readSavedFilters(const QStringList& texts);
+
+// The first not excluded song that `playable` accepts, else the first not excluded one.
+TrackPtr autoplayCandidateOf(const TrackList& sorted, const QSet<QString>& excluded,
+                             const std::function<bool(const QString& id)>& playable);
+TrackList newestFirst(TrackList tracks, std::optional<qsizetype> limit = std::nullopt);
+
+}  // namespace pylo

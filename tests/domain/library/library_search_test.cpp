@@ -1,0 +1,49 @@
+#include "domain/library/library_search.h"
+
+#include <gtest/gtest.h>
+
+#include "domain/library/library_songs.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::librarySong;
+using test::SongSpec;
+using test::titlesOf;
+
+TEST(LibrarySearch, RanksBestMatches) {
+  const TrackList songs{librarySong({u"Songs"_s, u"X"_s, u"Love Songs"_s}), librarySong({u"Endless Love"_s, u"X"_s}),
+                        librarySong({u"Tune"_s, u"Loveless"_s}), librarySong({u"Lovely Day"_s, u"X"_s}),
+                        librarySong({u"Love"_s, u"X"_s}), librarySong({u"Other"_s, u"X"_s})};
+  const SongSearchIndex index(songs, {}, {});
+  const TrackList matches = index.matching(FuzzyQuery(u"love"_s));
+  EXPECT_EQ(matches.size(), 5);
+  EXPECT_EQ(titlesOf(rankedBest(matches, u"love"_s, nullptr)),
+            (QStringList{u"Love"_s, u"Lovely Day"_s, u"Tune"_s, u"Endless Love"_s, u"Songs"_s}));
+}
+
+TEST(LibrarySearch, MatchesTagsNotesAndLyricIds) {
+  const TrackList songs{librarySong({u"One"_s}), librarySong({u"Two"_s}), librarySong({u"Three"_s})};
+  const SongSearchIndex index(
+      songs, [](const QString& id) { return id.contains(u"One"_s) ? QStringList{u"Workout"_s} : QStringList(); },
+      [](const QString& id) { return id.contains(u"Two"_s) ? u"for the wedding"_s : QString(); });
+  EXPECT_EQ(titlesOf(index.matching(FuzzyQuery(u"workout"_s))), QStringList{u"One"_s});
+  EXPECT_EQ(titlesOf(index.matching(FuzzyQuery(u"wedding"_s))), QStringList{u"Two"_s});
+  EXPECT_EQ(titlesOf(index.matching(FuzzyQuery(u"zzz"_s), {songs[2]->id})), QStringList{u"Three"_s});
+  EXPECT_TRUE(index.matching(FuzzyQuery(u"   "_s)).isEmpty());
+}
+
+TEST(RecentSearches, DedupesIgnoringCaseAndKeepsEight) {
+  QStringList recent = withRecentSearch({}, u"ab"_s);
+  recent = withRecentSearch(recent, u" AB "_s);
+  EXPECT_EQ(recent, QStringList{u"AB"_s});
+  EXPECT_EQ(withRecentSearch(recent, u"x"_s), recent);
+  for (int i = 0; i < 8; ++i) recent = withRecentSearch(recent, u"query "_s + QString::number(i));
+  EXPECT_EQ(recent.size(), 8);
+  EXPECT_EQ(recent.first(), u"query 7"_s);
+  EXPECT_FALSE(recent.contains(u"AB"_s));
+}
+
+}  // namespace
+}  // namespace pylo
