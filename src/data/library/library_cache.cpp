@@ -110,6 +110,8 @@ CacheRead readLibraryCache(const QString& path) {
   }
   CacheRead read = decodeLibraryCache(**bytes);
   if (fromNew && read.tracks) QFile::rename(newPath, path);
+  // A damaged cache is kept aside before the rescan writes a new one.
+  if (!read.log.isEmpty() && !read.tracks) fileops::quarantineFile(fromNew ? newPath : path, path + u".corrupt"_s);
   return read;
 }
 

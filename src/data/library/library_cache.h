@@ -24,6 +24,7 @@ struct CacheRead {
 // Decodes the cache text. Blocking; run it in a worker.
 CacheRead decodeLibraryCache(const QByteArray& text);
 // Reads the cache file, or its ".new" sibling when only that exists (moving it into place).
+// A file that does not decode is quarantined to "library_cache.json.corrupt".
 CacheRead readLibraryCache(const QString& path);
 
 QByteArray encodeLibraryCache(const TrackList& tracks, const QMap<QString, QString>& marked);

@@ -174,6 +174,15 @@ TEST_F(LocalSource, RowsAreMendedAndBadRowsSkipped) {
   EXPECT_EQ(*reads, 0);
 }
 
+TEST_F(LocalSource, ADamagedCacheIsQuarantinedAndRebuilt) {
+  putCache("{\"v\":5,\"tracks\":[{\"id\"");
+  add(u"/m/a.mp3"_s, 1);
+  EXPECT_EQ(load().size(), 1);
+  EXPECT_TRUE(source->lastLoadScanned());
+  EXPECT_EQ(test::fileBytes(cache() + u".corrupt"_s), "{\"v\":5,\"tracks\":[{\"id\"");
+  EXPECT_TRUE(test::fileBytes(cache()).startsWith(R"({"v":5,)"));
+}
+
 TEST_F(LocalSource, OnlyTheNewSiblingIsReadAndMovedIntoPlace) {
   test::putFile(cache() + u".new"_s,
                 R"({"v":5,"tracks":[{"id":"local|/m/a.mp3","ref":"/m/a.mp3","title":"A","added":1}]})");
