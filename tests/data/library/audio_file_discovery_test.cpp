@@ -44,6 +44,15 @@ TEST_F(FolderWalk, ReportsAudioAndSkipsHiddenEntries) {
   for (const DiscoveredAudio& file : found.files) EXPECT_GT(file.modified, 0);
 }
 
+TEST_F(FolderWalk, VeryLongPathsAreReported) {
+  QString relative = u"m"_s;
+  for (int i = 0; i < 12; ++i) relative += u'/' + QString(200, QChar(u'a' + i));
+  touch(relative + u"/song.flac"_s);
+  const Discovery found = walkFolders({at(u"m"_s)});
+  ASSERT_EQ(found.files.size(), 1);
+  EXPECT_GT(found.files[0].path.size(), 2400);
+}
+
 TEST_F(FolderWalk, OverlappingRootsReportEachFileOnce) {
   touch(u"Music/Rock/a.mp3"_s);
   const Discovery found = walkFolders({at(u"Music"_s), at(u"Music/Rock"_s)});
