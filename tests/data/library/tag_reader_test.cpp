@@ -180,10 +180,10 @@ TEST(ParseFilesInWorker, AHangingFileIsTakenWithoutTags) {
   QTemporaryDir dir;
   TagReadOptions options;
   options.jobSize = 3;
-  options.jobDeadline = 150ms;
-  options.fileDeadline = 100ms;
+  options.jobDeadline = 300ms;
+  options.fileDeadline = 200ms;
   options.readFile = [](const DiscoveredAudio& file, CoverSaver& covers) {
-    if (file.path.endsWith(u"/1.mp3"_s)) QThread::msleep(400);
+    if (file.path.endsWith(u"/1.mp3"_s)) QThread::msleep(800);
     return quickRead(file, covers);
   };
   const auto result = test::await(parseFilesInWorker(namedFiles(5), dir.filePath(u"art"_s), {}, options));
@@ -194,7 +194,7 @@ TEST(ParseFilesInWorker, AHangingFileIsTakenWithoutTags) {
   EXPECT_EQ(result->at(1).title, u"1"_s);
   EXPECT_TRUE(result->at(2).tagged);
   EXPECT_TRUE(result->at(4).tagged);
-  QThread::msleep(500);  // let the abandoned readers end before the fixture folder goes
+  QThread::msleep(900);  // let the abandoned readers end before the fixture folder goes
 }
 
 TEST(ParseFilesInWorker, AFailingWorkerEndsTheReading) {
