@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/channels/method_channel.h"
+#include "support/async.h"
+
 namespace pylo {
 namespace {
 
@@ -81,6 +84,24 @@ TEST(DeliverOpened, SortsLinksFilesAndAudio) {
   EXPECT_TRUE(isPyloBackup(files[0]));
   ASSERT_EQ(links.size(), 1);
   EXPECT_TRUE(isPyloPlaylist({u"x"_s, {}, u"/p/list.PyloPL"_s}));
+}
+
+TEST(ListenForOpenedFiles, TakesEarlierFilesThenEveryOpenedCall) {
+  ChannelRegistry registry;
+  MethodChannel host(registry.host(), u"pylo/open"_s);
+  host.setMethodCallHandler([](const MethodCall& call, MethodResult result) {
+    if (call.method == u"take"_s) result.success(ChannelValue(ChannelList{{item(u"file:///early.mp3"_s)}}));
+  });
+  MethodChannel app(registry.app(), u"pylo/open"_s);
+  QList<QList<OpenedAudio>> batches;
+  listenForOpenedFiles(app, {{}, {}, [&](const QList<OpenedAudio>& a) { batches.append(a); }, {}});
+  ASSERT_TRUE(test::spinUntil([&] { return batches.size() == 1; }));
+  EXPECT_EQ(batches[0][0].uri, u"file:///early.mp3"_s);
+  const MethodReply reply = test::await(host.call(u"opened"_s, item(u"file:///later.ogg"_s)));
+  EXPECT_EQ(reply.kind, MethodReply::Kind::success);
+  ASSERT_EQ(batches.size(), 2);
+  EXPECT_EQ(batches[1][0].uri, u"file:///later.ogg"_s);
+  EXPECT_EQ(test::await(host.call(u"other"_s)).kind, MethodReply::Kind::notImplemented);
 }
 
 }  // namespace

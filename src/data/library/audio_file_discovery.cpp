@@ -1,0 +1,154 @@
+#include "data/library/audio_file_discovery.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <boost/json.hpp>
+
+#include "core/json/json_writer.h"
+#include "core/stores/settings_store.h"
+#include "core/stores/stored_json.h"
+#include "core/text/stable_hash.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+bool isAudioFileName(QStringView path) {
+  const qsizetype dot = path.lastIndexOf(u'.');
+  if (dot < 0) return false;
+  const QStringView ext = path.mid(dot + 1);
+  if (ext.size() < 3 || ext.size() > 4) return false;
+  static const QStringList kinds{u"mp3"_s, u"m4a"_s, u"mp4"_s, u"aac"_s,  u"flac"_s, u"wav"_s,
+                                 u"ogg"_s, u"opus"_s, u"ape"_s, u"aiff"_s, u"aif"_s};
+  for (const QString& kind : kinds) {
+    if (ext.compare(kind, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// A folder is identified by its device and inode, so that links into folders already walked
+// (or up the tree) do not loop.
+struct FolderId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FolderId&) const = default;
+};
+
+size_t qHash(const FolderId& id, size_t seed = 0) { return ::qHash(quint64(id.inode) ^ (quint64(id.device) << 40), seed); }
+
+std::optional<FolderId> folderIdOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  return FolderId{info.st_dev, info.st_ino};
+}
+
+bool reachable(const QString& path) {
+  struct stat info {};
+  return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+}  // namespace
+
+Discovery walkFolders(const QStringList& roots, const QSet<QString>& skip) {
+  Discovery out;
+  QSet<QString> seen;
+  QSet<FolderId> walked;
+  QStringList stack;
+  for (const QString& root : roots) {
+    if (!QFileInfo(root).isDir()) {
+      out.missingRoots.append(root);
+      continue;
+    }
+    stack.append(root);
+  }
+  while (!stack.isEmpty()) {
+    const QString folder = stack.takeLast();
+    const std::optional<FolderId> id = folderIdOf(folder);
+    if (!id || walked.contains(*id)) continue;
+    walked.insert(*id);
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+      entries.next();
+      const QFileInfo info = entries.fileInfo();
+      const QString name = info.fileName();
+      if (name.startsWith(u'.')) continue;
+      const QString path = info.filePath();
+      if (info.isDir()) {
+        if (!skip.contains(path)) stack.append(path);
+        continue;
+      }
+      if (!info.isFile() || !isAudioFileName(path) || seen.contains(path)) continue;
+      const QDateTime modified = info.lastModified();
+      // A name in another encoding than UTF-8 decodes lossily and cannot be opened again.
+      if (!modified.isValid() && !reachable(path)) continue;
+      seen.insert(path);
+      out.files.append({path, modified.isValid() ? modified.toMSecsSinceEpoch() : 0});
+    }
+  }
+  return out;
+}
+
+QString discoveryPrint(const QList<DiscoveredAudio>& files) {
+  constexpr quint64 limit = quint64(1) << 53;
+  quint64 hashes = 0;
+  quint64 times = 0;
+  for (const DiscoveredAudio& file : files) {
+    hashes = (hashes + fnv1a32(file.path)) % limit;
+    times = (times + quint64(file.modified)) % limit;
+  }
+  return u"%1:%2:%3"_s.arg(files.size()).arg(hashes).arg(times);
+}
+
+QCoro::Task<DiscoveryResult> PickedFoldersDiscovery::discover() {
+  const QStringList roots = settings_.musicFolders();
+  if (roots.isEmpty()) co_return DiscoveryResult(Discovery{});
+  auto walk = [roots] { return walkFolders(roots); };
+  DiscoveryResult found = co_await runOffUi(std::move(walk), u"music folders"_s);
+  co_return found;
+}
+
+QCoro::Task<bool> PickedFoldersDiscovery::requestAccess() { co_return true; }
+
+std::optional<PickedFolder> PickedFolder::fromJson(const QString& text) {
+  const auto parsed = parseStoredJson(text);
+  const auto* value = std::get_if<boost::json::value>(&parsed);
+  if (!value || !value->is_object()) return std::nullopt;
+  const boost::json::object& object = value->get_object();
+  const std::optional<QString> uri = jsonTextMember(object, "uri");
+  const std::optional<QString> path = jsonTextMember(object, "path");
+  if (!uri || uri->isEmpty() || !path || path->isEmpty()) return std::nullopt;
+  PickedFolder folder{*uri, *path, jsonTextMember(object, "name").value_or(*path), false};
+  const boost::json::value* volume = object.if_contains("volume");
+  folder.volume = volume && volume->is_bool() && volume->get_bool();
+  return folder;
+}
+
+QString PickedFolder::toJson() const {
+  boost::json::object object;
+  object["uri"] = jsonString(uri);
+  object["path"] = jsonString(path);
+  object["name"] = jsonString(name);
+  if (volume) object["volume"] = true;
+  return QString::fromStdString(writeJson(object));
+}
+
+std::optional<QString> PickedFolder::label() const {
+  if (volume) return name.isEmpty() ? std::nullopt : std::optional<QString>(name);
+  const QString last = path.mid(path.lastIndexOf(u'/') + 1);
+  return last.isEmpty() ? name : last;
+}
+
+bool PickedFolder::covers(const QString& other) const {
+  if (other == path) return true;
+  const QString prefix = path.endsWith(u'/') ? path : path + u'/';
+  return other.startsWith(prefix);
+}
+
+}  // namespace pylo

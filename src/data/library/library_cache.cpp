@@ -1,0 +1,133 @@
+#include "data/library/library_cache.h"
+
+#include <QFile>
+
+#include <boost/json.hpp>
+
+#include "core/json/json_writer.h"
+#include "core/storage/file_ops.h"
+#include "core/stores/stored_json.h"
+#include "domain/library/tag_text.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+namespace json = boost::json;
+
+namespace {
+
+void mendText(QString& value, bool credits) {
+  if (looksByteSwapped(value) || value.contains(QChar(0xFEFF))) {
+    QString repaired = repairTagText(value);
+    repaired.remove(QChar(0xFEFF));
+    repaired = repaired.trimmed();
+    if (!repaired.isEmpty() && repaired != value) value = repaired;
+  }
+  if (value.contains(u',')) {
+    QString collapsed = collapseRepeated(value);
+    if (credits) collapsed = collapseRepeatedCredits(collapsed);
+    if (collapsed != value) value = collapsed;
+  }
+}
+
+bool endsWithAny(const QString& lowerRef, std::initializer_list<const char16_t*> endings) {
+  for (const char16_t* ending : endings) {
+    if (lowerRef.endsWith(QStringView(ending))) return true;
+  }
+  return false;
+}
+
+bool isStale(const Track& t, qint64 version) {
+  if (version >= 5) return false;
+  const QString ref = t.ref.toLower();
+  if (version == 3 && (!t.albumArtist.isEmpty() || endsWithAny(ref, {u".wav", u".aif", u".aiff"}))) return true;
+  return t.artPath.has_value() || !t.tagged ||
+         endsWithAny(ref, {u".flac", u".ogg", u".oga", u".opus", u".m4a", u".mp4", u".m4b", u".wav"});
+}
+
+}  // namespace
+
+void mendCachedRow(Track& track) {
+  mendText(track.title, false);
+  mendText(track.artist, true);
+  mendText(track.album, false);
+  mendText(track.albumArtist, true);
+  if (track.year && *track.year <= 0) track.year.reset();
+}
+
+CacheRead decodeLibraryCache(const QByteArray& text) {
+  CacheRead out;
+  json::error_code error;
+  json::monotonic_resource arena;
+  const json::value root = json::parse(json::string_view(text.constData(), size_t(text.size())), error, &arena);
+  if (error || !root.is_object()) {
+    const QString shape = error ? u"FormatException: "_s + QString::fromStdString(error.message()) : u"not an object"_s;
+    out.log.append(u"Pylo: library cache unreadable, rescanning ("_s + shape + u')');
+    return out;
+  }
+  const json::object& object = root.get_object();
+  qint64 version = 0;
+  if (const json::value* v = object.if_contains("v")) version = jsonTruncatedInt(*v).value_or(0);
+  if (version < 3) return out;
+
+  TrackList tracks;
+  if (const json::value* rows = object.if_contains("tracks"); rows && rows->is_array()) {
+    tracks.reserve(qsizetype(rows->get_array().size()));
+    for (const json::value& row : rows->get_array()) {
+      if (!row.is_object()) {
+        out.log.append(u"Pylo: skipped an unreadable cached track (type error: not an object)"_s);
+        continue;
+      }
+      Expected<Track, StoredValueError> track = Track::fromJson(row.get_object());
+      if (!track) {
+        out.log.append(u"Pylo: skipped an unreadable cached track ("_s + track.error().shape() + u')');
+        continue;
+      }
+      mendCachedRow(*track);
+      if (isStale(*track, version)) out.staleRefs.insert(track->ref);
+      tracks.append(makeTrack(std::move(*track)));
+    }
+  }
+  if (const json::value* marked = object.if_contains("marked"); marked && marked->is_object()) {
+    for (const auto& entry : marked->get_object()) {
+      if (!entry.value().is_string()) continue;
+      out.marked.insert(fromJsonString(entry.key()), fromJsonString(entry.value().get_string()));
+    }
+  }
+  out.tracks = std::move(tracks);
+  return out;
+}
+
+CacheRead readLibraryCache(const QString& path) {
+  const QString newPath = fileops::newSiblingOf(path);
+  const bool fromNew = !QFile::exists(path) && QFile::exists(newPath);
+  if (!fromNew && !QFile::exists(path)) return {};
+  const auto bytes = fileops::readFile(fromNew ? newPath : path);
+  if (!bytes || !bytes->has_value()) {
+    CacheRead failed;
+    failed.log.append(u"Pylo: library cache unreadable, rescanning (FileSystemException)"_s);
+    return failed;
+  }
+  CacheRead read = decodeLibraryCache(**bytes);
+  if (fromNew && read.tracks) QFile::rename(newPath, path);
+  // A damaged cache is kept aside before the rescan writes a new one.
+  if (!read.log.isEmpty() && !read.tracks) fileops::quarantineFile(fromNew ? newPath : path, path + u".corrupt"_s);
+  return read;
+}
+
+QByteArray encodeLibraryCache(const TrackList& tracks, const QMap<QString, QString>& marked) {
+  json::object root;
+  root["v"] = libraryCacheVersion;
+  json::array rows;
+  rows.reserve(size_t(tracks.size()));
+  for (const TrackPtr& track : tracks) rows.emplace_back(track->toJson());
+  root["tracks"] = std::move(rows);
+  if (!marked.isEmpty()) {
+    json::object map;
+    for (auto it = marked.cbegin(); it != marked.cend(); ++it) map[toJsonString(it.key())] = toJsonString(it.value());
+    root["marked"] = std::move(map);
+  }
+  return writeJsonBytes(root);
+}
+
+}  // namespace pylo
