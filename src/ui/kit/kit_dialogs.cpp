@@ -1,9 +1,11 @@
 #include "ui/kit/kit_dialogs.h"
 
+#include <QDebug>
 #include <QQmlComponent>
 
 #include "l10n/messages.h"
 #include "ui/kit/js_call.h"
+#include "ui/kit/text_prompt_state.h"
 
 namespace pylo {
 
@@ -16,23 +18,30 @@ KitDialogs* KitDialogs::create(QQmlEngine* engine, QJSEngine*) {
   return dialogs;
 }
 
+namespace {
+
+// A ready report handed in from QML: {topic, area, where, code, detail}; none when absent.
+std::optional<FailureReport> reportFrom(const QVariantMap& options) {
+  if (!options.contains(QStringLiteral("report"))) return std::nullopt;
+  const QVariantMap given = options.value(QStringLiteral("report")).toMap();
+  return FailureReport{given.value(QStringLiteral("topic"), QStringLiteral("bug")).toString(),
+                       given.value(QStringLiteral("area"), QStringLiteral("error")).toString(),
+                       given.value(QStringLiteral("where")).toString(), given.value(QStringLiteral("code")).toString(),
+                       given.value(QStringLiteral("detail")).toString()};
+}
+
+}  // namespace
+
 void KitDialogs::showPyloError(const QString& title, const QVariantMap& options, const QJSValue& retry,
                                const QJSValue& closed) {
-  std::optional<FailureReport> report;
-  if (options.contains(QStringLiteral("report"))) {
-    const QVariantMap given = options.value(QStringLiteral("report")).toMap();
-    report = FailureReport{given.value(QStringLiteral("topic"), QStringLiteral("bug")).toString(),
-                           given.value(QStringLiteral("area"), QStringLiteral("error")).toString(),
-                           given.value(QStringLiteral("where")).toString(), given.value(QStringLiteral("code")).toString(),
-                           given.value(QStringLiteral("detail")).toString()};
-  }
   error(title, options.value(QStringLiteral("message")).toString(),
-        Failure::fromVariant(options.value(QStringLiteral("error"))), report, options.value(QStringLiteral("song")),
-        options.value(QStringLiteral("stack")).toString(), action(retry), action(closed));
+        Failure::fromVariant(options.value(QStringLiteral("error"))), reportFrom(options),
+        options.value(QStringLiteral("song")), options.value(QStringLiteral("stack")).toString(), action(retry),
+        action(closed));
 }
 
 void KitDialogs::showPyloFailure(const QString& message, const QVariantMap& options, const QJSValue& retry) {
-  failure(message, Failure::fromVariant(options.value(QStringLiteral("error"))), std::nullopt,
+  failure(message, Failure::fromVariant(options.value(QStringLiteral("error"))), reportFrom(options),
           options.value(QStringLiteral("song")), options.value(QStringLiteral("stack")).toString(), action(retry));
 }
 
@@ -68,7 +77,10 @@ void KitDialogs::showPyloUrlPrompt(const QString& confirmLabel, const QString& b
   textPrompt(confirmLabel, title,
              {{QStringLiteral("body"), body},
               {QStringLiteral("hint"), QStringLiteral("https://…")},
-              {QStringLiteral("url"), true},
+              {QStringLiteral("keyboard"), QStringLiteral("url")},
+              {QStringLiteral("autocorrect"), false},
+              {QStringLiteral("enableSuggestions"), false},
+              {QStringLiteral("capitalization"), QStringLiteral("none")},
               {QStringLiteral("paste"), true}},
              callback(done));
 }
@@ -100,12 +112,24 @@ void KitDialogs::error(const QString& title, const QString& message, const std::
                      properties);
 }
 
+void KitDialogs::showPyloActionSheet(const QVariantList& actions, const QString& title, const QJSValue& done,
+                                     const QString& cancelLabel, const QString& message) {
+  actionSheet(actions, title, cancelLabel, message, callback(done));
+}
+
+void KitDialogs::actionSheet(const QVariantList& actions, const QString& title, const QString& cancelLabel,
+                             const QString& message, Result done) {
+  SheetStack::Options options;
+  options.properties = {{QStringLiteral("actions"), actions},
+                        {QStringLiteral("title"), title},
+                        {QStringLiteral("message"), message},
+                        {QStringLiteral("cancelLabel"), cancelLabel.isEmpty() ? L::of().commonCancelAlt() : cancelLabel}};
+  sheets_.showSheet(component("ActionSheet.qml"), std::move(done), std::move(options));
+}
+
 void KitDialogs::tellDevelopers(const QVariantMap& report, const QVariant& song) {
   if (!openReport) return;
-  openReport(FailureReport{report.value(QStringLiteral("topic")).toString(), report.value(QStringLiteral("area")).toString(),
-                           report.value(QStringLiteral("where")).toString(), report.value(QStringLiteral("code")).toString(),
-                           report.value(QStringLiteral("detail")).toString()},
-             song);
+  openReport(*reportFrom({{QStringLiteral("report"), report}}), song);
 }
 
 void KitDialogs::failure(const QString& message, const std::optional<Failure>& failure,
@@ -138,6 +162,7 @@ void KitDialogs::textPrompt(const QString& confirmLabel, const QString& title, c
   QVariantMap properties = options;
   properties.insert(QStringLiteral("title"), title);
   properties.insert(QStringLiteral("confirmLabel"), confirmLabel);
+  properties.insert(QStringLiteral("inputHints"), int(promptInputHints(options)));
   sheets_.showDialog(component("TextPrompt.qml"),
                      [done = std::move(done)](std::optional<QVariant> text) {
                        if (!done) return;
@@ -152,6 +177,7 @@ QQmlComponent* KitDialogs::component(const char* file) {
   QQmlComponent*& made = components_[file];
   if (!made) {
     made = new QQmlComponent(engine_, QUrl(QStringLiteral("qrc:/qt/qml/Pylo/sheets/") + QLatin1String(file)), this);
+    if (made->isError()) qWarning().noquote() << "Pylo: kit dialog not loaded (" + made->errorString().trimmed() + ")";
   }
   return made;
 }

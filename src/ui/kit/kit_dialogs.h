@@ -43,7 +43,8 @@ class KitDialogs : public QObject {
   Q_INVOKABLE void showPyloConfirm(const QString& confirmLabel, const QString& body, const QString& title,
                                    const QJSValue& done, bool danger = false);
   Q_INVOKABLE void showDiscardChanges(const QJSValue& done);
-  // Options: hint, body, initial, maxLength, paste, handle (the handle rules), url (address keyboard).
+  // Options: hint, body, initial, maxLength, paste, handle (the handle rules), and the keyboard's
+  // keyboard, autocorrect, enableSuggestions and capitalization (see `promptInputHints`).
   // `done` gets the trimmed text, or undefined.
   Q_INVOKABLE void showPyloTextPrompt(const QString& confirmLabel, const QString& title, const QJSValue& done,
                                       const QVariantMap& options = {});
@@ -51,6 +52,11 @@ class KitDialogs : public QObject {
                                      const QJSValue& done);
   // `done` gets the name and the public flag, or undefined. `signedIn` decides whether the public switch shows.
   Q_INVOKABLE void showCreatePlaylistPrompt(const QJSValue& done, bool signedIn = false);
+
+  // A titled list of actions ({icon, label, value, detail, destructive}) with a cancel row;
+  // `done` gets the picked action's value, or undefined when cancelled or dismissed.
+  Q_INVOKABLE void showPyloActionSheet(const QVariantList& actions, const QString& title, const QJSValue& done,
+                                       const QString& cancelLabel = QString(), const QString& message = QString());
 
   // The error panel's tell-the-developers link.
   Q_INVOKABLE void tellDevelopers(const QVariantMap& report, const QVariant& song);
@@ -66,6 +72,8 @@ class KitDialogs : public QObject {
   void choice(const QString& confirmLabel, const QString& body, const QString& title, const QString& cancel,
               bool danger, Result done);
   void textPrompt(const QString& confirmLabel, const QString& title, const QVariantMap& options, Result done);
+  void actionSheet(const QVariantList& actions, const QString& title, const QString& cancelLabel,
+                   const QString& message, Result done);
 
  private:
   QQmlComponent* component(const char* file);

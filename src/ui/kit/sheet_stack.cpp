@@ -18,7 +18,7 @@ qreal sheetHeightCap(qreal windowHeight, qreal keyboard, qreal heightFactor) {
 SheetStack::SheetStack(QObject* parent) : QAbstractListModel(parent) {}
 
 SheetStack& SheetStack::instance() {
-  static SheetStack* stack = new SheetStack;
+  static SheetStack* stack = new SheetStack(nullptr);
   return *stack;
 }
 

@@ -56,7 +56,8 @@ class SheetStack : public QAbstractListModel {
     QVariantMap properties;  // handed to the content through `propertiesOf`
   };
 
-  explicit SheetStack(QObject* parent = nullptr);
+  // No default constructor: QML must take the shared instance from `create`.
+  explicit SheetStack(QObject* parent);
   static SheetStack& instance();
   static SheetStack* create(QQmlEngine*, QJSEngine*);
 

@@ -5,6 +5,21 @@
 
 namespace pylo {
 
+Qt::InputMethodHints promptInputHints(const QVariantMap& options) {
+  Qt::InputMethodHints hints = Qt::ImhNone;
+  const QString keyboard = options.value(QStringLiteral("keyboard")).toString();
+  if (keyboard == QLatin1String("url")) hints |= Qt::ImhUrlCharactersOnly;
+  else if (keyboard == QLatin1String("email")) hints |= Qt::ImhEmailCharactersOnly;
+  else if (keyboard == QLatin1String("number")) hints |= Qt::ImhFormattedNumbersOnly;
+  const bool autocorrect = options.value(QStringLiteral("autocorrect"), true).toBool();
+  const bool suggestions = options.value(QStringLiteral("enableSuggestions"), true).toBool();
+  if (!autocorrect || !suggestions) hints |= Qt::ImhNoPredictiveText;
+  const QString capitals = options.value(QStringLiteral("capitalization"), QStringLiteral("sentences")).toString();
+  if (capitals == QLatin1String("none")) hints |= Qt::ImhNoAutoUppercase;
+  else if (capitals == QLatin1String("characters")) hints |= Qt::ImhUppercaseOnly;
+  return hints;
+}
+
 QString applyHandleRules(const QString& text) {
   QString kept;
   for (const QChar c : text.toLower()) {

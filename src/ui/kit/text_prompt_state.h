@@ -2,12 +2,18 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace pylo {
+
+// The keyboard a prompt asks for, from its options: "keyboard" ("url", "email", "number" or
+// plain), "autocorrect" and "enableSuggestions" (both on by default) and "capitalization"
+// ("sentences" by default, "words", "characters" or "none").
+Qt::InputMethodHints promptInputHints(const QVariantMap& options);
 
 // The input rules of a profile handle: lower-cased, only a-z, 0-9 and "_", at most 20.
 QString applyHandleRules(const QString& text);

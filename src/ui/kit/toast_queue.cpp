@@ -43,7 +43,7 @@ ToastQueue::ToastQueue(TimerSource& timers, QObject* parent) : QObject(parent), 
 ToastQueue::~ToastQueue() = default;
 
 ToastQueue& ToastQueue::instance() {
-  static ToastQueue* queue = new ToastQueue;
+  static ToastQueue* queue = new ToastQueue(TimerSource::system());
   return *queue;
 }
 

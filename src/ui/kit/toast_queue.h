@@ -70,7 +70,8 @@ class ToastQueue : public QObject {
  public:
   using Action = std::function<void()>;
 
-  explicit ToastQueue(TimerSource& timers = TimerSource::system(), QObject* parent = nullptr);
+  // No default constructor: QML must take the shared instance from `create`.
+  explicit ToastQueue(TimerSource& timers, QObject* parent = nullptr);
   ~ToastQueue() override;
   static ToastQueue& instance();
   static ToastQueue* create(QQmlEngine*, QJSEngine*);

@@ -13,7 +13,7 @@ class SheetStackTest : public ::testing::Test {
   }
   QVariant role(int row, SheetStack::Role r) { return stack.data(stack.index(row), r); }
 
-  SheetStack stack;
+  SheetStack stack{nullptr};
   QAbstractItemModelTester tester{&stack, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 

@@ -8,6 +8,31 @@
 namespace pylo {
 namespace {
 
+struct HintsCase {
+  const char* name;
+  QVariantMap options;
+  Qt::InputMethodHints expected;
+};
+
+class PromptHints : public ::testing::TestWithParam<HintsCase> {};
+
+TEST_P(PromptHints, FollowTheOptions) { EXPECT_EQ(promptInputHints(GetParam().options), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, PromptHints,
+    ::testing::Values(
+        HintsCase{"plain", {}, Qt::ImhNone},
+        HintsCase{"address",
+                  {{QStringLiteral("keyboard"), QStringLiteral("url")},
+                   {QStringLiteral("autocorrect"), false},
+                   {QStringLiteral("enableSuggestions"), false},
+                   {QStringLiteral("capitalization"), QStringLiteral("none")}},
+                  Qt::ImhUrlCharactersOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase},
+        HintsCase{"noSuggestions", {{QStringLiteral("enableSuggestions"), false}}, Qt::ImhNoPredictiveText},
+        HintsCase{"capitals", {{QStringLiteral("capitalization"), QStringLiteral("characters")}}, Qt::ImhUppercaseOnly},
+        HintsCase{"number", {{QStringLiteral("keyboard"), QStringLiteral("number")}}, Qt::ImhFormattedNumbersOnly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextPrompt, OnlySpacesKeepsConfirmDimmedAndEnterDoesNothing) {
   TextPromptState prompt;
   QSignalSpy submitted(&prompt, &TextPromptState::submitted);
