@@ -111,5 +111,28 @@ TEST_F(KitWidgetsTest, TheBusyPanelCountsTheSongsFoundSoFar) {
   EXPECT_DOUBLE_EQ(busy->property("fraction").toDouble(), 0.25);
 }
 
+TEST_F(KitWidgetsTest, AnEmptyScreenCanBePulledThoughNothingScrolls) {
+  ASSERT_TRUE(show("PyloRefreshFill { anchors.fill: parent\n"
+                   "  emptyState: Component { Item { implicitHeight: 100 } } }"));
+  QQuickItem* pullable = item("pullable");
+  QQuickItem* indicator = item("pullIndicator");
+  ASSERT_TRUE(pullable && indicator);
+  EXPECT_TRUE(pullable->property("interactive").toBool());
+  EXPECT_EQ(pullable->property("flickableDirection").toInt(), 2) << "vertical, even when the content fits";
+  EXPECT_FALSE(indicator->isVisible());
+  pullable->setProperty("contentY", -40);
+  EXPECT_TRUE(indicator->isVisible());
+}
+
+TEST_F(KitWidgetsTest, TheRefreshButtonShowsTheHourglassWhileTheScreenIsBusy) {
+  QQuickItem* button = show("RefreshButton { busy: true; refresh: function () { return true } }");
+  ASSERT_TRUE(button);
+  QQuickItem* glyph = item("refreshGlyph");
+  ASSERT_TRUE(glyph);
+  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u231B"));
+  button->setProperty("busy", false);
+  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u21BB"));
+}
+
 }  // namespace
 }  // namespace pylo
