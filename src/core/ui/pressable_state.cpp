@@ -172,14 +172,24 @@ void PressableState::componentComplete() {
   if (autofocus_ && interactive_) forceActiveFocus(Qt::OtherFocusReason);
 }
 
+bool PressableState::isActionSignal(const QMetaMethod& signal) {
+  return signal == QMetaMethod::fromSignal(&PressableState::tapped) ||
+         signal == QMetaMethod::fromSignal(&PressableState::longPressed) ||
+         signal == QMetaMethod::fromSignal(&PressableState::menuRequested);
+}
+
 void PressableState::connectNotify(const QMetaMethod& signal) {
   QQuickItem::connectNotify(signal);
-  if (isComponentComplete()) updateInteractive();
+  if (isComponentComplete() && isActionSignal(signal)) updateInteractive();
 }
 
 void PressableState::disconnectNotify(const QMetaMethod& signal) {
   QQuickItem::disconnectNotify(signal);
-  if (isComponentComplete()) updateInteractive();
+  // Qt may still hold the connection lock here, so asking who is connected waits for the
+  // event loop.
+  if (isComponentComplete() && isActionSignal(signal)) {
+    QMetaObject::invokeMethod(this, &PressableState::updateInteractive, Qt::QueuedConnection);
+  }
 }
 
 void PressableState::activate() {

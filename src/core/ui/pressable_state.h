@@ -139,6 +139,7 @@ class PressableState : public QQuickItem {
   template <typename Change>
   void changeState(Change change);
   void updateInteractive();
+  static bool isActionSignal(const QMetaMethod& signal);
   void setPressed(bool value);
   void setHovered(bool value);
   void setFromPointer(bool value);

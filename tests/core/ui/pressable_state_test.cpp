@@ -58,6 +58,17 @@ TEST_F(PressableStateTest, AHandlerMakesItAButtonWithAHandCursor) {
   EXPECT_EQ(p->accessibleRole(), int(QAccessible::NoRole));
 }
 
+TEST_F(PressableStateTest, DroppingAHandlerMakesItInertAgainWithoutWaitingOnTheConnectionLock) {
+  auto* p = make();
+  // Watchers of other signals come and go (a theme scope following reparenting, say).
+  const QMetaObject::Connection watcher = QObject::connect(p, &QQuickItem::parentChanged, [] {});
+  QObject::disconnect(watcher);
+  const QMetaObject::Connection tap = QObject::connect(p, &PressableState::tapped, [] {});
+  EXPECT_TRUE(p->interactive());
+  QObject::disconnect(tap);
+  EXPECT_TRUE(test::spinUntil([&] { return !p->interactive(); }));
+}
+
 TEST_F(PressableStateTest, PressShrinksAndReleaseTaps) {
   auto* p = make();
   QSignalSpy taps(p, &PressableState::tapped);

@@ -30,6 +30,7 @@ const PaintView::Readers& radiusReaders() {
       {"thumb", [](const PyloPaint& p) { return QVariant(p.theme().radii.thumb); }},
       {"control", [](const PyloPaint& p) { return QVariant(p.theme().radii.control); }},
       {"tile", [](const PyloPaint& p) { return QVariant(p.theme().radii.tile); }},
+      {"card", [](const PyloPaint& p) { return QVariant(p.theme().radii.card); }},
       {"sheet", [](const PyloPaint& p) { return QVariant(p.theme().radii.sheet); }},
   };
   return all;

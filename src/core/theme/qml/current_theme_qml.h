@@ -75,6 +75,7 @@ class PyloRadiusQml : public PaintView {
   Q_PROPERTY(double thumb READ thumb NOTIFY thumbChanged)
   Q_PROPERTY(double control READ control NOTIFY controlChanged)
   Q_PROPERTY(double tile READ tile NOTIFY tileChanged)
+  Q_PROPERTY(double card READ card NOTIFY cardChanged)
   Q_PROPERTY(double sheet READ sheet NOTIFY sheetChanged)
  public:
   explicit PyloRadiusQml(QObject* parent = nullptr);
@@ -82,6 +83,7 @@ class PyloRadiusQml : public PaintView {
   double thumb() const { return value("thumb").toDouble(); }
   double control() const { return value("control").toDouble(); }
   double tile() const { return value("tile").toDouble(); }
+  double card() const { return value("card").toDouble(); }
   double sheet() const { return value("sheet").toDouble(); }
   Q_INVOKABLE double mark(double size) const;
 
@@ -90,6 +92,7 @@ class PyloRadiusQml : public PaintView {
   void thumbChanged();
   void controlChanged();
   void tileChanged();
+  void cardChanged();
   void sheetChanged();
 };
 

@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pylo
+import Pylo.Core
+import Pylo.Ui
+
+// The error panel: title, message, the error's text folded behind "Details", the report link,
+// Close and, when the caller can retry, Try again (which takes the focus).
+PyloDialog {
+    id: root
+
+    property int sheetId: 0
+    readonly property var props: SheetStack.propertiesOf(sheetId)
+    readonly property bool retry: props.retry === true
+    property bool detailsOpen: false
+    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: props.title || ""
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+        Text {
+            Layout.fillWidth: true
+            text: root.props.title || ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: root.paint.headingFamily
+            font.pixelSize: 17
+            font.weight: Font.Bold
+            color: root.paint.text
+        }
+        Text {
+            visible: (root.props.message || "").length > 0
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: root.props.message || ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+            lineHeight: 1.5
+            color: root.paint.secondary
+        }
+        Pressable {
+            objectName: "detailsLink"
+            visible: root.props.hasDetails === true
+            Layout.topMargin: 8
+            pressedScale: 0.97
+            semanticLabel: KitTexts.text("cmnDetails")
+            Accessible.role: Accessible.Button
+            Accessible.checkable: true
+            Accessible.checked: root.detailsOpen
+            onTapped: root.detailsOpen = !root.detailsOpen
+            Row {
+                spacing: 2
+                Text {
+                    text: KitTexts.text("cmnDetails")
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: root.paint.secondary
+                }
+                Text {
+                    text: root.detailsOpen ? "\u2303" : "\u2304"
+                    font.pixelSize: 16
+                    color: root.paint.secondary
+                }
+            }
+        }
+        ScrollView {
+            visible: root.detailsOpen
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(details.implicitHeight, 120)
+            TextEdit {
+                id: details
+                objectName: "details"
+                width: parent.width
+                text: root.props.details || ""
+                textFormat: TextEdit.PlainText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: 12
+                color: root.paint.secondary
+            }
+        }
+        Pressable {
+            objectName: "reportLink"
+            visible: root.props.hasReport === true
+            Layout.topMargin: 8
+            pressedScale: 0.97
+            semanticLabel: KitTexts.text("tdButton")
+            onTapped: KitDialogs.tellDevelopers(root.props.report, root.props.song)
+            Text {
+                text: KitTexts.text("tdButton")
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: root.accent
+            }
+        }
+        Item { Layout.preferredHeight: 20 }
+    }
+
+    actions: RowLayout {
+        width: parent.width
+        spacing: 10
+        KitButton {
+            objectName: "close"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: KitTexts.text("commonClose")
+            fillColor: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
+            inkColor: root.paint.text
+            focus: !root.retry
+            onClicked: SheetStack.close(root.sheetId, "close")
+            Keys.onReturnPressed: clicked()
+        }
+        KitButton {
+            objectName: "retry"
+            visible: root.retry
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: KitTexts.text("commonTryAgain")
+            fillColor: root.accent
+            inkColor: root.paint.onAccent
+            focus: root.retry
+            onClicked: SheetStack.close(root.sheetId, "retry")
+            Keys.onReturnPressed: clicked()
+        }
+    }
+}

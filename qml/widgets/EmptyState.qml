@@ -1,0 +1,86 @@
+import QtQuick
+import Pylo
+import QtQuick.Layouts
+import Pylo.Core
+
+// What a list shows when it has nothing: an icon in a circle, a title, an optional body and,
+// with both a label and an action, one button. Centred, or scrolled when it does not fit.
+Flickable {
+    id: root
+
+    property string icon
+    property string title
+    property string body
+    property string actionLabel
+    property var action: null
+    property real textScale: 1
+    readonly property var paint: PyloThemeScope.colours
+    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+
+    contentHeight: Math.max(height, column.implicitHeight + 64)
+    contentWidth: width
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    ColumnLayout {
+        id: column
+        width: Math.max(0, root.width - 64)
+        x: 32
+        y: Math.max(32, (root.height - implicitHeight) / 2)
+        spacing: 0
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            width: 72
+            height: 72
+            radius: 36
+            color: root.paint.fill6
+            Text {
+                anchors.centerIn: parent
+                text: root.icon
+                font.pixelSize: 26
+                color: root.paint.ops.dim(0.45)
+                Accessible.ignored: true
+            }
+        }
+        Text {
+            objectName: "emptyTitle"
+            Layout.fillWidth: true
+            Layout.topMargin: 13
+            horizontalAlignment: Text.AlignHCenter
+            text: root.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: root.paint.headingFamily
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            color: root.paint.text
+        }
+        Text {
+            objectName: "emptyBody"
+            visible: root.body.length > 0
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            Layout.maximumWidth: 240 * root.textScale
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: root.body
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+            lineHeight: 1.5
+            color: root.paint.secondary
+        }
+        KitButton {
+            objectName: "emptyAction"
+            visible: root.actionLabel.length > 0 && typeof root.action === "function"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 14
+            implicitWidth: labelWidth + 48
+            label: root.actionLabel
+            fillColor: root.accent
+            inkColor: root.paint.onAccent
+            onClicked: root.action()
+        }
+    }
+}

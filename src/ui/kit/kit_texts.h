@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace pylo {
+
+// The active catalogue's texts by key, for QML. UI thread only.
+class KitTexts : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(int revision READ revision NOTIFY catalogueChanged)
+
+ public:
+  static KitTexts& instance();
+  static KitTexts* create(QQmlEngine*, QJSEngine*);
+
+  // A text by its key; bindings that also read `revision` follow a change of language.
+  Q_INVOKABLE QString text(const QString& key) const;
+  int revision() const { return revision_; }
+  // The language wiring calls this after it made another catalogue the active one.
+  void catalogueReplaced();
+
+ signals:
+  void catalogueChanged();
+
+ private:
+  KitTexts() = default;
+  int revision_ = 0;
+};
+
+}  // namespace pylo

@@ -1,0 +1,138 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "support/async.h"
+#include "ui/kit/kit_measures.h"
+
+namespace pylo {
+namespace {
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// One kit widget in an offscreen window.
+class KitWidgetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+  QQuickItem* show(const QByteArray& widget) {
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pylo\nWindow { width: 400; height: 600; visible: true\n" + widget + "\n}",
+                      QUrl());
+    window.reset(qobject_cast<QQuickWindow*>(component.create()));
+    EXPECT_TRUE(window) << component.errorString().toStdString();
+    if (!window) return nullptr;
+    return window->contentItem()->childItems().value(0);
+  }
+  QQuickItem* item(const char* name) { return findItem(window->contentItem(), QString::fromLatin1(name)); }
+
+  QQmlEngine engine;
+  std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(KitWidgetsTest, ATappableSwitchTakesTapsOverTheMinimumHeight) {
+  QQuickItem* tappable = show("property bool on: false\n"
+                              "PyloSwitch { value: on; label: 'Shuffle'; toggle: function () { on = !on } }");
+  ASSERT_TRUE(tappable);
+  EXPECT_EQ(tappable->width(), 46);
+  EXPECT_EQ(tappable->height(), 44);
+  EXPECT_TRUE(tappable->isEnabled());
+  QMetaObject::invokeMethod(tappable, "activate");
+  EXPECT_TRUE(window->property("on").toBool());
+  EXPECT_TRUE(tappable->property("value").toBool());
+}
+
+TEST_F(KitWidgetsTest, ASwitchWithoutAnActionIsOnlyAPicture) {
+  QQuickItem* picture = show("PyloSwitch { value: true }");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->height(), 35);
+  EXPECT_FALSE(picture->isEnabled());
+  QQuickItem* knob = item("knob");
+  ASSERT_TRUE(knob);
+  EXPECT_EQ(knob->x(), 46 - 21 - 4) << "on: the knob at the right end";
+}
+
+TEST_F(KitWidgetsTest, ASelectedStruckChipKeepsTheOnAccentInk) {
+  QQuickItem* chip = show("PyloChip { label: 'Live'; selected: true; struck: true }");
+  ASSERT_TRUE(chip);
+  QQuickItem* label = item("chipLabel");
+  ASSERT_TRUE(label);
+  const auto* paint = qvariant_cast<QObject*>(chip->property("paint"));
+  ASSERT_TRUE(paint);
+  EXPECT_EQ(label->property("color").value<QColor>(), paint->property("onAccent").value<QColor>());
+  EXPECT_TRUE(label->property("font").value<QFont>().strikeOut());
+  EXPECT_NEAR(chip->height(), chipHeightOf(), 2) << "a normal chip is the label's line plus 16";
+}
+
+TEST_F(KitWidgetsTest, ADenseChipHasRoomAboveAndBelowInsideItsTapArea) {
+  QQuickItem* chip = show("PyloChip { label: 'Live'; dense: true }");
+  ASSERT_TRUE(chip);
+  QQuickItem* fill = item("chipFill");
+  ASSERT_TRUE(fill);
+  EXPECT_DOUBLE_EQ(chip->height() - fill->height(), 8);
+}
+
+TEST_F(KitWidgetsTest, AnEmptyStateWithALabelButNoActionShowsNoButton) {
+  ASSERT_TRUE(show("EmptyState { anchors.fill: parent; title: 'No songs'; actionLabel: 'Add' }"));
+  QQuickItem* button = item("emptyAction");
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->isVisible());
+}
+
+TEST_F(KitWidgetsTest, AnEmptyStateWithBothShowsItsButton) {
+  ASSERT_TRUE(show("EmptyState { anchors.fill: parent; title: 'No songs'; body: 'Add a folder.'\n"
+                   "  actionLabel: 'Add'; action: function () {} }"));
+  QQuickItem* button = item("emptyAction");
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->isVisible());
+}
+
+TEST_F(KitWidgetsTest, TheBusyPanelCountsTheSongsFoundSoFar) {
+  QQuickItem* busy = show("LibraryBusyState { anchors.fill: parent; hasScanCount: true; songsFound: 0 }");
+  ASSERT_TRUE(busy);
+  QQuickItem* line = item("busyLine");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->property("text").toString(),
+            QStringLiteral("Reading the songs on this device. This takes longest the first time."));
+  busy->setProperty("songsFound", 1);
+  EXPECT_EQ(line->property("text").toString(), QStringLiteral("1 song found so far"));
+  EXPECT_FALSE(busy->property("fraction").isValid()) << "no total yet: the ring spins";
+  busy->setProperty("scanTotal", 4);
+  busy->setProperty("scanDone", 1);
+  EXPECT_DOUBLE_EQ(busy->property("fraction").toDouble(), 0.25);
+}
+
+TEST_F(KitWidgetsTest, AnEmptyScreenCanBePulledThoughNothingScrolls) {
+  ASSERT_TRUE(show("PyloRefreshFill { anchors.fill: parent\n"
+                   "  emptyState: Component { Item { implicitHeight: 100 } } }"));
+  QQuickItem* pullable = item("pullable");
+  QQuickItem* indicator = item("pullIndicator");
+  ASSERT_TRUE(pullable && indicator);
+  EXPECT_TRUE(pullable->property("interactive").toBool());
+  EXPECT_EQ(pullable->property("flickableDirection").toInt(), 2) << "vertical, even when the content fits";
+  EXPECT_FALSE(indicator->isVisible());
+  pullable->setProperty("contentY", -40);
+  EXPECT_TRUE(indicator->isVisible());
+}
+
+TEST_F(KitWidgetsTest, TheRefreshButtonShowsTheHourglassWhileTheScreenIsBusy) {
+  QQuickItem* button = show("RefreshButton { busy: true; refresh: function () { return true } }");
+  ASSERT_TRUE(button);
+  QQuickItem* glyph = item("refreshGlyph");
+  ASSERT_TRUE(glyph);
+  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u231B"));
+  button->setProperty("busy", false);
+  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u21BB"));
+}
+
+}  // namespace
+}  // namespace pylo
