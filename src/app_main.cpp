@@ -3,8 +3,11 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "ui/art/art_image_provider.h"
+
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
 namespace pylo {
 
@@ -13,6 +16,7 @@ std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, Channel
   Q_UNUSED(channels);
   auto engine = std::make_unique<QQmlApplicationEngine>();
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine->addImageProvider(QStringLiteral("pylo-art"), new ArtImageProvider);
   engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
   return engine;
 }

@@ -9,6 +9,7 @@
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
 namespace pylo {
 namespace {
@@ -60,6 +61,38 @@ TEST_F(WidgetsTest, ATitleThatFitsDoesNotScroll) {
 TEST_F(WidgetsTest, TheOtherComponentsLoad) {
   EXPECT_TRUE(load("import QtQuick\nimport Pylo\nBurstIcon { on: true; color: 'red' }"));
   EXPECT_TRUE(load("import QtQuick\nimport Pylo\nPageStack { width: 100; height: 100 }"));
+}
+
+TEST_F(WidgetsTest, TheKitComponentsLoad) {
+  for (const char* source : {
+           "EqBars { playing: true; barHeight: 14 }",
+           "AccentButton { label: 'Play' }",
+           "GhostButton { label: 'Delete'; destructive: true }",
+           "CircleIconButton { label: 'More'; size: 24; tapSize: 44 }",
+           "PyloBackButton {}",
+           "ShuffleButton { label: 'Shuffle' }",
+           "ToolbarLink { toggle: true; on: true; Text { text: 'Edit' } }",
+           "ButtonPair { width: 300; labels: ['One', 'Two']; first: AccentButton { label: 'One' } second: GhostButton { label: 'Two' } }",
+           "ArtTile { size: 48; coverUrl: 'https://example.test/c.jpg' }",
+           "ArtTile { hasTrack: false }",
+       }) {
+    EXPECT_TRUE(load(QByteArray("import QtQuick\nimport Pylo\n") + source)) << source;
+  }
+}
+
+TEST_F(WidgetsTest, ARoundButtonTakesTapsOverItsWholeHitSquare) {
+  auto small = load("import QtQuick\nimport Pylo\nCircleIconButton { size: 24; tapSize: 44; onTapped: {} }");
+  auto dense = load("import QtQuick\nimport Pylo\nCircleIconButton { size: 44; tapSize: 36; onTapped: {} }");
+  ASSERT_TRUE(small && dense);
+  EXPECT_DOUBLE_EQ(small->property("implicitWidth").toDouble(), 44);
+  EXPECT_DOUBLE_EQ(dense->property("implicitHeight").toDouble(), 44);
+}
+
+TEST_F(WidgetsTest, AStretchedTextButtonCutsItsSidePadding) {
+  auto stretched = load("import QtQuick\nimport Pylo\nAccentButton { label: 'Go'; wide: true }");
+  auto hugging = load("import QtQuick\nimport Pylo\nAccentButton { label: 'Go' }");
+  ASSERT_TRUE(stretched && hugging);
+  EXPECT_DOUBLE_EQ(hugging->property("implicitWidth").toDouble() - stretched->property("implicitWidth").toDouble(), 32);
 }
 
 }  // namespace

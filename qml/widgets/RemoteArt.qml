@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Window
+import Pylo.Ui
+
+// A web picture in a square: filling it, or whole and centred when it is much smaller than
+// the square. A failed picture leaves the box empty, so the caller's background shows.
+Item {
+    id: root
+
+    property string url
+    property real size: 56
+
+    readonly property real ratio: Screen.devicePixelRatio
+    readonly property real smallSide: picture.status === Image.Ready
+                                      ? PyloArt.smallSide(picture.implicitWidth * root.ratio, size, ratio, url) : 0
+
+    width: size
+    height: size
+    Accessible.ignored: true
+
+    Image {
+        id: picture
+        anchors.centerIn: parent
+        width: root.smallSide > 0 ? root.smallSide : root.size
+        height: width
+        source: PyloArt.coverSource(root.url, root.size, root.ratio)
+        fillMode: root.smallSide > 0 ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+        asynchronous: true
+        retainWhileLoading: true
+        visible: status === Image.Ready
+        clip: true
+    }
+}
