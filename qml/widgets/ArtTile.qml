@@ -49,7 +49,6 @@ Item {
         source: root.hasTrack && root.coverPath ? PyloArt.coverSource(root.coverPath, root.size, root.ratio) : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        retainWhileLoading: true
     }
 
     RemoteArt {

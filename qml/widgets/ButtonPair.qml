@@ -3,12 +3,13 @@ import Pylo.Core
 import Pylo.Ui
 
 // Two buttons side by side when every label's widest word fits in half the width, else
-// stacked at full width (the second on top with `secondOnTop`).
+// stacked at full width (the second on top with `secondOnTop`). The two buttons are its
+// children, in reading order.
 Item {
     id: root
 
-    property Item first
-    property Item second
+    readonly property Item first: children.length > 0 ? children[0] : null
+    readonly property Item second: children.length > 1 ? children[1] : null
     property var labels: []
     property font labelFont: Qt.font({ pixelSize: 14, weight: Font.DemiBold })
     property real labelPadding: 16
@@ -23,8 +24,6 @@ Item {
     implicitHeight: sideBySide ? rowHeight
                                : (first ? first.implicitHeight : 0) + gap + (second ? second.implicitHeight : 0)
 
-    Binding { target: root.first; property: "parent"; value: root; when: !!root.first }
-    Binding { target: root.second; property: "parent"; value: root; when: !!root.second }
     Binding { target: root.first; property: "width"; value: root.cellWidth; when: !!root.first }
     Binding { target: root.second; property: "width"; value: root.cellWidth; when: !!root.second }
     Binding { target: root.first; property: "height"; value: root.sideBySide ? root.rowHeight : root.first.implicitHeight; when: !!root.first }

@@ -26,7 +26,6 @@ Item {
         source: PyloArt.coverSource(root.url, root.size, root.ratio)
         fillMode: root.smallSide > 0 ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         asynchronous: true
-        retainWhileLoading: true
         visible: status === Image.Ready
         clip: true
     }

@@ -72,7 +72,7 @@ TEST_F(WidgetsTest, TheKitComponentsLoad) {
            "PyloBackButton {}",
            "ShuffleButton { label: 'Shuffle' }",
            "ToolbarLink { toggle: true; on: true; Text { text: 'Edit' } }",
-           "ButtonPair { width: 300; labels: ['One', 'Two']; first: AccentButton { label: 'One' } second: GhostButton { label: 'Two' } }",
+           "ButtonPair { width: 300; labels: ['One', 'Two']; AccentButton { label: 'One' } GhostButton { label: 'Two' } }",
            "ArtTile { size: 48; coverUrl: 'https://example.test/c.jpg' }",
            "ArtTile { hasTrack: false }",
        }) {

@@ -179,7 +179,9 @@ void PressableState::connectNotify(const QMetaMethod& signal) {
 
 void PressableState::disconnectNotify(const QMetaMethod& signal) {
   QQuickItem::disconnectNotify(signal);
-  if (isComponentComplete()) updateInteractive();
+  // A dropped connection handle calls this under the signal lock, where asking who listens
+  // would deadlock: ask once the disconnect is over.
+  if (isComponentComplete()) QMetaObject::invokeMethod(this, &PressableState::updateInteractive, Qt::QueuedConnection);
 }
 
 void PressableState::activate() {
