@@ -60,11 +60,12 @@ int runHost(int argc, char** argv) {
   }
 
   appendStartupLog("message loop");
-  QGuiApplication::exec();
+  // The application module may end the run with its own code (Quit on its failure screen).
+  const int code = QGuiApplication::exec();
   appendStartupLog("closed normally");
   window.closeChannels();
   engine.reset();
-  return 0;
+  return code;
 }
 
 }  // namespace pylo

@@ -1,79 +1,35 @@
 #include "host/system_channel.h"
 
-#include <QDBusArgument>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <cmath>
+#include <QPointer>
 
 namespace pylo {
 namespace {
 
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString appearance = QStringLiteral("org.freedesktop.appearance");
-const QString accentKey = QStringLiteral("accent-color");
-
-// Values come wrapped in one or two variants, depending on the portal's version.
-QVariant unwrap(QVariant value) {
-  for (int i = 0; i < 3 && value.metaType() == QMetaType::fromType<QDBusVariant>(); ++i) {
-    value = value.value<QDBusVariant>().variant();
-  }
-  return value;
+std::optional<qint64> channelColour(std::optional<Argb> colour) {
+  return colour ? std::optional<qint64>(*colour) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<qint64> accentFromPortal(const QVariant& wrapped) {
-  const QVariant value = unwrap(wrapped);
-  if (value.metaType() != QMetaType::fromType<QDBusArgument>()) return std::nullopt;
-  const auto argument = value.value<QDBusArgument>();
-  if (argument.currentSignature() != QLatin1String("(ddd)")) return std::nullopt;
-  double rgb[3] = {};
-  argument.beginStructure();
-  argument >> rgb[0] >> rgb[1] >> rgb[2];
-  argument.endStructure();
-  qint64 colour = 0;
-  for (double channel : rgb) {
-    if (!(channel >= 0.0 && channel <= 1.0)) return std::nullopt;
-    colour = (colour << 8) | qint64(std::lround(channel * 255.0));
-  }
-  return 0xFF000000LL | colour;
-}
-
-SystemChannel::SystemChannel(ChannelEnd& host, QDBusConnection bus, QString service)
-    : bus_(std::move(bus)), service_(std::move(service)), channel_(host, QStringLiteral("pylo/system")) {
-  qRegisterMetaType<QDBusVariant>();  // the signal's value type, before the first signal arrives
+SystemChannel::SystemChannel(ChannelEnd& host, QDBusConnection bus)
+    : portal_(std::move(bus)), channel_(host, QStringLiteral("pylo/system")) {
   channel_.setMethodCallHandler([this](const MethodCall& call, MethodResult result) {
     if (call.method != QLatin1String("accent")) {
       result.notImplemented();
       return;
     }
-    readAccent([this, result](std::optional<qint64> colour) {
-      cachedAccent_ = colour;
-      result.success(colour ? ChannelValue(*colour) : ChannelValue());
-    });
+    answerAccent(std::move(result));
   });
-  bus_.connect(service_, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-               SLOT(settingChanged(QString, QString, QDBusVariant)));
+  portal_.listen([this](std::optional<Argb> colour) { notifyIfChanged(channelColour(colour)); });
 }
 
-void SystemChannel::readAccent(std::function<void(std::optional<qint64>)> done) {
-  auto message = QDBusMessage::createMethodCall(service_, portalPath, settingsInterface, QStringLiteral("ReadOne"));
-  message << appearance << accentKey;
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, 2000), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [done = std::move(done)](QDBusPendingCallWatcher* w) {
-    w->deleteLater();
-    const QDBusMessage reply = w->reply();
-    done(reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-             ? accentFromPortal(reply.arguments().constFirst())
-             : std::nullopt);
-  });
-}
-
-void SystemChannel::settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-  if (group != appearance || key != accentKey) return;
-  notifyIfChanged(accentFromPortal(value.variant()));
+QCoro::Task<> SystemChannel::answerAccent(MethodResult result) {
+  const QPointer<SystemChannel> alive(this);
+  const std::optional<Argb> read = co_await portal_.accent();
+  if (!alive) co_return;
+  const std::optional<qint64> colour = channelColour(read);
+  cachedAccent_ = colour;
+  result.success(colour ? ChannelValue(*colour) : ChannelValue());
 }
 
 void SystemChannel::notifyIfChanged(std::optional<qint64> colour) {

@@ -8,18 +8,17 @@ namespace pylo {
 
 namespace {
 
-// Deprecated language subtags of the IANA registry and their replacements.
-QString replaceDeprecated(const QString& code) {
+L activeCatalogue{l10n::Language::en};
+
+}  // namespace
+
+QString canonicalLanguageCode(const QString& code) {
   static const QHash<QString, QString> replaced = {
       {QStringLiteral("in"), QStringLiteral("id")}, {QStringLiteral("iw"), QStringLiteral("he")},
       {QStringLiteral("ji"), QStringLiteral("yi")}, {QStringLiteral("jw"), QStringLiteral("jv")},
       {QStringLiteral("mo"), QStringLiteral("ro")}};
   return replaced.value(code, code);
 }
-
-L activeCatalogue{l10n::Language::en};
-
-}  // namespace
 
 LocaleTag LocaleTag::parse(QStringView tag) {
   LocaleTag locale;
@@ -38,7 +37,7 @@ LocaleTag LocaleTag::parse(QStringView tag) {
 }
 
 std::optional<l10n::Language> catalogueLanguage(const LocaleTag& locale) {
-  const QString code = replaceDeprecated(locale.language.toLower());
+  const QString code = canonicalLanguageCode(locale.language.toLower());
   if (code == QLatin1String("zh") && locale.script.compare(QLatin1String("Hant"), Qt::CaseInsensitive) == 0)
     return l10n::Language::zhHant;
   if (code == QLatin1String("zh-Hant")) return std::nullopt;

@@ -20,6 +20,10 @@ struct LocaleTag {
 
 // The catalogue language of a locale; none for a language without a catalogue. Deprecated
 // language subtags are replaced first ("in" counts as "id", "iw" as "he").
+// A language subtag with a deprecated code replaced by its current one ("in" by "id", "iw" by
+// "he", "ji" by "yi", "jw" by "jv", "mo" by "ro").
+QString canonicalLanguageCode(const QString& code);
+
 std::optional<l10n::Language> catalogueLanguage(const LocaleTag& locale);
 bool isSupported(const LocaleTag& locale);
 

@@ -1,8 +1,11 @@
 #include "app_main.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "app_start.h"
+#include "core/theme/product_typeface.h"
 #include "ui/art/art_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
@@ -14,10 +17,16 @@ namespace pylo {
 std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, ChannelRegistry& channels) {
   Q_UNUSED(args);
   Q_UNUSED(channels);
+  registerProductTypeface();
   auto engine = std::make_unique<QQmlApplicationEngine>();
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine->addImageProvider(QStringLiteral("pylo-art"), new ArtImageProvider);
-  engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
+  // The window exists before the start-up runs, so that the host can place it at once.
+  engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/AppWindow.qml")));
+  QQuickWindow* window = engine->rootObjects().isEmpty() ? nullptr
+                                                         : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+  auto* start = new AppStart(*engine, window);
+  start->start();
   return engine;
 }
 

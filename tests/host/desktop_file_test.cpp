@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "host_test_env.h"
+#include "support/files.h"
 #include "support/audio_fixtures.h"
 
 namespace pylo {
@@ -16,7 +17,7 @@ TEST(DesktopFile, PassesTheValidator) {
 }
 
 TEST(DesktopFile, HandlesTheAppLinksAndNamesTheIcon) {
-  const QByteArray text = test::readAll(PYLO_DESKTOP_FILE);
+  const QByteArray text = test::fileBytes(PYLO_DESKTOP_FILE);
   EXPECT_TRUE(text.contains("x-scheme-handler/pylo;"));
   EXPECT_TRUE(text.contains("\nIcon=org.pylo.Pylo\n"));
   EXPECT_TRUE(text.contains("\nX-Pylo-Version=0.12.18\n"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 
@@ -37,10 +36,5 @@ class ScopedEnv {
   }
   std::map<QByteArray, QByteArray> saved_;
 };
-
-inline QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace pylo::test

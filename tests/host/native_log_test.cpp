@@ -8,11 +8,12 @@
 #include <QTemporaryDir>
 
 #include "host_test_env.h"
+#include "support/files.h"
 
 namespace pylo {
 namespace {
 
-using test::readAll;
+using test::fileBytes;
 
 class NativeLogTest : public ::testing::Test {
  protected:
@@ -31,7 +32,7 @@ TEST_F(NativeLogTest, WritesLinesEndedByCrLfAndEmptiesOnTruncate) {
   appendStartupLog("old run", true);
   appendStartupLog("process started", true);
   appendStartupLog("engine created");
-  EXPECT_EQ(readAll(logPath()), QByteArray("process started\r\nengine created\r\n"));
+  EXPECT_EQ(fileBytes(logPath()), QByteArray("process started\r\nengine created\r\n"));
   EXPECT_EQ(QFile::permissions(logPath()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
@@ -44,7 +45,7 @@ TEST_F(NativeLogTest, DoesNotFollowALinkAtItsPath) {
   file.close();
   ASSERT_TRUE(QFile::link(target, logPath()));
   appendStartupLog("process started", true);
-  EXPECT_EQ(readAll(target), QByteArray("keep"));
+  EXPECT_EQ(fileBytes(target), QByteArray("keep"));
 }
 
 TEST_F(NativeLogTest, UsesAPrivateCacheFolderWhenTheRuntimeFolderIsShared) {
@@ -54,7 +55,7 @@ TEST_F(NativeLogTest, UsesAPrivateCacheFolderWhenTheRuntimeFolderIsShared) {
   const QString folder = cache.filePath("org.pylo.Pylo");
   EXPECT_EQ(privateRuntimeFolder(), folder);
   appendStartupLog("process started", true);
-  EXPECT_EQ(readAll(folder + "/pylo-native.log"), QByteArray("process started\r\n"));
+  EXPECT_EQ(fileBytes(folder + "/pylo-native.log"), QByteArray("process started\r\n"));
   struct stat info {};
   ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);

@@ -10,11 +10,12 @@
 
 #include "host_test_env.h"
 #include "support/async.h"
+#include "support/files.h"
 
 namespace pylo {
 namespace {
 
-using test::readAll;
+using test::fileBytes;
 using test::spinUntil;
 
 TEST(CommandLine, KeepsEveryArgumentAndEmptiesInvalidUtf8) {
@@ -80,7 +81,7 @@ class TwoStarts : public ::testing::Test {
       }
     }
   }
-  QByteArray log() const { return readAll(runtime.filePath("pylo-native.log")); }
+  QByteArray log() const { return fileBytes(runtime.filePath("pylo-native.log")); }
   bool startFirst() {
     first.start(PYLO_HOST_BINARY, {});
     return first.waitForStarted(10000) && spinUntil([&] { return log().contains("message loop\r\n"); }, 60000);

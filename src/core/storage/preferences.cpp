@@ -116,16 +116,30 @@ class Preferences::Impl {
   bool loading = false;
   bool persist = true;         // false while an unreadable file could not be set aside
 
-  // Completes when the changes made since the running save began are on disk.
-  std::optional<Done> pending;
+  // What the file is to hold while writes are held: the values at the hold and the restore
+  // writes since.
+  std::optional<Values> held;
+
+  // Completes, with whether it worked, when the changes made since the running save began
+  // are on disk.
+  std::optional<Completion<bool>> pending;
   // The save running in the background and the changes it carries.
   QFutureWatcher<StorageResult<>>* saving = nullptr;
-  std::optional<Done> savingBatch;
+  std::optional<Completion<bool>> savingBatch;
   bool saveQueued = false;
   bool lastSaveFailed = false;
 
   bool savesToDisk() const { return !path.isEmpty() && persist; }
+  const Values& toSave() const { return held ? *held : values; }
 };
+
+namespace {
+int restoreWriteDepth = 0;
+}  // namespace
+
+Preferences::RestoreWrites::RestoreWrites() { ++restoreWriteDepth; }
+Preferences::RestoreWrites::~RestoreWrites() { --restoreWriteDepth; }
+bool Preferences::RestoreWrites::active() { return restoreWriteDepth > 0; }
 
 Preferences::Preferences() : d(std::make_unique<Impl>()) {}
 
@@ -204,29 +218,55 @@ QCoro::Task<> Preferences::setDouble(const QString& key, double value) { return 
 QCoro::Task<> Preferences::setString(const QString& key, const QString& value) { return set(key, value); }
 QCoro::Task<> Preferences::setStringList(const QString& key, const QStringList& value) { return set(key, value); }
 
-QCoro::Task<> Preferences::set(QString key, PrefValue value) {
-  auto it = d->values.find(key);
-  if (it != d->values.end() && *it == value) {
-    co_await whenSaved();
-    co_return;
+QCoro::Task<> Preferences::set(QString key, PrefValue value) { co_await write(std::move(key), std::move(value)); }
+
+QCoro::Task<> Preferences::remove(QString key) { co_await write(std::move(key), std::nullopt); }
+
+QCoro::Task<PrefWrite> Preferences::write(QString key, std::optional<PrefValue> value) {
+  const auto it = d->values.constFind(key);
+  const bool same = value ? (it != d->values.constEnd() && *it == *value) : it == d->values.constEnd();
+  if (!same) {
+    if (value) {
+      d->values.insert(key, *value);
+    } else {
+      d->values.remove(key);
+    }
+    emit changed(key);
   }
-  d->values.insert(key, std::move(value));
-  emit changed(key);
-  if (d->savesToDisk()) co_await markUnsaved();
+  if (d->held) {
+    if (!RestoreWrites::active()) co_return PrefWrite::held;
+    const auto kept = d->held->constFind(key);
+    const bool keptSame = value ? (kept != d->held->constEnd() && *kept == *value) : kept == d->held->constEnd();
+    if (keptSame) co_return co_await whenSaved();
+    if (value) {
+      d->held->insert(key, *value);
+    } else {
+      d->held->remove(key);
+    }
+  } else if (same) {
+    co_return co_await whenSaved();
+  }
+  if (d->path.isEmpty()) co_return PrefWrite::saved;
+  if (!d->savesToDisk()) co_return PrefWrite::failed;
+  co_return co_await markUnsaved();
 }
 
-QCoro::Task<> Preferences::remove(QString key) {
-  if (d->values.remove(key) == 0) {
-    co_await whenSaved();
-    co_return;
-  }
-  emit changed(key);
-  if (d->savesToDisk()) co_await markUnsaved();
+void Preferences::holdWrites() {
+  if (!d->held) d->held = d->values;
 }
 
-QCoro::Task<> Preferences::markUnsaved() {
-  if (!d->pending) d->pending = Done();
-  const Done batch = *d->pending;
+bool Preferences::writesHeld() const { return d->held.has_value(); }
+
+void Preferences::releaseWrites() {
+  if (!d->held) return;
+  const bool differs = *d->held != d->values;
+  d->held.reset();
+  if (differs && d->savesToDisk()) markUnsaved();
+}
+
+QCoro::Task<PrefWrite> Preferences::markUnsaved() {
+  if (!d->pending) d->pending = Completion<bool>();
+  const Completion<bool> batch = *d->pending;
   if (!d->saveQueued && !d->saving) {
     d->saveQueued = true;
     QTimer::singleShot(0, this, [this] {
@@ -234,15 +274,15 @@ QCoro::Task<> Preferences::markUnsaved() {
       startSave();
     });
   }
-  co_await batch;
+  const bool ok = co_await batch;
+  co_return ok ? PrefWrite::saved : PrefWrite::failed;
 }
 
-QCoro::Task<> Preferences::whenSaved() {
-  if (d->pending) {
-    co_await Done(*d->pending);
-  } else if (d->savingBatch) {
-    co_await Done(*d->savingBatch);
-  }
+QCoro::Task<PrefWrite> Preferences::whenSaved() {
+  std::optional<Completion<bool>> batch = d->pending ? d->pending : d->savingBatch;
+  if (!batch) co_return d->lastSaveFailed ? PrefWrite::failed : PrefWrite::saved;
+  const bool ok = co_await *batch;
+  co_return ok ? PrefWrite::saved : PrefWrite::failed;
 }
 
 void Preferences::startSave() {
@@ -250,7 +290,7 @@ void Preferences::startSave() {
   d->savingBatch = std::exchange(d->pending, std::nullopt);
   d->saving = new QFutureWatcher<StorageResult<>>(this);
   connect(d->saving, &QFutureWatcherBase::finished, this, [this] { finishSave(true); });
-  d->saving->setFuture(QtConcurrent::run([path = d->path, values = d->values] {
+  d->saving->setFuture(QtConcurrent::run([path = d->path, values = d->toSave()] {
     return fileops::writeFileAtomically(path, serialize(values));
   }));
 }
@@ -259,8 +299,9 @@ void Preferences::finishSave(bool startNext) {
   QFutureWatcher<StorageResult<>>* watcher = std::exchange(d->saving, nullptr);
   watcher->disconnect(this);
   watcher->deleteLater();
-  noteSaved(watcher->future().result());
-  if (d->savingBatch) std::exchange(d->savingBatch, std::nullopt)->complete({});
+  const StorageResult<> result = watcher->future().result();
+  noteSaved(result);
+  if (d->savingBatch) std::exchange(d->savingBatch, std::nullopt)->complete(result.has_value());
   if (startNext) startSave();
 }
 
@@ -275,9 +316,10 @@ void Preferences::flush() {
     finishSave(false);
   }
   if (!d->savesToDisk() || d->loading || (!d->pending && !d->lastSaveFailed)) return;
-  const std::optional<Done> batch = std::exchange(d->pending, std::nullopt);
-  noteSaved(fileops::writeFileAtomically(d->path, serialize(d->values)));
-  if (batch) Done(*batch).complete({});
+  std::optional<Completion<bool>> batch = std::exchange(d->pending, std::nullopt);
+  const StorageResult<> result = fileops::writeFileAtomically(d->path, serialize(d->toSave()));
+  noteSaved(result);
+  if (batch) batch->complete(result.has_value());
 }
 
 }  // namespace pylo

@@ -17,6 +17,13 @@ namespace pylo {
 // One stored preference: the value types of the preferences file.
 using PrefValue = std::variant<bool, qint64, double, QString, QStringList>;
 
+// What became of one write or removal.
+enum class PrefWrite {
+  saved,   // on disk (or the store lives in memory only)
+  held,    // kept in memory only: writes are held until a restart (see holdWrites)
+  failed,  // the file could not be written
+};
+
 // The key-value preferences store: one JSON object in "preferences.json" that maps each key
 // to a typed value (a real stays a real: 2.0 is written "2.0"). Opened once; reads are answered
 // from memory; writes and removals change the memory copy at once and are saved in the
@@ -59,6 +66,25 @@ class Preferences : public QObject {
   QCoro::Task<> setStringList(const QString& key, const QStringList& value);
   QCoro::Task<> set(QString key, PrefValue value);
   QCoro::Task<> remove(QString key);
+  // Sets (a value) or removes (none) and tells what became of it.
+  QCoro::Task<PrefWrite> write(QString key, std::optional<PrefValue> value);
+
+  // From now on only restore writes (made while a RestoreWrites is alive) reach the disk;
+  // the others change the memory copy and answer `held`. Later calls change nothing.
+  void holdWrites();
+  bool writesHeld() const;
+  // Ends the hold: what the program holds in memory is saved again.
+  void releaseWrites();
+
+  // While one is alive, writes pass a hold. Process-wide, UI thread only.
+  class RestoreWrites {
+   public:
+    RestoreWrites();
+    ~RestoreWrites();
+    RestoreWrites(const RestoreWrites&) = delete;
+    RestoreWrites& operator=(const RestoreWrites&) = delete;
+    static bool active();
+  };
 
   // Writes what is pending now, synchronously (quit, hide, SIGTERM).
   void flush();
@@ -68,8 +94,8 @@ class Preferences : public QObject {
 
  private:
   class Impl;
-  QCoro::Task<> markUnsaved();
-  QCoro::Task<> whenSaved();
+  QCoro::Task<PrefWrite> markUnsaved();
+  QCoro::Task<PrefWrite> whenSaved();
   void startSave();
   void finishSave(bool startNext);
   void noteSaved(const Expected<void, StorageError>& result);

@@ -1,5 +1,7 @@
 #include "core/stores/quarantine_notice.h"
 
+#include "l10n/lookup.h"
+
 #include <QHash>
 
 #include "core/storage/preferences.h"
@@ -107,6 +109,25 @@ QList<QuarantineGroup> quarantineGroupsOf(const QStringList& names) {
   }
   std::sort(groups.begin(), groups.end());
   return groups;
+}
+
+QuarantineWords QuarantineWords::of(const L& catalogue) {
+  const L l = catalogue;
+  QuarantineWords w;
+  w.liked = l.qnLiked();
+  w.marks = l.qnMarks();
+  w.history = l.qnHistory();
+  w.lyrics = l.qnLyrics();
+  w.podcasts = l.qnPodcasts();
+  w.radio = l.qnRadio();
+  w.streaming = l.qnStreaming();
+  w.other = l.qnOther();
+  w.signInSpotify = l.qnSignInSpotify();
+  w.signInServer = l.qnSignInServer();
+  w.signInJellyfin = l.qnSignInJellyfin();
+  w.body = [l](const QString& groups) { return l.qnBody(groups); };
+  w.signInBody = [l](const QString& signIns) { return l.qnSignInBody(signIns); };
+  return w;
 }
 
 QString quarantineGroupName(const QuarantineWords& words, QuarantineGroup group) {

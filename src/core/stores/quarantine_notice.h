@@ -11,6 +11,8 @@
 
 namespace pylo {
 
+class L;
+
 class Preferences;
 
 // The kinds of data named in the notice, in the order the notice lists them.
@@ -50,6 +52,9 @@ struct QuarantineWords {
                "Sign in again in Settings to use them. A backup never carries sign-ins.")
         .arg(signIns);
   };
+
+  // The catalogue's texts; the two groups the catalogue has no words for keep their English.
+  static QuarantineWords of(const L& catalogue);
 };
 
 // The names of stores whose saved data was set aside, kept under "quarantineNotice" until the

@@ -4,6 +4,7 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDebug>
+#include <QPointer>
 #include <cmath>
 
 namespace pylo {
@@ -29,16 +30,21 @@ QString errorOf(const QDBusMessage& reply) { return reply.errorName() + ": " + r
 
 }  // namespace
 
-SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
+SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {
+  qRegisterMetaType<QDBusVariant>();  // the change signal's value type, before the slot is looked up
+}
 
 QCoro::Task<SettingsPortal::Read> SettingsPortal::read(QString key) {
+  // A call on a bus that is not there never finishes.
+  if (!bus_.isConnected()) co_return Read{{}, QStringLiteral("no session bus")};
   const auto call = [this, &key](const QString& method) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, portalPath, settingsInterface, method);
     message << appearance << key;
     return bus_.asyncCall(message, callLimitMs);
   };
+  const QPointer<SettingsPortal> alive(this);
   QDBusMessage reply = co_await qCoro(call(QStringLiteral("ReadOne"))).waitForFinished();
-  if (reply.type() == QDBusMessage::ErrorMessage &&
+  if (alive && reply.type() == QDBusMessage::ErrorMessage &&
       reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")) {
     // An older portal has only Read.
     reply = co_await qCoro(call(QStringLiteral("Read"))).waitForFinished();

@@ -9,21 +9,13 @@
 
 #include "core/termination_watch.h"
 #include "support/async.h"
+#include "support/files.h"
 
 namespace pylo {
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-  return file.readAll();
-}
-
-void putFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
+using test::fileBytes;
+using test::putFile;
 
 // Collects the warnings logged while it lives.
 class LogCapture {

@@ -6,23 +6,17 @@
 #include "core/stores/compact_track.h"
 #include "core/stores/stored_json.h"
 #include "support/async.h"
+#include "support/preference_writes.h"
 
 namespace pylo {
 namespace {
 
 using namespace Qt::StringLiterals;
 namespace json = boost::json;
+using test::writesDuring;
 
 class PlaybackStateTest : public ::testing::Test {
  protected:
-  int writesDuring(const std::function<void()>& act) {
-    int writes = 0;
-    auto connection = QObject::connect(&prefs, &Preferences::changed, [&] { ++writes; });
-    act();
-    QObject::disconnect(connection);
-    return writes;
-  }
-
   Preferences prefs;
   PlaybackStateStore store{prefs};
   const PlaybackSnapshot snapshot{{u"a"_s, u"b"_s, u"c"_s}, 1, 4200, true, RepeatSetting::all};
@@ -65,13 +59,13 @@ TEST_F(PlaybackStateTest, AnEmptyOrMissingQueueLoadsNothing) {
 }
 
 TEST_F(PlaybackStateTest, SavingTheSameSnapshotTwiceWritesNothingTheSecondTime) {
-  EXPECT_EQ(writesDuring([&] { store.save(snapshot); }), 5);
-  EXPECT_EQ(writesDuring([&] { store.save(snapshot); }), 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { store.save(snapshot); }), 5);
+  EXPECT_EQ(writesDuring(prefs, [&] { store.save(snapshot); }), 0);
   PlaybackSnapshot moved = snapshot;
   moved.position = 9000;
-  EXPECT_EQ(writesDuring([&] { store.save(moved); }), 1);
-  EXPECT_EQ(writesDuring([&] { store.savePosition(9000); }), 0);
-  EXPECT_EQ(writesDuring([&] { store.savePosition(9100); }), 1);
+  EXPECT_EQ(writesDuring(prefs, [&] { store.save(moved); }), 1);
+  EXPECT_EQ(writesDuring(prefs, [&] { store.savePosition(9000); }), 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { store.savePosition(9100); }), 1);
 }
 
 TEST_F(PlaybackStateTest, AnAbsentShuffleFlagCountsAsChanged) {
@@ -119,7 +113,7 @@ TEST_F(PlaybackStateTest, VolumeIsClampedWhenRead) {
 }
 
 TEST_F(PlaybackStateTest, LastPlayedNeedsIdAndTitle) {
-  EXPECT_EQ(writesDuring([&] { store.saveLastPlayed({u"local"_s, u"t1"_s, QString(), u"A"_s, QString()}); }), 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { store.saveLastPlayed({u"local"_s, u"t1"_s, QString(), u"A"_s, QString()}); }), 0);
   EXPECT_FALSE(prefs.contains(u"lp.at"_s));
   const LastPlayed played{u"spotify"_s, u"spotify:track:1"_s, u"Song"_s, u"Artist"_s, u"https://art"_s};
   store.saveLastPlayed(played);
@@ -129,7 +123,7 @@ TEST_F(PlaybackStateTest, LastPlayedNeedsIdAndTitle) {
   // The time must have moved for lp.at to read differently.
   const qint64 before = QDateTime::currentMSecsSinceEpoch();
   ASSERT_TRUE(test::spinUntil([&] { return QDateTime::currentMSecsSinceEpoch() > before; }));
-  EXPECT_EQ(writesDuring([&] { store.saveLastPlayed(played); }), 1) << "only lp.at is written again";
+  EXPECT_EQ(writesDuring(prefs, [&] { store.saveLastPlayed(played); }), 1) << "only lp.at is written again";
 }
 
 TEST_F(PlaybackStateTest, LastPlayedWithoutKindReadsNone) {

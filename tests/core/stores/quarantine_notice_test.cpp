@@ -5,6 +5,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/preference_quarantine.h"
 #include "core/stores/system_notices.h"
+#include "l10n/lookup.h"
 #include "support/async.h"
 
 namespace pylo {
@@ -156,6 +157,31 @@ TEST_F(SystemNoticeTest, KeyringNoticeWaitsWhileTheScreenIsGone) {
 TEST_F(SystemNoticeTest, SoundEngineNoticeIsShownEveryTime) {
   for (int i = 0; i < 2; ++i) test::await(showSystemNotice(screen(), prefs, SystemNotice::soundEngineMissing));
   EXPECT_EQ(titles, QStringList(2, SystemNoticeWords().soundEngineMissingTitle));
+}
+
+}  // namespace
+}  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST(QuarantineWordsOf, EnglishCatalogueGivesTheEnglishDefaults) {
+  const QuarantineWords english;
+  const QuarantineWords fromCatalogue = QuarantineWords::of(lookupL(u"en"));
+  for (auto field : {&QuarantineWords::liked, &QuarantineWords::marks, &QuarantineWords::history,
+                     &QuarantineWords::lyrics, &QuarantineWords::podcasts, &QuarantineWords::radio,
+                     &QuarantineWords::streaming, &QuarantineWords::other, &QuarantineWords::signInSpotify,
+                     &QuarantineWords::signInServer, &QuarantineWords::signInJellyfin}) {
+    EXPECT_EQ(fromCatalogue.*field, english.*field);
+  }
+  EXPECT_EQ(fromCatalogue.body(QStringLiteral("- Lyrics")), english.body(QStringLiteral("- Lyrics")));
+  EXPECT_EQ(fromCatalogue.signInBody(QStringLiteral("- X")), english.signInBody(QStringLiteral("- X")));
+}
+
+TEST(QuarantineWordsOf, GermanCatalogueNamesTheGroupsInGerman) {
+  const QuarantineWords german = QuarantineWords::of(lookupL(u"de"));
+  EXPECT_EQ(german.lyrics, lookupL(u"de").qnLyrics());
+  EXPECT_NE(german.liked, QuarantineWords().liked);
 }
 
 }  // namespace

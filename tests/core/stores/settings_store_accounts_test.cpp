@@ -4,23 +4,18 @@
 #include "core/stores/settings_store.h"
 #include "core/stores/stored_json.h"
 #include "support/async.h"
+#include "support/preference_writes.h"
 
 namespace pylo {
 namespace {
 
 using namespace Qt::StringLiterals;
 namespace json = boost::json;
+using test::writesDuring;
 
 class AccountSettings : public ::testing::Test {
  protected:
   QString stored(const QString& key) const { return prefs.getString(key).value_or(u"<absent>"_s); }
-  int writesDuring(const std::function<void()>& act) {
-    int writes = 0;
-    auto connection = QObject::connect(&prefs, &Preferences::changed, [&] { ++writes; });
-    act();
-    QObject::disconnect(connection);
-    return writes;
-  }
 
   Preferences prefs;
   SettingsStore settings{prefs};
@@ -47,7 +42,7 @@ TEST_F(AccountSettings, TransferQueueKeepsOneRecordPerAccount) {
   EXPECT_EQ(stored(u"transferQueue"_s), uR"({"u1":{"n":1},"u2":{"n":2}})"_s);
   EXPECT_EQ(settings.transferQueue(u"u2"_s), (json::object{{"n", 2}}));
 
-  EXPECT_EQ(writesDuring([&] { test::await(settings.setTransferQueue(u"nobody"_s, std::nullopt)); }), 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { test::await(settings.setTransferQueue(u"nobody"_s, std::nullopt)); }), 0);
   test::await(settings.setTransferQueue(u"u1"_s, std::nullopt));
   test::await(settings.setTransferQueue(u"u2"_s, std::nullopt));
   EXPECT_FALSE(prefs.contains(u"transferQueue"_s));
@@ -89,7 +84,7 @@ TEST_F(AccountSettings, DriveLeftoversAddWithoutRepeatsAndDropEmptyAccounts) {
   EXPECT_EQ(settings.driveLeftovers()[u"u1"_s], (QStringList{u"a"_s, u"b"_s, u"c"_s}));
 
   const QString beforeRepeat = stored(u"driveLeftovers"_s);
-  EXPECT_EQ(writesDuring([&] { test::await(settings.addDriveLeftover(u"u1"_s, u"c"_s)); }), 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { test::await(settings.addDriveLeftover(u"u1"_s, u"c"_s)); }), 0);
   EXPECT_EQ(stored(u"driveLeftovers"_s), beforeRepeat);
   for (const QString& id : {u"a"_s, u"b"_s, u"c"_s}) test::await(settings.removeDriveLeftover(u"u1"_s, id));
   EXPECT_FALSE(settings.driveLeftovers().contains(u"u1"_s));
@@ -125,7 +120,7 @@ TEST_F(AccountSettings, BackupChoiceIsEmptyWhenAnotherAccountChose) {
 
 TEST_F(AccountSettings, NotePyloAccountWritesOnlyWhenItChanged) {
   test::await(settings.notePyloAccount(u"u1"_s));
-  EXPECT_EQ(writesDuring([&] {
+  EXPECT_EQ(writesDuring(prefs, [&] {
               test::await(settings.notePyloAccount(u"u1"_s));
               test::await(settings.notePyloAccount(QString()));
             }),

@@ -5,11 +5,13 @@
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
 #include "support/async.h"
+#include "support/preference_writes.h"
 
 namespace pylo {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::writesDuring;
 
 std::optional<PrefValue> pref(bool v) { return v; }
 std::optional<PrefValue> pref(qint64 v) { return v; }
@@ -271,10 +273,7 @@ TEST_F(SettingsStoreTest, OldPresetNamesAreMigratedOnFirstRead) {
 
 TEST_F(SettingsStoreTest, CurrentPresetNamesAreNotRewritten) {
   test::await(prefs.setString(u"eqPreset"_s, u"Rock"_s));
-  int writes = 0;
-  QObject::connect(&prefs, &Preferences::changed, [&] { ++writes; });
-  EXPECT_EQ(settings.eqPreset(), u"Rock"_s);
-  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { EXPECT_EQ(settings.eqPreset(), u"Rock"_s); }), 0);
 }
 
 TEST(EqPresetId, MapsOldNamesAndKeepsOthersAsGiven) {
@@ -343,10 +342,7 @@ TEST_F(SettingsStoreTest, SongEqsAreParsedOnlyWhenTheTextChanged) {
   test::await(prefs.setString(u"songEq"_s, u"{\"t1\":{\"b\":"_s + kTenBands + u"}}"_s));
   const QMap<QString, SongEq>* first = &settings.songEqs();
   EXPECT_EQ(first->size(), 1);
-  int writes = 0;
-  QObject::connect(&prefs, &Preferences::changed, [&] { ++writes; });
-  EXPECT_EQ(&settings.songEqs(), first);
-  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { EXPECT_EQ(&settings.songEqs(), first); }), 0);
   test::await(prefs.setString(u"songEq"_s, u"{}"_s));
   EXPECT_TRUE(settings.songEqs().isEmpty());
 }
@@ -390,10 +386,7 @@ TEST_F(SettingsStoreTest, SetSongEqWritesTheMapAndRemovesItWhenEmpty) {
   EXPECT_EQ(prefs.getString(u"songEq"_s), u"{\"t1\":{\"b\":"_s + kTenBands + u",\"p\":\"Custom\"}}"_s);
   EXPECT_EQ(settings.songEqFor(u"t1"_s), eq);
 
-  int writes = 0;
-  QObject::connect(&prefs, &Preferences::changed, [&] { ++writes; });
-  test::await(settings.setSongEq(u"absent"_s, std::nullopt));
-  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(writesDuring(prefs, [&] { test::await(settings.setSongEq(u"absent"_s, std::nullopt)); }), 0);
 
   test::await(settings.setSongEq(u"t1"_s, std::nullopt));
   EXPECT_FALSE(prefs.contains(u"songEq"_s));

@@ -221,3 +221,14 @@ TEST(LaunchAppearance, WithoutALaunchScreenItRemembersButNeverSends) {
 }  // namespace pylo
 
 #include "settings_portal_test.moc"
+
+namespace pylo {
+namespace {
+
+TEST(SettingsPortalWithoutABus, ReadsNoAccentAtOnce) {
+  SettingsPortal portal(QDBusConnection(QStringLiteral("pylo-no-such-bus")));
+  EXPECT_EQ(test::await(portal.accent()), std::nullopt);
+}
+
+}  // namespace
+}  // namespace pylo

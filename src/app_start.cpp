@@ -1,0 +1,173 @@
+#include "app_start.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlError>
+#include <stdexcept>
+
+#include <qcoro/qcorosignal.h>
+
+#include "core/startup/app_locale.h"
+#include "core/startup/crash_reports.h"
+#include "core/startup/trusted_roots.h"
+#include "core/system/system_accent.h"
+#include "startup_test_hook.h"
+
+namespace pylo {
+
+using testhook::failIfAsked;
+
+AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window)
+    : QObject(&engine), engine_(engine), window_(window) {}
+
+AppStart::~AppStart() = default;
+
+void AppStart::start() {
+  const Host& record = host();
+  running_.emplace(runStartup(*this, record,
+                              startupLogFolder(QProcessEnvironment::systemEnvironment(), record.xdgLogFolder,
+                                               QDir::tempPath())));
+}
+
+int AppStart::installTrustedRoots() {
+  DefaultTrustContext context;
+  return installBundledRoots(host(), context);
+}
+
+QCoro::Task<Nothing> AppStart::openPreferences() {
+  failIfAsked(QStringLiteral("preferences"));
+  preferences_ = std::make_unique<Preferences>(Preferences::defaultPath());
+  co_await preferences_->load();
+  co_return Nothing{};
+}
+
+QString AppStart::savedLanguage() { return preferences_->getString(QStringLiteral("language")).value_or(QString()); }
+
+QCoro::Task<Nothing> AppStart::prepareWindow() {
+  failIfAsked(QStringLiteral("window setup"));
+  if (!window_) throw std::runtime_error("the application has no window");
+  co_return Nothing{};
+}
+
+QCoro::Task<Nothing> AppStart::startCloud() {
+  // This build has no cloud back end.
+  throw std::runtime_error("not available");
+  co_return Nothing{};
+}
+
+QCoro::Task<std::optional<Argb>> AppStart::readAccent() {
+  failIfAsked(QStringLiteral("system accent"));
+  if (host().systemAccent != SystemAccent::live) co_return std::nullopt;
+  portal_ = std::make_unique<SettingsPortal>();
+  const std::optional<Argb> accent = co_await readSystemAccent(portal_.get());
+  co_return accent;
+}
+
+QCoro::Task<Nothing> AppStart::restoreFolderAccess() {
+  // Folders picked on this desktop need no bookmarks to be reopened.
+  failIfAsked(QStringLiteral("folder access"));
+  co_return Nothing{};
+}
+
+QCoro::Task<int> AppStart::loadWebFonts() {
+  // No web fonts are kept yet, so none is loaded.
+  failIfAsked(QStringLiteral("web fonts"));
+  co_return 0;
+}
+
+QCoro::Task<Nothing> AppStart::prepareDateFormats() {
+  // ICU carries its date data with it; nothing to load.
+  failIfAsked(QStringLiteral("date formats"));
+  co_return Nothing{};
+}
+
+QCoro::Task<Nothing> AppStart::buildServices(Completion<bool>, std::optional<Argb>) {
+  failIfAsked(QStringLiteral("services"));
+  QCoro::Task<Nothing> loading = loadRootScreenInPlaceOfServiceContainer();
+  co_return co_await std::move(loading);
+}
+
+QCoro::Task<Nothing> AppStart::loadRootScreenInPlaceOfServiceContainer() {
+  QCoro::Task<QQmlComponent*> loading = loadComponent(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
+  rootScreen_ = co_await std::move(loading);
+  co_return Nothing{};
+}
+
+QCoro::Task<QQmlComponent*> AppStart::loadComponent(QUrl url) {
+  auto* component = new QQmlComponent(&engine_, url, QQmlComponent::Asynchronous, this);
+  if (component->isLoading()) co_await qCoro(component, &QQmlComponent::statusChanged);
+  if (!component->isReady()) {
+    const QString why = component->errorString().trimmed();
+    component->deleteLater();
+    throw std::runtime_error(why.toStdString());
+  }
+  co_return component;
+}
+
+void AppStart::sendHeldCrashReports(Completion<bool> cloudReady) {
+  Preferences* preferences = preferences_.get();
+  CrashReports::sendHeldOnceUp(std::move(cloudReady), [preferences] {
+    return preferences->getBool(QStringLiteral("crashReports")).value_or(true);
+  });
+}
+
+void AppStart::installErrorHooks() {
+  connect(&engine_, &QQmlEngine::warnings, this, [](const QList<QQmlError>& errors) {
+    for (const QQmlError& error : errors) {
+      StartupLog::note(QStringLiteral("framework error: ") + error.toString());
+      CrashReports::recordFrameworkError(error.toString());
+    }
+  });
+}
+
+void AppStart::watchFirstFrame() {
+  if (!window_) return;
+  auto drawn = std::make_shared<QMetaObject::Connection>();
+  *drawn = connect(window_, &QQuickWindow::afterRendering, this, [drawn] {
+    QObject::disconnect(*drawn);
+    StartupLog::note(QStringLiteral("first frame drawn (") + QString::number(StartupLog::elapsedMs()) +
+                     QStringLiteral(" ms since start)"));
+  }, Qt::QueuedConnection);
+  auto shown = std::make_shared<QMetaObject::Connection>();
+  *shown = connect(window_, &QQuickWindow::frameSwapped, this, [shown] {
+    QObject::disconnect(*shown);
+    StartupLog::note(QStringLiteral("first frame on screen (") + QString::number(StartupLog::elapsedMs()) +
+                     QStringLiteral(" ms since start)"));
+  }, Qt::QueuedConnection);
+}
+
+void AppStart::fillWindow(QQuickItem* item) {
+  if (!window_ || !item) return;
+  QQuickItem* content = window_->contentItem();
+  item->setParentItem(content);
+  item->setParent(window_);
+  item->setSize(content->size());
+  connect(content, &QQuickItem::widthChanged, item, [item, content] { item->setWidth(content->width()); });
+  connect(content, &QQuickItem::heightChanged, item, [item, content] { item->setHeight(content->height()); });
+}
+
+void AppStart::showRoot() {
+  auto* item = qobject_cast<QQuickItem*>(rootScreen_->create());
+  fillWindow(item);
+  StartupLog::once(QStringLiteral("app built"));
+}
+
+void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {
+  const LocaleTag locale = failureLocale(savedLanguage, systemLocales());
+  failure_ = new StartupFailureScreen(problem, lookupL(locale), host(), StartupLog::path(), StartupLog::transcript(),
+                                      [](int code) { QCoreApplication::exit(code); }, this);
+  QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/StartupFailure.qml")));
+  QObject* made = component.createWithInitialProperties({{QStringLiteral("screen"), QVariant::fromValue(failure_)}});
+  if (!made) {
+    qWarning().noquote() << QStringLiteral("Pylo: the failure screen did not load (") + component.errorString().trimmed() +
+                                QStringLiteral(")");
+    return;
+  }
+  auto* item = qobject_cast<QQuickItem*>(made);
+  fillWindow(item);
+  testhook::pressQuitIfAsked(item);
+}
+
+}  // namespace pylo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/startup/startup_sequence.h"
+#include "core/storage/preferences.h"
+#include "core/system/settings_portal.h"
+
+class QQmlApplicationEngine;
+class QQmlComponent;
+
+namespace pylo {
+
+// The start-up of this program: the real bodies of the start-up steps, in the window that
+// the application module made for the host.
+class AppStart : public QObject, public StartupPlan {
+  Q_OBJECT
+ public:
+  AppStart(QQmlApplicationEngine& engine, QQuickWindow* window);
+  ~AppStart() override;
+
+  void start();
+
+  int installTrustedRoots() override;
+  QCoro::Task<Nothing> openPreferences() override;
+  QString savedLanguage() override;
+  QCoro::Task<Nothing> prepareWindow() override;
+  QCoro::Task<Nothing> startCloud() override;
+  QCoro::Task<std::optional<Argb>> readAccent() override;
+  QCoro::Task<Nothing> restoreFolderAccess() override;
+  QCoro::Task<int> loadWebFonts() override;
+  QCoro::Task<Nothing> prepareDateFormats() override;
+  QCoro::Task<Nothing> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) override;
+  void sendHeldCrashReports(Completion<bool> cloudReady) override;
+  void installErrorHooks() override;
+  void watchFirstFrame() override;
+  void showRoot() override;
+  void showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) override;
+
+ private:
+  // Stands where the service container will be built: for now it only loads the root screen.
+  QCoro::Task<Nothing> loadRootScreenInPlaceOfServiceContainer();
+  QCoro::Task<QQmlComponent*> loadComponent(QUrl url);
+  void fillWindow(QQuickItem* item);
+
+  QQmlApplicationEngine& engine_;
+  QPointer<QQuickWindow> window_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<SettingsPortal> portal_;
+  QQmlComponent* rootScreen_ = nullptr;
+  StartupFailureScreen* failure_ = nullptr;
+  std::optional<QCoro::Task<>> running_;
+};
+
+}  // namespace pylo

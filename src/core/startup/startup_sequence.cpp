@@ -1,0 +1,117 @@
+#include "core/startup/startup_sequence.h"
+
+#include <QDebug>
+#include <memory>
+
+#include "core/theme/pylo_colors.h"
+
+namespace pylo {
+namespace {
+
+using FirstFailure = std::shared_ptr<std::optional<StartupFailure>>;
+
+// Keeps the first failure, in the order failures occur, of steps awaited together.
+template <typename T>
+QCoro::Task<StepResult<T>> keepFirstFailure(QCoro::Task<StepResult<T>> step, FirstFailure first) {
+  StepResult<T> result = co_await std::move(step);
+  if (!result && !*first) *first = result.error();
+  co_return result;
+}
+
+QCoro::Task<bool> startCloudOrDecline(StartupPlan& plan) {
+  std::exception_ptr declined;
+  try {
+    QCoro::Task<Nothing> starting = plan.startCloud();
+    co_await std::move(starting);
+  } catch (...) {
+    declined = std::current_exception();
+  }
+  if (!declined) co_return true;
+  const QString why = withoutSecrets(errorText(declined));
+  StartupLog::note(QStringLiteral("   firebase declined (") + why + QStringLiteral(") — continuing without it"));
+  qWarning().noquote() << QStringLiteral("Pylo: Firebase init failed (") + why +
+                              QStringLiteral(") — continuing without it.");
+  co_return false;
+}
+
+QCoro::Task<> deliver(QCoro::Task<bool> running, Completion<bool> done) {
+  const bool value = co_await std::move(running);
+  done.complete(value);
+}
+
+StartupProblem problemOf(const StartupFailure& failure) { return {failure.step, withoutSecrets(failure.text()), {}}; }
+
+// The steps up to the root screen; the problem that stopped them, or none.
+QCoro::Task<std::optional<StartupProblem>> runSteps(StartupPlan& plan, StartupLimits limits,
+                                                    std::optional<QString>& savedLanguage) {
+  const StepOptions standard{limits.step, limits.timers};
+  StartupLog::note(QStringLiteral("trusted roots added: ") + QString::number(plan.installTrustedRoots()));
+
+  // The window's set-up reads the saved window place, so the preferences open first.
+  auto openPreferences = [&plan] { return plan.openPreferences(); };
+  QCoro::Task<StepResult<Nothing>> preferencesStep = runStep(QStringLiteral("preferences"), openPreferences, standard);
+  const StepResult<Nothing> preferences = co_await std::move(preferencesStep);
+  if (!preferences) co_return problemOf(preferences.error());
+  savedLanguage = plan.savedLanguage();
+
+  auto prepareWindow = [&plan] { return plan.prepareWindow(); };
+  QCoro::Task<StepResult<Nothing>> windowStep = runStep(QStringLiteral("window setup"), prepareWindow, standard);
+  const StepResult<Nothing> window = co_await std::move(windowStep);
+  if (!window) co_return problemOf(window.error());
+
+  Completion<bool> cloudReady;
+  auto startCloud = [&plan] { return startCloudOrDecline(plan); };
+  deliver(runInBackground(QStringLiteral("firebase"), startCloud, false, standard), cloudReady);
+
+  FirstFailure first = std::make_shared<std::optional<StartupFailure>>();
+  auto readAccent = [&plan] { return plan.readAccent(); };
+  auto accentStep = keepFirstFailure(runStep(QStringLiteral("system accent"), readAccent, standard), first);
+  auto restoreFolders = [&plan] { return plan.restoreFolderAccess(); };
+  QCoro::Task<Nothing> foldersStep = runInBackground(QStringLiteral("folder access"), restoreFolders, Nothing{},
+                                                     StepOptions{limits.folderAccess, limits.timers});
+  auto loadFonts = [&plan] { return plan.loadWebFonts(); };
+  QCoro::Task<int> fontsStep =
+      runInBackground(QStringLiteral("web fonts"), loadFonts, 0, StepOptions{limits.webFonts, limits.timers});
+  auto prepareDates = [&plan] { return plan.prepareDateFormats(); };
+  auto datesStep = keepFirstFailure(runStep(QStringLiteral("date formats"), prepareDates, standard), first);
+
+  const StepResult<std::optional<Argb>> accent = co_await std::move(accentStep);
+  co_await std::move(foldersStep);
+  co_await std::move(fontsStep);
+  co_await std::move(datesStep);
+  if (*first) co_return problemOf(**first);
+
+  auto buildServices = [&plan, cloudReady, colour = accent.value()] { return plan.buildServices(cloudReady, colour); };
+  QCoro::Task<StepResult<Nothing>> servicesStep = runStep(QStringLiteral("services"), buildServices, standard);
+  const StepResult<Nothing> services = co_await std::move(servicesStep);
+  if (!services) co_return problemOf(services.error());
+
+  plan.sendHeldCrashReports(cloudReady);
+  plan.installErrorHooks();
+  plan.watchFirstFrame();
+  StartupLog::note(QStringLiteral("running"));
+  plan.showRoot();
+  co_return std::nullopt;
+}
+
+}  // namespace
+
+QCoro::Task<> runStartup(StartupPlan& plan, const Host& host, std::optional<QString> logFolder,
+                         StartupLimits limits) {
+  StartupLog::begin(QStringLiteral("Pylo starting on ") + host.describe(), logFolder);
+  StartupLog::note(QStringLiteral("updates: ") + nameOf(host.updateChannel));
+  std::optional<QString> savedLanguage;
+  std::optional<StartupProblem> problem;
+  try {
+    QCoro::Task<std::optional<StartupProblem>> steps = runSteps(plan, limits, savedLanguage);
+    problem = co_await std::move(steps);
+  } catch (...) {
+    problem = StartupProblem{std::nullopt, withoutSecrets(errorText(std::current_exception())), {}};
+  }
+  if (!problem) co_return;
+  qWarning().noquote() << QStringLiteral("Pylo: startup failed: ") + problem->error;
+  PyloColors::setBrightness(Brightness::dark);
+  plan.showFailure(*problem, savedLanguage);
+}
+
+}  // namespace pylo

@@ -1,0 +1,120 @@
+#include "core/startup/startup_step.h"
+
+#include <gtest/gtest.h>
+
+#include "support/async.h"
+#include "support/manual_timers.h"
+
+namespace pylo {
+namespace {
+
+using namespace std::chrono_literals;
+using test::await;
+
+class StartupStepTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartupLog::setClock([this] { return now; });
+    StartupLog::begin(QStringLiteral("start"), std::nullopt);
+  }
+  void TearDown() override { StartupLog::setClock({}); }
+  QStringList notes() const { return StartupLog::lines().mid(1); }
+
+  qint64 now = 0;
+  test::ManualTimers timers;
+  StepOptions manual{30s, &timers};
+};
+
+TEST_F(StartupStepTest, LogsTheStartAndTheDurationOfAStepThatWorks) {
+  now = 40;
+  Completion<int> gate;
+  auto body = [&gate]() -> QCoro::Task<int> { co_return co_await gate; };
+  QCoro::Task<StepResult<int>> step = runStep(QStringLiteral("preferences"), body, manual);
+  EXPECT_EQ(notes(), QStringList{QStringLiteral("-> preferences")});
+  now = 52;
+  gate.complete(7);
+  const StepResult<int> result = await(std::move(step));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, 7);
+  EXPECT_EQ(notes().constLast(), QStringLiteral("   done: preferences in 12 ms (52 ms since start)"));
+  EXPECT_EQ(timers.pending(), 0);
+}
+
+TEST_F(StartupStepTest, AThrowBeforeTheFirstWaitFailsLikeALaterOne) {
+  auto early = []() -> QCoro::Task<int> {
+    throw std::runtime_error("disk gone");
+    co_return 0;
+  };
+  const StepResult<int> result = await(runStep(QStringLiteral("preferences"), early, manual));
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().step, QStringLiteral("preferences"));
+  EXPECT_EQ(result.error().text(), QStringLiteral("Pylo could not get past \"preferences\": disk gone"));
+  EXPECT_EQ(notes(), (QStringList{QStringLiteral("-> preferences"), QStringLiteral("   FAILED: preferences: disk gone")}));
+}
+
+TEST_F(StartupStepTest, AStepThatExceedsItsLimitFailsAtTheLimitAndDropsTheLateValue) {
+  Completion<int> never;
+  auto hangs = [never]() -> QCoro::Task<int> { co_return co_await never; };
+  QCoro::Task<StepResult<int>> step = runStep(QStringLiteral("system accent"), hangs, manual);
+  ASSERT_EQ(timers.started(), std::vector<std::chrono::milliseconds>{30s});
+  ASSERT_TRUE(timers.fireNext());
+  const StepResult<int> result = await(std::move(step));
+  ASSERT_FALSE(result);
+  EXPECT_TRUE(result.error().timedOut);
+  EXPECT_EQ(result.error().text(), QStringLiteral("Pylo could not get past \"system accent\": it stopped responding."));
+  never.complete(3);
+  test::spinUntil([] { return false; }, 20);
+  EXPECT_EQ(notes(), (QStringList{QStringLiteral("-> system accent"),
+                                  QStringLiteral("   FAILED: system accent: TimeoutException after 30000 ms")}));
+}
+
+TEST_F(StartupStepTest, ARealTimerFiresTheLimitOfAStepThatHangs) {
+  Completion<int> never;
+  auto hangs = [never]() -> QCoro::Task<int> { co_return co_await never; };
+  const StepResult<int> result = await(runStep(QStringLiteral("services"), hangs, StepOptions{20ms, nullptr}));
+  never.complete(0);
+  test::spinUntil([] { return false; }, 20);
+  ASSERT_FALSE(result);
+  EXPECT_TRUE(result.error().timedOut);
+}
+
+TEST_F(StartupStepTest, ANestedFailurePassesUnchangedWithOneFailedLine) {
+  auto inner = []() -> QCoro::Task<int> {
+    throw std::runtime_error("no portal");
+    co_return 0;
+  };
+  auto outer = [&]() -> QCoro::Task<int> {
+    QCoro::Task<StepResult<int>> running = runStep(QStringLiteral("inner"), inner, manual);
+    StepResult<int> nested = co_await std::move(running);
+    co_return valueOrThrow(std::move(nested));
+  };
+  const StepResult<int> result = await(runStep(QStringLiteral("outer"), outer, manual));
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().step, QStringLiteral("inner"));
+  EXPECT_EQ(notes(), (QStringList{QStringLiteral("-> outer"), QStringLiteral("-> inner"),
+                                  QStringLiteral("   FAILED: inner: no portal")}));
+}
+
+TEST_F(StartupStepTest, ABackgroundStepYieldsItsFallbackAndTellsTheFailure) {
+  auto fails = []() -> QCoro::Task<int> {
+    throw std::runtime_error("offline");
+    co_return 1;
+  };
+  std::optional<StartupFailure> told;
+  const int value = await(runInBackground(QStringLiteral("web fonts"), fails, 0, manual,
+                                          [&told](const StartupFailure& f) { told = f; }));
+  EXPECT_EQ(value, 0);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->step, QStringLiteral("web fonts (in the background)"));
+  EXPECT_EQ(notes(), (QStringList{QStringLiteral("-> web fonts (in the background)"),
+                                  QStringLiteral("   FAILED: web fonts (in the background): offline")}));
+}
+
+TEST_F(StartupStepTest, ABackgroundStepThatWorksGivesItsValue) {
+  auto works = []() -> QCoro::Task<int> { co_return 4; };
+  EXPECT_EQ(await(runInBackground(QStringLiteral("web fonts"), works, 0, manual)), 4);
+  EXPECT_EQ(notes().constLast(), QStringLiteral("   done: web fonts (in the background) in 0 ms (0 ms since start)"));
+}
+
+}  // namespace
+}  // namespace pylo
