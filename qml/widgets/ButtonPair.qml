@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Pylo.Core
 import Pylo.Ui
 
@@ -15,7 +16,7 @@ Item {
     property real labelPadding: 16
     property bool secondOnTop: false
     property real gap: 10
-    property bool desktop: false
+    property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : false
 
     readonly property bool sideBySide: PyloKit.fitsSideBySide(labels, labelFont, width, gap, labelPadding)
     readonly property real cellWidth: sideBySide ? (desktop ? Math.min(360, (width - gap) / 2) : (width - gap) / 2) : width

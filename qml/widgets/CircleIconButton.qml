@@ -8,10 +8,13 @@ Pressable {
     id: root
 
     property bool highlightPressed: false
-    property url icon
+    // A glyph of the kit's pictures, such as "glyphs/back.svg"; drawn in `ink`.
+    property string icon
     property Component glyph
     property string label
     property string tooltip
+    // The key bound to the keyboard command this button mirrors; empty when none.
+    property string shortcutKey
     property real tapSize: 44
     property real size: 44
     property real iconSize: 18
@@ -40,13 +43,13 @@ Pressable {
             radius: root.size / 2
             color: root.circleFill
         }
-        Image {
+        BundledSvgView {
             anchors.centerIn: parent
-            visible: !root.glyph && root.icon.toString() !== ""
-            source: root.icon
+            visible: !root.glyph && root.icon !== ""
+            asset: root.glyph ? "" : root.icon
+            tint: root.ink
             width: root.glyphSize
             height: root.glyphSize
-            sourceSize: Qt.size(root.glyphSize * 2, root.glyphSize * 2)
             Accessible.ignored: true
         }
         Loader {
@@ -60,5 +63,5 @@ Pressable {
 
     ToolTip.visible: root.hovered && ToolTip.text !== ""
     ToolTip.delay: 600
-    ToolTip.text: root.tooltip || root.label
+    ToolTip.text: root.tooltip || KitWords.withShortcut(root.label, root.shortcutKey)
 }

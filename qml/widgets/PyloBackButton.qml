@@ -3,8 +3,8 @@ import Pylo.Core
 import Pylo.Ui
 
 CircleIconButton {
-    icon: "qrc:/pylo/glyphs/back.svg"
-    label: qsTr("Back")
+    icon: "glyphs/back.svg"
+    label: KitWords.back
     tapSize: 44
     size: 44
     iconSize: 18

@@ -19,12 +19,12 @@ Pressable {
     Item {
         width: root.implicitWidth
         height: root.implicitHeight
-        Image {
+        BundledSvgView {
             anchors.centerIn: parent
-            source: "qrc:/pylo/glyphs/shuffle.svg"
+            asset: "glyphs/shuffle.svg"
+            tint: PyloContext.accentGlyph
             width: root.iconSize
             height: root.iconSize
-            sourceSize: Qt.size(root.iconSize * 2, root.iconSize * 2)
             Accessible.ignored: true
         }
     }

@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
 import Pylo.Core
 import Pylo.Ui
 
@@ -18,6 +20,8 @@ Pressable {
     property real padBottom: 12
 
     readonly property bool stretched: expand || wide
+    // On desktop a stretched button grows to at most 360 px; a wide one is centred there.
+    property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : false
     readonly property var paint: PyloThemeScope.colours
 
     pressedScale: 0.97
@@ -25,6 +29,9 @@ Pressable {
     semanticLabel: label
     implicitWidth: text.implicitWidth + PyloKit.stretchedSide(padLeft, stretched) + PyloKit.stretchedSide(padRight, stretched)
     implicitHeight: text.implicitHeight + padTop + padBottom
+    Layout.fillWidth: stretched
+    Layout.maximumWidth: stretched && desktop ? 360 : Number.POSITIVE_INFINITY
+    Layout.alignment: wide && desktop ? Qt.AlignHCenter : 0
 
     Rectangle {
         width: root.width
