@@ -11,7 +11,8 @@ Item {
     property Item title
     property Item actions
     property bool tuckActions: true
-    property real bottom: 0
+    // The space below the header (`bottom` is taken by the item anchor line).
+    property real bottomSpace: 0
     property bool dropTitle: true
     property real topInset: 0
     property real titleLeast: 0
@@ -19,7 +20,7 @@ Item {
     readonly property bool tucked: tuckActions && !!actions
     readonly property bool dropped: line.dropped
 
-    implicitHeight: topInset + 24 + line.implicitHeight + bottom
+    implicitHeight: topInset + 24 + line.implicitHeight + bottomSpace
 
     HeaderLine {
         id: line

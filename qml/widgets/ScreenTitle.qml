@@ -1,5 +1,6 @@
 import QtQuick
 import Pylo.Core
+import Pylo.Ui
 
 // A page title, announced as a heading.
 Text {
@@ -7,6 +8,9 @@ Text {
     wrapMode: Text.Wrap
     color: PyloThemeScope.colours.text
     font: PyloType.title
+    // The widest word: the header drops a title whose widest word does not fit.
+    readonly property real leastWidth: PyloKit.widestWord(text, font)
+
     Accessible.role: Accessible.Heading
     Accessible.name: text
 }

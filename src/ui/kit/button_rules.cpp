@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/theme/pylo_type.h"
+#include "ui/layout/header_line.h"
 
 namespace pylo {
 
@@ -53,6 +54,14 @@ double PyloKit::widestWord(const QString& text, const QFont& font) const {
   style.weight = font.weight();
   const PyloTextContext context{textScale_, rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight};
   return PyloType::widestWord(context, text, style);
+}
+
+double PyloKit::sectionTop(double top, double bottom, bool withMore) const {
+  return sectionPadding({24, top, 24, bottom}, withMore).top;
+}
+
+double PyloKit::sectionBottom(double top, double bottom, bool withMore) const {
+  return sectionPadding({24, top, 24, bottom}, withMore).bottom;
 }
 
 bool PyloKit::fitsSideBySide(const QStringList& labels, const QFont& font, double width, double gap,

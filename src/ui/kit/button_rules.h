@@ -48,6 +48,9 @@ class PyloKit : public QObject {
   Q_INVOKABLE double hitSide(double tapSize, double size) const { return ButtonRules::hitSide(tapSize, size); }
   // The widest word of a text in a font at the current text scale and direction.
   Q_INVOKABLE double widestWord(const QString& text, const QFont& font) const;
+  // A section header's top and bottom padding, less what a "more" link takes.
+  Q_INVOKABLE double sectionTop(double top, double bottom, bool withMore) const;
+  Q_INVOKABLE double sectionBottom(double top, double bottom, bool withMore) const;
   Q_INVOKABLE bool fitsSideBySide(const QStringList& labels, const QFont& font, double width, double gap,
                                   double padding) const;
 

@@ -87,7 +87,9 @@ void HeaderLine::layOut() {
   in.insetLeft = insetLeft_;
   in.insetRight = insetRight_;
   in.dropGap = dropGap_;
-  in.titleLeast = titleLeast_;
+  // A title that knows its widest word (ScreenTitle, NoLeastWidth) tells it itself.
+  const QVariant least = title->property("leastWidth");
+  in.titleLeast = least.isValid() ? least.toDouble() : titleLeast_;
   in.titleHeightAt = [title](double w) {
     title->setWidth(w);
     return title->implicitHeight();
