@@ -30,23 +30,19 @@ Item {
         color: PyloThemeScope.colours.fill6
     }
 
-    Rectangle {
-        id: shade
+    CoverGradient {
         anchors.fill: parent
         radius: root.radius
         visible: root.hasTrack
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: root.gradientStart }
-            GradientStop { position: 1; color: root.gradientEnd }
-        }
+        from: root.gradientStart
+        to: root.gradientEnd
     }
 
     Image {
         id: onDisk
         anchors.fill: parent
         visible: status === Image.Ready
-        source: root.hasTrack && root.coverPath ? PyloArt.coverSource(root.coverPath, root.size, root.ratio) : ""
+        source: root.hasTrack && root.coverPath ? PyloArt.coverSource(root.coverPath, root.size, root.ratio, root.radius) : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
     }
@@ -56,5 +52,6 @@ Item {
         visible: root.hasTrack && !onDisk.visible && root.coverUrl !== ""
         url: root.coverUrl
         size: root.size
+        radius: root.radius
     }
 }

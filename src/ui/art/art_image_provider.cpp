@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkReply>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQmlEngine>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -31,20 +33,46 @@ QImage decodeCover(const QByteArray& bytes, std::optional<int> width) {
   return image;
 }
 
-QString coverId(const QString& source, std::optional<int> width) {
+QImage roundedSquare(const QImage& image, double cornerShare) {
+  if (image.isNull()) return image;
+  const int side = std::min(image.width(), image.height());
+  const QRect square((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+  QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double radius = std::clamp(cornerShare, 0.0, 0.5) * side;
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(0, 0, side, side), radius, radius);
+  painter.setClipPath(shape);
+  painter.drawImage(QPoint(0, 0), image, square);
+  return out;
+}
+
+QString coverId(const QString& source, std::optional<int> width, std::optional<double> corner) {
   const bool web = ArtRules::isFetchable(source);
   if (!web && !QFileInfo(source).isAbsolute()) return {};
-  return QString::number(width.value_or(0)) + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(source));
+  QString head = QString::number(width.value_or(0));
+  if (corner) head += QLatin1Char('r') + QString::number(std::lround(std::clamp(*corner, 0.0, 0.5) * 1000));
+  return head + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(source));
 }
 
 std::optional<CoverRequest> parseCoverId(const QString& id) {
   const qsizetype slash = id.indexOf(QLatin1Char('/'));
   if (slash <= 0) return std::nullopt;
+  const QStringList head = id.left(slash).split(QLatin1Char('r'));
+  if (head.size() > 2) return std::nullopt;
   bool ok = false;
-  const int width = id.left(slash).toInt(&ok);
+  const int width = head[0].toInt(&ok);
   if (!ok || width < 0) return std::nullopt;
-  const QString source = QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1());
   CoverRequest request;
+  if (head.size() == 2) {
+    const int permille = head[1].toInt(&ok);
+    if (!ok || permille < 0 || permille > 500) return std::nullopt;
+    request.corner = permille / 1000.0;
+  }
+  const QString source = QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1());
   request.source = source;
   if (width > 0) request.width = width;
   if (ArtRules::isFetchable(source)) {
@@ -60,7 +88,8 @@ std::optional<CoverRequest> parseCoverId(const QString& id) {
 namespace {
 
 QString cacheKey(const CoverRequest& request) {
-  return QString::number(request.width.value_or(0)) + QLatin1Char('/') + request.source;
+  return QString::number(request.width.value_or(0)) + QLatin1Char('r') +
+         QString::number(request.corner.value_or(-1)) + QLatin1Char('/') + request.source;
 }
 
 // One cover on its way: finished exactly once, with a picture or an error.
@@ -86,9 +115,10 @@ class ArtResponse : public QQuickImageResponse {
 };
 
 void finishDecoding(QPointer<ArtResponse> response, std::shared_ptr<ArtCache> cache, QString key,
-                    QByteArray bytes, std::optional<int> width) {
-  (void)QtConcurrent::run([response, cache, key, bytes, width] {
-    const QImage image = decodeCover(bytes, width);
+                    QByteArray bytes, std::optional<int> width, std::optional<double> corner) {
+  (void)QtConcurrent::run([response, cache, key, bytes, width, corner] {
+    QImage image = decodeCover(bytes, width);
+    if (corner) image = roundedSquare(image, *corner);
     if (!image.isNull()) cache->insert(key, image);
     QMetaObject::invokeMethod(qApp, [response, image] {
       if (!response) return;
@@ -127,7 +157,6 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
   auto cache = cache_;
   QPointer<QNetworkAccessManager> network = network_;
   // Queued even on the UI thread: the engine connects to the response after this returns.
-  // Queued even on the UI thread: the engine connects to the response after this returns.
   QMetaObject::invokeMethod(qApp, [guard, request, cache, network] {
     if (!guard) return;
     if (!request) {
@@ -142,10 +171,11 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
     if (request->kind == CoverRequest::Kind::file) {
       const QString path = request->source;
       const auto width = request->width;
-      (void)QtConcurrent::run([guard, cache, key, path, width] {
+      const auto corner = request->corner;
+      (void)QtConcurrent::run([guard, cache, key, path, width, corner] {
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        finishDecoding(guard, cache, key, bytes, width);
+        finishDecoding(guard, cache, key, bytes, width, corner);
       });
       return;
     }
@@ -156,10 +186,11 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
     QNetworkRequest get{QUrl(request->source)};
     QNetworkReply* reply = network->get(get);
     const auto width = request->width;
+    const auto corner = request->corner;
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
       if (received > largestDownload) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [guard, cache, key, reply, width] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [guard, cache, key, reply, width, corner] {
       reply->deleteLater();
       if (!guard) return;
       const bool web = ArtRules::isFetchable(reply->url().toString());
@@ -167,7 +198,7 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
         guard->fail(QStringLiteral("download failed"));
         return;
       }
-      finishDecoding(guard, cache, key, reply->readAll(), width);
+      finishDecoding(guard, cache, key, reply->readAll(), width, corner);
     });
   }, Qt::QueuedConnection);
   return response;
@@ -189,8 +220,9 @@ void PyloArt::setCatalogImageHost(const QString& host) {
   emit catalogImageHostChanged();
 }
 
-QString PyloArt::coverSource(const QString& pathOrUrl, double size, double pixelRatio) const {
-  const QString id = coverId(pathOrUrl, ArtRules::decodeWidth(size, pixelRatio));
+QString PyloArt::coverSource(const QString& pathOrUrl, double size, double pixelRatio, double radius) const {
+  const auto corner = radius > 0 && size > 0 ? std::optional<double>(radius / size) : std::nullopt;
+  const QString id = coverId(pathOrUrl, ArtRules::decodeWidth(size, pixelRatio), corner);
   return id.isEmpty() ? QString() : QStringLiteral("image://pylo-art/") + id;
 }
 

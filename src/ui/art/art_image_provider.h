@@ -18,15 +18,21 @@ namespace pylo {
 // A null image when the bytes are no picture.
 QImage decodeCover(const QByteArray& bytes, std::optional<int> width);
 
-// What a cover id names: a local file or a web address, and the decode width.
+// A picture cropped to its centred square with corners rounded by `cornerShare` of its side,
+// so that a tile's rounded corners need no clipping when drawn.
+QImage roundedSquare(const QImage& image, double cornerShare);
+
+// What a cover id names: a local file or a web address, the decode width, and the corner
+// radius as a share of the side when the picture is cut to a rounded square.
 struct CoverRequest {
   enum class Kind { file, web };
   Kind kind = Kind::file;
   QString source;  // an absolute path or an http(s) address
   std::optional<int> width;
+  std::optional<double> corner;
 };
 // The image id of a cover for "image://pylo-art/"; empty for a source that cannot be shown.
-QString coverId(const QString& source, std::optional<int> width);
+QString coverId(const QString& source, std::optional<int> width, std::optional<double> corner = std::nullopt);
 std::optional<CoverRequest> parseCoverId(const QString& id);
 
 // Decodes and scales covers off the UI thread, local files and web pictures alike, into one
@@ -62,7 +68,8 @@ class PyloArt : public QObject {
   void setCatalogImageHost(const QString& host);
 
   // "image://pylo-art/…" for a file or web cover shown at `size`; empty when none can be.
-  Q_INVOKABLE QString coverSource(const QString& pathOrUrl, double size, double pixelRatio) const;
+  // With a `radius` the picture comes cut to a square with those rounded corners.
+  Q_INVOKABLE QString coverSource(const QString& pathOrUrl, double size, double pixelRatio, double radius = 0) const;
   Q_INVOKABLE bool isCatalogCover(const QString& url) const;
   // The side of a small web picture drawn centred; 0 when it fills its square.
   Q_INVOKABLE double smallSide(int pictureWidth, double size, double pixelRatio, const QString& url) const;

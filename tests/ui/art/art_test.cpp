@@ -111,6 +111,25 @@ TEST(CoverIdTest, NamesOnlyAbsoluteFilesAndWebAddresses) {
   EXPECT_EQ(parseCoverId(coverId("https://example.test/c.jpg", std::nullopt))->kind, CoverRequest::Kind::web);
 }
 
+TEST(CoverIdTest, CarriesTheCornersOfARoundedSquare) {
+  const auto parsed = parseCoverId(coverId("/music/cover.jpg", 256, 12.0 / 48));
+  ASSERT_TRUE(parsed);
+  ASSERT_TRUE(parsed->corner);
+  EXPECT_DOUBLE_EQ(*parsed->corner, 0.25);
+  EXPECT_FALSE(parseCoverId(coverId("/music/cover.jpg", 256))->corner);
+  EXPECT_FALSE(parseCoverId("256r900/" + QString::fromLatin1(QUrl::toPercentEncoding("/music/cover.jpg"))));
+}
+
+TEST(RoundedSquareTest, CutsTheCentredSquareWithClearCorners) {
+  QImage wide(300, 200, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  const QImage square = roundedSquare(wide, 0.25);
+  EXPECT_EQ(square.size(), QSize(200, 200));
+  EXPECT_EQ(square.pixelColor(0, 0).alpha(), 0) << "the corner is cut away";
+  EXPECT_EQ(square.pixelColor(100, 100), QColor(Qt::red));
+  EXPECT_EQ(square.pixelColor(100, 0), QColor(Qt::red)) << "the edges between the corners stay";
+}
+
 QSize sizeOf(QQuickImageResponse* response) {
   std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
   return factory ? factory->image().size() : QSize();
