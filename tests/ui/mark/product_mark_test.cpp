@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/mark/product_mark.h"
+#include "ui/mark/pylo_tile_item.h"
 #include "ui/mark/pylo_mark_item.h"
 
 namespace pylo {
@@ -64,6 +65,13 @@ TEST(MarkGlowTest, RestsAtTwentyEightPercentBetweenPasses) {
   EXPECT_NEAR(markGlow(0, 1), 0.28, 1e-9);
   EXPECT_NEAR(markGlow(1, 0.5), 0.28, 1e-9);
   EXPECT_GT(markGlow(0.375, 0.55), 0.95) << "the band's front at the middle of its run";
+}
+
+TEST(AppIconTileTest, TheGlowFadesSmoothlyFromTheCentreToTheRim) {
+  EXPECT_DOUBLE_EQ(tileGlowAlpha(0), 0.42);
+  EXPECT_DOUBLE_EQ(tileGlowAlpha(0.5), 0.21);
+  EXPECT_DOUBLE_EQ(tileGlowAlpha(1), 0);
+  EXPECT_NEAR(tileGlowAlpha(0.2), 0.42 * 0.896, 1e-12);
 }
 
 }  // namespace
