@@ -23,26 +23,27 @@ Loaded& loaded() {
 
 }  // namespace
 
-std::shared_ptr<QSvgRenderer> BundledSvgLoader::load(const QString& asset) {
+std::shared_ptr<QSvgRenderer> BundledSvgLoader::load(const QString& asset, QString* error) {
   Loaded& state = loaded();
   const int failedBefore = state.attempts.value(asset, 0);
   const auto key = qMakePair(asset, failedBefore);
   if (auto found = state.pictures.constFind(key); found != state.pictures.cend()) return *found;
   QFile file(state.root + asset);
-  QString error;
   std::shared_ptr<QSvgRenderer> picture;
+  QString why;
   if (!file.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("unreadable");
+    why = QStringLiteral("unreadable");
   } else {
     picture = std::make_shared<QSvgRenderer>(file.readAll());
     if (!picture->isValid()) {
       picture.reset();
-      error = QStringLiteral("not a picture");
+      why = QStringLiteral("not a picture");
     }
   }
   if (!picture) {
+    // Concurrent failures of one attempt count once.
     if (state.attempts.value(asset, 0) == failedBefore) state.attempts.insert(asset, failedBefore + 1);
-    qDebug().noquote() << QStringLiteral("Pylo: %1 failed to load (%2); trying again").arg(asset, error);
+    if (error) *error = why;
     return nullptr;
   }
   state.pictures.insert(key, picture);
@@ -75,14 +76,17 @@ void BundledSvg::setTint(const QColor& value) {
 
 void BundledSvg::reload() {
   const bool wasFailed = failed();
-  picture_ = asset_.isEmpty() ? nullptr : BundledSvgLoader::load(asset_);
-  if (!picture_ && !asset_.isEmpty()) retryLater();
+  QString error;
+  picture_ = asset_.isEmpty() ? nullptr : BundledSvgLoader::load(asset_, &error);
+  if (!picture_ && !asset_.isEmpty()) retryLater(error);
   update();
   if (failed() != wasFailed) emit failedChanged();
 }
 
-void BundledSvg::retryLater() {
+void BundledSvg::retryLater(const QString& error) {
   if (retry_ || attempt_ >= retries) return;
+  qDebug().noquote() << QStringLiteral("Pylo: %1 failed to load (%2); trying again").arg(asset_, error);
+  ++loggedLines_;
   retry_ = timers_->start(std::chrono::milliseconds(1000 << attempt_), [this] {
     retry_.reset();
     ++attempt_;
