@@ -2,6 +2,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "ui/kit/eq_bars_state.h"
 #include "ui/kit/pylo_context.h"
 #include "ui/kit/selected_listenable.h"
+#include "ui/kit/shown_listenable.h"
 #include "ui/kit/song_look.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
@@ -145,6 +147,21 @@ TEST_F(EqBarsTest, ReducedMotionRestsTheBars) {
   EXPECT_DOUBLE_EQ(EqBarsState::restValue(2), 0.4);
   EXPECT_DOUBLE_EQ(EqBarsState::heightAt(14, 0), 4);
   EXPECT_DOUBLE_EQ(EqBarsState::heightAt(14, 1), 14);
+}
+
+TEST(ShownListenableTest, AHiddenScreenDropsChangesAndCatchesUpOnceWhenShown) {
+  Source source;
+  ShownListenable gate;
+  gate.listenTo(&source, SIGNAL(changed()));
+  QSignalSpy rebuilds(&gate, &ShownListenable::changed);
+  emit source.changed();
+  EXPECT_EQ(rebuilds.count(), 1);
+  gate.setShown(false);
+  emit source.changed();
+  emit source.changed();
+  EXPECT_EQ(rebuilds.count(), 1) << "nothing is rebuilt while hidden";
+  gate.setShown(true);
+  EXPECT_EQ(rebuilds.count(), 2) << "one rebuild with the latest state";
 }
 
 }  // namespace
