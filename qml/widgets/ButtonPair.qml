@@ -29,8 +29,10 @@ Item {
     Binding { target: root.second; property: "width"; value: root.cellWidth; when: !!root.second }
     Binding { target: root.first; property: "height"; value: root.sideBySide ? root.rowHeight : root.first.implicitHeight; when: !!root.first }
     Binding { target: root.second; property: "height"; value: root.sideBySide ? root.rowHeight : root.second.implicitHeight; when: !!root.second }
-    Binding { target: root.first; property: "x"; value: 0; when: !!root.first }
-    Binding { target: root.second; property: "x"; value: root.sideBySide ? root.cellWidth + root.gap : 0; when: !!root.second }
+    // Side by side the pair reads in the text direction: the first button leads.
+    readonly property bool mirrored: LayoutMirroring.enabled
+    Binding { target: root.first; property: "x"; value: root.sideBySide && root.mirrored ? root.cellWidth + root.gap : 0; when: !!root.first }
+    Binding { target: root.second; property: "x"; value: root.sideBySide && !root.mirrored ? root.cellWidth + root.gap : 0; when: !!root.second }
     Binding {
         target: root.first; property: "y"; when: !!root.first
         value: !root.sideBySide && root.secondOnTop && root.second ? root.second.implicitHeight + root.gap : 0

@@ -86,6 +86,7 @@ TEST_F(WidgetsTest, TheKitComponentsLoad) {
            "SuccessMoment { width: 120; height: 44; label: 'All set'; AccentButton { label: 'Fix all' } }",
            "PyloAppIcon { size: 96; living: true }",
            "PyloLogotype {}",
+           "PlaylistArt { size: 56; coverPath: '/no/such/cover.png'; hasTrack: true }",
            "MeasuredRows { width: 100; height: 100; keys: ['a']; kinds: ['song']; delegate: Component { Text { property int index; text: index } } }",
        }) {
     EXPECT_TRUE(load(QByteArray("import QtQuick\nimport Pylo\n") + source)) << source;
@@ -133,6 +134,24 @@ TEST_F(WidgetsTest, AStackedPairPutsThePrimaryActionOnTop) {
   EXPECT_DOUBLE_EQ(primary->width(), 120);
 }
 
+TEST_F(WidgetsTest, APairSideBySideReadsInTheTextDirectionAndStaysNarrowOnDesktop) {
+  const QByteArray pair =
+      "import QtQuick\nimport Pylo\nButtonPair { width: 1000; desktop: true; labels: ['One', 'Two']; %1\n"
+      "GhostButton { objectName: 'first'; label: 'One' }\n"
+      "AccentButton { objectName: 'second'; label: 'Two' } }";
+  auto ltr = load(QString::fromLatin1(pair).arg("").toLatin1());
+  auto rtl = load(QString::fromLatin1(pair).arg("LayoutMirroring.enabled: true").toLatin1());
+  ASSERT_TRUE(ltr && rtl);
+  for (auto* item : {ltr.get(), rtl.get()}) {
+    EXPECT_TRUE(item->property("sideBySide").toBool());
+    EXPECT_DOUBLE_EQ(item->findChild<QQuickItem*>(QStringLiteral("first"))->width(), 360);
+  }
+  EXPECT_LT(ltr->findChild<QQuickItem*>(QStringLiteral("first"))->x(),
+            ltr->findChild<QQuickItem*>(QStringLiteral("second"))->x());
+  EXPECT_GT(rtl->findChild<QQuickItem*>(QStringLiteral("first"))->x(),
+            rtl->findChild<QQuickItem*>(QStringLiteral("second"))->x());
+}
+
 TEST_F(WidgetsTest, ASectionHeaderWithAMoreLinkGivesUpTwelvePixels) {
   auto plain = load("import QtQuick\nimport Pylo\nSectionHeader { title: 'Albums' }");
   auto linked = load("import QtQuick\nimport Pylo\nSectionHeader { title: 'Albums'; showMore: true }");
@@ -170,6 +189,33 @@ TEST_F(WidgetsTest, TheLogotypesInitialIsAboutFourteenWide) {
   auto initial = load("import QtQuick\nimport Pylo\nPyloInitial { height: 20.8 }");
   ASSERT_TRUE(initial);
   EXPECT_NEAR(initial->property("width").toDouble(), 20.8 * 689 / 1024, 1e-9);
+}
+
+TEST_F(WidgetsTest, ContentReplacingAPlaceholderRisesInPartAfterPart) {
+  auto arrival = load(
+      "import QtQuick\nimport Pylo\nArrival { id: a; width: 300; loading: true\n"
+      "  placeholder: Component { Skeleton { SkeletonRows { count: 2 } } }\n"
+      "  content: Component { Column { RiseIn { objectName: 'first'; arrived: a.arrived; index: 0 }\n"
+      "                                RiseIn { objectName: 'third'; arrived: a.arrived; index: 2 } } } }");
+  ASSERT_TRUE(arrival);
+  arrival->setProperty("loading", false);
+  auto* first = arrival->findChild<QQuickItem*>(QStringLiteral("first"));
+  auto* third = arrival->findChild<QQuickItem*>(QStringLiteral("third"));
+  ASSERT_TRUE(first && third);
+  EXPECT_TRUE(first->property("moving").toBool());
+  EXPECT_TRUE(first->property("started").toBool());
+  EXPECT_EQ(third->property("delay").toInt(), 80);
+  EXPECT_TRUE(test::spinUntil([&] { return third->property("shown").toDouble() == 1; }));
+  EXPECT_FALSE(arrival->property("arriving").toBool());
+
+  auto ready = load(
+      "import QtQuick\nimport Pylo\nArrival { id: a; width: 300\n"
+      "  content: Component { RiseIn { objectName: 'part'; arrived: a.arrived } } }");
+  ASSERT_TRUE(ready);
+  auto* part = ready->findChild<QQuickItem*>(QStringLiteral("part"));
+  ASSERT_TRUE(part);
+  EXPECT_FALSE(part->property("moving").toBool()) << "content ready at once shows without motion";
+  EXPECT_DOUBLE_EQ(part->property("shown").toDouble(), 1);
 }
 
 TEST_F(WidgetsTest, ARiseInOutsideAnArrivalFadesIn) {

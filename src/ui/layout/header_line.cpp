@@ -104,6 +104,11 @@ void HeaderLine::layOut() {
   put(title, placed.title);
   put(trail, placed.trail);
   setImplicitHeight(placed.height);
+  // The widest the line would like to be: everything on one line.
+  double natural = title->implicitWidth();
+  if (lead) natural += lead->implicitWidth() + leadGap_;
+  if (trail) natural += trailGap_ + trail->implicitWidth();
+  setImplicitWidth(natural);
   placing_ = false;
   if (placed.dropped != dropped_) {
     dropped_ = placed.dropped;
