@@ -6,6 +6,7 @@
 
 #include "app_start.h"
 #include "core/theme/product_typeface.h"
+#include "ui/art/art_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
@@ -19,6 +20,7 @@ std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, Channel
   registerProductTypeface();
   auto engine = std::make_unique<QQmlApplicationEngine>();
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine->addImageProvider(QStringLiteral("pylo-art"), new ArtImageProvider);
   // The window exists before the start-up runs, so that the host can place it at once.
   engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/AppWindow.qml")));
   QQuickWindow* window = engine->rootObjects().isEmpty() ? nullptr

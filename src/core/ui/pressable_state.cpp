@@ -193,7 +193,8 @@ void PressableState::disconnectNotify(const QMetaMethod& signal) {
 }
 
 void PressableState::activate() {
-  if (hasTap()) emit tapped();
+  // A disabled control takes no taps, also not from a screen reader.
+  if (hasTap() && isEnabled()) emit tapped();
 }
 
 void PressableState::openMenuHere() {

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Window
+import Pylo.Core
+import Pylo.Ui
+
+// A song's square cover: the picture on disk, else the web picture over the song's gradient,
+// else the gradient alone; never empty.
+Item {
+    id: root
+
+    property bool hasTrack: true
+    property string coverPath
+    property string coverUrl
+    property color gradientStart: "#555555"
+    property color gradientEnd: "#333333"
+    property real size: 56
+    property real radius: PyloRadius.thumb
+
+    readonly property real ratio: Screen.devicePixelRatio
+
+    width: size
+    height: size
+    clip: true
+    Accessible.ignored: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        visible: !root.hasTrack
+        color: PyloThemeScope.colours.fill6
+    }
+
+    CoverGradient {
+        anchors.fill: parent
+        radius: root.radius
+        visible: root.hasTrack
+        from: root.gradientStart
+        to: root.gradientEnd
+    }
+
+    Image {
+        id: onDisk
+        anchors.fill: parent
+        visible: status === Image.Ready
+        source: root.hasTrack && root.coverPath ? PyloArt.coverSource(root.coverPath, root.size, root.ratio, root.radius) : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+    }
+
+    RemoteArt {
+        anchors.fill: parent
+        visible: root.hasTrack && !onDisk.visible && root.coverUrl !== ""
+        url: root.coverUrl
+        size: root.size
+        radius: root.radius
+    }
+}

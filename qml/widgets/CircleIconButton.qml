@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Pylo.Core
+import Pylo.Ui
+
+// A round icon button whose whole hit square takes taps; the circle sits centred in it.
+Pressable {
+    id: root
+
+    property bool highlightPressed: false
+    // A glyph of the kit's pictures, such as "glyphs/back.svg"; drawn in `ink`.
+    property string icon
+    property Component glyph
+    property string label
+    property string tooltip
+    // The key bound to the keyboard command this button mirrors; empty when none.
+    property string shortcutKey
+    property real tapSize: 44
+    property real size: 44
+    property real iconSize: 18
+    property color circleFill: PyloThemeScope.colours.fill8
+    property color ink: PyloThemeScope.colours.text
+    property color hoverFill: PyloThemeScope.colours.fill10
+
+    readonly property real hit: PyloKit.hitSide(tapSize, size)
+    readonly property real glyphSize: PyloKit.glyphFor(iconSize, size)
+
+    implicitWidth: hit
+    implicitHeight: hit
+    pressedScale: 0.88
+    fill: hoverFill
+    radius: hit / 2
+    fillWhilePressed: highlightPressed
+    semanticLabel: label
+
+    Item {
+        width: root.hit
+        height: root.hit
+        Rectangle {
+            anchors.centerIn: parent
+            width: root.size
+            height: root.size
+            radius: root.size / 2
+            color: root.circleFill
+        }
+        BundledSvgView {
+            anchors.centerIn: parent
+            visible: !root.glyph && root.icon !== ""
+            asset: root.glyph ? "" : root.icon
+            tint: root.ink
+            width: root.glyphSize
+            height: root.glyphSize
+            Accessible.ignored: true
+        }
+        Loader {
+            anchors.centerIn: parent
+            active: !!root.glyph
+            sourceComponent: root.glyph
+            width: root.glyphSize
+            height: root.glyphSize
+        }
+    }
+
+    ToolTip.visible: root.hovered && ToolTip.text !== ""
+    ToolTip.delay: 600
+    ToolTip.text: root.tooltip || KitWords.withShortcut(root.label, root.shortcutKey)
+}

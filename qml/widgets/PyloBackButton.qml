@@ -1,0 +1,13 @@
+import QtQuick
+import Pylo.Core
+import Pylo.Ui
+
+CircleIconButton {
+    icon: "glyphs/back.svg"
+    label: KitWords.back
+    tapSize: 44
+    size: 44
+    iconSize: 18
+    circleFill: "transparent"
+    highlightPressed: true
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Pylo.Core
+
+// A section's eyebrow label, announced as a heading.
+Text {
+    textFormat: Text.PlainText
+    color: PyloThemeScope.colours.tertiary
+    font: PyloType.eyebrow
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Pylo.Core
+
+// The placeholder of a section heading.
+Item {
+    width: parent ? parent.width : 0
+    implicitHeight: 24 + 14 + 12
+
+    SkeletonBox {
+        x: 24
+        y: 24
+        width: 120
+        height: 14
+        radius: PyloRadius.chip
+    }
+}

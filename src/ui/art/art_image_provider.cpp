@@ -1,0 +1,236 @@
+#include "ui/art/art_image_provider.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlEngine>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include "ui/art/art_rules.h"
+
+namespace pylo {
+
+QImage decodeCover(const QByteArray& bytes, std::optional<int> width) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAutoTransform(true);
+  const QSize own = reader.size();
+  if (width && own.isValid() && own.width() > *width) {
+    reader.setScaledSize(QSize(*width, std::max(1, qRound(double(own.height()) * *width / own.width()))));
+  }
+  QImage image = reader.read();
+  if (!image.isNull() && width && image.width() > *width) {
+    image = image.scaledToWidth(*width, Qt::SmoothTransformation);
+  }
+  return image;
+}
+
+QImage roundedSquare(const QImage& image, double cornerShare) {
+  if (image.isNull()) return image;
+  const int side = std::min(image.width(), image.height());
+  const QRect square((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+  QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double radius = std::clamp(cornerShare, 0.0, 0.5) * side;
+  QPainterPath shape;
+  shape.addRoundedRect(QRectF(0, 0, side, side), radius, radius);
+  painter.setClipPath(shape);
+  painter.drawImage(QPoint(0, 0), image, square);
+  return out;
+}
+
+QString coverId(const QString& source, std::optional<int> width, std::optional<double> corner) {
+  const bool web = ArtRules::isFetchable(source);
+  if (!web && !QFileInfo(source).isAbsolute()) return {};
+  QString head = QString::number(width.value_or(0));
+  if (corner) head += QLatin1Char('r') + QString::number(std::lround(std::clamp(*corner, 0.0, 0.5) * 1000));
+  return head + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(source));
+}
+
+std::optional<CoverRequest> parseCoverId(const QString& id) {
+  const qsizetype slash = id.indexOf(QLatin1Char('/'));
+  if (slash <= 0) return std::nullopt;
+  const QStringList head = id.left(slash).split(QLatin1Char('r'));
+  if (head.size() > 2) return std::nullopt;
+  bool ok = false;
+  const int width = head[0].toInt(&ok);
+  if (!ok || width < 0) return std::nullopt;
+  CoverRequest request;
+  if (head.size() == 2) {
+    const int permille = head[1].toInt(&ok);
+    if (!ok || permille < 0 || permille > 500) return std::nullopt;
+    request.corner = permille / 1000.0;
+  }
+  const QString source = QUrl::fromPercentEncoding(id.mid(slash + 1).toLatin1());
+  request.source = source;
+  if (width > 0) request.width = width;
+  if (ArtRules::isFetchable(source)) {
+    request.kind = CoverRequest::Kind::web;
+  } else if (QFileInfo(source).isAbsolute()) {
+    request.kind = CoverRequest::Kind::file;
+  } else {
+    return std::nullopt;
+  }
+  return request;
+}
+
+namespace {
+
+QString cacheKey(const CoverRequest& request) {
+  return QString::number(request.width.value_or(0)) + QLatin1Char('r') +
+         QString::number(request.corner.value_or(-1)) + QLatin1Char('/') + request.source;
+}
+
+// One cover on its way: finished exactly once, with a picture or an error.
+class ArtResponse : public QQuickImageResponse {
+ public:
+  QQuickTextureFactory* textureFactory() const override {
+    return image_.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(image_);
+  }
+  QString errorString() const override { return error_; }
+
+  void succeed(const QImage& image) {
+    image_ = image;
+    emit finished();
+  }
+  void fail(const QString& error) {
+    error_ = error;
+    emit finished();
+  }
+
+ private:
+  QImage image_;
+  QString error_;
+};
+
+void finishDecoding(QPointer<ArtResponse> response, std::shared_ptr<ArtCache> cache, QString key,
+                    QByteArray bytes, std::optional<int> width, std::optional<double> corner) {
+  (void)QtConcurrent::run([response, cache, key, bytes, width, corner] {
+    QImage image = decodeCover(bytes, width);
+    if (corner) image = roundedSquare(image, *corner);
+    if (!image.isNull()) cache->insert(key, image);
+    QMetaObject::invokeMethod(qApp, [response, image] {
+      if (!response) return;
+      if (image.isNull()) {
+        response->fail(QStringLiteral("not a picture"));
+      } else {
+        response->succeed(image);
+      }
+    });
+  });
+}
+
+}  // namespace
+
+ArtImageProvider::ArtImageProvider(qsizetype budgetBytes) : cache_(std::make_shared<ArtCache>(budgetBytes)) {
+  auto* network = new QNetworkAccessManager;
+  network->moveToThread(qApp->thread());
+  network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  network_ = network;
+}
+
+ArtImageProvider::~ArtImageProvider() {
+  if (!network_) return;
+  if (network_->thread() == QThread::currentThread()) {
+    delete network_;
+  } else {
+    network_->deleteLater();
+  }
+}
+
+QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, const QSize&) {
+  auto* response = new ArtResponse;
+  response->moveToThread(qApp->thread());
+  QPointer<ArtResponse> guard(response);
+  const auto request = parseCoverId(id);
+  auto cache = cache_;
+  QPointer<QNetworkAccessManager> network = network_;
+  // Queued even on the UI thread: the engine connects to the response after this returns.
+  QMetaObject::invokeMethod(qApp, [guard, request, cache, network] {
+    if (!guard) return;
+    if (!request) {
+      guard->fail(QStringLiteral("no such cover"));
+      return;
+    }
+    const QString key = cacheKey(*request);
+    if (auto hit = cache->find(key)) {
+      guard->succeed(*hit);
+      return;
+    }
+    if (request->kind == CoverRequest::Kind::file) {
+      const QString path = request->source;
+      const auto width = request->width;
+      const auto corner = request->corner;
+      (void)QtConcurrent::run([guard, cache, key, path, width, corner] {
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        finishDecoding(guard, cache, key, bytes, width, corner);
+      });
+      return;
+    }
+    if (!network) {
+      guard->fail(QStringLiteral("no network"));
+      return;
+    }
+    QNetworkRequest get{QUrl(request->source)};
+    QNetworkReply* reply = network->get(get);
+    const auto width = request->width;
+    const auto corner = request->corner;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+      if (received > largestDownload) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [guard, cache, key, reply, width, corner] {
+      reply->deleteLater();
+      if (!guard) return;
+      const bool web = ArtRules::isFetchable(reply->url().toString());
+      if (reply->error() != QNetworkReply::NoError || !web) {
+        guard->fail(QStringLiteral("download failed"));
+        return;
+      }
+      finishDecoding(guard, cache, key, reply->readAll(), width, corner);
+    });
+  }, Qt::QueuedConnection);
+  return response;
+}
+
+PyloArt& PyloArt::instance() {
+  static PyloArt art;
+  return art;
+}
+
+PyloArt* PyloArt::create(QQmlEngine*, QJSEngine*) {
+  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+  return &instance();
+}
+
+void PyloArt::setCatalogImageHost(const QString& host) {
+  if (host == catalogImageHost_) return;
+  catalogImageHost_ = host;
+  emit catalogImageHostChanged();
+}
+
+QString PyloArt::coverSource(const QString& pathOrUrl, double size, double pixelRatio, double radius) const {
+  const auto corner = radius > 0 && size > 0 ? std::optional<double>(radius / size) : std::nullopt;
+  const QString id = coverId(pathOrUrl, ArtRules::decodeWidth(size, pixelRatio), corner);
+  return id.isEmpty() ? QString() : QStringLiteral("image://pylo-art/") + id;
+}
+
+bool PyloArt::isCatalogCover(const QString& url) const { return ArtRules::isCatalogCover(url, catalogImageHost_); }
+
+double PyloArt::smallSide(int pictureWidth, double size, double pixelRatio, const QString& url) const {
+  const auto width = pictureWidth > 0 ? std::optional<int>(pictureWidth) : std::nullopt;
+  return ArtRules::smallPictureSide(width, size, pixelRatio, isCatalogCover(url)).value_or(0);
+}
+
+}  // namespace pylo
