@@ -7,11 +7,12 @@
 
 #include "host_test_env.h"
 #include "support/async.h"
+#include "support/files.h"
 
 namespace pylo {
 namespace {
 
-using test::readAll;
+using test::fileBytes;
 using test::spinUntil;
 
 // The real program, started offscreen with private folders.
@@ -38,7 +39,7 @@ class StartupRun : public testing::Test {
     pylo.start(PYLO_HOST_BINARY, {});
     ASSERT_TRUE(pylo.waitForStarted(10000));
   }
-  QString log() const { return QString::fromUtf8(readAll(runtime.filePath("pylo-startup.log"))); }
+  QString log() const { return QString::fromUtf8(fileBytes(runtime.filePath("pylo-startup.log"))); }
 
   QTemporaryDir runtime;
   QTemporaryDir data;
