@@ -9,6 +9,7 @@
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
 namespace pylo {
 
