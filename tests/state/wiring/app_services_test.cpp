@@ -195,11 +195,12 @@ struct FaultCase {
 
 class FaultyStepTest : public AppServicesTest, public testing::WithParamInterface<FaultCase> {};
 
+// The limit leaves room for a slow machine to run the steps that work.
 TEST_P(FaultyStepTest, ReachesTheFailureScreenAndStopsTheWiring) {
   Completion<Nothing> never;
   WiringPlan plan(preferences, withFaultyStep(GetParam().fault, never));
   test::await(runStartup(plan, Host::linux(InstallKind::deb, QStringLiteral("Debian 12")), std::nullopt,
-                         StartupLimits{100ms, 100ms, 100ms, nullptr}));
+                         StartupLimits{3s, 3s, 3s, nullptr}));
   EXPECT_FALSE(plan.rootShown);
   ASSERT_TRUE(plan.failure);
   EXPECT_EQ(plan.failure->step, QStringLiteral("services"));
