@@ -12,6 +12,7 @@
 #include "core/startup/app_locale.h"
 #include "core/startup/crash_reports.h"
 #include "core/startup/trusted_roots.h"
+#include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
 #include "startup_test_hook.h"
 
@@ -83,13 +84,12 @@ QCoro::Task<Nothing> AppStart::prepareDateFormats() {
   co_return Nothing{};
 }
 
-QCoro::Task<Nothing> AppStart::buildServices(Completion<bool>, std::optional<Argb>) {
+QCoro::Task<Nothing> AppStart::buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) {
   failIfAsked(QStringLiteral("services"));
-  QCoro::Task<Nothing> loading = loadRootScreenInPlaceOfServiceContainer();
-  co_return co_await std::move(loading);
-}
-
-QCoro::Task<Nothing> AppStart::loadRootScreenInPlaceOfServiceContainer() {
+  QCoro::Task<std::unique_ptr<AppServices>> building =
+      AppServices::bootstrap(ServicesInputs{std::move(cloudReady), preferences_.get(), accent}, servicesStop_);
+  services_ = co_await std::move(building);
+  if (!services_) throw std::runtime_error("the start-up gave up on the services");
   QCoro::Task<QQmlComponent*> loading = loadComponent(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
   rootScreen_ = co_await std::move(loading);
   co_return Nothing{};
@@ -107,10 +107,8 @@ QCoro::Task<QQmlComponent*> AppStart::loadComponent(QUrl url) {
 }
 
 void AppStart::sendHeldCrashReports(Completion<bool> cloudReady) {
-  Preferences* preferences = preferences_.get();
-  CrashReports::sendHeldOnceUp(std::move(cloudReady), [preferences] {
-    return preferences->getBool(QStringLiteral("crashReports")).value_or(true);
-  });
+  SettingsStore* settings = services_->settingsStore();
+  CrashReports::sendHeldOnceUp(std::move(cloudReady), [settings] { return settings->crashReports(); });
 }
 
 void AppStart::installErrorHooks() {
@@ -149,12 +147,19 @@ void AppStart::fillWindow(QQuickItem* item) {
 }
 
 void AppStart::showRoot() {
-  auto* item = qobject_cast<QQuickItem*>(rootScreen_->create());
-  fillWindow(item);
-  StartupLog::once(QStringLiteral("app built"));
+  app_ = std::make_unique<PyloApp>(*services_);
+  QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});
+  if (!made) {
+    qWarning().noquote() << QStringLiteral("Pylo: the root screen did not load (") +
+                                rootScreen_->errorString().trimmed() + QStringLiteral(")");
+    return;
+  }
+  fillWindow(qobject_cast<QQuickItem*>(made));
+  app_->built();
 }
 
 void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {
+  servicesStop_.stop();
   const LocaleTag locale = failureLocale(savedLanguage, systemLocales());
   failure_ = new StartupFailureScreen(problem, lookupL(locale), host(), StartupLog::path(), StartupLog::transcript(),
                                       [](int code) { QCoreApplication::exit(code); }, this);

@@ -11,6 +11,8 @@
 #include "core/startup/startup_sequence.h"
 #include "core/storage/preferences.h"
 #include "core/system/settings_portal.h"
+#include "state/wiring/app_services.h"
+#include "ui/shell/pylo_app.h"
 
 class QQmlApplicationEngine;
 class QQmlComponent;
@@ -44,8 +46,6 @@ class AppStart : public QObject, public StartupPlan {
   void showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) override;
 
  private:
-  // Stands where the service container will be built: for now it only loads the root screen.
-  QCoro::Task<Nothing> loadRootScreenInPlaceOfServiceContainer();
   QCoro::Task<QQmlComponent*> loadComponent(QUrl url);
   void fillWindow(QQuickItem* item);
 
@@ -53,6 +53,10 @@ class AppStart : public QObject, public StartupPlan {
   QPointer<QQuickWindow> window_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<SettingsPortal> portal_;
+  // Stops the container's wiring once the start-up has given up on it.
+  Stopper servicesStop_;
+  std::unique_ptr<AppServices> services_;
+  std::unique_ptr<PyloApp> app_;
   QQmlComponent* rootScreen_ = nullptr;
   StartupFailureScreen* failure_ = nullptr;
   std::optional<QCoro::Task<>> running_;

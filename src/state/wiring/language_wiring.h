@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+#include "core/startup/app_locale.h"
+
+namespace pylo {
+
+class Preferences;
+
+// Keeps the words of code outside the screens (counts, appLines, appWords) in the active
+// language: installed at once, and again on every change of the language.
+class LanguageWiring {
+ public:
+  // The language follows the setting "language" ("" follows the system's languages) and is
+  // checked again on every change of the preferences.
+  static std::unique_ptr<LanguageWiring> wire(Preferences& preferences,
+                                              std::function<QList<LocaleTag>()> system = &systemLocales);
+
+  AppLanguage& language() const { return *language_; }
+
+ private:
+  explicit LanguageWiring(std::unique_ptr<AppLanguage> language);
+
+  std::unique_ptr<AppLanguage> language_;
+};
+
+}  // namespace pylo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace pylo {
+
+class AppServices;
+class Preferences;
+
+// The root of the screens of a successful start: holds the service container, follows the
+// settings (home screen, locale) and keeps the host's launch page in step with them.
+class PyloApp : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the start-up")
+  Q_PROPERTY(QObject* services READ services CONSTANT)
+  Q_PROPERTY(QString title READ title CONSTANT)
+  Q_PROPERTY(pylo::PyloApp::Home home READ home NOTIFY homeChanged)
+  Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
+ public:
+  // The root shell once onboarding is done, else the onboarding flow.
+  enum class Home { rootShell, onboarding };
+  Q_ENUM(Home)
+
+  explicit PyloApp(AppServices& services, QObject* parent = nullptr);
+
+  QObject* services() const;
+  QString title() const { return QStringLiteral("Pylo"); }
+  Home home() const { return home_; }
+  // The interface's locale as a language tag ("de", "zh-Hant"): the active language of the
+  // container, from the setting "language" or, when it is empty, the system's languages.
+  QString locale() const { return locale_; }
+
+  // The screens were built from it; the start-up log notes the first time.
+  void built();
+
+ signals:
+  void homeChanged();
+  void localeChanged();
+
+ private:
+  void settingsChanged();
+  void languageChanged();
+  void syncPlatformPage();
+  Home homeNow() const;
+  QString localeNow() const;
+
+  AppServices& services_;
+  Preferences& preferences_;
+  Home home_;
+  QString locale_;
+};
+
+}  // namespace pylo

@@ -1,0 +1,220 @@
+#include "state/wiring/app_services.h"
+
+#include <gtest/gtest.h>
+
+#include "core/startup/startup_log.h"
+#include "core/startup/startup_sequence.h"
+#include "core/storage/preferences.h"
+#include "core/stores/quarantine_notice.h"
+#include "core/stores/settings_store.h"
+#include "core/text/app_words.h"
+#include "core/theme/pylo_colors.h"
+#include "core/text/shared_words.h"
+#include "l10n/lookup.h"
+#include "support/async.h"
+
+namespace pylo {
+namespace {
+
+using namespace std::chrono_literals;
+
+QStringList servicesLines() {
+  QStringList out;
+  for (const QString& line : StartupLog::lines()) {
+    if (line.startsWith(QStringLiteral("   services: "))) out << line.mid(13);
+  }
+  return out;
+}
+
+class AppServicesTest : public testing::Test {
+ protected:
+  void SetUp() override { StartupLog::begin(QStringLiteral("test"), std::nullopt); }
+  void TearDown() override {
+    installSharedWords(lookupL(u"en"));
+    PyloColors::reset();
+  }
+
+  std::unique_ptr<AppServices> bootstrap() {
+    return test::await(AppServices::bootstrap(ServicesInputs{Completion<bool>(), &preferences, std::nullopt}));
+  }
+
+  Preferences preferences;
+};
+
+TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
+  QStringList names;
+  QStringList built;
+  for (const WiringStep& step : AppServices::wiringSteps()) {
+    names << step.name;
+    if (step.body) built << step.name;
+  }
+  EXPECT_EQ(names, (QStringList{"settings store", "settings controller", "language", "system accent", "accent listener",
+                                "folder access", "listener stores", "navigation", "art tints", "discord",
+                                "music folders", "sources", "library", "scrobble", "playback", "deep links", "auth",
+                                "browser drive", "drive account names", "updates", "playback surfaces", "streaming",
+                                "notifications service", "notifications", "service words", "social", "web account",
+                                "drive copy", "tools history", "cloud fixes", "karaoke", "selection", "library tools",
+                                "cover fetcher", "mixer", "recommendations", "discover", "container",
+                                "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
+                                "milestone checks", "streak reminder", "library init"}));
+  EXPECT_EQ(built, (QStringList{"settings store", "language", "listener stores", "container", "late members",
+                                "library init"}));
+}
+
+TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  ASSERT_NE(services->settingsStore(), nullptr);
+  EXPECT_EQ(&services->settingsStore()->preferences(), &preferences);
+  ASSERT_TRUE(services->stores().statsStore);
+  EXPECT_EQ(servicesLines(), (QStringList{"settings store", "language", "listener stores", "container",
+                                          "late members", "library init"}));
+}
+
+struct LibraryCase {
+  const char* name;
+  std::optional<bool> onboardingDone;
+  bool initStarted;
+};
+
+class LibraryReadyTest : public AppServicesTest, public testing::WithParamInterface<LibraryCase> {};
+
+// With the library not built yet, the load that starts once onboarding is done ends at once
+// without tracks: the library is ready when bootstrap returns either way.
+TEST_P(LibraryReadyTest, IsCompleteWhenBootstrapReturns) {
+  if (GetParam().onboardingDone) test::await(preferences.setBool(QStringLiteral("onboardingDone"), *GetParam().onboardingDone));
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  EXPECT_TRUE(services->libraryReady().isComplete());
+  EXPECT_EQ(services->libraryInitStarted(), GetParam().initStarted);
+  services->startLibraryInit();
+  EXPECT_TRUE(services->libraryInitStarted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Onboarding, LibraryReadyTest,
+                         testing::Values(LibraryCase{"absent", std::nullopt, false}, LibraryCase{"notDone", false, false},
+                                         LibraryCase{"done", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppServicesTest, TheStatisticsSaltIsMintedOnTheFirstStart) {
+  ASSERT_FALSE(preferences.contains(QStringLiteral("statsSalt")));
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  EXPECT_EQ(preferences.getString(QStringLiteral("statsSalt")), services->stores().statsStore->salt());
+  EXPECT_FALSE(services->stores().statsStore->salt().isEmpty());
+}
+
+TEST_F(AppServicesTest, TheQuarantineHookTellsTheNoticeWhichStoreWasSetAside) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  services->stores().onQuarantine(QStringLiteral("listenLog"));
+  EXPECT_EQ(QuarantineNotice::pending(preferences), QStringList{QStringLiteral("listenLog")});
+}
+
+TEST_F(AppServicesTest, TheSharedWordsSpeakTheSavedLanguageAndFollowItsChanges) {
+  test::await(preferences.setString(QStringLiteral("language"), QStringLiteral("de")));
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  EXPECT_EQ(appWords()->awGenreClassical, QStringLiteral("Klassik"));
+  // A listener added after the wiring already hears the new words.
+  QString heard;
+  QObject::connect(&services->language(), &AppLanguage::changed, [&] { heard = appWords()->awGenreClassical; });
+  test::await(preferences.setString(QStringLiteral("language"), QStringLiteral("en")));
+  EXPECT_EQ(heard, QStringLiteral("Classical"));
+}
+
+enum class Fault { hangs, throws };
+
+// Runs the real wiring steps with one more step after the listener stores.
+QList<WiringStep> withFaultyStep(Fault fault, Completion<Nothing> never) {
+  QList<WiringStep> steps = AppServices::wiringSteps();
+  const qsizetype at = [&] {
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+      if (steps[i].name == QStringLiteral("listener stores")) return i + 1;
+    }
+    return steps.size();
+  }();
+  if (fault == Fault::hangs) {
+    steps.insert(at, WiringStep{QStringLiteral("stuck"), [never](ServicesBuild&) -> QCoro::Task<> {
+                                  Completion<Nothing> waiting = never;
+                                  co_await waiting;
+                                }});
+  } else {
+    steps.insert(at, WiringStep{QStringLiteral("broken"), [](ServicesBuild&) -> QCoro::Task<> {
+                                  throw std::runtime_error("the unit broke");
+                                  co_return;
+                                }});
+  }
+  return steps;
+}
+
+// A start-up whose every step works at once, and whose services step runs the wiring.
+class WiringPlan : public StartupPlan {
+ public:
+  WiringPlan(Preferences& preferences, QList<WiringStep> steps) : preferences_(preferences), steps_(std::move(steps)) {}
+
+  std::optional<StartupProblem> failure;
+  bool rootShown = false;
+  Stopper stop;
+  std::unique_ptr<AppServices> services;
+
+  int installTrustedRoots() override { return 2; }
+  QCoro::Task<Nothing> openPreferences() override { co_return Nothing{}; }
+  QString savedLanguage() override { return {}; }
+  QCoro::Task<Nothing> prepareWindow() override { co_return Nothing{}; }
+  QCoro::Task<Nothing> startCloud() override { co_return Nothing{}; }
+  QCoro::Task<std::optional<Argb>> readAccent() override { co_return std::nullopt; }
+  QCoro::Task<Nothing> restoreFolderAccess() override { co_return Nothing{}; }
+  QCoro::Task<int> loadWebFonts() override { co_return 0; }
+  QCoro::Task<Nothing> prepareDateFormats() override { co_return Nothing{}; }
+  QCoro::Task<Nothing> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) override {
+    QCoro::Task<std::unique_ptr<AppServices>> building =
+        AppServices::build(ServicesInputs{cloudReady, &preferences_, accent}, steps_, stop);
+    services = co_await std::move(building);
+    co_return Nothing{};
+  }
+  void sendHeldCrashReports(Completion<bool>) override {}
+  void installErrorHooks() override {}
+  void watchFirstFrame() override {}
+  void showRoot() override { rootShown = true; }
+  void showFailure(const StartupProblem& problem, const std::optional<QString>&) override {
+    stop.stop();
+    failure = problem;
+  }
+
+ private:
+  Preferences& preferences_;
+  QList<WiringStep> steps_;
+};
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  const char* errorEnd;
+};
+
+class FaultyStepTest : public AppServicesTest, public testing::WithParamInterface<FaultCase> {};
+
+// The limit leaves room for a slow machine to run the steps that work.
+TEST_P(FaultyStepTest, ReachesTheFailureScreenAndStopsTheWiring) {
+  Completion<Nothing> never;
+  WiringPlan plan(preferences, withFaultyStep(GetParam().fault, never));
+  test::await(runStartup(plan, Host::linux(InstallKind::deb, QStringLiteral("Debian 12")), std::nullopt,
+                         StartupLimits{3s, 3s, 3s, nullptr}));
+  EXPECT_FALSE(plan.rootShown);
+  ASSERT_TRUE(plan.failure);
+  EXPECT_EQ(plan.failure->step, QStringLiteral("services"));
+  EXPECT_TRUE(plan.failure->error.endsWith(QString::fromLatin1(GetParam().errorEnd))) << plan.failure->error.toStdString();
+  never.complete({});
+  test::spinUntil([] { return false; }, 50);
+  EXPECT_FALSE(servicesLines().contains(QStringLiteral("container")));
+  EXPECT_EQ(plan.services, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyStepTest,
+                         testing::Values(FaultCase{"hangs", Fault::hangs, "it stopped responding."},
+                                         FaultCase{"throws", Fault::throws, ": the unit broke"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pylo
