@@ -96,5 +96,3 @@ void BM_FuzzyMatchUnprepared(benchmark::State& state) {
 BENCHMARK(BM_FuzzyMatchUnprepared)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

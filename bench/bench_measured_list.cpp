@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "ui/lists/measured_rows.h"
@@ -41,10 +40,3 @@ void fullRelayout(benchmark::State& state) {
 BENCHMARK(fullRelayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

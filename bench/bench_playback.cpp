@@ -1,6 +1,5 @@
 // The queue at its largest: laying out the shuffle order of a 100,000-song list, installing
 // such a list through a queue transaction, and single edits on a 100,000-entry queue.
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <qcoro/qcorotask.h>
@@ -106,11 +105,3 @@ BENCHMARK(BM_QueueEdits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pylo
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,6 +1,5 @@
 // Loading and saving the preferences store with large values: a 1 MB text and a
 // 10,000-entry list, the shapes the biggest stored preferences take.
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -49,11 +48,3 @@ void BM_PreferencesSave(benchmark::State& state) {
 BENCHMARK(BM_PreferencesSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

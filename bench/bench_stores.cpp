@@ -1,7 +1,6 @@
 // The stores on their largest values: a per-song equalizer entry for every song of a
 // 100,000-song library, the automatic-upload list of every track id, both sealed statistics
 // maps over the whole library, and the account scan over many per-account keys.
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "core/storage/preferences.h"
@@ -122,11 +121,3 @@ BENCHMARK(BM_StatsLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pylo
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
 #include <set>
 #include <vector>
 
@@ -130,6 +132,66 @@ TEST(CatalogueData, PluralCasesExistInTheLanguage) {
       checkPluralLevels(texts.value(QLatin1String(key.name)), key.choices, allowed, key.name);
     }
   }
+}
+
+// Every language gives its own text for every key; traditional Chinese may take the
+// simplified text where the characters are the same.
+TEST(CatalogueData, EveryLanguageHasEveryKey) {
+  for (int lang = 0; lang < l10n::kLanguageCount; ++lang) {
+    const Language language = Language(lang);
+    const Language source = language == Language::zhHant ? Language::zh : language;
+    for (int key = 0; key < l10n::kKeyCount; ++key) {
+      EXPECT_TRUE(l10n::hasOwnText(language, key) || l10n::hasOwnText(source, key))
+          << l10n::languageCode(language).toStdString() << " " << l10n::kKeys[key].name;
+    }
+  }
+}
+
+QString flatText(const QJsonValue& v) {
+  if (!v.isObject()) return v.toString();
+  QStringList parts;
+  for (const auto& c : v.toObject()) parts << flatText(c);
+  return parts.join(u' ');
+}
+
+// The English words of a text, less placeholders and the names every language keeps.
+int englishWords(QString text) {
+  static const QStringList kept = {
+      "Pylo", "Google Fonts", "ListenBrainz", "Telegram", "Jellyfin", "Application ID", "Shift",
+      "BPM", "XL", "dB", "kHz", "Hz", "R&B", "Lo-fi", "Beta", "Podcast"};
+  static const QRegularExpression placeholder(QStringLiteral("\\{[^}]*\\}"));
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+  text.remove(placeholder);
+  for (const QString& name : kept) text.remove(name);
+  int count = 0;
+  for (auto it = word.globalMatch(text); it.hasNext(); it.next()) ++count;
+  return count;
+}
+
+// A text the same as the English is a name or a word the language shares (German "Album");
+// a sentence in English, or any English word in a language of another script, is a slip.
+TEST(CatalogueData, NoTextIsLeftInEnglish) {
+  const std::set<Language> otherScripts = {Language::ar, Language::hi, Language::ja, Language::ko,
+                                           Language::ru, Language::uk, Language::zh, Language::zhHant};
+  const QJsonObject en = dataOf(Language::en);
+  for (int lang = 0; lang < l10n::kLanguageCount; ++lang) {
+    const Language language = Language(lang);
+    if (language == Language::en) continue;
+    const int most = otherScripts.count(language) ? 0 : 2;
+    const QJsonObject texts = dataOf(language);
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+      if (it.value() != en.value(it.key())) continue;
+      EXPECT_LE(englishWords(flatText(it.value())), most)
+          << l10n::languageCode(language).toStdString() << " " << it.key().toStdString();
+    }
+  }
+}
+
+TEST(CatalogueData, EnglishWordsSkipPlaceholdersAndKeptNames) {
+  EXPECT_EQ(englishWords(QStringLiteral("{0} BPM")), 0);
+  EXPECT_EQ(englishWords(QStringLiteral("Pylo · {0}")), 0);
+  EXPECT_EQ(englishWords(QStringLiteral("Open {0} in Pylo")), 2);
+  EXPECT_EQ(englishWords(QStringLiteral("Google Fonts a")), 0);
 }
 
 bool isSyllable(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "support/async.h"
+#include "support/quick_items.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
@@ -17,14 +18,7 @@ Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 namespace pylo {
 namespace {
 
-// Delegates and loaded items hang off the visual tree, not always the object tree.
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using test::findItem;
 
 // The kit's panels drawn by a sheet host in a real (offscreen) window.
 class KitSheetsTest : public ::testing::Test {

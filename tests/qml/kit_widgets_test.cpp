@@ -5,19 +5,16 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "core/theme/qml/current_theme_qml.h"
 #include "support/async.h"
+#include "support/quick_items.h"
 #include "ui/kit/kit_measures.h"
+#include "ui/kit/pylo_context.h"
 
 namespace pylo {
 namespace {
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using test::findItem;
 
 // One kit widget in an offscreen window.
 class KitWidgetsTest : public ::testing::Test {
@@ -38,6 +35,29 @@ class KitWidgetsTest : public ::testing::Test {
   QQmlEngine engine;
   std::unique_ptr<QQuickWindow> window;
 };
+
+TEST_F(KitWidgetsTest, ADividerInsetsItsHairline) {
+  QQuickItem* divider = show("PyloDivider { width: 300; indent: 24; vertical: 8 }");
+  ASSERT_TRUE(divider);
+  EXPECT_EQ(divider->height(), 17);
+  QQuickItem* line = divider->childItems().value(0);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->x(), 24);
+  EXPECT_EQ(line->width(), 300 - 2 * 24);
+  EXPECT_EQ(line->height(), 1);
+  EXPECT_EQ(line->property("color").value<QColor>(), PyloColorsQml::instance()->hairline());
+}
+
+TEST_F(KitWidgetsTest, RowMarksAreSixteenPixelsInTheirInks) {
+  QQuickItem* check = show("SheetCheck {}");
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->width(), 16);
+  EXPECT_EQ(check->property("tint").value<QColor>(), QColor::fromRgba(AppAccents::instance().values().text));
+  QQuickItem* chevron = show("SheetChevron {}");
+  ASSERT_TRUE(chevron);
+  EXPECT_EQ(chevron->height(), 16);
+  EXPECT_EQ(chevron->property("tint").value<QColor>(), PyloColorsQml::instance()->ops()->dim(0.35));
+}
 
 TEST_F(KitWidgetsTest, ATappableSwitchTakesTapsOverTheMinimumHeight) {
   QQuickItem* tappable = show("property bool on: false\n"
