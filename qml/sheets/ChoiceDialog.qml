@@ -11,7 +11,7 @@ PyloDialog {
     property int sheetId: 0
     readonly property var props: SheetStack.propertiesOf(sheetId)
     readonly property bool danger: props.danger === true
-    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+    readonly property color accent: PyloContext.accent
 
     Accessible.role: Accessible.Dialog
     Accessible.name: props.title || ""

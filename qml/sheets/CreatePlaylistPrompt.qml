@@ -12,7 +12,7 @@ PyloDialog {
 
     property int sheetId: 0
     readonly property var props: SheetStack.propertiesOf(sheetId)
-    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+    readonly property color accent: PyloContext.accent
 
     Accessible.role: Accessible.Dialog
     Accessible.name: KitTexts.text("taNewPlaylist")

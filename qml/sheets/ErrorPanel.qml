@@ -14,7 +14,7 @@ PyloDialog {
     readonly property var props: SheetStack.propertiesOf(sheetId)
     readonly property bool retry: props.retry === true
     property bool detailsOpen: false
-    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+    readonly property color accent: PyloContext.accent
 
     Accessible.role: Accessible.Dialog
     Accessible.name: props.title || ""

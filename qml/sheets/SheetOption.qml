@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Pylo
 import Pylo.Core
+import Pylo.Ui
 
 // One selectable row of a sheet menu.
 Pressable {
@@ -17,7 +18,7 @@ Pressable {
     property bool exclusive: false
     property bool enabled: true
     property int detailLines: 2
-    property color accentText: PyloThemeScope.accent ? PyloThemeScope.accent.text : paint.text
+    property color accentText: PyloContext.accentText
     readonly property var paint: PyloThemeScope.colours
     readonly property color toneColor: destructive ? paint.dangerText : (selected ? accentText : "transparent")
     readonly property bool hasTone: destructive || selected

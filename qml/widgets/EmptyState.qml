@@ -2,6 +2,7 @@ import QtQuick
 import Pylo
 import QtQuick.Layouts
 import Pylo.Core
+import Pylo.Ui
 
 // What a list shows when it has nothing: an icon in a circle, a title, an optional body and,
 // with both a label and an action, one button. Centred, or scrolled when it does not fit.
@@ -15,7 +16,7 @@ Flickable {
     property var action: null
     property real textScale: 1
     readonly property var paint: PyloThemeScope.colours
-    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+    readonly property color accent: PyloContext.accent
 
     contentHeight: Math.max(height, column.implicitHeight + 64)
     contentWidth: width

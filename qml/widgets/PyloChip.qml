@@ -17,7 +17,7 @@ Pressable {
     property bool struck: false
     property string semanticsValue
     readonly property var paint: PyloThemeScope.colours
-    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+    readonly property color accent: PyloContext.accent
     readonly property color ink: selected ? paint.onAccent : (struck ? paint.tertiary : paint.secondary)
     readonly property real padH: dense ? 8 : 12
     readonly property real padV: dense ? 4 : 8

@@ -1,6 +1,7 @@
 import QtQuick
 import Pylo
 import Pylo.Core
+import Pylo.Ui
 
 // The on/off switch. With a `toggle` function it takes taps over at least 44 x 44 px; without
 // one it is only a picture (inside a PyloSwitchRow, which takes the taps).
@@ -12,7 +13,7 @@ Pressable {
     property string label
     readonly property bool tappable: typeof toggle === "function"
     readonly property var paint: PyloThemeScope.colours
-    readonly property color accent: PyloThemeScope.accent ? PyloThemeScope.accent.adjusted : paint.text
+    readonly property color accent: PyloContext.accent
 
     enabled: tappable
     pressedScale: 1
