@@ -2,8 +2,10 @@
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 
+# Unoptimised: the instrumented code generation of -O1 doubles the build, and the tests spend
+# their time waiting on files, processes and the event loop rather than computing.
 if(PYLO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize=vptr -O1)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize=vptr -O0)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
