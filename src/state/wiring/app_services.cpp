@@ -189,6 +189,15 @@ void AppServices::startLibraryInit() {
   QCoro::Task<> loading = loadLibraryAndRestore();
 }
 
+QCoro::Task<> AppServices::readNewSongs() {
+  if (!libraryInitStarted_) {
+    startLibraryInit();
+    co_return;
+  }
+  QCoro::Task<> rescanning = library().rescan();
+  co_await std::move(rescanning);
+}
+
 QCoro::Task<> AppServices::loadLibraryAndRestore() {
   LibraryController& library = *libraryWiring_->library;
   connect(&library, &LibraryController::changed, this, [this] {

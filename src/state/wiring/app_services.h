@@ -70,6 +70,8 @@ class AppServices : public QObject {
   bool libraryInitStarted() const { return libraryInitStarted_; }
   // Starts the library load once, and only after the settings store is set.
   void startLibraryInit();
+  // Rescans the library once its load has started; before that, starts the load instead.
+  QCoro::Task<> readNewSongs();
   // Completed once the library's first load and the restore attempt after it have ended.
   const Done& libraryLoaded() const { return libraryLoaded_; }
 

@@ -113,18 +113,66 @@ TEST_F(LibraryLoadTest, TheRestoreIsTriedOnLibraryChangesAndOnceTheLoadEnds) {
   EXPECT_EQ(seen.size(), tries);
 }
 
+TEST_F(LibraryLoadTest, ReadingNewSongsDuringOnboardingStartsTheFirstLoad) {
+  const std::unique_ptr<AppServices> services = bootstrap(false);
+  ASSERT_TRUE(services);
+  EXPECT_TRUE(services->libraryReady().isComplete());
+  test::await(services->readNewSongs());
+  EXPECT_TRUE(services->libraryInitStarted());
+  awaitLoaded(*services);
+  EXPECT_EQ(services->library().tracks().size(), 3);
+}
+
+TEST_F(LibraryLoadTest, ReadingNewSongsLaterRescansTheFolders) {
+  const std::unique_ptr<AppServices> services = bootstrap(true);
+  ASSERT_TRUE(services);
+  awaitLoaded(*services);
+  QTemporaryDir more;
+  ASSERT_TRUE(test::makeTone(more.filePath(u"four.ogg"_s), test::ToneSpec{0.3}));
+  test::await(preferences.setStringList(u"musicFolders"_s, {music->path(), more.path()}));
+  test::await(services->readNewSongs());
+  EXPECT_EQ(services->library().tracks().size(), 4);
+}
+
+// What the container's library listener saw the first time the library showed songs.
+struct FirstSongs {
+  bool seen = false;
+  bool ready = false;
+  bool loaded = false;
+};
+
 TEST_F(LibraryLoadTest, ACachedLibraryIsReadyBeforeItsRescanEnds) {
   {
     const std::unique_ptr<AppServices> first = bootstrap(true);
     ASSERT_TRUE(first);
     awaitLoaded(*first);
   }
-  const std::unique_ptr<AppServices> services = bootstrap(true);
+  test::await(preferences.setBool(u"onboardingDone"_s, true));
+  // The restore attempt runs inside the container's library listener, right after the
+  // readiness check: set before the load starts, it sees what that check left.
+  auto first = std::make_shared<FirstSongs>();
+  QList<WiringStep> steps = AppServices::wiringSteps();
+  steps.insert(steps.size() - 1, WiringStep{u"probe"_s, [first](ServicesBuild& build) -> QCoro::Task<> {
+                                              AppServices* services = build.services.get();
+                                              services->attemptRestore = [first, services]() -> QCoro::Task<> {
+                                                if (!first->seen && !services->library().tracks().isEmpty()) {
+                                                  *first = {true, services->libraryReady().isComplete(),
+                                                            services->libraryLoaded().isComplete()};
+                                                }
+                                                co_return;
+                                              };
+                                              co_return;
+                                            }});
+  ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+  inputs.host = &record;
+  inputs.supportFolder = support.path();
+  const std::unique_ptr<AppServices> services = test::await(AppServices::build(std::move(inputs), steps, {}));
   ASSERT_TRUE(services);
-  ASSERT_TRUE(test::spinUntil([&] { return services->libraryReady().isComplete(); }, loadLimitMs));
-  EXPECT_EQ(services->library().tracks().size(), 3);
-  EXPECT_FALSE(services->libraryLoaded().isComplete());
   awaitLoaded(*services);
+  ASSERT_TRUE(first->seen);
+  EXPECT_TRUE(first->ready);
+  EXPECT_FALSE(first->loaded);
+  EXPECT_EQ(services->library().tracks().size(), 3);
 }
 
 }  // namespace
