@@ -52,6 +52,8 @@ int runHost(int argc, char** argv) {
                      window.bringToFront();
                      window.opened().deliver(openedItems(args, workingFolder));
                    });
+  // What this start names waits in the open channel too, like what later starts hand over.
+  window.opened().deliver(openedItems(commandLineArguments(argc, argv), QDir::currentPath()));
 
   auto engine = startApp(commandLineArguments(argc, argv), registry);
   if (!window.attach(rootWindow(*engine))) {

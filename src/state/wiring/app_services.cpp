@@ -1,8 +1,18 @@
 #include "state/wiring/app_services.h"
 
+#include <QPointer>
+
+#include "core/startup/host.h"
 #include "core/startup/startup_log.h"
+#include "core/storage/app_storage.h"
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
+#include "data/library/local_media_source.h"
+#include "state/library/library_controller.h"
+#include "state/library/selection_controller.h"
+#include "state/settings/settings_controller.h"
+#include "state/wiring/library_wiring.h"
+#include "state/wiring/sources_wiring.h"
 
 namespace pylo {
 namespace {
@@ -17,11 +27,16 @@ AppServices::AppServices(std::unique_ptr<LanguageWiring> language, std::unique_p
 
 AppServices::~AppServices() = default;
 
+const Host& ServicesBuild::host() const { return inputs.host ? *inputs.host : pylo::host(); }
+
+MediaSourceRegistry& AppServices::sources() const { return *sources_->registry; }
+
+LibraryController& AppServices::library() const { return *libraryWiring_->library; }
+
 QList<WiringStep> AppServices::wiringSteps() {
   return {
       {QStringLiteral("settings store"), &makeSettingsStore},
-      // The settings controller over the settings store, then its two settle calls.
-      {QStringLiteral("settings controller"), notBuiltYet},
+      {QStringLiteral("settings controller"), &makeSettingsController},
       {QStringLiteral("language"), &wireLanguage},
       // The accent read at start, told to the settings controller.
       {QStringLiteral("system accent"), notBuiltYet},
@@ -33,8 +48,8 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("art tints"), notBuiltYet},
       {QStringLiteral("discord"), notBuiltYet},
       {QStringLiteral("music folders"), notBuiltYet},
-      {QStringLiteral("sources"), notBuiltYet},
-      {QStringLiteral("library"), notBuiltYet},
+      {QStringLiteral("sources"), &wireSources},
+      {QStringLiteral("library"), &wireLibrary},
       {QStringLiteral("scrobble"), notBuiltYet},
       // The player, the equalizer, the cast controller and the playback state store.
       {QStringLiteral("playback"), notBuiltYet},
@@ -63,7 +78,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("tools history"), notBuiltYet},
       {QStringLiteral("cloud fixes"), notBuiltYet},
       {QStringLiteral("karaoke"), notBuiltYet},
-      {QStringLiteral("selection"), notBuiltYet},
+      {QStringLiteral("selection"), &makeSelection},
       {QStringLiteral("library tools"), notBuiltYet},
       {QStringLiteral("cover fetcher"), notBuiltYet},
       {QStringLiteral("mixer"), notBuiltYet},
@@ -73,7 +88,8 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("sign-in refresh"), notBuiltYet},
       // The desktop shell's before-exit hook and the exit request.
       {QStringLiteral("exit hooks"), notBuiltYet},
-      // The deep-link handler's start and the arrivals of opened files.
+      // The deep-link handler's start and the arrivals of opened files (LaunchArrivals, which
+      // waits for the player).
       {QStringLiteral("arrivals"), notBuiltYet},
       {QStringLiteral("late members"), &setLateMembers},
       // The container's track lookup, given to the scrobble and marks controllers.
@@ -108,8 +124,15 @@ QCoro::Task<> AppServices::makeSettingsStore(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeSettingsController(ServicesBuild& build) {
+  build.settings = std::make_unique<SettingsController>(*build.settingsStore);
+  build.settings->settleNonMusicDefault();
+  build.settings->settleSettingsSection();
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireLanguage(ServicesBuild& build) {
-  build.language = LanguageWiring::wire(*build.inputs.preferences);
+  build.language = LanguageWiring::wire(*build.settings);
   co_return;
 }
 
@@ -118,8 +141,29 @@ QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
+  const QString folder = build.inputs.supportFolder.isEmpty() ? applicationSupportFolder() : build.inputs.supportFolder;
+  build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, folder);
+  co_return;
+}
+
+QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
+  build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
+  co_return;
+}
+
+QCoro::Task<> AppServices::makeSelection(ServicesBuild& build) {
+  build.selection = std::make_unique<SelectionController>();
+  co_return;
+}
+
 QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   build.services.reset(new AppServices(std::move(build.language), std::move(build.stores)));
+  AppServices& services = *build.services;
+  services.settings_ = std::move(build.settings);
+  services.sources_ = std::move(build.sources);
+  services.libraryWiring_ = std::move(build.library);
+  services.selection_ = std::move(build.selection);
   co_return;
 }
 
@@ -140,16 +184,49 @@ QCoro::Task<> AppServices::startLibraryOrRelease(ServicesBuild& build) {
 }
 
 void AppServices::startLibraryInit() {
-  if (libraryInitStarted_ || !settingsStore_) return;
+  if (libraryInitStarted_ || !settingsStore_ || !libraryWiring_) return;
   libraryInitStarted_ = true;
-  loadLibraryAndRestore();
+  QCoro::Task<> loading = loadLibraryAndRestore();
 }
 
-void AppServices::loadLibraryAndRestore() {
-  // The library's load and the restore of the last session come with the library
-  // controller. Until then the load ends at once with no tracks, which, as any load that
-  // ends without tracks, releases whoever waits for the library.
+QCoro::Task<> AppServices::readNewSongs() {
+  if (!libraryInitStarted_) {
+    startLibraryInit();
+    co_return;
+  }
+  QCoro::Task<> rescanning = library().rescan();
+  co_await std::move(rescanning);
+}
+
+QCoro::Task<> AppServices::loadLibraryAndRestore() {
+  LibraryController& library = *libraryWiring_->library;
+  connect(&library, &LibraryController::changed, this, [this] {
+    markBrowseReady();
+    tryRestore();
+  });
+  const QPointer<AppServices> alive(this);
+  QCoro::Task<> loading = library.init();
+  co_await std::move(loading);
+  if (!alive) co_return;
   libraryReady_.complete({});
+  if (attemptRestore) {
+    QCoro::Task<> restoring = attemptRestore();
+    co_await std::move(restoring);
+    if (!alive) co_return;
+  }
+  libraryLoaded_.complete({});
+}
+
+void AppServices::markBrowseReady() {
+  if (libraryReady_.isComplete()) return;
+  // A cached library can be browsed before its rescan ends; a load that ends empty still
+  // releases whoever waits.
+  if (libraryWiring_->library->answered()) libraryReady_.complete({});
+}
+
+void AppServices::tryRestore() {
+  if (!attemptRestore) return;
+  QCoro::Task<> restoring = attemptRestore();
 }
 
 }  // namespace pylo

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,14 +12,21 @@
 #include "core/async/completion.h"
 #include "core/async/stopper.h"
 #include "core/theme/colour.h"
+#include "domain/library/media_source.h"
 #include "state/wiring/language_wiring.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/wiring_step.h"
 
 namespace pylo {
 
+struct Host;
+class LibraryController;
 class Preferences;
+class SelectionController;
+class SettingsController;
 class SettingsStore;
+struct LibraryWiring;
+struct SourcesWiring;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -25,6 +34,11 @@ struct ServicesInputs {
   Completion<bool> cloudReady;
   Preferences* preferences = nullptr;
   std::optional<Argb> accent;
+  // The host record; none stands for the process's own.
+  const Host* host = nullptr;
+  // Where the library keeps its cache and covers; empty stands for the application-support
+  // folder.
+  QString supportFolder;
 };
 
 // The service container: owns every store and controller for the whole run. Built once by
@@ -44,6 +58,10 @@ class AppServices : public QObject {
 
   // None until the late members are set.
   SettingsStore* settingsStore() const { return settingsStore_.get(); }
+  SettingsController& settings() const { return *settings_; }
+  MediaSourceRegistry& sources() const;
+  LibraryController& library() const;
+  SelectionController& selection() const { return *selection_; }
   AppLanguage& language() const { return language_->language(); }
   ListenerStores& stores() const { return *stores_; }
 
@@ -52,23 +70,43 @@ class AppServices : public QObject {
   bool libraryInitStarted() const { return libraryInitStarted_; }
   // Starts the library load once, and only after the settings store is set.
   void startLibraryInit();
+  // Rescans the library once its load has started; before that, starts the load instead.
+  QCoro::Task<> readNewSongs();
+  // Completed once the library's first load and the restore attempt after it have ended.
+  const Done& libraryLoaded() const { return libraryLoaded_; }
+
+  // One attempt to restore the last session; set by the playback step, which makes the
+  // player. The library load tries it on every library change and once more at its end.
+  std::function<QCoro::Task<>()> attemptRestore;
 
  private:
   AppServices(std::unique_ptr<LanguageWiring> language, std::unique_ptr<ListenerStores> stores);
 
   static QCoro::Task<> makeSettingsStore(ServicesBuild& build);
+  static QCoro::Task<> makeSettingsController(ServicesBuild& build);
+  static QCoro::Task<> wireSources(ServicesBuild& build);
+  static QCoro::Task<> wireLibrary(ServicesBuild& build);
+  static QCoro::Task<> makeSelection(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
   static QCoro::Task<> startLibraryOrRelease(ServicesBuild& build);
-  void loadLibraryAndRestore();
+  QCoro::Task<> loadLibraryAndRestore();
+  void markBrowseReady();
+  void tryRestore();
 
   std::unique_ptr<LanguageWiring> language_;
   std::unique_ptr<ListenerStores> stores_;
   std::unique_ptr<SettingsStore> settingsStore_;
+  // Each lives longer than those made over it.
+  std::unique_ptr<SettingsController> settings_;
+  std::unique_ptr<SourcesWiring> sources_;
+  std::unique_ptr<LibraryWiring> libraryWiring_;
+  std::unique_ptr<SelectionController> selection_;
   bool libraryInitStarted_ = false;
   Done libraryReady_;
+  Done libraryLoaded_;
 };
 
 // The pieces of the container while the wiring steps make them, handed from step to step.
@@ -78,6 +116,12 @@ struct ServicesBuild {
   std::unique_ptr<LanguageWiring> language;
   std::unique_ptr<ListenerStores> stores;
   std::unique_ptr<AppServices> services;
+  std::unique_ptr<SettingsController> settings;
+  std::unique_ptr<SourcesWiring> sources;
+  std::unique_ptr<LibraryWiring> library;
+  std::unique_ptr<SelectionController> selection;
+
+  const Host& host() const;
 };
 
 }  // namespace pylo

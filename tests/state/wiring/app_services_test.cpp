@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "core/startup/host.h"
 #include "core/startup/startup_log.h"
 #include "core/startup/startup_sequence.h"
 #include "core/storage/preferences.h"
@@ -35,9 +38,14 @@ class AppServicesTest : public testing::Test {
   }
 
   std::unique_ptr<AppServices> bootstrap() {
-    return test::await(AppServices::bootstrap(ServicesInputs{Completion<bool>(), &preferences, std::nullopt}));
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.host = &record;
+    inputs.supportFolder = support.path();
+    return test::await(AppServices::bootstrap(std::move(inputs)));
   }
 
+  const Host record = Host::linux(InstallKind::deb, QStringLiteral("Debian 12"));
+  QTemporaryDir support;
   Preferences preferences;
 };
 
@@ -57,8 +65,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "cover fetcher", "mixer", "recommendations", "discover", "container",
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
-  EXPECT_EQ(built, (QStringList{"settings store", "language", "listener stores", "container", "late members",
-                                "library init"}));
+  EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "listener stores", "sources",
+                                "library", "selection", "container", "late members", "library init"}));
 }
 
 TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
@@ -67,8 +75,9 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   ASSERT_NE(services->settingsStore(), nullptr);
   EXPECT_EQ(&services->settingsStore()->preferences(), &preferences);
   ASSERT_TRUE(services->stores().statsStore);
-  EXPECT_EQ(servicesLines(), (QStringList{"settings store", "language", "listener stores", "container",
-                                          "late members", "library init"}));
+  EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "listener stores",
+                                          "sources", "library", "selection", "container", "late members",
+                                          "library init"}));
 }
 
 struct LibraryCase {
@@ -79,8 +88,8 @@ struct LibraryCase {
 
 class LibraryReadyTest : public AppServicesTest, public testing::WithParamInterface<LibraryCase> {};
 
-// With the library not built yet, the load that starts once onboarding is done ends at once
-// without tracks: the library is ready when bootstrap returns either way.
+// Without music folders, the load that starts once onboarding is done ends at once without
+// tracks: the library is ready when bootstrap returns either way.
 TEST_P(LibraryReadyTest, IsCompleteWhenBootstrapReturns) {
   if (GetParam().onboardingDone) test::await(preferences.setBool(QStringLiteral("onboardingDone"), *GetParam().onboardingDone));
   const std::unique_ptr<AppServices> services = bootstrap();
@@ -89,6 +98,7 @@ TEST_P(LibraryReadyTest, IsCompleteWhenBootstrapReturns) {
   EXPECT_EQ(services->libraryInitStarted(), GetParam().initStarted);
   services->startLibraryInit();
   EXPECT_TRUE(services->libraryInitStarted());
+  EXPECT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Onboarding, LibraryReadyTest,

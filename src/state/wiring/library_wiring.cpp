@@ -1,0 +1,27 @@
+#include "state/wiring/library_wiring.h"
+
+#include "core/startup/host.h"
+#include "data/library/documents_folder_discovery.h"
+#include "data/library/local_media_source.h"
+#include "state/library/library_controller.h"
+#include "state/library/recent_search_store.h"
+#include "state/wiring/sources_wiring.h"
+
+namespace pylo {
+
+LibraryWiring::~LibraryWiring() = default;
+
+std::unique_ptr<LibraryWiring> LibraryWiring::wire(const Host& host, SourcesWiring& sources, Preferences& preferences,
+                                                   SettingsStore& settings) {
+  auto wiring = std::make_unique<LibraryWiring>();
+  wiring->library = std::make_unique<LibraryController>(settings, *sources.librarySource, host.pickedFolders);
+  if (std::shared_ptr<DocumentsFolderDiscovery> documents = sources.documentsDiscovery) {
+    // Decides on a rescan when the application comes back to the foreground.
+    wiring->library->changedSinceLastScan = [documents] { return documents->changedSinceLastScan(); };
+  }
+  wiring->recentSearches = std::make_unique<RecentSearchStore>(preferences);
+  wiring->library->loadRecentSearches(wiring->recentSearches.get());
+  return wiring;
+}
+
+}  // namespace pylo
