@@ -58,7 +58,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "language", "listener stores", "container", "late members",
-                                "library init"}));
+                                "track lookup", "library init"}));
 }
 
 TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
@@ -68,7 +68,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_EQ(&services->settingsStore()->preferences(), &preferences);
   ASSERT_TRUE(services->stores().statsStore);
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "language", "listener stores", "container",
-                                          "late members", "library init"}));
+                                          "late members", "track lookup", "library init"}));
 }
 
 struct LibraryCase {
