@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include "core/async/completion.h"
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
 #include "support/async.h"
