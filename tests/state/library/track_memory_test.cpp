@@ -94,8 +94,8 @@ TEST_F(TrackMemoryTest, SongsInUseDoNotCountTowardsTheLimit) {
   memory.rememberAll(serverSongs(0, 401));
   EXPECT_EQ(memory.size(), 401);
   EXPECT_EQ(asked, 1);
-  memory.rememberAll(serverSongs(401, 2));
-  EXPECT_EQ(memory.size(), 401);
+  memory.rememberAll(serverSongs(401, 11));
+  EXPECT_EQ(memory.size(), 410) << "400 evictable and the 10 in use";
   EXPECT_NE(memory.get(u"jellyfin|0"_s), nullptr) << "in use";
   EXPECT_EQ(memory.get(u"jellyfin|10"_s), nullptr);
   EXPECT_EQ(memory.get(u"jellyfin|11"_s), nullptr);

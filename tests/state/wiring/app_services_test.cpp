@@ -218,3 +218,27 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultyStepTest,
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST_F(AppServicesTest, TheTrackLookupAnswersSnapshotsAndRememberedSongsAndReachesTheMarks) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  Track liked;
+  liked.id = QStringLiteral("drive|a");
+  liked.sourceId = QStringLiteral("drive");
+  liked.ref = QStringLiteral("a");
+  liked.title = QStringLiteral("A");
+  liked.durationMs = 200000;
+  services->toggleTrackLike(liked);
+  EXPECT_TRUE(services->trackLiked(liked));
+  ASSERT_NE(services->trackFor(liked.id), nullptr);
+  EXPECT_EQ(services->trackFor(liked.id)->title, QStringLiteral("A"));
+  EXPECT_EQ(services->trackFor(QStringLiteral("missing:0123")), nullptr);
+  services->stores().marks->setTrim(liked.id, 5000, std::nullopt);
+  EXPECT_EQ(services->stores().marks->forTrack(liked.id).startMs, 5000) << "the marks see the song's duration";
+}
+
+}  // namespace
+}  // namespace pylo
