@@ -13,6 +13,7 @@
 #include "state/settings/settings_controller.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/sources_wiring.h"
+#include "state/library/like_rehoming.h"
 
 namespace pylo {
 namespace {
@@ -93,7 +94,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("arrivals"), notBuiltYet},
       {QStringLiteral("late members"), &setLateMembers},
       // The container's track lookup, given to the scrobble and marks controllers.
-      {QStringLiteral("track lookup"), notBuiltYet},
+      {QStringLiteral("track lookup"), &giveTrackLookup},
       {QStringLiteral("milestone checks"), notBuiltYet},
       {QStringLiteral("streak reminder"), notBuiltYet},
       {QStringLiteral("library init"), &startLibraryOrRelease},
@@ -170,6 +171,28 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
 QCoro::Task<> AppServices::setLateMembers(ServicesBuild& build) {
   build.services->settingsStore_ = std::move(build.settingsStore);
   co_return;
+}
+
+QCoro::Task<> AppServices::giveTrackLookup(ServicesBuild& build) {
+  AppServices* services = build.services.get();
+  services->stores().marks->trackLookup = [services](const QString& id) { return services->trackFor(id); };
+  co_return;
+}
+
+TrackPtr AppServices::trackFor(const QString& id) const {
+  if (id.startsWith(QStringLiteral("missing:"))) return nullptr;
+  if (TrackPtr track = libraryWiring_ ? library().byId().value(id) : nullptr) return track;
+  if (TrackPtr track = stores_->favorites->snapshotFor(id)) return track;
+  if (TrackPtr track = stores_->episodeFavorites->snapshotFor(id)) return track;
+  return stores_->trackMemory->get(id);
+}
+
+void AppServices::toggleTrackLike(const Track& track) {
+  toggleLikeFor(track, *stores_->favorites, *stores_->episodeFavorites, stores_->radio);
+}
+
+bool AppServices::trackLiked(const Track& track) const {
+  return likeStateFor(track, *stores_->favorites, *stores_->episodeFavorites, stores_->radio);
 }
 
 QCoro::Task<> AppServices::startLibraryOrRelease(ServicesBuild& build) {

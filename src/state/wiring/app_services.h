@@ -65,6 +65,12 @@ class AppServices : public QObject {
   AppLanguage& language() const { return language_->language(); }
   ListenerStores& stores() const { return *stores_; }
 
+  // The track of an id from any source, or none ("missing:" placeholders give none).
+  TrackPtr trackFor(const QString& id) const;
+  // Likes are routed by kind: stations, podcast episodes, other songs.
+  void toggleTrackLike(const Track& track);
+  bool trackLiked(const Track& track) const;
+
   // Completed once the library can be browsed.
   const Done& libraryReady() const { return libraryReady_; }
   bool libraryInitStarted() const { return libraryInitStarted_; }
@@ -91,6 +97,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
+  static QCoro::Task<> giveTrackLookup(ServicesBuild& build);
   static QCoro::Task<> startLibraryOrRelease(ServicesBuild& build);
   QCoro::Task<> loadLibraryAndRestore();
   void markBrowseReady();

@@ -2,21 +2,44 @@
 
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
+#include "state/library/like_rehoming.h"
 
 namespace pylo {
+
+using namespace Qt::StringLiterals;
 
 std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   auto stores = std::make_unique<ListenerStores>();
   stores->statsStore = std::make_unique<StatsStore>(preferences);
   Preferences* prefs = &preferences;
   stores->onQuarantine = [prefs](const QString& store) { QuarantineNotice::record(*prefs, store); };
-  // The rest of the unit comes with the controllers it makes, in this order: the listen log
-  // (its load started at once, its completion kept), the lyrics store and controller, pins,
-  // song and artist marks, tags, playlists, the liked songs ("likedIds", "likedSnapshots";
-  // stations and episodes refused) and liked episodes ("likedEpisodeIds",
-  // "likedEpisodeSnapshots"), the track memory with its keep-set and the playlists' flush
-  // hook, the playlist resolver, the playback marks and the radio, then the re-homing of
-  // liked stations and episodes.
+  // The listen log and the lyrics come here with their controllers.
+  stores->pins = std::make_unique<PinsController>(preferences);
+  stores->songMarksStore = std::make_unique<SongMarksStore>(preferences);
+  stores->songMarks = std::make_unique<SongMarksController>(*stores->songMarksStore);
+  stores->artistMarksStore = std::make_unique<ArtistMarksStore>(preferences);
+  stores->artistMarks = std::make_unique<ArtistMarksController>(*stores->artistMarksStore);
+  stores->tagsStore = std::make_unique<TagsStore>(preferences);
+  stores->tags = std::make_unique<TagsController>(*stores->tagsStore);
+  // The playlists come here with their controller.
+  stores->favoritesStore = std::make_unique<FavoritesStore>(preferences, u"likedIds"_s, u"likedSnapshots"_s);
+  stores->favorites =
+      std::make_unique<FavoritesController>(*stores->favoritesStore, QSet<QString>{u"radio"_s, u"podcast"_s});
+  stores->episodeFavoritesStore =
+      std::make_unique<FavoritesStore>(preferences, u"likedEpisodeIds"_s, u"likedEpisodeSnapshots"_s);
+  stores->episodeFavorites = std::make_unique<FavoritesController>(*stores->episodeFavoritesStore);
+  stores->trackMemoryStore = std::make_unique<TrackMemoryStore>(preferences);
+  stores->trackMemory = std::make_unique<TrackMemory>(*stores->trackMemoryStore);
+  ListenerStores* held = stores.get();
+  stores->trackMemory->inUse = [held] {
+    QSet<QString> ids;
+    for (const QString& id : held->pins->songIds()) ids.insert(id);
+    for (const QString& id : held->favorites->ids()) ids.insert(id);
+    return ids;
+  };
+  stores->marks = std::make_unique<MarksController>(preferences);
+  applyLikeRehoming(planLikeRehoming(*stores->favorites), *stores->favorites, *stores->episodeFavorites,
+                    stores->radio);
   return stores;
 }
 

@@ -5,10 +5,18 @@
 #include <memory>
 
 #include "core/stores/stats_store.h"
+#include "state/library/artist_marks_controller.h"
+#include "state/library/favorites_controller.h"
+#include "state/library/marks_controller.h"
+#include "state/library/pins_controller.h"
+#include "state/library/song_marks_controller.h"
+#include "state/library/tags_controller.h"
+#include "state/library/track_memory.h"
 
 namespace pylo {
 
 class Preferences;
+class RadioFavourites;
 
 // The stores and controllers of what the listener does and files. They depend on no song
 // source, so they exist before the sources, the library and the player, which take them.
@@ -19,6 +27,23 @@ struct ListenerStores {
   // Tells the start-up notice that a store's saved data was unreadable and set aside; given
   // to the listen log and the lyrics store as their quarantine callback.
   std::function<void(const QString& store)> onQuarantine;
+  std::unique_ptr<PinsController> pins;
+  std::unique_ptr<SongMarksStore> songMarksStore;
+  std::unique_ptr<SongMarksController> songMarks;
+  std::unique_ptr<ArtistMarksStore> artistMarksStore;
+  std::unique_ptr<ArtistMarksController> artistMarks;
+  std::unique_ptr<TagsStore> tagsStore;
+  std::unique_ptr<TagsController> tags;
+  std::unique_ptr<FavoritesStore> favoritesStore;
+  std::unique_ptr<FavoritesController> favorites;
+  std::unique_ptr<FavoritesStore> episodeFavoritesStore;
+  std::unique_ptr<FavoritesController> episodeFavorites;
+  std::unique_ptr<TrackMemoryStore> trackMemoryStore;
+  std::unique_ptr<TrackMemory> trackMemory;
+  std::unique_ptr<MarksController> marks;
+  // The radio favourites; none until the radio controller is built, and while there is none
+  // station likes stay among the liked songs.
+  RadioFavourites* radio = nullptr;
 
   static std::unique_ptr<ListenerStores> wire(Preferences& preferences);
 };

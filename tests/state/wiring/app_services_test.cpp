@@ -66,7 +66,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "listener stores", "sources",
-                                "library", "selection", "container", "late members", "library init"}));
+                                "library", "selection", "container", "late members", "track lookup", "library init"}));
 }
 
 TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
@@ -77,7 +77,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   ASSERT_TRUE(services->stores().statsStore);
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "listener stores",
                                           "sources", "library", "selection", "container", "late members",
-                                          "library init"}));
+                                          "track lookup", "library init"}));
 }
 
 struct LibraryCase {
@@ -225,6 +225,30 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultyStepTest,
                          testing::Values(FaultCase{"hangs", Fault::hangs, "it stopped responding."},
                                          FaultCase{"throws", Fault::throws, ": the unit broke"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST_F(AppServicesTest, TheTrackLookupAnswersSnapshotsAndRememberedSongsAndReachesTheMarks) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  Track liked;
+  liked.id = QStringLiteral("drive|a");
+  liked.sourceId = QStringLiteral("drive");
+  liked.ref = QStringLiteral("a");
+  liked.title = QStringLiteral("A");
+  liked.durationMs = 200000;
+  services->toggleTrackLike(liked);
+  EXPECT_TRUE(services->trackLiked(liked));
+  ASSERT_NE(services->trackFor(liked.id), nullptr);
+  EXPECT_EQ(services->trackFor(liked.id)->title, QStringLiteral("A"));
+  EXPECT_EQ(services->trackFor(QStringLiteral("missing:0123")), nullptr);
+  services->stores().marks->setTrim(liked.id, 5000, std::nullopt);
+  EXPECT_EQ(services->stores().marks->forTrack(liked.id).startMs, 5000) << "the marks see the song's duration";
+}
 
 }  // namespace
 }  // namespace pylo

@@ -1,0 +1,74 @@
+#include "state/wiring/listener_stores.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/storage/preferences.h"
+#include "state/library/track_fixtures.h"
+#include "support/async.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::sourceTrack;
+
+TEST(ListenerStoresTest, OldEpisodeLikesAreReHomedAtStart) {
+  Preferences prefs;
+  test::await(prefs.setStringList(u"likedIds"_s, {u"podcast|e"_s, u"local|a"_s, u"radio|k"_s}));
+  test::await(prefs.setString(u"likedSnapshots"_s, uR"({"podcast|e":{"i":"podcast|e","s":"podcast","r":"e","t":"E"},)"
+                                                   uR"("radio|k":{"i":"radio|k","s":"radio","r":"http://k","t":"K"}})"_s));
+  const auto stores = ListenerStores::wire(prefs);
+  EXPECT_EQ(stores->favorites->ids(), (QStringList{u"local|a"_s, u"radio|k"_s}))
+      << "station likes wait for the radio favourites";
+  EXPECT_EQ(stores->episodeFavorites->ids(), QStringList{u"podcast|e"_s});
+  EXPECT_FALSE(stores->favorites->refuses(u"local"_s));
+  EXPECT_TRUE(stores->favorites->refuses(u"radio"_s));
+  EXPECT_TRUE(stores->favorites->refuses(u"podcast"_s));
+  EXPECT_FALSE(stores->episodeFavorites->refuses(u"podcast"_s));
+}
+
+TEST(ListenerStoresTest, TheTrackMemoryKeepsWhatOnlyAPinOrALikeRefersTo) {
+  Preferences prefs;
+  const auto stores = ListenerStores::wire(prefs);
+  const TrackPtr pinned = sourceTrack(u"jellyfin|pinned"_s, u"jellyfin"_s);
+  const TrackPtr liked = sourceTrack(u"drive|liked"_s, u"drive"_s);
+  stores->pins->toggle(PinKind::song, pinned->id);
+  stores->favorites->toggle(liked->id, *liked);
+  stores->trackMemory->rememberAll({pinned, liked});
+  for (int i = 0; i < 1000; ++i) stores->trackMemory->remember(sourceTrack(u"jellyfin|%1"_s.arg(i), u"jellyfin"_s));
+  EXPECT_NE(stores->trackMemory->get(pinned->id), nullptr);
+  EXPECT_NE(stores->trackMemory->get(liked->id), nullptr);
+  EXPECT_EQ(stores->trackMemory->size(), 402);
+}
+
+// A quit right after a change: the marks and the remembered songs wait 3 s before they are
+// written, so the quit must write them itself.
+TEST(ListenerStoresTest, AQuitWithinTheDebounceLosesNoChange) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"preferences.json"_s);
+  {
+    Preferences prefs(path);
+    ASSERT_TRUE(test::await(prefs.load()));
+    const auto stores = ListenerStores::wire(prefs);
+    stores->marks->noteResume(u"local|a"_s, 90000);
+    stores->trackMemory->remember(sourceTrack(u"drive|x"_s, u"drive"_s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = file.readAll();
+    EXPECT_TRUE(onDisk.contains(R"(\"r\":90000)")) << onDisk.constData();
+    EXPECT_TRUE(onDisk.contains(R"(drive|x)")) << onDisk.constData();
+  }
+  Preferences reopened(path);
+  ASSERT_TRUE(test::await(reopened.load()));
+  const auto stores = ListenerStores::wire(reopened);
+  EXPECT_EQ(stores->marks->forTrack(u"local|a"_s).resumeMs, 90000);
+  EXPECT_NE(stores->trackMemory->get(u"drive|x"_s), nullptr);
+}
+
+}  // namespace
+}  // namespace pylo
