@@ -137,27 +137,38 @@ void BM_SortAlbums(benchmark::State& state) {
 BENCHMARK(BM_SortAlbums)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_SearchIndexOncePerChange(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SongSearchIndex(library(), {}, {}));
+  for (auto _ : state) benchmark::DoNotOptimize(SongSearchIndex(library(), {}, {}, &keys()));
 }
 BENCHMARK(BM_SearchIndexOncePerChange)->Unit(benchmark::kMillisecond);
 
 // One keystroke as the search screen costs it: the query parsed once, the library matched
-// for the best list and for the sorted list, then ranked and sorted.
+// once for the best list and the sorted list, then ranked and put in the view's order (the
+// index and the view's order are made once per library change, not per keystroke).
 void BM_SearchKeystroke(benchmark::State& state) {
   static const QStringList queries{u"l"_qs, u"la"_qs, u"lam"_qs, u"lamor"_qs, u"lamor tin"_qs, u"quabel"_qs};
   const QString typed = queries[state.range(0)];
-  const SongSearchIndex index(library(), {}, {});
-  const SongFacts f = facts();
-  SongView view;
+  const SongSearchIndex index(library(), {}, {}, &keys());
+  const std::vector<qsizetype> order = filterSortPositions(library(), SongView(), facts());
   for (auto _ : state) {
     const FuzzyQuery query(typed);
-    const TrackList best = rankedBest(index.matching(query), typed.toLower(), &keys());
-    const TrackList sorted = filterSort(index.matching(query), view, f);
+    const std::vector<qsizetype> matches = index.matchingPositions(query);
+    const TrackList best = index.rankedBest(matches, typed.toLower());
+    const TrackList sorted = index.inOrderOf(matches, order);
     benchmark::DoNotOptimize(best);
     benchmark::DoNotOptimize(sorted);
   }
   state.SetLabel(typed.toStdString());
 }
 BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// The library walked once for a query, without ordering.
+void BM_SearchMatching(benchmark::State& state) {
+  static const QStringList queries{u"l"_qs, u"lamor"_qs, u"quabel"_qs};
+  const QString typed = queries[state.range(0)];
+  const SongSearchIndex index(library(), {}, {}, &keys());
+  for (auto _ : state) benchmark::DoNotOptimize(index.matchingPositions(FuzzyQuery(typed)));
+  state.SetLabel(typed.toStdString());
+}
+BENCHMARK(BM_SearchMatching)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

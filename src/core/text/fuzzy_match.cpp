@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "core/text/letter_case.h"
 #include "core/text/word_joiners.h"
@@ -43,6 +42,13 @@ inline quint64 unitBit(QChar c) {
   return u < 128 ? asciiUnitBits[u] : quint64(1) << (36 + u % 28);
 }
 
+// popcount(bits) <= most for the small budgets here, without the library call that
+// std::popcount becomes on the baseline instruction set.
+inline bool atMostBits(quint64 bits, int most) {
+  for (int i = 0; i < most && bits != 0; ++i) bits &= bits - 1;
+  return bits == 0;
+}
+
 quint64 unitsOf(QStringView text) {
   quint64 units = 0;
   for (QChar c : text) units |= unitBit(c);
@@ -56,8 +62,9 @@ std::vector<FuzzyText::Word> wordsOf(QStringView text) {
   while (i < n) {
     while (i < n && !isWordUnit(text[i])) ++i;
     const qsizetype start = i;
-    while (i < n && isWordUnit(text[i])) ++i;
-    if (i > start) words.push_back({start, i - start});
+    quint64 units = 0;
+    for (; i < n && isWordUnit(text[i]); ++i) units |= unitBit(text[i]);
+    if (i > start) words.push_back({start, i - start, units});
   }
   return words;
 }
@@ -208,10 +215,12 @@ bool FuzzyQuery::matches(const FuzzyText& text) const {
     // occurs inside one of the text's words.
     if (missing == 0 && !wholeIsOneTerm_ && t.contains(term.word)) continue;
     // Each kind of unit the text lacks costs the word at least one edit.
-    if (term.budget == 0 || std::popcount(missing) > term.budget) return false;
+    if (term.budget == 0 || !atMostBits(missing, term.budget)) return false;
     const auto& words = text.words();
     if (std::none_of(words.begin(), words.end(), [&](const FuzzyText::Word& word) {
-          return prefixWithin(t.sliced(word.start, word.length), term);
+          // As for the whole text: each kind of unit the word lacks costs an edit.
+          return atMostBits(term.units & ~word.units, term.budget) &&
+                 prefixWithin(t.sliced(word.start, word.length), term);
         }))
       return false;
   }

@@ -31,6 +31,7 @@ class FuzzyText {
   struct Word {
     qsizetype start = 0;
     qsizetype length = 0;
+    quint64 units = 0;
   };
   const std::vector<Word>& words() const { return words_; }
 

@@ -1,29 +1,97 @@
 #include "domain/library/library_search.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
-#include "core/text/letter_case.h"
+#include <QtConcurrent/QtConcurrentMap>
+
 
 namespace pylo {
 
+namespace {
+
+constexpr qsizetype sliceSize = 8192;
+constexpr int unranked = 0xFF;
+constexpr int ranks = 6;
+
+}  // namespace
+
 SongSearchIndex::SongSearchIndex(const TrackList& tracks, const std::function<QStringList(const QString& id)>& tagsOf,
-                                 const std::function<QString(const QString& id)>& noteFor)
+                                 const std::function<QString(const QString& id)>& noteFor, const SongKeyIndex* keys)
     : tracks_(tracks) {
   texts_.reserve(size_t(tracks.size()));
+  keys_.reserve(size_t(tracks.size()));
   for (const TrackPtr& track : tracks) {
     QStringList fields{track->title, track->artist, track->album, track->albumArtist};
     if (tagsOf) fields.append(tagsOf(track->id));
     if (noteFor) fields.append(noteFor(track->id));
     texts_.push_back(FuzzyText::ofFields(fields));
+    keys_.push_back(keys ? keys->keysOf(*track) : SongKeys::of(*track));
   }
+  byTitle_.resize(keys_.size());
+  std::iota(byTitle_.begin(), byTitle_.end(), qsizetype(0));
+  std::sort(byTitle_.begin(), byTitle_.end(), [this](qsizetype a, qsizetype b) {
+    return keys_[size_t(a)].title.compare(keys_[size_t(b)].title, Qt::CaseSensitive) < 0;
+  });
+}
+
+std::vector<qsizetype> SongSearchIndex::matchingPositions(const FuzzyQuery& query, const QSet<QString>& lyricIds) const {
+  std::vector<qsizetype> out;
+  if (query.isEmpty()) return out;
+  // A large library is walked in slices side by side; the slices' answers join in order.
+  const qsizetype count = tracks_.size();
+  std::vector<std::vector<qsizetype>> slices(size_t((count + sliceSize - 1) / sliceSize));
+  const auto walk = [&](std::vector<qsizetype>& found) {
+    const qsizetype first = qsizetype(&found - slices.data()) * sliceSize;
+    const qsizetype end = std::min(count, first + sliceSize);
+    for (qsizetype i = first; i < end; ++i) {
+      if ((!lyricIds.isEmpty() && lyricIds.contains(tracks_.at(i)->id)) || query.matches(texts_[size_t(i)]))
+        found.push_back(i);
+    }
+  };
+  if (slices.size() > 1)
+    QtConcurrent::blockingMap(slices, walk);
+  else if (!slices.empty())
+    walk(slices.front());
+  for (const std::vector<qsizetype>& found : slices) out.insert(out.end(), found.begin(), found.end());
+  return out;
 }
 
 TrackList SongSearchIndex::matching(const FuzzyQuery& query, const QSet<QString>& lyricIds) const {
+  const std::vector<qsizetype> positions = matchingPositions(query, lyricIds);
   TrackList out;
-  if (query.isEmpty()) return out;
-  for (qsizetype i = 0; i < tracks_.size(); ++i) {
-    const TrackPtr& track = tracks_.at(i);
-    if ((!lyricIds.isEmpty() && lyricIds.contains(track->id)) || query.matches(texts_[size_t(i)])) out.append(track);
+  out.reserve(qsizetype(positions.size()));
+  for (qsizetype position : positions) out.append(tracks_.at(position));
+  return out;
+}
+
+TrackList SongSearchIndex::inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const {
+  std::vector<bool> wanted(size_t(tracks_.size()));
+  for (qsizetype position : positions) wanted[size_t(position)] = true;
+  TrackList out;
+  out.reserve(qsizetype(positions.size()));
+  for (qsizetype position : order) {
+    if (wanted[size_t(position)]) out.append(tracks_.at(position));
+  }
+  return out;
+}
+
+TrackList SongSearchIndex::rankedBest(const std::vector<qsizetype>& positions, const QString& query) const {
+  std::vector<quint8> rankAt(size_t(tracks_.size()), unranked);
+  std::array<qsizetype, ranks> counts{};
+  for (qsizetype position : positions) {
+    const int rank = searchRank(query, keys_[size_t(position)]);
+    rankAt[size_t(position)] = quint8(rank);
+    ++counts[size_t(rank)];
+  }
+  // Each rank's songs take the next block of the answer, filled in title order.
+  std::array<qsizetype, ranks> next{};
+  for (int rank = 1; rank < ranks; ++rank) next[size_t(rank)] = next[size_t(rank - 1)] + counts[size_t(rank - 1)];
+  TrackList out(qsizetype(positions.size()));
+  for (qsizetype position : byTitle_) {
+    const int rank = rankAt[size_t(position)];
+    if (rank != unranked) out[next[size_t(rank)]++] = tracks_.at(position);
   }
   return out;
 }
@@ -35,28 +103,6 @@ int searchRank(const QString& query, const SongKeys& keys) {
   if (keys.title.contains(query)) return 3;
   if (keys.artist.contains(query) || keys.album.contains(query)) return 4;
   return 5;
-}
-
-TrackList rankedBest(const TrackList& matches, const QString& query, const SongKeyIndex* keys) {
-  struct Row {
-    TrackPtr track;
-    QString title;
-    int rank = 5;
-  };
-  std::vector<Row> rows;
-  rows.reserve(size_t(matches.size()));
-  for (const TrackPtr& track : matches) {
-    const SongKeys k = keys ? keys->keysOf(*track) : SongKeys::of(*track);
-    rows.push_back(Row{track, k.title, searchRank(query, k)});
-  }
-  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.title.compare(b.title, Qt::CaseSensitive) < 0;
-  });
-  TrackList out;
-  out.reserve(matches.size());
-  for (Row& row : rows) out.append(std::move(row.track));
-  return out;
 }
 
 QStringList withRecentSearch(QStringList recent, const QString& query) {

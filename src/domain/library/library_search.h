@@ -13,25 +13,36 @@
 namespace pylo {
 
 // The searchable text of each song (title, artist, album, album artist, tags, note),
-// prepared once for as long as the songs and their outside data stay the same.
+// prepared once for as long as the songs and their outside data stay the same. A keystroke
+// then walks the prepared texts once and orders what matched by walks over orders prepared
+// here or by the caller, never by sorting the matches.
 class SongSearchIndex {
  public:
   SongSearchIndex() = default;
   SongSearchIndex(const TrackList& tracks, const std::function<QStringList(const QString& id)>& tagsOf,
-                  const std::function<QString(const QString& id)>& noteFor);
+                  const std::function<QString(const QString& id)>& noteFor, const SongKeyIndex* keys = nullptr);
 
-  // The songs of the index whose text matches, or whose id is in `lyricIds`, in order.
+  // The positions among the index's songs of those whose text matches, or whose id is in
+  // `lyricIds`, ascending.
+  std::vector<qsizetype> matchingPositions(const FuzzyQuery& query, const QSet<QString>& lyricIds = {}) const;
+  // The songs at those positions, in order.
   TrackList matching(const FuzzyQuery& query, const QSet<QString>& lyricIds = {}) const;
+  // The songs at `positions`, in the order they take in `order` (positions of a sorted view
+  // of the same songs); those `order` leaves out are left out.
+  TrackList inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const;
+  // The songs at `positions` by searchRank for the trimmed, lower-cased `query`, equal ranks
+  // by lower-cased title.
+  TrackList rankedBest(const std::vector<qsizetype>& positions, const QString& query) const;
 
  private:
   TrackList tracks_;
   std::vector<FuzzyText> texts_;
+  std::vector<SongKeys> keys_;
+  std::vector<qsizetype> byTitle_;
 };
 
 // The best-match rank of a song for a trimmed, lower-cased query: 0 (the title) to 5 (elsewhere).
 int searchRank(const QString& query, const SongKeys& keys);
-// Matches by rank, equal ranks by lower-cased title.
-TrackList rankedBest(const TrackList& matches, const QString& query, const SongKeyIndex* keys);
 
 // The recent queries with `query` (trimmed) put first; unchanged for a query under 2 characters.
 QStringList withRecentSearch(QStringList recent, const QString& query);

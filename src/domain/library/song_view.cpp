@@ -38,7 +38,8 @@ int compareNumber(T a, T b) {
 }
 
 struct SortRow {
-  TrackPtr track;
+  qsizetype position = 0;
+  const Track* track = nullptr;
   SongKeys keys;
   int rating = -1;
   int skips = 0;
@@ -223,27 +224,36 @@ bool passesFilters(const SongView& view, const Track& track, const SongFacts& fa
   return albumMode == FilterMode::keep || artistMode == FilterMode::keep || anyTagIs(view.tag, tags, FilterMode::keep);
 }
 
-TrackList filterSort(const TrackList& songs, const SongView& view, const SongFacts& facts) {
+std::vector<qsizetype> filterSortPositions(const TrackList& songs, const SongView& view, const SongFacts& facts) {
   const SortKey key = view.sortKey();
   const int direction = view.sortDesc() ? -1 : 1;
   const bool filtering = view.filterActive();
   std::vector<SortRow> rows;
-  rows.reserve(songs.size());
-  for (const TrackPtr& track : songs) {
-    if (filtering && !passesFilters(view, *track, facts)) continue;
-    SortRow row{track, facts.keys ? facts.keys->keysOf(*track) : SongKeys::of(*track)};
-    if (key == SortKey::rating && facts.starsFor) row.rating = facts.starsFor(track->id).value_or(-1);
-    if (key == SortKey::skips && facts.skipsFor) row.skips = facts.skipsFor(track->id);
-    row.missing = lacksField(*track, key);
+  rows.reserve(size_t(songs.size()));
+  for (qsizetype i = 0; i < songs.size(); ++i) {
+    const Track& track = *songs.at(i);
+    if (filtering && !passesFilters(view, track, facts)) continue;
+    SortRow row{i, &track, facts.keys ? facts.keys->keysOf(track) : SongKeys::of(track)};
+    if (key == SortKey::rating && facts.starsFor) row.rating = facts.starsFor(track.id).value_or(-1);
+    if (key == SortKey::skips && facts.skipsFor) row.skips = facts.skipsFor(track.id);
+    row.missing = lacksField(track, key);
     rows.push_back(std::move(row));
   }
   std::sort(rows.begin(), rows.end(), [&](const SortRow& a, const SortRow& b) {
     if (a.missing != b.missing) return b.missing;
     return compareRows(a, b, key) * direction < 0;
   });
+  std::vector<qsizetype> out;
+  out.reserve(rows.size());
+  for (const SortRow& row : rows) out.push_back(row.position);
+  return out;
+}
+
+TrackList filterSort(const TrackList& songs, const SongView& view, const SongFacts& facts) {
+  const std::vector<qsizetype> positions = filterSortPositions(songs, view, facts);
   TrackList out;
-  out.reserve(qsizetype(rows.size()));
-  for (SortRow& row : rows) out.append(std::move(row.track));
+  out.reserve(qsizetype(positions.size()));
+  for (qsizetype position : positions) out.append(songs.at(position));
   return out;
 }
 

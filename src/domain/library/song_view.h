@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "domain/library/track.h"
 
@@ -98,6 +99,8 @@ struct SongFacts {
 
 bool passesFilters(const SongView& view, const Track& track, const SongFacts& facts);
 TrackList filterSort(const TrackList& songs, const SongView& view, const SongFacts& facts);
+// The same list as positions in `songs`.
+std::vector<qsizetype> filterSortPositions(const TrackList& songs, const SongView& view, const SongFacts& facts);
 // Everything a view's sorted list depends on, as one text.
 QString viewStamp(const SongView& view, qsizetype count, qint64 revision, qint64 externalChanges);
 

@@ -544,26 +544,53 @@ const SongSearchIndex& LibraryController::searchIndex() {
   const QString stamp = QString::number(tracks_.size()) + u'|' + QString::number(revision_) + u'|' +
                         QString::number(externalChanges_) + u'|' + boolText(bool(noteFor));
   if (searchIndex_.key != stamp) {
-    searchIndex_.value = SongSearchIndex(tracks_, tagsOf, noteFor);
+    searchIndex_.value = SongSearchIndex(tracks_, tagsOf, noteFor, &keys_);
     searchIndex_.key = stamp;
   }
   return searchIndex_.value;
 }
 
-TrackList LibraryController::searchSongs(const QString& query) {
+std::vector<qsizetype> LibraryController::searchPositions(const QString& query) {
   const QString trimmed = query.trimmed();
   if (trimmed.isEmpty()) return {};
   QSet<QString> lyricMatches;
   if (searchLyrics_ && lyricIds) lyricMatches = lyricIds(trimmed).value_or(QSet<QString>());
-  return searchIndex().matching(FuzzyQuery(trimmed), lyricMatches);
+  return searchIndex().matchingPositions(FuzzyQuery(trimmed), lyricMatches);
+}
+
+TrackList LibraryController::searchSongs(const QString& query) {
+  const std::vector<qsizetype> positions = searchPositions(query);
+  TrackList out;
+  out.reserve(qsizetype(positions.size()));
+  for (qsizetype position : positions) out.append(tracks_.at(position));
+  return out;
+}
+
+const std::vector<qsizetype>& LibraryController::keystrokePositions(const QString& query) {
+  const QString key = query.trimmed() + u'|' + boolText(searchLyrics_) + u'|' + QString::number(tracks_.size()) +
+                      u'|' + QString::number(revision_) + u'|' + QString::number(externalChanges_);
+  if (keystroke_.key != key) {
+    keystroke_.value = searchPositions(query);
+    keystroke_.key = key;
+  }
+  return keystroke_.value;
+}
+
+const std::vector<qsizetype>& LibraryController::searchOrder(const SongView& view, const QString& stamp) {
+  if (searchOrder_.key != stamp) {
+    searchOrder_.value = filterSortPositions(tracks_, view, facts());
+    searchOrder_.key = stamp;
+  }
+  return searchOrder_.value;
 }
 
 const TrackList& LibraryController::searchSongsSorted(const QString& query, const SongView* view) {
   const SongView& used = view ? *view : searchView_;
-  const QString key = query + u'|' + boolText(searchLyrics_) + u'|' +
-                      viewStamp(used, tracks_.size(), revision_, externalChanges_);
+  const QString stamp = viewStamp(used, tracks_.size(), revision_, externalChanges_);
+  const QString key = query + u'|' + boolText(searchLyrics_) + u'|' + stamp;
   if (searchSorted_.key != key) {
-    searchSorted_.value = filterSort(searchSongs(query), used, facts());
+    const std::vector<qsizetype>& positions = keystrokePositions(query);
+    searchSorted_.value = searchIndex().inOrderOf(positions, searchOrder(used, stamp));
     searchSorted_.key = key;
   }
   return searchSorted_.value;
@@ -573,7 +600,8 @@ const TrackList& LibraryController::searchSongsBest(const QString& query) {
   const QString key = query + u'|' + boolText(searchLyrics_) + u'|' + QString::number(tracks_.size()) + u'|' +
                       QString::number(revision_) + u'|' + QString::number(externalChanges_);
   if (searchBest_.key != key) {
-    searchBest_.value = rankedBest(searchSongs(query), standardLower(query.trimmed()), &keys_);
+    const std::vector<qsizetype>& positions = keystrokePositions(query);
+    searchBest_.value = searchIndex().rankedBest(positions, standardLower(query.trimmed()));
     searchBest_.key = key;
   }
   return searchBest_.value;

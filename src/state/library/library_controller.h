@@ -167,6 +167,11 @@ class LibraryController : public QObject {
 
   SongFacts facts() const;
   const SongSearchIndex& searchIndex();
+  std::vector<qsizetype> searchPositions(const QString& query);
+  // The sorted and the best-match searches of one keystroke share one walk of the library.
+  const std::vector<qsizetype>& keystrokePositions(const QString& query);
+  // The visible songs in `view`'s order, as positions, for ordering search matches.
+  const std::vector<qsizetype>& searchOrder(const SongView& view, const QString& stamp);
   QString groupStamp() const;
 
   SettingsStore& store_;
@@ -205,6 +210,8 @@ class LibraryController : public QObject {
   bool searchLyrics_ = false;
   QStringList recentSearches_;
   RecentSearchStore* recentStore_ = nullptr;
+  OneEntry<std::vector<qsizetype>> keystroke_;
+  OneEntry<std::vector<qsizetype>> searchOrder_;
   OneEntry<TrackList> searchSorted_;
   OneEntry<TrackList> searchBest_;
   OneEntry<QList<AlbumGroup>> searchAlbums_;

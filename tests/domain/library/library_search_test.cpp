@@ -17,10 +17,26 @@ TEST(LibrarySearch, RanksBestMatches) {
                         librarySong({u"Tune"_s, u"Loveless"_s}), librarySong({u"Lovely Day"_s, u"X"_s}),
                         librarySong({u"Love"_s, u"X"_s}), librarySong({u"Other"_s, u"X"_s})};
   const SongSearchIndex index(songs, {}, {});
-  const TrackList matches = index.matching(FuzzyQuery(u"love"_s));
-  EXPECT_EQ(matches.size(), 5);
-  EXPECT_EQ(titlesOf(rankedBest(matches, u"love"_s, nullptr)),
+  const std::vector<qsizetype> matches = index.matchingPositions(FuzzyQuery(u"love"_s));
+  EXPECT_EQ(matches, (std::vector<qsizetype>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(titlesOf(index.rankedBest(matches, u"love"_s)),
             (QStringList{u"Love"_s, u"Lovely Day"_s, u"Tune"_s, u"Endless Love"_s, u"Songs"_s}));
+}
+
+TEST(LibrarySearch, OrdersEqualRanksByLowerCasedTitle) {
+  const TrackList songs{librarySong({u"a Love b"_s}), librarySong({u"Z love"_s}), librarySong({u"B love"_s}),
+                        librarySong({u"mellow"_s})};
+  const SongSearchIndex index(songs, {}, {});
+  EXPECT_EQ(titlesOf(index.rankedBest({0, 1, 2}, u"love"_s)), (QStringList{u"a Love b"_s, u"B love"_s, u"Z love"_s}));
+  EXPECT_TRUE(index.rankedBest({}, u"love"_s).isEmpty());
+}
+
+TEST(LibrarySearch, PutsMatchesInTheOrderOfAView) {
+  const TrackList songs{librarySong({u"One"_s}), librarySong({u"Two"_s}), librarySong({u"Three"_s}),
+                        librarySong({u"Four"_s})};
+  const SongSearchIndex index(songs, {}, {});
+  // The view shows 3, 1, 0 (song 2 is filtered out of it).
+  EXPECT_EQ(titlesOf(index.inOrderOf({0, 2, 3}, {3, 1, 0})), (QStringList{u"Four"_s, u"One"_s}));
 }
 
 TEST(LibrarySearch, MatchesTagsNotesAndLyricIds) {
