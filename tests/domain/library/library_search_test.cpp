@@ -50,6 +50,19 @@ TEST(LibrarySearch, MatchesTagsNotesAndLyricIds) {
   EXPECT_TRUE(index.matching(FuzzyQuery(u"   "_s)).isEmpty());
 }
 
+TEST(LibrarySearch, ALargeLibraryMatchesInOrderAcrossItsSlices) {
+  TrackList songs;
+  std::vector<qsizetype> expected;
+  for (int i = 0; i < 20'000; ++i) {
+    const bool lamp = i % 7 == 0;
+    songs.append(librarySong({(lamp ? u"Lamp "_s : u"Song "_s) + QString::number(i)}));
+    if (lamp) expected.push_back(i);
+  }
+  const SongSearchIndex index(songs, {}, {});
+  EXPECT_EQ(index.matchingPositions(FuzzyQuery(u"lamp"_s)), expected);
+  EXPECT_EQ(index.matching(FuzzyQuery(u"lamp"_s)).size(), qsizetype(expected.size()));
+}
+
 TEST(RecentSearches, DedupesIgnoringCaseAndKeepsEight) {
   QStringList recent = withRecentSearch({}, u"ab"_s);
   recent = withRecentSearch(recent, u" AB "_s);

@@ -330,6 +330,28 @@ TEST_F(LibraryControllerTest, SearchCachesFollowTheirKeys) {
   ASSERT_EQ(best.size(), 1);
 }
 
+TEST_F(LibraryControllerTest, SortedSearchFollowsTheViewsOrderAndFilters) {
+  source.loadScanned = true;
+  source.cached = source.onDisk;
+  test::await(controller.init());
+  const auto titles = [](const TrackList& songs) {
+    QStringList out;
+    for (const TrackPtr& song : songs) out.append(song->title);
+    return out;
+  };
+  // "a" is in every song's texts: A (Zed, Alpha), B (amy), c (Amy, Alpha).
+  EXPECT_EQ(titles(controller.searchSongsSorted(u"a"_s)), (QStringList{u"A"_s, u"B"_s, u"c"_s}));
+  controller.searchView().setSortDesc(true);
+  EXPECT_EQ(titles(controller.searchSongsSorted(u"a"_s)), (QStringList{u"c"_s, u"B"_s, u"A"_s}));
+  controller.searchView().artist.set(u"Zed"_s, FilterMode::hide);
+  EXPECT_EQ(titles(controller.searchSongsSorted(u"a"_s)), (QStringList{u"c"_s, u"B"_s}));
+  // Another view given for one call orders by its own choices.
+  SongView picker;
+  picker.setSortKey(SortKey::artist);
+  EXPECT_EQ(titles(controller.searchSongsSorted(u"alpha"_s, &picker)), (QStringList{u"c"_s, u"A"_s}));
+  EXPECT_EQ(titles(controller.searchSongsBest(u"a"_s)), (QStringList{u"A"_s, u"B"_s, u"c"_s}));
+}
+
 TEST_F(LibraryControllerTest, RecentSearchesPersistThroughTheStore) {
   RecentSearchStore store(prefs);
   controller.loadRecentSearches(&store);
