@@ -103,22 +103,19 @@ Item {
                     color: root.paint.ops.readableOn(root.paint.toast, root.accent, root.paint.highContrast ? 7 : 4.5)
                 }
             }
-            Pressable {
+            CircleIconButton {
                 objectName: "toastClose"
                 visible: ToastQueue.showClose
                 Layout.leftMargin: 4
-                width: 44; height: 44; radius: 16
-                fillInset: 6
-                pressedScale: 0.88
-                fill: root.paint.toastHover
-                semanticLabel: KitTexts.text("commonClose")
+                icon: "glyphs/close.svg"
+                label: KitTexts.text("commonClose")
+                tapSize: 44
+                size: 32
+                iconSize: 18
+                circleFill: "transparent"
+                ink: root.darkInk
+                hoverFill: root.paint.toastHover
                 onTapped: ToastQueue.dismiss(ToastQueue.serial)
-                Text {
-                    anchors.centerIn: parent
-                    text: "\u2715"
-                    font.pixelSize: 18
-                    color: root.darkInk
-                }
             }
         }
     }
