@@ -29,6 +29,12 @@ Item {
 
     implicitHeight: Math.min(frame.implicitHeight, cap)
 
+    BoxShadow {
+        anchors.fill: frame
+        radius: frame.radius
+        shadows: root.paint.shadowSheet
+    }
+
     Rectangle {
         id: frame
         anchors.fill: parent

@@ -35,6 +35,13 @@ Item {
         Accessible.name: ToastQueue.message
         Accessible.onPressAction: ToastQueue.dismiss(ToastQueue.serial)
 
+        BoxShadow {
+            z: -1
+            anchors.fill: parent
+            radius: toast.radius
+            shadows: root.paint.shadowFloat
+        }
+
         QtObject {
             id: entrance
             property real progress: 0
