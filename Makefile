@@ -3,7 +3,7 @@ BUILD ?= build
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: all build test run bench fuzz clean
+.PHONY: all build test run gallery bench fuzz clean
 
 all: build
 
@@ -19,6 +19,10 @@ test: build
 run: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ASAN_OPTIONS=detect_leaks=0 $(BUILD)/host/pylo; \
 	else ASAN_OPTIONS=detect_leaks=0 xvfb-run -a $(BUILD)/host/pylo; fi
+
+# The interface kit's gallery in both presets, drawn under Xvfb into docs/kit-gallery.png.
+gallery: build
+	scripts/kit-gallery $(BUILD) docs/kit-gallery.png
 
 $(BENCH_BUILD)/build.ninja:
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPYLO_SANITIZE=OFF -DPYLO_TESTS=OFF -DPYLO_BENCH=ON

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Core
 import Pylo.Ui
 
@@ -42,32 +43,30 @@ PyloDialog {
         }
     }
 
-    actions: RowLayout {
+    actions: ButtonPair {
         width: parent.width
-        spacing: 10
-        KitButton {
+        labels: [cancel.label, confirm.label]
+        labelPadding: 0
+        gap: 10
+        secondOnTop: true
+        GhostButton {
             id: cancel
             objectName: "cancel"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            expand: true
+            weight: Font.DemiBold
             label: root.props.cancelLabel || ""
-            fillColor: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
-            inkColor: root.paint.text
             focus: root.danger
-            onClicked: SheetStack.close(root.sheetId, false)
-            Keys.onReturnPressed: clicked()
+            onTapped: SheetStack.close(root.sheetId, false)
         }
-        KitButton {
+        AccentButton {
             id: confirm
             objectName: "confirm"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            expand: true
             label: root.props.confirmLabel || ""
             fillColor: root.danger ? root.paint.danger : root.accent
             inkColor: root.danger ? root.paint.onDanger : root.paint.onAccent
             focus: !root.danger
-            onClicked: SheetStack.close(root.sheetId, true)
-            Keys.onReturnPressed: clicked()
+            onTapped: SheetStack.close(root.sheetId, true)
         }
     }
 }

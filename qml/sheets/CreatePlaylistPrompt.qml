@@ -97,27 +97,31 @@ PyloDialog {
         Item { Layout.preferredHeight: 16 }
     }
 
-    actions: RowLayout {
+    actions: ButtonPair {
         width: parent.width
-        spacing: 10
-        KitButton {
+        labels: [cancel.label, create.label]
+        labelFont: Qt.font({ pixelSize: 14, weight: Font.DemiBold })
+        labelPadding: 16
+        gap: 10
+        secondOnTop: true
+        GhostButton {
+            id: cancel
             objectName: "cancel"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            wide: true
             label: KitTexts.text("commonCancelAlt")
-            fillColor: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
-            inkColor: root.paint.text
-            onClicked: SheetStack.dismiss(root.sheetId)
+            onTapped: SheetStack.dismiss(root.sheetId)
         }
-        KitButton {
+        AccentButton {
+            id: create
             objectName: "create"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            expand: true
+            padLeft: 8
+            padRight: 8
             label: KitTexts.text("pfCreate")
             enabled: playlist.createEnabled
-            fillColor: root.accent
-            inkColor: root.paint.onAccent
-            onClicked: playlist.create()
+            disabledOpacity: 0.35
+            onTapped: playlist.create()
+            Behavior on opacity { NumberAnimation { duration: PyloMotion.fast } }
         }
     }
 }

@@ -43,28 +43,32 @@ PyloDialog {
             lineHeight: 1.5
             color: root.paint.secondary
         }
-        Pressable {
+        ToolbarLink {
+            id: detailsLink
             objectName: "detailsLink"
             visible: root.props.hasDetails === true
-            Layout.topMargin: 8
-            pressedScale: 0.97
+            toggle: true
+            on: root.detailsOpen
             semanticLabel: KitTexts.text("cmnDetails")
-            Accessible.role: Accessible.Button
-            Accessible.checkable: true
-            Accessible.checked: root.detailsOpen
             onTapped: root.detailsOpen = !root.detailsOpen
             Row {
                 spacing: 2
                 Text {
+                    anchors.verticalCenter: parent.verticalCenter
                     text: KitTexts.text("cmnDetails")
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
+                    font.underline: detailsLink.underlined
                     color: root.paint.secondary
                 }
-                Text {
-                    text: root.detailsOpen ? "\u2303" : "\u2304"
-                    font.pixelSize: 16
-                    color: root.paint.secondary
+                BundledSvgView {
+                    anchors.verticalCenter: parent.verticalCenter
+                    asset: "glyphs/chevron.svg"
+                    tint: root.paint.secondary
+                    width: 16
+                    height: 16
+                    rotation: root.detailsOpen ? -90 : 90
+                    Accessible.ignored: true
                 }
             }
         }
@@ -105,28 +109,23 @@ PyloDialog {
     actions: RowLayout {
         width: parent.width
         spacing: 10
-        KitButton {
+        GhostButton {
             objectName: "close"
-            Layout.fillWidth: true
+            expand: true
             Layout.preferredWidth: 1
+            weight: Font.DemiBold
             label: KitTexts.text("commonClose")
-            fillColor: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
-            inkColor: root.paint.text
             focus: !root.retry
-            onClicked: SheetStack.close(root.sheetId, "close")
-            Keys.onReturnPressed: clicked()
+            onTapped: SheetStack.close(root.sheetId, "close")
         }
-        KitButton {
+        AccentButton {
             objectName: "retry"
             visible: root.retry
-            Layout.fillWidth: true
+            expand: true
             Layout.preferredWidth: 1
             label: KitTexts.text("commonTryAgain")
-            fillColor: root.accent
-            inkColor: root.paint.onAccent
             focus: root.retry
-            onClicked: SheetStack.close(root.sheetId, "retry")
-            Keys.onReturnPressed: clicked()
+            onTapped: SheetStack.close(root.sheetId, "retry")
         }
     }
 }

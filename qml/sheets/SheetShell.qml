@@ -29,6 +29,12 @@ Item {
 
     implicitHeight: Math.min(frame.implicitHeight, cap)
 
+    BoxShadow {
+        anchors.fill: frame
+        radius: frame.radius
+        shadows: root.paint.shadowSheet
+    }
+
     Rectangle {
         id: frame
         anchors.fill: parent
@@ -69,23 +75,20 @@ Item {
                 color: root.paint.ops.dim(0.2)
                 Accessible.ignored: true
             }
-            Pressable {
+            CircleIconButton {
+                objectName: "sheetClose"
                 visible: root.dialogForm
                 Layout.alignment: Qt.AlignRight
                 Layout.topMargin: 4
                 Layout.rightMargin: 4
-                implicitWidth: 32
-                implicitHeight: 32
-                radius: 16
-                pressedScale: 0.88
-                semanticLabel: KitTexts.text("commonClose")
+                icon: "glyphs/close.svg"
+                label: KitTexts.text("commonClose")
+                tapSize: 32
+                size: 32
+                iconSize: 16
+                circleFill: "transparent"
+                ink: root.paint.secondary
                 onTapped: SheetStack.dismiss(root.sheetId)
-                Text {
-                    anchors.centerIn: parent
-                    text: "\u2715"
-                    font.pixelSize: 16
-                    color: root.paint.secondary
-                }
             }
             Flickable {
                 Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Pylo
 import Pylo.Core
 import Pylo.Ui
 
@@ -86,24 +87,23 @@ PyloDialog {
     actions: RowLayout {
         width: parent.width
         spacing: 10
-        KitButton {
+        GhostButton {
             objectName: "cancel"
-            Layout.fillWidth: true
+            expand: true
             Layout.preferredWidth: 1
+            weight: Font.DemiBold
             label: KitTexts.text("commonCancelAlt")
-            fillColor: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
-            inkColor: root.paint.text
-            onClicked: SheetStack.dismiss(root.sheetId)
+            onTapped: SheetStack.dismiss(root.sheetId)
         }
-        KitButton {
+        AccentButton {
             objectName: "confirm"
-            Layout.fillWidth: true
+            expand: true
             Layout.preferredWidth: 1
             label: prompt.pasteMode ? KitTexts.text("cmnPaste") : (root.props.confirmLabel || "")
             enabled: prompt.confirmEnabled
-            fillColor: root.accent
-            inkColor: root.paint.onAccent
-            onClicked: prompt.confirm()
+            disabledOpacity: 0.35
+            onTapped: prompt.confirm()
+            Behavior on opacity { NumberAnimation { duration: PyloMotion.fast } }
         }
     }
 }

@@ -38,13 +38,12 @@ Item {
         to: root.gradientEnd
     }
 
-    Image {
+    GaplessImage {
         id: onDisk
+        objectName: "coverOnDisk"
         anchors.fill: parent
-        visible: status === Image.Ready
+        visible: ready
         source: root.hasTrack && root.coverPath ? PyloArt.coverSource(root.coverPath, root.size, root.ratio, root.radius) : ""
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
     }
 
     RemoteArt {

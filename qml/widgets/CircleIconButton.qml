@@ -61,7 +61,14 @@ Pressable {
         }
     }
 
-    ToolTip.visible: root.hovered && ToolTip.text !== ""
-    ToolTip.delay: 600
-    ToolTip.text: root.tooltip || KitWords.withShortcut(root.label, root.shortcutKey)
+    ToolTip {
+        id: tip
+        objectName: "circleTip"
+        visible: root.hovered && text !== ""
+        delay: 600
+        text: root.tooltip || KitWords.withShortcut(root.label, root.shortcutKey)
+    }
+    // The tooltip says what the label already tells a screen reader: keep it out of the tree.
+    Binding { target: tip.contentItem ? tip.contentItem.parent : null; property: "Accessible.ignored"; value: true }
+    Binding { target: tip.contentItem; property: "Accessible.ignored"; value: true }
 }

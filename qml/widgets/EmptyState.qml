@@ -72,16 +72,13 @@ Flickable {
             lineHeight: 1.5
             color: root.paint.secondary
         }
-        KitButton {
+        AccentButton {
             objectName: "emptyAction"
             visible: root.actionLabel.length > 0 && typeof root.action === "function"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 14
-            implicitWidth: labelWidth + 48
             label: root.actionLabel
-            fillColor: root.accent
-            inkColor: root.paint.onAccent
-            onClicked: root.action()
+            onTapped: root.action()
         }
     }
 }

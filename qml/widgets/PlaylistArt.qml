@@ -19,22 +19,21 @@ Item {
     property color gradientEnd: "#333333"
 
     readonly property real ratio: Screen.devicePixelRatio
-    readonly property bool ownShown: own.status === Image.Ready
+    readonly property bool ownShown: own.ready
 
     width: size
     height: size
     clip: true
     Accessible.ignored: true
 
-    Image {
+    GaplessImage {
         id: own
         anchors.centerIn: parent
-        width: Math.min(root.size, implicitWidth / root.ratio)
-        height: Math.min(root.size, implicitHeight / root.ratio)
+        width: Math.min(root.size, pictureWidth / root.ratio)
+        height: Math.min(root.size, pictureHeight / root.ratio)
         visible: root.ownShown
         source: root.coverPath ? PyloArt.coverSource(root.coverPath, root.size, root.ratio) : ""
         fillMode: Image.PreserveAspectFit
-        asynchronous: true
     }
 
     ArtTile {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pylo
 import Pylo.Core
 import Pylo.Ui
 
@@ -13,6 +14,12 @@ Item {
     width: size
     height: size
     Accessible.ignored: true
+
+    BoxShadow {
+        anchors.fill: parent
+        radius: root.radius
+        shadows: PyloThemeScope.colours.ops.glow("#C8323F")
+    }
 
     PyloTileItem {
         anchors.fill: parent

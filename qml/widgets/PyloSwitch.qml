@@ -64,14 +64,11 @@ Pressable {
                     easing.bezierCurve: [0.2, 0.9, 0.25, 1.06, 1, 1]
                 }
             }
-            Rectangle {
+            BoxShadow {
                 z: -1
                 anchors.fill: parent
-                anchors.topMargin: 1
-                anchors.bottomMargin: -1
                 radius: parent.radius
-                color: "#66000000"
-                opacity: 0.6
+                shadows: [{ "color": "#66000000", "blur": 3, "spread": 0, "dx": 0, "dy": 1 }]
             }
         }
     }

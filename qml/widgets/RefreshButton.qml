@@ -1,6 +1,5 @@
 import QtQuick
 import Pylo
-import QtQuick.Controls
 import Pylo.Core
 import Pylo.Ui
 
@@ -19,30 +18,21 @@ RefreshButtonState {
     implicitWidth: Math.max(44, size)
     implicitHeight: Math.max(44, size)
 
-    Pressable {
+    CircleIconButton {
         id: press
         objectName: "refreshPress"
         anchors.centerIn: parent
-        width: Math.max(44, root.size)
-        height: width
-        radius: root.size / 2
-        fillInset: (width - root.size) / 2
-        pressedScale: 0.88
-        semanticLabel: KitTexts.text("cmRefresh")
+        label: KitTexts.text("cmRefresh")
+        tooltip: KitTexts.text("cmRefreshKey")
+        tapSize: 44
+        size: root.size
+        iconSize: root.iconSize
         onTapped: root.run()
-        ToolTip.visible: hovered
-        ToolTip.text: KitTexts.text("cmRefreshKey")
-        ToolTip.delay: 500
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: root.size
-            height: root.size
-            radius: root.size / 2
-            color: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
+        glyph: Component {
             Text {
                 objectName: "refreshGlyph"
-                anchors.centerIn: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: root.busyLook ? "\u231B" : "\u21BB"
                 font.pixelSize: root.iconSize
                 color: root.paint.text

@@ -14,22 +14,20 @@ Item {
 
     readonly property real ratio: Screen.devicePixelRatio
     // The decoded picture's own pixel width decides whether it counts as small.
-    readonly property real smallSide: picture.status === Image.Ready
-                                      ? PyloArt.smallSide(picture.implicitWidth, size, ratio, url) : 0
+    readonly property real smallSide: picture.ready ? PyloArt.smallSide(picture.pictureWidth, size, ratio, url) : 0
 
     width: size
     height: size
     Accessible.ignored: true
 
-    Image {
+    GaplessImage {
         id: picture
         anchors.centerIn: parent
         width: root.smallSide > 0 ? root.smallSide : root.size
         height: width
         source: PyloArt.coverSource(root.url, root.size, root.ratio, root.radius)
         fillMode: root.smallSide > 0 ? Image.PreserveAspectFit : Image.PreserveAspectCrop
-        asynchronous: true
-        visible: status === Image.Ready
+        visible: ready
         clip: true
     }
 }

@@ -35,6 +35,13 @@ Item {
         Accessible.name: ToastQueue.message
         Accessible.onPressAction: ToastQueue.dismiss(ToastQueue.serial)
 
+        BoxShadow {
+            z: -1
+            anchors.fill: parent
+            radius: toast.radius
+            shadows: root.paint.shadowFloat
+        }
+
         QtObject {
             id: entrance
             property real progress: 0
@@ -103,22 +110,19 @@ Item {
                     color: root.paint.ops.readableOn(root.paint.toast, root.accent, root.paint.highContrast ? 7 : 4.5)
                 }
             }
-            Pressable {
+            CircleIconButton {
                 objectName: "toastClose"
                 visible: ToastQueue.showClose
                 Layout.leftMargin: 4
-                width: 44; height: 44; radius: 16
-                fillInset: 6
-                pressedScale: 0.88
-                fill: root.paint.toastHover
-                semanticLabel: KitTexts.text("commonClose")
+                icon: "glyphs/close.svg"
+                label: KitTexts.text("commonClose")
+                tapSize: 44
+                size: 32
+                iconSize: 18
+                circleFill: "transparent"
+                ink: root.darkInk
+                hoverFill: root.paint.toastHover
                 onTapped: ToastQueue.dismiss(ToastQueue.serial)
-                Text {
-                    anchors.centerIn: parent
-                    text: "\u2715"
-                    font.pixelSize: 18
-                    color: root.darkInk
-                }
             }
         }
     }

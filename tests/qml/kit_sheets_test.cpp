@@ -7,9 +7,11 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "core/theme/qml/current_theme_qml.h"
 #include "support/async.h"
 #include "support/quick_items.h"
 #include "ui/kit/kit_dialogs.h"
+#include "ui/kit/pylo_context.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
 
@@ -75,10 +77,39 @@ TEST_F(KitSheetsTest, AChoiceCompletesWithItsButtons) {
   ASSERT_TRUE(cancel);
   EXPECT_TRUE(cancel->hasFocus()) << "a dangerous choice starts on Cancel";
   EXPECT_FALSE(confirm->hasFocus());
-  QMetaObject::invokeMethod(confirm, "clicked");
+  QMetaObject::invokeMethod(confirm, "activate");
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->toBool());
 }
+
+// A choice's buttons: where the focus starts and what the confirm button is painted in.
+struct ChoiceCase {
+  bool danger;
+  const char* focused;
+  const char* other;
+};
+
+class KitChoiceTest : public KitSheetsTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(KitChoiceTest, StartsOnTheSafeButtonAndPaintsConfirmByDanger) {
+  const ChoiceCase& c = GetParam();
+  dialogs->choice(QStringLiteral("Remove"), QStringLiteral("From this playlist."), QStringLiteral("Remove song?"), {},
+                  c.danger, [&](std::optional<QVariant> value) { result = value; });
+  QQuickItem* confirm = topPanel("confirm");
+  ASSERT_TRUE(confirm);
+  EXPECT_TRUE(item(c.focused)->hasFocus());
+  EXPECT_FALSE(item(c.other)->hasFocus());
+  const QColor fill = confirm->property("fillColor").value<QColor>();
+  EXPECT_EQ(fill, c.danger ? PyloColorsQml::instance()->danger() : AppAccents::instance().adjusted());
+  EXPECT_EQ(item("cancel")->property("fillColor").value<QColor>(), PyloColorsQml::instance()->fill8());
+  QMetaObject::invokeMethod(item(c.focused), "activate");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->toBool(), !c.danger) << "Enter on a fresh dialog takes its focused button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, KitChoiceTest,
+                         ::testing::Values(ChoiceCase{true, "cancel", "confirm"},
+                                           ChoiceCase{false, "confirm", "cancel"}));
 
 TEST_F(KitSheetsTest, ATextPromptValidatesAndReturnsTheTrimmedText) {
   dialogs->textPrompt(QStringLiteral("Rename"), QStringLiteral("Rename playlist"), {}, [&](std::optional<QVariant> value) {
@@ -94,7 +125,7 @@ TEST_F(KitSheetsTest, ATextPromptValidatesAndReturnsTheTrimmedText) {
   EXPECT_FALSE(done) << "blank text keeps the prompt open";
   field->setProperty("text", QStringLiteral("  Road trip  "));
   EXPECT_TRUE(confirm->property("enabled").toBool());
-  QMetaObject::invokeMethod(confirm, "clicked");
+  QMetaObject::invokeMethod(confirm, "activate");
   ASSERT_TRUE(done);
   EXPECT_EQ(result, QVariant(QStringLiteral("Road trip")));
 }
@@ -107,7 +138,7 @@ TEST_F(KitSheetsTest, AnAddressPromptPastesFromTheClipboard) {
   ASSERT_TRUE(field && confirm);
   EXPECT_EQ(confirm->property("label").toString(), QStringLiteral("Paste"));
   QGuiApplication::clipboard()->setText(QStringLiteral("  https://example.org/feed.xml "));
-  QMetaObject::invokeMethod(confirm, "clicked");
+  QMetaObject::invokeMethod(confirm, "activate");
   EXPECT_EQ(field->property("text").toString(), QStringLiteral("https://example.org/feed.xml"));
   EXPECT_EQ(confirm->property("label").toString(), QStringLiteral("Add"));
 }
@@ -122,9 +153,50 @@ TEST_F(KitSheetsTest, TheErrorPanelFoldsItsDetailsAndRetries) {
   ASSERT_TRUE(details);
   EXPECT_FALSE(details->isVisible());
   EXPECT_EQ(details->property("text").toString(), QStringLiteral("<b>down</b>"));
-  QMetaObject::invokeMethod(retry, "clicked");
+  QMetaObject::invokeMethod(retry, "activate");
   EXPECT_EQ(retries, 1);
   EXPECT_EQ(SheetStack::instance().top(), 0);
+}
+
+TEST_F(KitSheetsTest, AnErrorPanelWithoutRetryClosesOnItsOnlyButton) {
+  dialogs->error(QStringLiteral("Export failed"), {}, std::nullopt, std::nullopt, {}, {}, {}, [&] { done = true; });
+  QQuickItem* close = topPanel("close");
+  ASSERT_TRUE(close);
+  EXPECT_FALSE(item("retry")->isVisible());
+  EXPECT_FALSE(item("detailsLink")->isVisible()) << "no error, no details";
+  EXPECT_TRUE(close->hasFocus());
+  EXPECT_DOUBLE_EQ(close->width(), 300 - 2 * 24) << "the one button takes the whole row";
+  QMetaObject::invokeMethod(close, "activate");
+  EXPECT_TRUE(done);
+  EXPECT_EQ(SheetStack::instance().top(), 0);
+}
+
+TEST_F(KitSheetsTest, TheDetailsLinkIsAToggleThatUnfoldsTheDetails) {
+  dialogs->error(QStringLiteral("Sync failed"), {}, Failure{QStringLiteral("HttpException"), QStringLiteral("503"), QStringLiteral("down")},
+                 std::nullopt, {}, {}, {}, {});
+  QQuickItem* link = topPanel("detailsLink");
+  ASSERT_TRUE(link);
+  EXPECT_GE(link->height(), 44) << "a link takes taps over 44 px of height";
+  EXPECT_FALSE(link->property("on").toBool());
+  QMetaObject::invokeMethod(link, "activate");
+  EXPECT_TRUE(link->property("on").toBool());
+  EXPECT_TRUE(item("details")->isVisible());
+}
+
+TEST_F(KitSheetsTest, TheDialogFormClosesFromItsRoundButton) {
+  dialogs->actionSheet({QVariantMap{{QStringLiteral("label"), QStringLiteral("Play next")}, {QStringLiteral("value"), 1}}},
+                       QStringLiteral("Song"), {}, {}, [&](std::optional<QVariant> value) {
+                         result = value;
+                         done = true;
+                       });
+  QQuickItem* close = topPanel("sheetClose");
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->width(), 32);
+  EXPECT_EQ(close->height(), 32);
+  EXPECT_EQ(close->property("label").toString(), QStringLiteral("Close"));
+  QMetaObject::invokeMethod(close, "activate");
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(result);
 }
 
 TEST_F(KitSheetsTest, AnActionSheetClosesWithThePickedValueOrNone) {

@@ -1,4 +1,9 @@
+#include <QFile>
+#include <QImage>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -8,6 +13,7 @@
 #include "core/theme/qml/current_theme_qml.h"
 #include "support/async.h"
 #include "support/quick_items.h"
+#include "ui/art/art_image_provider.h"
 #include "ui/kit/kit_measures.h"
 #include "ui/kit/pylo_context.h"
 
@@ -152,6 +158,60 @@ TEST_F(KitWidgetsTest, TheRefreshButtonShowsTheHourglassWhileTheScreenIsBusy) {
   EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u231B"));
   button->setProperty("busy", false);
   EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u21BB"));
+}
+
+TEST_F(KitWidgetsTest, ACoverStaysOnScreenWhileTheNextOneLoadsAndGoesWhenItFails) {
+  engine.addImageProvider(QStringLiteral("pylo-art"), new ArtImageProvider);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto picture = [&](const char* name, int side, Qt::GlobalColor colour) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(image.save(path));
+    return path;
+  };
+  const QString red = picture("red.png", 300, Qt::red);
+  const QString blue = picture("blue.png", 90, Qt::blue);
+  const QString broken = folder.filePath(QStringLiteral("broken.png"));
+  QFile(broken).open(QIODevice::WriteOnly);
+
+  QQuickItem* tile = show("ArtTile { size: 64 }");
+  ASSERT_TRUE(tile);
+  QQuickItem* cover = item("coverOnDisk");
+  ASSERT_TRUE(cover);
+  tile->setProperty("coverPath", red);
+  ASSERT_TRUE(test::spinUntil([&] { return cover->property("ready").toBool(); }));
+  const double redWidth = cover->property("pictureWidth").toDouble();
+  QQuickItem* held = cover->childItems().value(0);
+  ASSERT_TRUE(held);
+  ASSERT_TRUE(test::spinUntil([&] { return held->property("status").toInt() == 1; })) << "the arrived cover is held";
+
+  tile->setProperty("coverPath", blue);
+  EXPECT_TRUE(cover->property("ready").toBool()) << "the old cover stays while the new one loads";
+  EXPECT_EQ(cover->property("pictureWidth").toDouble(), redWidth);
+  ASSERT_TRUE(test::spinUntil([&] { return cover->property("pictureWidth").toDouble() == 90; }));
+
+  tile->setProperty("coverPath", broken);
+  ASSERT_TRUE(test::spinUntil([&] { return !cover->property("ready").toBool(); })) << "a failed cover leaves the gradient";
+  EXPECT_FALSE(cover->isVisible());
+}
+
+TEST_F(KitWidgetsTest, ARoundButtonsTooltipStaysOutOfTheAccessibilityTree) {
+  QQuickItem* button = show("CircleIconButton { label: 'More'; onTapped: {} }");
+  ASSERT_TRUE(button);
+  QObject* tip = button->findChild<QObject*>(QStringLiteral("circleTip"));
+  ASSERT_TRUE(tip);
+  EXPECT_EQ(tip->property("text").toString(), QStringLiteral("More")) << "the label, without a key bound";
+  EXPECT_EQ(tip->property("delay").toInt(), 600);
+  auto* text = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
+  ASSERT_TRUE(text && text->parentItem());
+  QQmlContext* context = qmlContext(button);
+  for (QQuickItem* node : {text, text->parentItem()}) {
+    EXPECT_TRUE(QQmlProperty(node, QStringLiteral("Accessible.ignored"), context).read().toBool());
+  }
+  EXPECT_FALSE(QQmlProperty(button, QStringLiteral("Accessible.ignored"), context).read().toBool())
+      << "the button itself keeps its label";
 }
 
 }  // namespace

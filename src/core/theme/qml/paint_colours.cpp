@@ -45,6 +45,8 @@ const PaintView::Readers& readers() {
       {"backgroundScrim", [](const PyloPaint& p) { return QVariant(p.palette().scrim); }},
       {"rowPad", [](const PyloPaint& p) { return QVariant(p.rowPad()); }},
       {"shadowLost", [](const PyloPaint& p) { return QVariant(p.shadowLost()); }},
+      {"shadowFloat", [](const PyloPaint& p) { return QVariant(shadowList(p.palette().shadowFloat)); }},
+      {"shadowSheet", [](const PyloPaint& p) { return QVariant(shadowList(p.palette().shadowSheet)); }},
       {"headingFamily", [](const PyloPaint& p) { return QVariant(p.headingFamily().value_or(QString())); }},
       {"bodyFamily", [](const PyloPaint& p) { return QVariant(p.bodyFamily().value_or(QString())); }},
   };
@@ -52,6 +54,18 @@ const PaintView::Readers& readers() {
 }
 
 }  // namespace
+
+QVariantList shadowList(const PyloShadows& shadows) {
+  QVariantList list;
+  for (const PyloBoxShadow& shadow : shadows) {
+    list.append(QVariantMap{{QStringLiteral("color"), qcolour(shadow.colour)},
+                            {QStringLiteral("blur"), shadow.blur},
+                            {QStringLiteral("spread"), shadow.spread},
+                            {QStringLiteral("dx"), shadow.dx},
+                            {QStringLiteral("dy"), shadow.dy}});
+  }
+  return list;
+}
 
 PaintColours::PaintColours(QObject* parent) : PaintView(readers(), parent) {
   connect(this, &PaintView::paintChanged, this, &PaintColours::renewOps);

@@ -6,6 +6,9 @@
 
 namespace pylo {
 
+// Box shadows for QML: one {color, blur, spread, dx, dy} map per shadow.
+QVariantList shadowList(const PyloShadows& shadows);
+
 // The operations of one paint, for bindings: a new paint is a new object, so a binding that
 // calls one of these is evaluated again when the paint changes.
 class PyloPaintOps : public QObject {
@@ -22,6 +25,8 @@ class PyloPaintOps : public QObject {
   Q_INVOKABLE QColor tintSurface(const QColor& c) const { return qcolour(paint_->tintSurface(argbOf(c))); }
   Q_INVOKABLE QColor pageOf(bool light) const { return qcolour(paint_->pageOf(light ? Brightness::light : Brightness::dark)); }
   Q_INVOKABLE QColor raisedOf(bool light) const { return qcolour(paint_->raisedOf(light ? Brightness::light : Brightness::dark)); }
+  // The theme's glow in that colour, in the form of the shadow lists below.
+  Q_INVOKABLE QVariantList glow(const QColor& c) const { return shadowList(paint_->glowShadow(argbOf(c))); }
   Q_INVOKABLE QColor readableOn(const QColor& ground, const QColor& c, double min = 4.5) const {
     return qcolour(PyloPaint::readableOn(argbOf(ground), argbOf(c), min));
   }
@@ -72,6 +77,9 @@ class PaintColours : public PaintView {
   Q_PROPERTY(double backgroundScrim READ backgroundScrim NOTIFY backgroundScrimChanged)
   Q_PROPERTY(double rowPad READ rowPad NOTIFY rowPadChanged)
   Q_PROPERTY(bool shadowLost READ shadowLost NOTIFY shadowLostChanged)
+  // Box shadows as lists of {color, blur, spread, dx, dy}, for the kit's BoxShadow.
+  Q_PROPERTY(QVariantList shadowFloat READ shadowFloat NOTIFY shadowFloatChanged)
+  Q_PROPERTY(QVariantList shadowSheet READ shadowSheet NOTIFY shadowSheetChanged)
   Q_PROPERTY(QString headingFamily READ headingFamily NOTIFY headingFamilyChanged)
   Q_PROPERTY(QString bodyFamily READ bodyFamily NOTIFY bodyFamilyChanged)
   Q_PROPERTY(pylo::PyloPaintOps* ops READ ops NOTIFY opsChanged)
@@ -114,6 +122,8 @@ class PaintColours : public PaintView {
   double backgroundScrim() const { return value("backgroundScrim").toDouble(); }
   double rowPad() const { return value("rowPad").toDouble(); }
   bool shadowLost() const { return value("shadowLost").toBool(); }
+  QVariantList shadowFloat() const { return value("shadowFloat").toList(); }
+  QVariantList shadowSheet() const { return value("shadowSheet").toList(); }
   QString headingFamily() const { return value("headingFamily").toString(); }
   QString bodyFamily() const { return value("bodyFamily").toString(); }
   PyloPaintOps* ops() const { return ops_; }
@@ -156,6 +166,8 @@ class PaintColours : public PaintView {
   void backgroundScrimChanged();
   void rowPadChanged();
   void shadowLostChanged();
+  void shadowFloatChanged();
+  void shadowSheetChanged();
   void headingFamilyChanged();
   void bodyFamilyChanged();
   void opsChanged();

@@ -73,6 +73,27 @@ TEST_F(ThemeInQml, PaintOperationsAreReEvaluatedWithANewPaint) {
   EXPECT_EQ(item->property("color").value<QColor>(), QColor::fromRgba(PyloColors::dim(0.35)));
 }
 
+TEST_F(ThemeInQml, ShadowsReachQmlAsListsOfTheirNumbers) {
+  auto item = make("Item { property var sheet: PyloColors.shadowSheet; property var glow: PyloColors.ops.glow('#C8323F') }");
+  ASSERT_TRUE(item);
+  const auto expect = [](const QVariant& list, const PyloBoxShadow& shadow) {
+    const QVariantList shadows = list.toList();
+    ASSERT_EQ(shadows.size(), 1);
+    const QVariantMap first = shadows.first().toMap();
+    EXPECT_EQ(first.value("color").value<QColor>(), QColor::fromRgba(shadow.colour));
+    EXPECT_EQ(first.value("blur").toDouble(), shadow.blur);
+    EXPECT_EQ(first.value("spread").toDouble(), shadow.spread);
+    EXPECT_EQ(first.value("dx").toDouble(), shadow.dx);
+    EXPECT_EQ(first.value("dy").toDouble(), shadow.dy);
+  };
+  expect(item->property("sheet"), PyloThemes::slate().dark.shadowSheet.first());
+  expect(item->property("glow"), PyloBoxShadow{0x52C8323F, 32, 0, 0, 12});
+  QSignalSpy sheet(PyloColorsQml::instance(), &PaintColours::shadowSheetChanged);
+  PyloColors::setBrightness(Brightness::light);
+  EXPECT_EQ(sheet.count(), 1);
+  expect(item->property("sheet"), PyloThemes::slate().light.shadowSheet.first());
+}
+
 TEST_F(ThemeInQml, AScopeThemesItsSubtreeOnly) {
   auto root = make(
       "Item {\n"
