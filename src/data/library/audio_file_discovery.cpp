@@ -1,6 +1,7 @@
 #include "data/library/audio_file_discovery.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include "core/stores/settings_store.h"
 #include "core/stores/stored_json.h"
 #include "core/text/stable_hash.h"
+#include "data/library/music_folder_paths.h"
 
 namespace pylo {
 
@@ -106,8 +108,21 @@ QString discoveryPrint(const QList<DiscoveredAudio>& files) {
   return u"%1:%2:%3"_s.arg(files.size()).arg(hashes).arg(times);
 }
 
+QStringList musicFolderRoots(const QStringList& folders) {
+  QStringList roots;
+  for (const QString& folder : folders) {
+    const std::optional<QString> root = cleanFolderPath(folder);
+    if (!root) {
+      qWarning().noquote() << u"Pylo: music folder skipped (not an absolute path)"_s;
+      continue;
+    }
+    if (!roots.contains(*root)) roots.append(*root);
+  }
+  return roots;
+}
+
 QCoro::Task<DiscoveryResult> PickedFoldersDiscovery::discover() {
-  const QStringList roots = settings_.musicFolders();
+  const QStringList roots = musicFolderRoots(settings_.musicFolders());
   if (roots.isEmpty()) co_return DiscoveryResult(Discovery{});
   auto walk = [roots] { return walkFolders(roots); };
   DiscoveryResult found = co_await runOffUi(std::move(walk), u"music folders"_s);
@@ -124,7 +139,9 @@ std::optional<PickedFolder> PickedFolder::fromJson(const QString& text) {
   const std::optional<QString> uri = jsonTextMember(object, "uri");
   const std::optional<QString> path = jsonTextMember(object, "path");
   if (!uri || uri->isEmpty() || !path || path->isEmpty()) return std::nullopt;
-  PickedFolder folder{*uri, *path, jsonTextMember(object, "name").value_or(*path), false};
+  const std::optional<QString> clean = cleanFolderPath(*path);
+  if (!clean) return std::nullopt;
+  PickedFolder folder{*uri, *clean, jsonTextMember(object, "name").value_or(*clean), false};
   const boost::json::value* volume = object.if_contains("volume");
   folder.volume = volume && volume->is_bool() && volume->get_bool();
   return folder;
@@ -146,9 +163,11 @@ std::optional<QString> PickedFolder::label() const {
 }
 
 bool PickedFolder::covers(const QString& other) const {
-  if (other == path) return true;
+  const std::optional<QString> clean = cleanFolderPath(other);
+  if (!clean) return false;
+  if (*clean == path) return true;
   const QString prefix = path.endsWith(u'/') ? path : path + u'/';
-  return other.startsWith(prefix);
+  return clean->startsWith(prefix);
 }
 
 }  // namespace pylo

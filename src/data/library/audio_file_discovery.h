@@ -35,6 +35,10 @@ bool isAudioFileName(QStringView path);
 // entered, links followed but every real folder walked once, every path reported once.
 Discovery walkFolders(const QStringList& roots, const QSet<QString>& skip = {});
 
+// The walk's roots from the "musicFolders" setting: clean absolute paths, each once; entries
+// that are not absolute paths are left out, so that no root resolves against the working folder.
+QStringList musicFolderRoots(const QStringList& folders);
+
 // A change fingerprint of a found list, compared only within one run.
 QString discoveryPrint(const QList<DiscoveredAudio>& files);
 
@@ -68,9 +72,13 @@ struct PickedFolder {
   QString name;
   bool volume = false;
 
+  // None unless "uri" and "path" are non-empty texts and the path is absolute; the path is
+  // kept clean (see cleanFolderPath).
   static std::optional<PickedFolder> fromJson(const QString& text);
   QString toJson() const;
   std::optional<QString> label() const;
+  // Whether the path is this folder or lies below it, compared once its "." and ".." parts are
+  // resolved: "/a/b/../c" is not below "/a/b".
   bool covers(const QString& other) const;
 };
 

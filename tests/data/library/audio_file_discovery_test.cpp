@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/storage/preferences.h"
+#include "core/stores/settings_store.h"
+#include "support/async.h"
 #include "support/files.h"
 
 namespace pylo {
@@ -119,6 +122,34 @@ TEST(PickedFolder, JsonAndRules) {
   EXPECT_TRUE(ab.covers(u"/a/b"_s));
   EXPECT_TRUE(ab.covers(u"/a/b/c.mp3"_s));
   EXPECT_FALSE(ab.covers(u"/a/bc"_s));
+}
+
+TEST(PickedFolder, PathsStayInsideTheFolder) {
+  const auto cleaned = PickedFolder::fromJson(uR"({"uri":"u","path":"/a/./b/../c/"})"_s);
+  ASSERT_TRUE(cleaned);
+  EXPECT_EQ(cleaned->path, u"/a/c"_s);
+  EXPECT_FALSE(PickedFolder::fromJson(uR"({"uri":"u","path":"Music"})"_s));
+  const PickedFolder ab{u"u"_s, u"/a/b"_s, u"b"_s, false};
+  EXPECT_FALSE(ab.covers(u"/a/b/../c.mp3"_s));
+  EXPECT_FALSE(ab.covers(u"/a/b/../../etc/passwd"_s));
+  EXPECT_TRUE(ab.covers(u"/a/b/./c/../d.mp3"_s));
+  EXPECT_FALSE(ab.covers(u"b/c.mp3"_s));
+}
+
+TEST(MusicFolderRoots, CleanAbsoluteAndOnce) {
+  EXPECT_EQ(musicFolderRoots({u"/m/"_s, u"relative"_s, u"/m/x/.."_s, u"/n//o"_s, u""_s}),
+            (QStringList{u"/m"_s, u"/n/o"_s}));
+}
+
+TEST_F(FolderWalk, DesktopDiscoveryWalksCleanRoots) {
+  touch(u"m/a.mp3"_s);
+  Preferences prefs;
+  SettingsStore settings(prefs);
+  test::await(settings.setMusicFolders({at(u"m/sub/.."_s), at(u"m"_s) + u"/"_s, u"m"_s}));
+  PickedFoldersDiscovery discovery(settings);
+  const DiscoveryResult found = test::await(discovery.discover());
+  ASSERT_TRUE(found);
+  EXPECT_EQ(pathsOf(*found), QStringList{at(u"m/a.mp3"_s)});
 }
 
 TEST(AudioFileName, ElevenKinds) {
