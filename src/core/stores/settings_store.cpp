@@ -93,8 +93,6 @@ QStringList SettingsStore::pickedMusicFolders() const { return list(u"pickedMusi
 QCoro::Task<> SettingsStore::setPickedMusicFolders(const QStringList& v) {
   return prefs_->setStringList(u"pickedMusicFolders"_s, v);
 }
-bool SettingsStore::musicFolderSeeded() const { return boolOr(u"musicFolderSeeded"_s, false); }
-QCoro::Task<> SettingsStore::setMusicFolderSeeded(bool v) { return prefs_->setBool(u"musicFolderSeeded"_s, v); }
 QStringList SettingsStore::excludedFolders() const { return list(u"excludedFolders"_s); }
 QCoro::Task<> SettingsStore::setExcludedFolders(const QStringList& v) {
   return prefs_->setStringList(u"excludedFolders"_s, v);

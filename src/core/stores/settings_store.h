@@ -89,8 +89,6 @@ class SettingsStore {
   QCoro::Task<> setMusicFolders(const QStringList& value);
   QStringList pickedMusicFolders() const;
   QCoro::Task<> setPickedMusicFolders(const QStringList& value);
-  bool musicFolderSeeded() const;
-  QCoro::Task<> setMusicFolderSeeded(bool value);
   QStringList excludedFolders() const;
   QCoro::Task<> setExcludedFolders(const QStringList& value);
   QStringList removedFolders() const;

@@ -73,24 +73,6 @@ QCoro::Task<> MusicFoldersController::removeMusicFolder(QString path) {
   startRescan();
 }
 
-QCoro::Task<bool> MusicFoldersController::seedMusicFolder() {
-  if (settings_.musicFolderSeeded()) co_return false;
-  if (!settings_.musicFolders().isEmpty()) {
-    auto marked = settings_.setMusicFolderSeeded(true);
-    co_await std::move(marked);
-    co_return false;
-  }
-  // Without a music folder yet, a later start may still find one.
-  const std::optional<QString> music = systemMusicFolder();
-  if (!music || !QFileInfo(*music).isDir()) co_return false;
-  auto stored = settings_.setMusicFolders({*music});
-  co_await std::move(stored);
-  auto marked = settings_.setMusicFolderSeeded(true);
-  co_await std::move(marked);
-  emit changed();
-  co_return true;
-}
-
 const QList<PickedFolder>& MusicFoldersController::folders() {
   if (!folders_) {
     QList<PickedFolder> list;

@@ -61,9 +61,6 @@ class MusicFoldersController : public QObject {
   QCoro::Task<AddFolderResult> addChosen(QString chosen);
   // Takes every entry equal to the path off the list and starts a rescan.
   QCoro::Task<> removeMusicFolder(QString path);
-  // Once per installation: with no music folder yet, the system's music folder becomes the
-  // first one when it exists. True when it was added.
-  QCoro::Task<bool> seedMusicFolder();
 
   // Picked folders
   const QList<PickedFolder>& folders();

@@ -78,7 +78,6 @@ const KeyCase kKeyCases[] = {
     GET_ONLY("crashReports", crashReports, true, false),
     BOTH("musicFolders", musicFolders, setMusicFolders, kEmpty, kList),
     BOTH("pickedMusicFolders", pickedMusicFolders, setPickedMusicFolders, kEmpty, kList),
-    BOTH("musicFolderSeeded", musicFolderSeeded, setMusicFolderSeeded, false, true),
     BOTH("excludedFolders", excludedFolders, setExcludedFolders, kEmpty, kList),
     BOTH("removedFolders", removedFolders, setRemovedFolders, kEmpty, kList),
     BOTH("hideNonMusic", hideNonMusic, setHideNonMusic, kNone, false),

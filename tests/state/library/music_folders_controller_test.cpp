@@ -12,7 +12,6 @@
 #include "data/library/audio_file_discovery.h"
 #include "state/library/library_controller.h"
 #include "support/async.h"
-#include "support/fake_home.h"
 #include "support/files.h"
 #include "support/manual_timers.h"
 
@@ -217,37 +216,6 @@ TEST_F(MusicFoldersTest, FoldersOutliveARestart) {
   EXPECT_EQ(second->folders.musicFolders(), QStringList{at(u"Music"_s)});
   test::await(second->library.init());
   EXPECT_EQ(second->library.tracks().size(), 1);
-}
-
-TEST_F(MusicFoldersTest, TheSystemMusicFolderIsTheFirstFolderOnce) {
-  const test::FakeHome home("$HOME/Tunes");
-  const auto run = start();
-  EXPECT_FALSE(test::await(run->folders.seedMusicFolder()));  // not there yet: tried again later
-  EXPECT_FALSE(run->settings.musicFolderSeeded());
-  ASSERT_TRUE(QDir().mkpath(home.home() + u"/Tunes"_s));
-  EXPECT_TRUE(test::await(run->folders.seedMusicFolder()));
-  EXPECT_EQ(run->folders.musicFolders(), QStringList{home.home() + u"/Tunes"_s});
-  test::await(run->folders.removeMusicFolder(home.home() + u"/Tunes"_s));
-  EXPECT_FALSE(test::await(run->folders.seedMusicFolder()));
-  EXPECT_TRUE(run->folders.musicFolders().isEmpty());
-}
-
-TEST_F(MusicFoldersTest, ChosenFoldersAreNotReplacedByTheSystemMusicFolder) {
-  const test::FakeHome home;
-  ASSERT_TRUE(QDir().mkpath(home.home() + u"/Music"_s));
-  song(u"Mine/a.mp3"_s);
-  const auto run = start();
-  test::await(run->folders.addChosen(at(u"Mine"_s)));
-  EXPECT_FALSE(test::await(run->folders.seedMusicFolder()));
-  EXPECT_TRUE(run->settings.musicFolderSeeded());
-  EXPECT_EQ(run->folders.musicFolders(), QStringList{at(u"Mine"_s)});
-}
-
-TEST_F(MusicFoldersTest, NoSystemMusicFolderSeedsNothing) {
-  const test::FakeHome home("$HOME/");
-  const auto run = start();
-  EXPECT_FALSE(test::await(run->folders.seedMusicFolder()));
-  EXPECT_TRUE(run->folders.musicFolders().isEmpty());
 }
 
 class PickedFoldersTest : public MusicFoldersTest {
