@@ -14,6 +14,7 @@
 #include "core/startup/trusted_roots.h"
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
+#include "data/library/folder_access.h"
 #include "startup_test_hook.h"
 
 namespace pylo {
@@ -67,8 +68,9 @@ QCoro::Task<std::optional<Argb>> AppStart::readAccent() {
 }
 
 QCoro::Task<Nothing> AppStart::restoreFolderAccess() {
-  // Folders picked on this desktop need no bookmarks to be reopened.
   failIfAsked(QStringLiteral("folder access"));
+  QCoro::Task<> restoring = folderBookmarks().restore();
+  co_await std::move(restoring);
   co_return Nothing{};
 }
 

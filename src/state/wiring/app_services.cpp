@@ -9,6 +9,7 @@
 #include "core/stores/settings_store.h"
 #include "data/library/local_media_source.h"
 #include "state/library/library_controller.h"
+#include "state/library/music_folders_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/library_wiring.h"
@@ -48,7 +49,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("navigation"), notBuiltYet},
       {QStringLiteral("art tints"), notBuiltYet},
       {QStringLiteral("discord"), notBuiltYet},
-      {QStringLiteral("music folders"), notBuiltYet},
+      {QStringLiteral("music folders"), &makeMusicFolders},
       {QStringLiteral("sources"), &wireSources},
       {QStringLiteral("library"), &wireLibrary},
       {QStringLiteral("scrobble"), notBuiltYet},
@@ -148,8 +149,14 @@ QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeMusicFolders(ServicesBuild& build) {
+  build.musicFolders = std::make_unique<MusicFoldersController>(*build.settingsStore);
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
+  if (build.musicFolders) build.musicFolders->setLibrary(build.library->library.get());
   co_return;
 }
 
@@ -165,6 +172,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.sources_ = std::move(build.sources);
   services.libraryWiring_ = std::move(build.library);
   services.selection_ = std::move(build.selection);
+  services.musicFolders_ = std::move(build.musicFolders);
   co_return;
 }
 

@@ -23,6 +23,7 @@ struct Host;
 class LibraryController;
 class Preferences;
 class SelectionController;
+class MusicFoldersController;
 class SettingsController;
 class SettingsStore;
 struct LibraryWiring;
@@ -62,6 +63,7 @@ class AppServices : public QObject {
   MediaSourceRegistry& sources() const;
   LibraryController& library() const;
   SelectionController& selection() const { return *selection_; }
+  MusicFoldersController& musicFolders() const { return *musicFolders_; }
   AppLanguage& language() const { return language_->language(); }
   ListenerStores& stores() const { return *stores_; }
 
@@ -93,6 +95,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wireSources(ServicesBuild& build);
   static QCoro::Task<> wireLibrary(ServicesBuild& build);
   static QCoro::Task<> makeSelection(ServicesBuild& build);
+  static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
@@ -111,6 +114,7 @@ class AppServices : public QObject {
   std::unique_ptr<SourcesWiring> sources_;
   std::unique_ptr<LibraryWiring> libraryWiring_;
   std::unique_ptr<SelectionController> selection_;
+  std::unique_ptr<MusicFoldersController> musicFolders_;
   bool libraryInitStarted_ = false;
   Done libraryReady_;
   Done libraryLoaded_;
@@ -127,6 +131,7 @@ struct ServicesBuild {
   std::unique_ptr<SourcesWiring> sources;
   std::unique_ptr<LibraryWiring> library;
   std::unique_ptr<SelectionController> selection;
+  std::unique_ptr<MusicFoldersController> musicFolders;
 
   const Host& host() const;
 };

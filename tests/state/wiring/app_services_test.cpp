@@ -65,8 +65,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "cover fetcher", "mixer", "recommendations", "discover", "container",
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
-  EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "listener stores", "sources",
-                                "library", "selection", "container", "late members", "track lookup", "library init"}));
+  EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "listener stores",
+                                "music folders", "sources", "library", "selection", "container", "late members", "track lookup", "library init"}));
 }
 
 TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
@@ -75,8 +75,9 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   ASSERT_NE(services->settingsStore(), nullptr);
   EXPECT_EQ(&services->settingsStore()->preferences(), &preferences);
   ASSERT_TRUE(services->stores().statsStore);
+  EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "listener stores",
-                                          "sources", "library", "selection", "container", "late members",
+                                          "music folders", "sources", "library", "selection", "container", "late members",
                                           "track lookup", "library init"}));
 }
 
