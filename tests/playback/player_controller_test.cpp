@@ -204,5 +204,44 @@ TEST_F(PlayerControllerTest, MuteKeepsTheLastAudibleVolume) {
   EXPECT_EQ(controller->volume(), 1.0);
 }
 
+TEST_F(PlayerControllerTest, VolumeEntersSquaredAndADragIsNotSaved) {
+  auto controller = make();
+  controller->setVolume(0.5);
+  EXPECT_DOUBLE_EQ(handler.volumes.last(), 0.25);
+  controller->setVolume(0.8, false);
+  EXPECT_DOUBLE_EQ(handler.volumes.last(), 0.64);
+  EXPECT_DOUBLE_EQ(stateStore.volume(), 0.5);
+}
+
+TEST_F(PlayerControllerTest, UnmutingASavedSilenceGivesFullVolume) {
+  stateStore.saveVolume(0.0);
+  auto controller = make();
+  controller->toggleMute();
+  EXPECT_EQ(controller->volume(), 1.0);
+}
+
+TEST_F(PlayerControllerTest, ShowSpeedsKeepTheUsersSpeedForTheNextSong) {
+  auto controller = make(1.1);
+  TrackList list = songs("local", 3);
+  controller->podcastSpeedFor = [](const Track& track) { return track.ref == "0" ? 1.2 : track.ref == "1" ? 1.4 : 0.0; };
+  QList<double> showSaves;
+  controller->savePodcastSpeed = [&](const Track& track, double speed) {
+    if (track.ref == "2") return false;
+    showSaves.append(speed);
+    return true;
+  };
+  test::await(controller->playFromTracks(list, 0));
+  ASSERT_TRUE(spinUntil([&] { return controller->effectiveSpeed() == 1.2; }));
+  test::await(controller->setSpeed(1.5));
+  while (timers.fireNext()) {
+  }
+  EXPECT_EQ(showSaves, (QList<double>{1.5}));
+  EXPECT_TRUE(savedSpeeds.isEmpty());
+  handler.moveTo(1, 0);
+  ASSERT_TRUE(spinUntil([&] { return controller->effectiveSpeed() == 1.4; }));
+  handler.moveTo(2, 0);
+  ASSERT_TRUE(spinUntil([&] { return controller->effectiveSpeed() == 1.1; }));
+}
+
 }  // namespace
 }  // namespace pylo
