@@ -191,6 +191,12 @@ void PyloAudioHandler::replaceQueueItems(const QHash<QString, MediaItem>& byId) 
   }
 }
 
+void PyloAudioHandler::publishColdItem(const MediaItem& item) {
+  if (item_) return;
+  item_ = item;
+  emit itemPublished();
+}
+
 QCoro::Task<PlayerResult> PyloAudioHandler::jumpTo(int index) {
   if (index < 0 || index >= queue_.size()) co_return PlayerResult();
   QCoro::Task<PlayerResult> seeking = player_.seek(0, index);

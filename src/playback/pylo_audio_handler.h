@@ -65,6 +65,8 @@ class PyloAudioHandler : public PlaybackHandler {
   QCoro::Task<PlayerResult> replaceQueueSource(int index, PlayableSource source,
                                                std::optional<MediaItem> item) override;
   void replaceQueueItems(const QHash<QString, MediaItem>& byId);
+  // Names a restored song before its audio loads; an item already published stays.
+  void publishColdItem(const MediaItem& item);
   QCoro::Task<PlayerResult> jumpTo(int index) override;
   void queueSettled() override;
   void jumpChanged();
