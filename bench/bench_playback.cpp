@@ -1,5 +1,6 @@
 // The queue at its largest: laying out the shuffle order of a 100,000-song list, installing
-// such a list through a queue transaction, and single edits on a 100,000-entry queue.
+// such a list through a queue transaction, single edits on a 100,000-entry queue, and saving
+// the snapshot of such a queue.
 #include <benchmark/benchmark.h>
 
 #include <qcoro/qcorotask.h>
@@ -200,6 +201,46 @@ void BM_ControllerQueueEdits(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ControllerQueueEdits)->Unit(benchmark::kMicrosecond);
+
+PlaybackSnapshot snapshotOf(const QList<QueueEntryPtr>& entries, qint64 index, qint64 position) {
+  PlaybackSnapshot snapshot;
+  snapshot.queue.reserve(entries.size());
+  for (const QueueEntryPtr& entry : entries) snapshot.queue.append(entry->track->id);
+  snapshot.index = index;
+  snapshot.position = position;
+  return snapshot;
+}
+
+// A queue edit: the ids are gathered again, compared with the stored list and written.
+void BM_SnapshotSaveAfterEdit(benchmark::State& state) {
+  Preferences prefs;
+  PlaybackStateStore store(prefs);
+  QList<QueueEntryPtr> entries = entriesOf(songs);
+  const QList<QueueEntryPtr> others = entriesOf(2);
+  int turn = 0;
+  for (auto _ : state) {
+    entries[songs / 2] = others[turn++ % 2];
+    const PlaybackSnapshot snapshot = snapshotOf(entries, 7, 1000);
+    benchmark::DoNotOptimize(store.onlyPositionMoved(snapshot));
+    store.save(snapshot);
+  }
+}
+BENCHMARK(BM_SnapshotSaveAfterEdit)->Unit(benchmark::kMillisecond);
+
+// Only the position moved: the check that decides to wait, then the one key written.
+void BM_SnapshotSavePositionOnly(benchmark::State& state) {
+  Preferences prefs;
+  PlaybackStateStore store(prefs);
+  const QList<QueueEntryPtr> entries = entriesOf(songs);
+  store.save(snapshotOf(entries, 7, 0));
+  qint64 position = 0;
+  for (auto _ : state) {
+    const PlaybackSnapshot snapshot = snapshotOf(entries, 7, position += 250);
+    benchmark::DoNotOptimize(store.onlyPositionMoved(snapshot));
+    store.save(snapshot);
+  }
+}
+BENCHMARK(BM_SnapshotSavePositionOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pylo

@@ -151,6 +151,9 @@ class PlayerController : public QObject {
   void onAudioInterruption();
   void onBecomingNoisy();
 
+  // The restored current song counts as already listened to when it becomes current.
+  void markListened(const QString& trackId) { listenedId_ = trackId; }
+
   // Hooks, empty by default.
   std::function<QUrl()> defaultArtUri;
   std::function<void(const QString& trackId)> noteListen;
