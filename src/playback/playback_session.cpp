@@ -18,18 +18,9 @@ PlaybackSession::PlaybackSession(PlayerController& player, PlaybackHandler& hand
       handler_(handler),
       store_(store),
       positionFile_(positionFile),
-      timers_(timers),
-      seenEdits_(player.queueEdits()) {
-  connect(&handler_, &PlaybackHandler::currentIndexChanged, this, &PlaybackSession::persistSnapshot);
-  connect(&handler_, &PlaybackHandler::shuffleModeChanged, this, &PlaybackSession::persistSnapshot);
-  connect(&handler_, &PlaybackHandler::loopModeChanged, this, &PlaybackSession::persistSnapshot);
+      timers_(timers) {
+  // Song, order and queue changes reach persistSnapshot through the player controller's hooks.
   connect(&handler_, &PlaybackHandler::playingChanged, this, &PlaybackSession::schedulePositionPersist);
-  // Queue edits move the edit counter; other notices leave the snapshot alone.
-  connect(&player_, &PlayerController::changed, this, [this] {
-    if (player_.queueEdits() == seenEdits_) return;
-    seenEdits_ = player_.queueEdits();
-    persistSnapshot();
-  });
 }
 
 PlaybackSession::~PlaybackSession() = default;
@@ -56,6 +47,10 @@ void PlaybackSession::writePositionFile(const TrackPtr& track, qint64 ms) {
   if (!positionFile_ || !track || radio(*track)) return;
   positionFile_->write(track->id, std::max<qint64>(0, ms));
 }
+
+void PlaybackSession::cancelRestoredPlay() { player_.setRestoredPlayPending(false); }
+
+bool PlaybackSession::restoredPlayPending() const { return player_.restoredPlayPending(); }
 
 void PlaybackSession::persistSnapshot() {
   if (loadingRestored_) return;
@@ -102,6 +97,20 @@ void PlaybackSession::flushAtQuit() {
   const qint64 ms = std::max<qint64>(0, player_.position());
   store_.savePosition(ms);
   if (positionFile_) positionFile_->writeAtQuit(track->id, ms);
+}
+
+void PlaybackSession::savePosition(qint64 ms) {
+  const TrackPtr track = player_.currentTrack();
+  if (!hasQueue() || !track || radio(*track)) return;
+  store_.savePosition(std::max<qint64>(0, ms));
+  writePositionFile(track, ms);
+}
+
+void PlaybackSession::queueCleared() {
+  snapshotTimer_.reset();
+  positionTimer_.reset();
+  snapshotDirty_ = false;
+  if (positionFile_) positionFile_->clear();
 }
 
 void PlaybackSession::schedulePositionPersist() {
@@ -181,27 +190,22 @@ QCoro::Task<> PlaybackSession::restore(TrackList libraryTracks) {
   };
   QCoro::Task<TransactResult> transaction = model.transact(body);
   co_await std::move(transaction);
-  if (installed) {
-    seenEdits_ = player_.queueEdits();
-    emit player_.changed();
-  }
+  if (installed) emit player_.changed();
 }
 
 QCoro::Task<> PlaybackSession::playRestored() {
-  if (!restoredPlayPending_) {
-    restoredPlayPending_ = true;
+  if (!player_.restoredPlayPending()) {
+    player_.setRestoredPlayPending(true);
     nameRestoredSong();
-    emit player_.changed();
   }
   const int session = player_.model().sessions();
   QCoro::Task<bool> hydrating = hydrateFor(session);
   const bool live = co_await std::move(hydrating);
-  const bool pending = std::exchange(restoredPlayPending_, false);
+  const bool pending = player_.restoredPlayPending();
+  player_.setRestoredPlayPending(false);
   if (live && pending) {
     QCoro::Task<PlayerResult> resuming = handler_.resume();
     co_await std::move(resuming);
-  } else if (pending) {
-    emit player_.changed();
   }
 }
 
@@ -294,7 +298,6 @@ QCoro::Task<> PlaybackSession::hydrateNow(Done finished) {
     if (!again) break;
   }
   if (loaded) {
-    seenEdits_ = model.edits();
     const bool needsSeek = model.state().position != startMs;
     if (startCurrentTrack) {
       QCoro::Task<> starting = startCurrentTrack(needsSeek || (sameSong && startMs > 0), fromStart);
@@ -322,37 +325,16 @@ QCoro::Task<> PlaybackSession::playFromSession() {
     co_await std::move(resuming);
     co_return;
   }
-  if (player_.model().state().phase != SessionPhase::live) {
-    QCoro::Task<> playing = playRestored();
-    co_await std::move(playing);
-    co_return;
-  }
-  const bool pendingJump = jumpPending && jumpPending();
-  if (!player_.playing() && processingCompleted && processingCompleted() && !pendingJump && jumpToOrderStart) {
-    QCoro::Task<bool> jumping = jumpToOrderStart();
-    if (!co_await std::move(jumping)) co_return;
-  }
-  QCoro::Task<PlayerResult> resuming = handler_.resume();
-  co_await std::move(resuming);
+  // Play never pauses; otherwise it is the toggle, which restarts a finished queue and loads
+  // a restored one.
+  if (player_.playing()) co_return;
+  QCoro::Task<> toggling = player_.toggle();
+  co_await std::move(toggling);
 }
 
 QCoro::Task<> PlaybackSession::seekFromSession(qint64 positionMs) {
-  const qint64 ms = std::max<qint64>(0, positionMs);
-  if (jumpPending && jumpPending()) {
-    if (keepJumpTarget) keepJumpTarget(ms);
-    handler_.refreshControls();
-    co_return;
-  }
-  if (player_.model().state().phase != SessionPhase::live) {
-    // The cold queue keeps the place for when its audio loads.
-    player_.model().seekRestored(ms);
-    emit player_.changed();
-    co_return;
-  }
-  if (seekPlayer) {
-    QCoro::Task<> seeking = seekPlayer(ms);
-    co_await std::move(seeking);
-  }
+  QCoro::Task<> seeking = player_.seek(std::max<qint64>(0, positionMs));
+  co_await std::move(seeking);
 }
 
 qint64 PlaybackSession::startMsFor(const Track& track, bool fromStart) const {

@@ -46,6 +46,10 @@ class PlaybackSession : public QObject {
   // Everything pending, written before the program ends.
   void flushAtQuit();
   void schedulePositionPersist();
+  // The position of a queue whose audio is not loaded yet.
+  void savePosition(qint64 ms);
+  // The queue was cleared: the pending writes are dropped and the position file removed.
+  void queueCleared();
   PlaybackSnapshot snapshotNow() const;
 
   QCoro::Task<> restore(TrackList libraryTracks);
@@ -55,8 +59,8 @@ class PlaybackSession : public QObject {
   QCoro::Task<> playFromSession();
   QCoro::Task<> seekFromSession(qint64 positionMs);
   // A toggle or a landed pause while the restored queue loads: it becomes live without playing.
-  void cancelRestoredPlay() { restoredPlayPending_ = false; }
-  bool restoredPlayPending() const { return restoredPlayPending_; }
+  void cancelRestoredPlay();
+  bool restoredPlayPending() const;
   bool loadingRestored() const { return loadingRestored_; }
   qint64 startMsFor(const Track& track, bool fromStart) const;
 
@@ -71,10 +75,6 @@ class PlaybackSession : public QObject {
   std::function<void(const MediaItem& item)> nameSong;
   std::function<bool()> hasPublishedItem;
   std::function<QUrl()> defaultArtUri;
-  std::function<bool()> jumpPending;
-  std::function<void(qint64 positionMs)> keepJumpTarget;
-  std::function<bool()> processingCompleted;
-  std::function<QCoro::Task<bool>()> jumpToOrderStart;
 
  private:
   bool radio(const Track& track) const;
@@ -93,10 +93,8 @@ class PlaybackSession : public QObject {
   bool snapshotDirty_ = false;
   std::unique_ptr<PendingTimer> snapshotTimer_;
   std::unique_ptr<PendingTimer> positionTimer_;
-  bool restoredPlayPending_ = false;
   std::optional<Done> hydrating_;
   bool loadingRestored_ = false;
-  int seenEdits_ = 0;
 };
 
 // The one-shot restore at start: tried when the library's first load ends and again on each

@@ -101,7 +101,6 @@ class PlayerController : public QObject {
   // A play of the restored queue waits for its load; set by the saved-state side.
   bool restoredPlayPending() const { return restoredPlayPending_; }
   void setRestoredPlayPending(bool pending);
-  void setLoadingRestored(bool loading) { loadingRestored_ = loading; }
 
   // Replaces the queue with `tracks` and plays from `index`; the newest call wins.
   QCoro::Task<> playFromTracks(TrackList tracks, int index, std::optional<bool> shuffle = std::nullopt);
@@ -153,6 +152,9 @@ class PlayerController : public QObject {
 
   // The restored current song counts as already listened to when it becomes current.
   void markListened(const QString& trackId) { listenedId_ = trackId; }
+  // The restored queue's audio has loaded: its current song starts and the look-ahead runs.
+  void startCurrentTrack(bool alreadyPositioned = false, bool fromStart = false);
+  QCoro::Task<> lookAhead();
 
   // Hooks, empty by default.
   std::function<QUrl()> defaultArtUri;
@@ -177,6 +179,8 @@ class PlayerController : public QObject {
   std::function<void(qint64 ms)> saveRestoredPosition;
   std::function<QCoro::Task<bool>(int sessions)> hydrateFor;
   std::function<QCoro::Task<>()> playRestored;
+  // A restored queue's audio is being applied: its index changes start nothing.
+  std::function<bool()> readLoadingRestored;
   std::function<QDateTime()> clock;
   std::function<void(const QString& text)> say;
   std::function<void(const Track& track, const QString& message, const QString& kind)> sayFailure;
@@ -212,7 +216,6 @@ class PlayerController : public QObject {
 
   // The current song, fetching and look-ahead.
   void onCurrentIndexChanged();
-  void startCurrentTrack(bool alreadyPositioned = false, bool fromStart = false);
   QCoro::Task<> trackStartWork(TrackPtr track, bool alreadyPositioned, bool fromStart);
   void freshPlay() { endedId_.reset(); }
   QCoro::Task<> fetchCurrent(QueueEntryPtr entry, bool retry = false);
@@ -227,7 +230,6 @@ class PlayerController : public QObject {
   bool due(const QueueEntry& entry, const QDateTime& at) const;
   QCoro::Task<PlayerResult> swap(QueueTransaction& t, int index, PlayableSource source, TrackPtr track,
                                  std::optional<MediaItem> item = std::nullopt);
-  QCoro::Task<> lookAhead();
   QCoro::Task<> lookAheadOnce();
   AheadKey aheadKey() const;
   bool nothingLeftToTry() const;
@@ -238,6 +240,7 @@ class PlayerController : public QObject {
   QDateTime now() const { return clock ? clock() : QDateTime::currentDateTime(); }
   bool waitingToPlay() const;
   bool isRadioTrack(const TrackPtr& track) const { return track && isRadio && isRadio(*track); }
+  bool loadingRestored() const { return readLoadingRestored && readLoadingRestored(); }
 
   // Transport.
   QCoro::Task<bool> jumpToFetched(int index);
@@ -302,7 +305,6 @@ class PlayerController : public QObject {
   std::optional<QString> endedId_;
   std::optional<QString> listenedId_;
   QSet<QString> failedIds_;
-  bool loadingRestored_ = false;
   bool restoredPlayPending_ = false;
   bool swapping_ = false;
   bool waitingShown_ = false;

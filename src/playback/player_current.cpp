@@ -6,7 +6,7 @@
 namespace pylo {
 
 void PlayerController::onCurrentIndexChanged() {
-  if (queueState_.phase == SessionPhase::live && queueState_.holds == 0 && !loadingRestored_) {
+  if (queueState_.phase == SessionPhase::live && queueState_.holds == 0 && !loadingRestored()) {
     startCurrentTrack();
     lookAhead();
   }
@@ -25,7 +25,8 @@ void PlayerController::startCurrentTrack(bool alreadyPositioned, bool fromStart)
   if (!track || startedId_ == track->id) return;
   if (listenedId_ != track->id) {
     listenedId_ = track->id;
-    if (noteListen) noteListen(track->id);
+    // A station is not a song: tuning in is no listen.
+    if (noteListen && !isRadioTrack(track)) noteListen(track->id);
   }
   flushPlayed();
   startedId_ = track->id;
@@ -155,7 +156,7 @@ bool PlayerController::releaseHold() {
 }
 
 void PlayerController::claimArrival() {
-  if (queueState_.phase == SessionPhase::live && queueState_.holds == 0 && !loadingRestored_)
+  if (queueState_.phase == SessionPhase::live && queueState_.holds == 0 && !loadingRestored())
     startCurrentTrack();
 }
 

@@ -107,6 +107,13 @@ QCoro::Task<> PlayerController::previous() {
 
 QCoro::Task<> PlayerController::seek(qint64 positionMs) {
   if (noteSeek) noteSeek();
+  if (jumpingTo()) {
+    // The song being jumped to starts there once it is fetched.
+    jumpSeek_ = std::max<qint64>(0, positionMs);
+    handler_.refreshControls();
+    notify();
+    co_return;
+  }
   if (heldEntry_ && heldEntry_ == currentEntry()) {
     heldPosition_ = positionMs;
     notify();
@@ -324,7 +331,7 @@ void PlayerController::onAutoAdvanced(std::optional<int> endedIndex) {
 }
 
 void PlayerController::onProcessingCompleted() {
-  if (!loadingRestored_) {
+  if (!loadingRestored()) {
     const TrackPtr track = currentTrack();
     if (track && !isRadioTrack(track) && endedId_ != track->id && handler_.playingNow()) {
       endedId_ = track->id;

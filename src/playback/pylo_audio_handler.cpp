@@ -39,12 +39,17 @@ PyloAudioHandler::PyloAudioHandler(MediaPlayerOptions options, TimerSource& time
     : PlaybackHandler(parent), timers_(timers), player_(std::move(options)) {
   ready_.complete({});
   state_.controls = controls(false);
-  connect(&player_, &MediaPlayer::processingStateChanged, this, &PyloAudioHandler::broadcastPlaybackEvent);
+  connect(&player_, &MediaPlayer::processingStateChanged, this, [this] {
+    broadcastPlaybackEvent();
+    if (player_.processingState() == ProcessingState::completed) emit processingCompleted();
+  });
   connect(&player_, &MediaPlayer::durationChanged, this, &PyloAudioHandler::broadcastPlaybackEvent);
+  connect(&player_, &MediaPlayer::positionChanged, this, &PyloAudioHandler::positionChanged);
   connect(&player_, &MediaPlayer::positionDiscontinuity, this,
-          [this](DiscontinuityReason reason, std::optional<int>) {
+          [this](DiscontinuityReason reason, std::optional<int> previous) {
             broadcastPlaybackEvent();
             if (reason == DiscontinuityReason::seek) emit seeked(player_.positionMs());
+            if (reason == DiscontinuityReason::autoAdvance) emit autoAdvanced(previous);
           });
   connect(&player_, &MediaPlayer::playingChanged, this, [this] {
     if (player_.playing() != wasPlaying_) {
@@ -202,21 +207,20 @@ QCoro::Task<PlayerResult> PyloAudioHandler::jumpTo(int index) {
   QCoro::Task<PlayerResult> seeking = player_.seek(0, index);
   const PlayerResult sought = co_await std::move(seeking);
   if (!sought) co_return PlayerResult(sought);
-  if (!player_.playing() && !(onHoldsJump && onHoldsJump())) playEngine();
+  if (!player_.playing() && !(holdsJump && holdsJump())) playEngine();
   co_return PlayerResult();
 }
 
 QCoro::Task<PlayerResult> PyloAudioHandler::jumpToPlay(int index, qint64 fromMs) {
-  if (pauseFades_ > 0) {
-    ++playTurn_;
-    pauseRequested_ = false;
-    if (onFadeInForPlay) onFadeInForPlay();
-  }
+  ++playTurn_;
+  pauseRequested_ = false;
+  // A pause still fading out is called off.
+  if (pauseFades_ > 0 && fadeInForPlay) fadeInForPlay();
   if (index < 0 || index >= queue_.size()) co_return PlayerResult();
   QCoro::Task<PlayerResult> seeking = player_.seek(fromMs, index);
   const PlayerResult sought = co_await std::move(seeking);
   if (!sought) co_return PlayerResult(sought);
-  if (!player_.playing() && !(onHoldsJump && onHoldsJump())) playEngine();
+  if (!player_.playing() && !(holdsJump && holdsJump())) playEngine();
   co_return PlayerResult();
 }
 
@@ -255,23 +259,24 @@ QCoro::Task<PlayerResult> PyloAudioHandler::resume() {
   if (!co_await std::move(standing)) co_return PlayerResult();
   if (liveStopped_ && onReopenLive) {
     liveStopped_ = false;
-    QCoro::Task<> reopening = onReopenLive();
+    QCoro::Task<bool> reopening = onReopenLive();
     co_await std::move(reopening);
     co_return PlayerResult();
   }
   liveStopped_ = false;
-  if (onFadeInForPlay) onFadeInForPlay();
-  if (onHoldsPlay && onHoldsPlay()) co_return PlayerResult();
+  if (fadeInForPlay) fadeInForPlay();
+  if (holdsPlay && holdsPlay()) co_return PlayerResult();
   QCoro::Task<PlayerResult> playing = player_.play();
   co_return co_await std::move(playing);
 }
 
-QCoro::Task<> PyloAudioHandler::playEngine() {
+QCoro::Task<PlayerResult> PyloAudioHandler::playEngine() {
   QCoro::Task<bool> standing = startStands();
-  if (!co_await std::move(standing)) co_return;
+  if (!co_await std::move(standing)) co_return PlayerResult();
   QCoro::Task<PlayerResult> playing = player_.play();
   const PlayerResult started = co_await std::move(playing);
   if (!started) qDebug().noquote() << "Pylo: play did not start (" + started.error().message + ")";
+  co_return PlayerResult(started);
 }
 
 void PyloAudioHandler::pause() {
@@ -279,18 +284,15 @@ void PyloAudioHandler::pause() {
   pauseWith(true);
 }
 
-QCoro::Task<> PyloAudioHandler::pauseNow() {
-  QCoro::Task<> pausing = pauseWith(false);
-  co_await std::move(pausing);
-}
+void PyloAudioHandler::pauseNow() { pauseWith(false); }
 
 QCoro::Task<> PyloAudioHandler::pauseWith(bool fade) {
   const int turn = ++playTurn_;
   pauseRequested_ = true;
-  if (fade && onFadeOutForPause && player_.playing()) {
+  if (fade && fadeOutForPause && player_.playing()) {
     ++pauseFades_;
-    QCoro::Task<> fading = onFadeOutForPause();
-    co_await std::move(fading);
+    Done fading = fadeOutForPause();
+    co_await fading;
     --pauseFades_;
     if (playTurn_ != turn) co_return;
   }
@@ -302,11 +304,11 @@ QCoro::Task<> PyloAudioHandler::pauseWith(bool fade) {
   } else {
     player_.pause();
   }
-  if (playTurn_ == turn && onPauseLanded) onPauseLanded();
+  if (playTurn_ == turn && pauseLanded) pauseLanded();
 }
 
-QCoro::Task<PlayerResult> PyloAudioHandler::seekTo(qint64 positionMs) {
-  QCoro::Task<PlayerResult> seeking = player_.seek(positionMs);
+QCoro::Task<PlayerResult> PyloAudioHandler::seekTo(qint64 positionMs, std::optional<int> index) {
+  QCoro::Task<PlayerResult> seeking = player_.seek(positionMs, index);
   co_return co_await std::move(seeking);
 }
 
@@ -400,7 +402,7 @@ QCoro::Task<> PyloAudioHandler::stop() {
   liveStopped_ = false;
   busyShown_ = false;
   player_.stop();
-  if (onPauseLanded) onPauseLanded();
+  if (pauseLanded) pauseLanded();
   PublishedPlayback next = state_;
   next.processing = PublishedProcessing::idle;
   next.playing = false;
@@ -494,6 +496,7 @@ void PyloAudioHandler::broadcastPlaybackEvent() {
   next.speed = player_.speed();
   next.queueIndex = shownIndex();
   publishState(next);
+  emit playbackEvent();
 }
 
 void PyloAudioHandler::refreshControls() { broadcastPlaybackEvent(); }

@@ -69,29 +69,34 @@ class PyloAudioHandler : public PlaybackHandler {
   void publishColdItem(const MediaItem& item);
   QCoro::Task<PlayerResult> jumpTo(int index) override;
   void queueSettled() override;
-  void jumpChanged();
+  void jumpChanged() override;
   std::optional<int> playerIndex() const override { return player_.currentIndex(); }
   bool shuffleModeOn() const override { return player_.shuffleModeEnabled(); }
   QList<int> shuffleIndices() const override { return player_.shuffleIndices(); }
 
   // Transport as the controller drives it.
   QCoro::Task<PlayerResult> resume() override;
-  QCoro::Task<> playEngine();
+  QCoro::Task<PlayerResult> playEngine() override;
   void pause() override;
-  QCoro::Task<> pauseNow();
-  QCoro::Task<PlayerResult> seekTo(qint64 positionMs);
-  QCoro::Task<PlayerResult> advance();
-  QCoro::Task<PlayerResult> stepBack();
-  std::optional<int> stepBackTarget() const;
-  QCoro::Task<PlayerResult> stepTo(int index, qint64 fromMs = 0);
-  QCoro::Task<PlayerResult> jumpToPlay(int index, qint64 fromMs);
+  void pauseNow() override;
+  QCoro::Task<PlayerResult> seekTo(qint64 positionMs, std::optional<int> index = std::nullopt) override;
+  QCoro::Task<PlayerResult> advance() override;
+  QCoro::Task<PlayerResult> stepBack() override;
+  std::optional<int> stepBackTarget() const override;
+  QCoro::Task<PlayerResult> stepTo(int index, qint64 fromMs = 0) override;
+  QCoro::Task<PlayerResult> jumpToPlay(int index, qint64 fromMs) override;
   QCoro::Task<PlayerResult> setShuffleMode(bool on) override;
   void reshuffle() override;
+  void placeNextBefore(std::optional<int> source) override { shuffleOrder_.placeNextBefore(source); }
   void setRepeatMode(RepeatSetting mode) override;
   RepeatSetting repeatMode() const override;
   qint64 positionNow() const override { return player_.positionMs(); }
   bool playingNow() const override { return player_.playing(); }
   std::optional<qint64> durationNow() const override { return player_.durationMs(); }
+  bool readyNow() const override { return player_.processingState() == ProcessingState::ready; }
+  bool completedNow() const override { return player_.processingState() == ProcessingState::completed; }
+  std::optional<int> nextIndex() const override { return player_.nextIndex(); }
+  int sourceCount() const override { return int(player_.sources().size()); }
   QCoro::Task<PlayerResult> setSpeed(double speed) override;
   void setVolume(double volume) override { player_.setVolume(volume); }
   void refreshControls() override;
@@ -112,25 +117,15 @@ class PyloAudioHandler : public PlaybackHandler {
   const std::optional<MediaItem>& publishedItem() const { return item_; }
   const PublishedPlayback& publishedState() const { return state_; }
   qint64 shownPosition() const;
-  int playTurn() const { return playTurn_; }
-  bool pauseRequested() const { return pauseRequested_; }
+  int playTurn() const override { return playTurn_; }
+  bool pauseRequested() const override { return pauseRequested_; }
 
-  // Hooks, installed by the player controller and the wiring; empty by default.
-  std::function<QCoro::Task<>()> onPushSpeed;
+  // Hooks of the media session's own, installed by the wiring; empty by default. The
+  // controller's hooks are those of PlaybackHandler.
   std::function<bool()> readIsLive;
-  std::function<QCoro::Task<>()> onReopenLive;
   std::function<QCoro::Task<>()> onPlayFromSession;
-  std::function<QCoro::Task<>()> onPrevious;
-  std::function<QCoro::Task<>()> onNext;
   std::function<QCoro::Task<>(qint64 positionMs)> onSeekFromSession;
   std::function<void()> onForgetInterruptionPause;
-  std::function<QCoro::Task<>()> onFadeOutForPause;
-  std::function<void()> onFadeInForPlay;
-  std::function<void()> onPauseLanded;
-  std::function<bool()> onHoldsPlay;
-  std::function<bool()> onHoldsJump;
-  std::function<bool()> readWaiting;
-  std::function<std::optional<int>()> readJumpingTo;
   std::function<std::optional<qint64>()> readShownPosition;
   // Whether a queue transaction holds the queue.
   std::function<bool()> readHeld;

@@ -123,11 +123,16 @@ TEST_F(PyloAudioHandlerTest, PlayDuringAPauseFadeKeepsPlaying) {
   Done fade;
   int landed = 0;
   bool faded = false;
-  handler.onFadeOutForPause = [&]() -> QCoro::Task<> {
-    co_await fade;
-    faded = true;
+  handler.fadeOutForPause = [&] {
+    Done finished;
+    [](Done fade, Done finished, bool& faded) -> QCoro::Task<> {
+      co_await fade;
+      faded = true;
+      finished.complete({});
+    }(fade, finished, faded);
+    return finished;
   };
-  handler.onPauseLanded = [&] { ++landed; };
+  handler.pauseLanded = [&] { ++landed; };
   handler.pause();
   test::await(handler.resume());
   fade.complete({});
@@ -141,11 +146,11 @@ TEST_F(PyloAudioHandlerTest, PausingALiveStreamStopsItAndResumeReopensIt) {
   test::await(handler.resume());
   int reopened = 0;
   handler.readIsLive = [] { return true; };
-  handler.onReopenLive = [&]() -> QCoro::Task<> {
+  handler.onReopenLive = [&]() -> QCoro::Task<bool> {
     ++reopened;
-    co_return;
+    co_return true;
   };
-  test::await(handler.pauseNow());
+  handler.pauseNow();
   EXPECT_FALSE(handler.playingNow());
   EXPECT_EQ(handler.player().processingState(), ProcessingState::idle);
   EXPECT_EQ(handler.publishedState().processing, PublishedProcessing::ready);
