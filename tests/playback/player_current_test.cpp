@@ -20,6 +20,23 @@ class PlayerCurrentTest : public PlayerControllerTest {
   QStringList said;
 };
 
+// A station becoming current is no listen; a song is, once.
+class ListenNoticeTest : public PlayerControllerTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(ListenNoticeTest, IsGivenForSongsOnly) {
+  auto controller = make();
+  controller->isRadio = [](const Track& track) { return track.sourceId == "drive"; };
+  QStringList listened;
+  controller->noteListen = [&](const QString& id) { listened.append(id); };
+  test::await(controller->playFromTracks(songs(GetParam().first, 2), 0));
+  handler.moveTo(1, 0);
+  ASSERT_TRUE(spinUntil([&] { return controller->currentIndex() == 1; }));
+  EXPECT_EQ(listened.size(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ListenNoticeTest,
+                         ::testing::Values(std::pair<const char*, int>{"local", 2}, std::pair<const char*, int>{"drive", 0}));
+
 TEST_F(PlayerCurrentTest, PendingCurrentEntryHoldsPlaybackUntilItsSourceArrives) {
   auto controller = playing();
   drive->holding = true;
