@@ -155,6 +155,7 @@ TEST_F(PlaybackEngineTest, ClearingTheQueueForgetsTheSavedSession) {
   test::await(engine->player.playFromTracks(songs, 0));
   ASSERT_TRUE(soundsAt(*engine, 0));
   test::await(engine->player.toggle());
+  ASSERT_TRUE(test::spinUntil([&] { return !engine->handler.playingNow(); }));
   const QString positionPath = dir.filePath("position.json");
   ASSERT_TRUE(test::spinUntil([&] { return QFile::exists(positionPath); }));
   ASSERT_TRUE(prefs.getStringList("pb.queue").has_value());
