@@ -1,9 +1,16 @@
 // The queue at its largest: laying out the shuffle order of a 100,000-song list, installing
-// such a list through a queue transaction, and single edits on a 100,000-entry queue.
+// such a list through a queue transaction, single edits on a 100,000-entry queue, and saving
+// the snapshot of such a queue.
 #include <benchmark/benchmark.h>
 
 #include <qcoro/qcorotask.h>
 
+#include <QTemporaryDir>
+
+#include "core/storage/preferences.h"
+#include "core/stores/playback_state_store.h"
+#include "playback/pending_audio.h"
+#include "playback/player_controller.h"
 #include "playback/queue_model.h"
 #include "playback/slot_keeping_shuffle_order.h"
 
@@ -29,6 +36,71 @@ class NullHandler : public QueueHandler {
   std::optional<int> playerIndex() const override { return 0; }
   bool shuffleModeOn() const override { return false; }
   QList<int> shuffleIndices() const override { return {}; }
+};
+
+// The whole media-session side, answering at once, for the controller's own work.
+class NullPlaybackHandler : public PlaybackHandler {
+ public:
+  QCoro::Task<PlayerResult> insertQueueSource(int, MediaItem, PlayableSource) override {
+    ++count;
+    co_return PlayerResult();
+  }
+  QCoro::Task<PlayerResult> removeQueueItemAtIndex(int) override {
+    --count;
+    co_return PlayerResult();
+  }
+  QCoro::Task<PlayerResult> moveQueueItem(int, int) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> replaceQueueSource(int, PlayableSource, std::optional<MediaItem>) override {
+    co_return PlayerResult();
+  }
+  QCoro::Task<PlayerResult> jumpTo(int) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> setQueueSources(QList<MediaItem>, QList<PlayableSource> sources, int, qint64) override {
+    count = int(sources.size());
+    co_return PlayerResult();
+  }
+  void queueSettled() override {}
+  std::optional<int> playerIndex() const override { return 0; }
+  bool shuffleModeOn() const override { return false; }
+  QList<int> shuffleIndices() const override { return {}; }
+  QCoro::Task<PlayerResult> resume() override { co_return PlayerResult(); }
+  void pause() override {}
+  void pauseNow() override {}
+  QCoro::Task<PlayerResult> playEngine() override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> advance() override { co_return PlayerResult(); }
+  std::optional<int> stepBackTarget() const override { return std::nullopt; }
+  QCoro::Task<PlayerResult> stepBack() override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> stepTo(int, qint64) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> jumpToPlay(int, qint64) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> seekTo(qint64, std::optional<int>) override { co_return PlayerResult(); }
+  QCoro::Task<PlayerResult> setShuffleMode(bool) override { co_return PlayerResult(); }
+  void reshuffle() override {}
+  void placeNextBefore(std::optional<int>) override {}
+  void setRepeatMode(RepeatSetting) override {}
+  RepeatSetting repeatMode() const override { return RepeatSetting::off; }
+  qint64 positionNow() const override { return 0; }
+  bool playingNow() const override { return false; }
+  bool readyNow() const override { return true; }
+  bool completedNow() const override { return false; }
+  std::optional<qint64> durationNow() const override { return std::nullopt; }
+  std::optional<int> nextIndex() const override { return 1; }
+  int sourceCount() const override { return count; }
+  int playTurn() const override { return 0; }
+  bool pauseRequested() const override { return false; }
+  QCoro::Task<PlayerResult> setSpeed(double) override { co_return PlayerResult(); }
+  void setVolume(double) override {}
+  void refreshControls() override {}
+  void jumpChanged() override {}
+
+  int count = 0;
+};
+
+class InstantFiles : public MediaSource, public InstantMediaSource {
+ public:
+  QString id() const override { return "local"; }
+  TrackActions supportedActions() const override { return {}; }
+  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
+    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
+  }
 };
 
 QList<QueueEntryPtr> entriesOf(int count) {
@@ -102,6 +174,73 @@ void BM_QueueEdits(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QueueEdits)->Unit(benchmark::kMicrosecond);
+
+// Play next, move and remove through the player controller on a 100,000-entry queue: each
+// edit is one transaction plus the controller's checks around it.
+void BM_ControllerQueueEdits(benchmark::State& state) {
+  QTemporaryDir dir;
+  NullPlaybackHandler handler;
+  MediaSourceRegistry registry;
+  registry.registerSource(std::make_shared<InstantFiles>());
+  Preferences prefs;
+  PlaybackStateStore stateStore(prefs);
+  PendingAudio pending(dir.path());
+  PlayerController controller(handler, registry, stateStore, SpeedStore{}, pending);
+  TrackList tracks;
+  for (const QueueEntryPtr& entry : entriesOf(songs)) tracks.append(entry->track);
+  QCoro::waitFor(controller.model().transact(
+      [&](QueueTransaction& t) {
+        return t.install(entriesOf(songs), QList<MediaItem>(songs), QList<PlayableSource>(songs), 0);
+      },
+      false));
+  const TrackPtr extra = tracks.at(7);
+  for (auto _ : state) {
+    QCoro::waitFor(controller.playNext(extra));
+    QCoro::waitFor(controller.reorder(1, songs / 2));
+    benchmark::DoNotOptimize(QCoro::waitFor(controller.removeAt(songs / 2, extra)));
+  }
+}
+BENCHMARK(BM_ControllerQueueEdits)->Unit(benchmark::kMicrosecond);
+
+PlaybackSnapshot snapshotOf(const QList<QueueEntryPtr>& entries, qint64 index, qint64 position) {
+  PlaybackSnapshot snapshot;
+  snapshot.queue.reserve(entries.size());
+  for (const QueueEntryPtr& entry : entries) snapshot.queue.append(entry->track->id);
+  snapshot.index = index;
+  snapshot.position = position;
+  return snapshot;
+}
+
+// A queue edit: the ids are gathered again, compared with the stored list and written.
+void BM_SnapshotSaveAfterEdit(benchmark::State& state) {
+  Preferences prefs;
+  PlaybackStateStore store(prefs);
+  QList<QueueEntryPtr> entries = entriesOf(songs);
+  const QList<QueueEntryPtr> others = entriesOf(2);
+  int turn = 0;
+  for (auto _ : state) {
+    entries[songs / 2] = others[turn++ % 2];
+    const PlaybackSnapshot snapshot = snapshotOf(entries, 7, 1000);
+    benchmark::DoNotOptimize(store.onlyPositionMoved(snapshot));
+    store.save(snapshot);
+  }
+}
+BENCHMARK(BM_SnapshotSaveAfterEdit)->Unit(benchmark::kMillisecond);
+
+// Only the position moved: the check that decides to wait, then the one key written.
+void BM_SnapshotSavePositionOnly(benchmark::State& state) {
+  Preferences prefs;
+  PlaybackStateStore store(prefs);
+  const QList<QueueEntryPtr> entries = entriesOf(songs);
+  store.save(snapshotOf(entries, 7, 0));
+  qint64 position = 0;
+  for (auto _ : state) {
+    const PlaybackSnapshot snapshot = snapshotOf(entries, 7, position += 250);
+    benchmark::DoNotOptimize(store.onlyPositionMoved(snapshot));
+    store.save(snapshot);
+  }
+}
+BENCHMARK(BM_SnapshotSavePositionOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pylo

@@ -55,17 +55,41 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
       pending_(pending),
       timers_(timers),
       model_(handler, queueState_, timers) {
+  addChain_.complete({});
   model_.onChanged = [this] { notify(); };
   connect(&handler_, &PlaybackHandler::currentIndexChanged, this, &PlayerController::onCurrentIndexChanged);
-  connect(&handler_, &PlaybackHandler::playingChanged, this, [this] {
-    emit playingChanged();
+  connect(&handler_, &PlaybackHandler::playingChanged, this, &PlayerController::notify);
+  connect(&handler_, &PlaybackHandler::shuffleModeChanged, this, [this] {
+    noteSnapshot();
+    lookAhead();
     notify();
   });
-  connect(&handler_, &PlaybackHandler::shuffleModeChanged, this, &PlayerController::notify);
-  connect(&handler_, &PlaybackHandler::loopModeChanged, this, &PlayerController::notify);
-  connect(&handler_, &PlaybackHandler::errorOccurred, this, [](const PlayerError& error) {
-    qDebug().noquote() << "Pylo: playback error (" << error.message << ")";
+  connect(&handler_, &PlaybackHandler::loopModeChanged, this, [this] {
+    noteSnapshot();
+    lookAhead();
+    notify();
   });
+  connect(&handler_, &PlaybackHandler::errorOccurred, this, [this](const PlayerError& error) {
+    qDebug().noquote() << "Pylo: playback error (" + error.message + ")";
+    onPlaybackError();
+  });
+  connect(&handler_, &PlaybackHandler::autoAdvanced, this, &PlayerController::onAutoAdvanced);
+  connect(&handler_, &PlaybackHandler::playbackEvent, this, [this] {
+    if (removal_ == Removal::landed) removal_ = Removal::none;
+  });
+  connect(&handler_, &PlaybackHandler::positionChanged, this, &PlayerController::watchForRecovery);
+  connect(&handler_, &PlaybackHandler::processingCompleted, this, &PlayerController::onProcessingCompleted);
+  handler_.holdsPlay = [this] { return holdsPlay(); };
+  handler_.holdsJump = [this] { return holdsJump(); };
+  handler_.fadeOutForPause = [this] { return fadeOutForPause(); };
+  handler_.fadeInForPlay = [this] { fadeInForPlay(); };
+  handler_.pauseLanded = [this] { pauseLanded(); };
+  handler_.onNext = [this] { return next(); };
+  handler_.onPrevious = [this] { return previous(); };
+  handler_.onPushSpeed = [this] { return pushSpeed(); };
+  handler_.onReopenLive = [this] { return reopenLive(); };
+  handler_.readWaiting = [this] { return waitingToPlay(); };
+  handler_.readJumpingTo = [this] { return jumpingTo(); };
   // A stored speed outside the player's range is brought into it.
   speed_ = clampSpeed(speedStore_.speed ? speedStore_.speed() : 1.0);
   volume_ = std::clamp(stateStore_.volume(), 0.0, 1.0);
@@ -73,8 +97,31 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
 }
 
 qint64 PlayerController::position() const {
-  if (queueState_.phase == SessionPhase::live) return handler_.positionNow();
-  return queueState_.position;
+  if (queueState_.phase != SessionPhase::live) return queueState_.position;
+  if (heldEntry_) return heldPosition_.value_or(0);
+  return handler_.positionNow();
+}
+
+bool PlayerController::songPlaying() const {
+  if (fadingOut_) return false;
+  return handler_.playingNow() || (heldEntry_ && heldPlays_) || restoredPlayPending_;
+}
+
+bool PlayerController::playing() const {
+  if (songPlaying()) return true;
+  return !fadingOut_ && jumpingTo().has_value() && !pausedSince(jumpTurn_);
+}
+
+bool PlayerController::waitingToPlay() const {
+  if (fadingOut_) return false;
+  return (heldEntry_ && heldPlays_) || restoredPlayPending_ ||
+         (jumpingTo().has_value() && !pausedSince(jumpTurn_));
+}
+
+void PlayerController::setRestoredPlayPending(bool pending) {
+  if (restoredPlayPending_ == pending) return;
+  restoredPlayPending_ = pending;
+  notify();
 }
 
 qint64 PlayerController::currentDuration() const {
@@ -98,20 +145,18 @@ TrackList PlayerController::playOrderAhead() const {
   return out;
 }
 
-void PlayerController::notify() { emit changed(); }
-
-void PlayerController::onCurrentIndexChanged() {
-  if (queueState_.phase == SessionPhase::live && queueState_.holds == 0) {
-    const QueueEntryPtr entry = currentEntry();
-    if (entry && !entry->pending && startedId_ != entry->track->id) {
-      if (listenedId_ != entry->track->id) {
-        listenedId_ = entry->track->id;
-        if (noteListen) noteListen(entry->track->id);
-      }
-      startedId_ = entry->track->id;
-    }
+void PlayerController::notify() {
+  emit changed();
+  const bool nowPlaying = playing();
+  if (nowPlaying != playingShown_) {
+    playingShown_ = nowPlaying;
+    emit playingChanged();
   }
-  notify();
+  const bool waiting = waitingToPlay();
+  if (waiting != waitingShown_) {
+    waitingShown_ = waiting;
+    handler_.refreshControls();
+  }
 }
 
 QCoro::Task<SourceResult> PlayerController::sourceWithin(TrackPtr track) {
@@ -141,7 +186,7 @@ QCoro::Task<> PlayerController::fetchInto(Plan& plan, int index) {
     co_return;
   }
   plan.sources[index] = source.value();
-  if (plan.needsFetch[index]) plan.filled[index] = QDateTime::currentDateTime();
+  if (plan.needsFetch[index]) plan.filled[index] = now();
 }
 
 QCoro::Task<> PlayerController::fetchGroup(Plan& plan, QList<int> indexes) {
@@ -252,7 +297,9 @@ QCoro::Task<PlayerResult> PlayerController::installOrClear(QueueTransaction& t, 
 QCoro::Task<> PlayerController::playFromTracks(TrackList tracks, int index, std::optional<bool> shuffle) {
   if (tracks.isEmpty()) co_return;
   SessionTicket ticket = model_.beginSession(true);
-  failedIds_.clear();
+  restoredPlayPending_ = false;
+  repairedIds_.clear();
+  forgetFailures();
   const bool shuffled = shuffle.value_or(handler_.shuffleModeOn());
   QCoro::Task<ResolvedQueue> preparing = prepareQueue(tracks, index, shuffled ? 0 : 2);
   ResolvedQueue resolved = co_await std::move(preparing);
@@ -278,7 +325,10 @@ QCoro::Task<> PlayerController::playFromTracks(TrackList tracks, int index, std:
   co_await std::move(transaction);
   model_.endInstall(ticket);
   if (!installed || ticket.stamp != model_.edits()) co_return;
-  onCurrentIndexChanged();
+  startCurrentTrack();
+  noteSnapshot();
+  notify();
+  lookAhead();
   QCoro::Task<PlayerResult> starting = handler_.resume();
   const PlayerResult started = co_await std::move(starting);
   if (!started) qDebug().noquote() << "Pylo: play did not start (" + started.error().message + ")";
@@ -299,6 +349,8 @@ QCoro::Task<> PlayerController::setSpeed(double speed) {
 QCoro::Task<> PlayerController::setSpeedFrom(bool byUser, double speed) {
   const double s = clampSpeed(speed);
   if (s == speed_) co_return;
+  // The time played so far counts at the old speed.
+  flushPlayed();
   speed_ = s;
   if (byUser) {
     speedSaveTrack_ = currentTrack();
@@ -318,16 +370,41 @@ void PlayerController::saveSpeed() {
   if (speedStore_.saveSpeed) speedStore_.saveSpeed(speedToSave_);
 }
 
+QCoro::Task<> PlayerController::applyTrackSpeed(TrackPtr track) {
+  const double own = track && podcastSpeedFor ? podcastSpeedFor(*track) : 0.0;
+  if (!(own > 0)) {
+    if (!speedBeforeTrack_) co_return;
+    const double before = *std::exchange(speedBeforeTrack_, std::nullopt);
+    QCoro::Task<> back = setSpeedFrom(false, before);
+    co_await std::move(back);
+    co_return;
+  }
+  // From one song with its own speed to the next, the user's speed stays kept.
+  if (!speedBeforeTrack_) speedBeforeTrack_ = speed_;
+  QCoro::Task<> setting = setSpeedFrom(false, own);
+  co_await std::move(setting);
+}
+
+QCoro::Task<> PlayerController::reapplyTrackSpeed() {
+  const TrackPtr track = currentTrack();
+  if (!track) co_return;
+  QCoro::Task<> applying = applyTrackSpeed(track);
+  co_await std::move(applying);
+}
+
 void PlayerController::holdSpeed(const void* owner, double speed) {
   const double s = clampSpeed(speed);
-  if (!holds_.hold(owner, s)) return;
+  if (holds_.holding(owner, s)) return;
+  flushPlayed();
+  holds_.hold(owner, s);
   emit speedChanged();
   notify();
   pushSpeed();
 }
 
 void PlayerController::releaseHoldSpeed(const void* owner) {
-  if (!holds_.release(owner)) return;
+  if (!holds_.active() || !holds_.release(owner)) return;
+  flushPlayed();
   emit speedChanged();
   notify();
   pushSpeed();
@@ -353,28 +430,29 @@ QCoro::Task<> PlayerController::pushSpeed() {
 void PlayerController::setVolume(double value, bool persist) {
   const double v = std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : volume_;
   if (v > 0) unmutedVolume_ = v;
-  const bool moved = v != volume_;
-  volume_ = v;
   if (persist) stateStore_.saveVolume(v);
+  if (v == volume_) return;
+  volume_ = v;
   applyVolume();
-  if (moved) emit volumeChanged();
+  emit volumeChanged();
   notify();
 }
 
-void PlayerController::toggleMute() { setVolume(volume_ > 0 ? 0.0 : unmutedVolume_); }
+void PlayerController::toggleMute() { setVolume(volume_ > 0 ? 0.0 : (unmutedVolume_ > 0 ? unmutedVolume_ : 1.0)); }
 
 void PlayerController::setOutputGain(double gain) {
-  outputGain_ = std::isfinite(gain) ? std::clamp(gain, 0.0, 1.0) : 1.0;
+  const double g = std::isfinite(gain) ? std::clamp(gain, 0.0, 1.0) : 1.0;
+  if (g == outputGain_) return;
+  outputGain_ = g;
   applyVolume();
 }
 
-void PlayerController::setTrackGain(double gain) {
-  trackGain_ = std::isfinite(gain) && gain >= 0 ? gain : 1.0;
-  applyVolume();
+double PlayerController::playerVolume() const {
+  // The user's volume and the fade level enter squared, a curve that sounds even to the ear.
+  const double product = volume_ * volume_ * transportLevel_ * transportLevel_ * trackGain_ * outputGain_;
+  return std::clamp(product, 0.0, 1.0);
 }
 
-void PlayerController::applyVolume() {
-  handler_.setVolume(std::clamp(volume_ * outputGain_ * trackGain_, 0.0, 1.0));
-}
+void PlayerController::applyVolume() { handler_.setVolume(playerVolume()); }
 
 }  // namespace pylo

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include <qcoro/qcorotask.h>
 
@@ -39,6 +42,24 @@ struct ResolvedQueue {
   int indexFor(int i) const;
 };
 
+// The whole queue at one moment, for undoing a clear.
+struct QueueSnapshot {
+  TrackList tracks;
+  int index = 0;
+  qint64 positionMs = 0;
+  bool playing = false;
+};
+
+// What one removal took out, enough to put it back.
+struct RemovedRow {
+  int index = 0;
+  TrackPtr track;
+  std::optional<qint64> positionMs;
+  std::optional<QString> currentAfter;
+  std::optional<int> shuffleNext;
+  std::optional<int> edits;
+};
+
 // The one observable controller of playback: it owns the queue, drives the media-session
 // handler and is what every screen watches.
 class PlayerController : public QObject {
@@ -49,6 +70,11 @@ class PlayerController : public QObject {
  public:
   static constexpr std::chrono::milliseconds resolveDeadline{20000};
   static constexpr std::chrono::milliseconds speedSaveDelay{400};
+  static constexpr std::chrono::seconds freshFor{600};
+  static constexpr std::chrono::seconds failedFor{30};
+  static constexpr std::chrono::milliseconds transportFadeTime{200};
+  static constexpr std::chrono::milliseconds transportTick{20};
+  static constexpr qint64 recoveryMs = 3000;
   static constexpr int batchSize = 8;
 
   PlayerController(PlaybackHandler& handler, const MediaSourceRegistry& registry,
@@ -66,13 +92,42 @@ class PlayerController : public QObject {
   bool shuffleOn() const { return handler_.shuffleModeOn(); }
   qint64 position() const;
   qint64 currentDuration() const;
-  bool playing() const { return handler_.playingNow(); }
+  bool songPlaying() const;
+  bool playing() const;
+  std::optional<int> jumpingTo() const;
   TrackList playOrderAhead() const;
   QueueModel& model() { return model_; }
+  const QueueState& queueState() const { return queueState_; }
+  // A play of the restored queue waits for its load; set by the saved-state side.
+  bool restoredPlayPending() const { return restoredPlayPending_; }
+  void setRestoredPlayPending(bool pending);
 
   // Replaces the queue with `tracks` and plays from `index`; the newest call wins.
   QCoro::Task<> playFromTracks(TrackList tracks, int index, std::optional<bool> shuffle = std::nullopt);
   QCoro::Task<ResolvedQueue> prepareQueue(const TrackList& tracks, int start, int ahead = 2);
+
+  // Transport.
+  QCoro::Task<> toggle();
+  QCoro::Task<> next();
+  QCoro::Task<> previous();
+  QCoro::Task<> seek(qint64 positionMs);
+  QCoro::Task<> playQueueItem(int index);
+  QCoro::Task<> shuffleTracks(TrackList tracks);
+  QCoro::Task<> toggleShuffle();
+  void cycleRepeat();
+  TrackList upNext() const;
+  TrackPtr previousTrack() const;
+
+  // Queue editing.
+  QCoro::Task<> addToQueue(TrackPtr track);
+  QCoro::Task<> playNext(TrackPtr track);
+  QCoro::Task<std::optional<RemovedRow>> removeAt(int index, TrackPtr track = nullptr);
+  QCoro::Task<> removeTracksByIds(QSet<QString> ids);
+  QCoro::Task<> clearQueue();
+  QCoro::Task<> reorder(int from, int to);
+  std::optional<QueueSnapshot> snapshotQueue() const;
+  QCoro::Task<> restoreQueue(QueueSnapshot snapshot);
+  QCoro::Task<> putBack(RemovedRow row);
 
   // Speed and volume.
   static double clampSpeed(double speed);
@@ -81,18 +136,54 @@ class PlayerController : public QObject {
   QCoro::Task<> setSpeed(double speed);
   void holdSpeed(const void* owner, double speed);
   void releaseHoldSpeed(const void* owner);
+  QCoro::Task<> reapplyTrackSpeed();
   QCoro::Task<> pushSpeed();
   double volume() const { return volume_; }
   void setVolume(double value, bool persist = true);
   void toggleMute();
   void setOutputGain(double gain);
-  void setTrackGain(double gain);
+  // The volume product handed to the player.
+  double playerVolume() const;
+  double transportLevel() const { return transportLevel_; }
+
+  // The audio session's events; on this host nothing sends them but the wiring may.
+  void onAudioInterruption();
+  void onBecomingNoisy();
+
+  // The restored current song counts as already listened to when it becomes current.
+  void markListened(const QString& trackId) { listenedId_ = trackId; }
+  // The restored queue's audio has loaded: its current song starts and the look-ahead runs.
+  void startCurrentTrack(bool alreadyPositioned = false, bool fromStart = false);
+  QCoro::Task<> lookAhead();
 
   // Hooks, empty by default.
   std::function<QUrl()> defaultArtUri;
   std::function<void(const QString& trackId)> noteListen;
-  std::function<void(const QString& text)> say;
+  std::function<void(bool completed, const std::optional<QString>& trackId, bool early)> noteTrackEnd;
+  std::function<TrackPtr(const QSet<QString>& leaveOut)> autoplayCandidate;
+  std::function<double(const QString& trackId)> gainFor;
+  std::function<void(const TrackPtr& track)> noteSong;
+  std::function<void()> noteSeek;
+  std::function<double(const Track& track)> podcastSpeedFor;
   std::function<bool(const Track& track, double speed)> savePodcastSpeed;
+  std::function<bool(const QString& trackId)> playable;
+  std::function<bool(const Track& track)> isRadio;
+  // Where a song starts: its trim start or resume point; 0 when unset.
+  std::function<qint64(const Track& track, bool fromStart)> startMsFor;
+  // The play-time sampler and the saved state plug in here.
+  std::function<void()> flushPlaytime;
+  std::function<void()> scheduleSnapshot;
+  std::function<void()> persistSnapshot;
+  // The queue was cleared: drop the pending snapshot write and the position file.
+  std::function<void()> queueCleared;
+  std::function<void(qint64 ms)> saveRestoredPosition;
+  std::function<QCoro::Task<bool>(int sessions)> hydrateFor;
+  std::function<QCoro::Task<>()> playRestored;
+  // A restored queue's audio is being applied: its index changes start nothing.
+  std::function<bool()> readLoadingRestored;
+  std::function<QDateTime()> clock;
+  std::function<void(const QString& text)> say;
+  std::function<void(const Track& track, const QString& message, const QString& kind)> sayFailure;
 
  signals:
   void changed();
@@ -102,7 +193,18 @@ class PlayerController : public QObject {
 
  private:
   struct Plan;
+  using SourceSlot = std::optional<PlayableSource>;
+  struct AheadKey {
+    int index = 0;
+    qsizetype length = 0;
+    int edits = 0;
+    bool shuffle = false;
+    RepeatSetting repeat = RepeatSetting::off;
+    bool operator==(const AheadKey&) const = default;
+  };
+  enum class Removal { none, sent, landed };
 
+  // Playing a list.
   QCoro::Task<> itemsFor(Plan& plan);
   QCoro::Task<> fetchAll(Plan& plan, const QList<int>& indexes);
   QCoro::Task<> fetchInto(Plan& plan, int index);
@@ -111,11 +213,85 @@ class PlayerController : public QObject {
   QCoro::Task<SourceResult> sourceWithin(TrackPtr track);
   QCoro::Task<PlayerResult> installOrClear(QueueTransaction& t, ResolvedQueue resolved, int start,
                                            std::optional<bool> shuffle);
+
+  // The current song, fetching and look-ahead.
   void onCurrentIndexChanged();
+  QCoro::Task<> trackStartWork(TrackPtr track, bool alreadyPositioned, bool fromStart);
+  void freshPlay() { endedId_.reset(); }
+  QCoro::Task<> fetchCurrent(QueueEntryPtr entry, bool retry = false);
+  QCoro::Task<> fetchCurrentHeld(QueueEntryPtr entry, bool retry);
+  void checkHold();
+  bool releaseHold();
+  void claimArrival();
+  QCoro::Task<bool> ensure(QueueEntryPtr entry, bool byUser = true);
+  QCoro::Task<SourceSlot> fetch(QueueEntryPtr entry);
+  QCoro::Task<SourceSlot> fetchNow(QueueEntryPtr entry);
+  bool recentlyFailed(const QueueEntry& entry, const QDateTime& at) const;
+  bool due(const QueueEntry& entry, const QDateTime& at) const;
+  QCoro::Task<PlayerResult> swap(QueueTransaction& t, int index, PlayableSource source, TrackPtr track,
+                                 std::optional<MediaItem> item = std::nullopt);
+  QCoro::Task<> lookAheadOnce();
+  AheadKey aheadKey() const;
+  bool nothingLeftToTry() const;
+  void sayCouldNotPlay(const Track& track, const QString& message, const QString& kind);
+  QCoro::Task<> playQuietly();
+  int orderStart() const;
+  void forgetFailures();
+  QDateTime now() const { return clock ? clock() : QDateTime::currentDateTime(); }
+  bool waitingToPlay() const;
+  bool isRadioTrack(const TrackPtr& track) const { return track && isRadio && isRadio(*track); }
+  bool loadingRestored() const { return readLoadingRestored && readLoadingRestored(); }
+
+  // Transport.
+  QCoro::Task<bool> jumpToFetched(int index);
+  void showJump(QueueEntryPtr entry, int turn);
+  void dropJump();
+  qint64 jumpStart(const QueueEntryPtr& entry);
+  bool pausedSince(int turn) const;
+  bool holdsPlay();
+  bool holdsJump();
+  void onAutoAdvanced(std::optional<int> endedIndex);
+  void onProcessingCompleted();
+
+  // Adding and editing.
+  QCoro::Task<bool> add(TrackPtr track, bool byApp = false, bool next = false, bool play = false);
+  QCoro::Task<bool> addNow(TrackPtr track, bool byApp, bool next, bool play);
+  bool mustYield() const { return model_.userSessions() > 0 || model_.fetches() > 0; }
+  void placeInOrder(bool placeNext);
+  QCoro::Task<> insertNow(RemovedRow row);
+  QCoro::Task<bool> insertColdBack(const RemovedRow& row);
+  bool takesOver(const RemovedRow& row) const;
+
+  // Errors and the end of the queue.
+  QCoro::Task<> onPlaybackError();
+  void watchForRecovery();
+  QCoro::Task<> onQueueCompleted();
+  QCoro::Task<bool> reopenLive();
+
+  // Fades.
+  Done fadeOutForPause();
+  void fadeInForPlay();
+  void pauseLanded();
+  void rampTransport(double target, std::function<void()> done = {});
+  void transportTickFired();
+  void setTransportFade(double level);
+  void releasePause();
+
+  // Speed and volume.
+  QCoro::Task<> applyTrackSpeed(TrackPtr track);
   QCoro::Task<> setSpeedFrom(bool byUser, double speed);
   void saveSpeed();
   void applyVolume();
   void notify();
+  void noteSnapshot() {
+    if (scheduleSnapshot) scheduleSnapshot();
+  }
+  void persist() {
+    if (persistSnapshot) persistSnapshot();
+  }
+  void flushPlayed() {
+    if (flushPlaytime) flushPlaytime();
+  }
 
   PlaybackHandler& handler_;
   const MediaSourceRegistry& registry_;
@@ -126,11 +302,57 @@ class PlayerController : public QObject {
   QueueState queueState_;
   QueueModel model_;
   std::optional<QString> startedId_;
+  std::optional<QString> endedId_;
   std::optional<QString> listenedId_;
   QSet<QString> failedIds_;
+  bool restoredPlayPending_ = false;
+  bool swapping_ = false;
+  bool waitingShown_ = false;
+  bool playingShown_ = false;
+
+  // The hold on a pending current entry and the entries being fetched.
+  QueueEntryPtr heldEntry_;
+  bool heldPlays_ = false;
+  std::optional<qint64> heldPosition_;
+  QueueEntryPtr failedEntry_;
+  QueueEntryPtr fetchingEntry_;
+  QHash<const QueueEntry*, Completion<SourceSlot>> inFlight_;
+  bool lookAheadRunning_ = false;
+  bool lookAheadAgain_ = false;
+
+  // Jumps.
+  QueueEntryPtr jumpEntry_;
+  int jumpSessions_ = -1;
+  int jumpTurn_ = 0;
+  int jumpCount_ = 0;
+  std::optional<qint64> jumpSeek_;
+  std::optional<QString> presetStartId_;
+  std::mt19937 random_{std::random_device{}()};
+
+  // Adds and edits run one after another.
+  Done addChain_;
+  Removal removal_ = Removal::none;
+
+  // Errors.
+  QSet<QString> repairedIds_;
+  std::optional<QString> lostStationId_;
+  std::optional<QString> recoveryTrackId_;
+  qint64 recoveryFromMs_ = 0;
+
+  // Transport fades.
+  double transportLevel_ = 1.0;
+  std::unique_ptr<PendingTimer> transportRamp_;
+  double rampFrom_ = 1.0;
+  double rampTo_ = 1.0;
+  qint64 rampLengthMs_ = 0;
+  int rampTicks_ = 0;
+  std::function<void()> rampDone_;
+  std::optional<Done> pauseSignal_;
+  bool fadingOut_ = false;
 
   double speed_ = 1.0;
   SpeedHolds holds_;
+  std::optional<double> speedBeforeTrack_;
   TrackPtr speedSaveTrack_;
   double speedToSave_ = 0;
   std::unique_ptr<PendingTimer> speedSaveTimer_;

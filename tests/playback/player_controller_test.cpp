@@ -1,98 +1,9 @@
-#include "playback/player_controller.h"
-
-#include <gtest/gtest.h>
-
-#include <QSignalSpy>
-#include <QTemporaryDir>
-
-#include "core/storage/preferences.h"
-#include "core/stores/playback_state_store.h"
-#include "playback/fake_playback_handler.h"
-#include "support/async.h"
-#include "support/manual_timers.h"
+#include "playback/player_fixture.h"
 
 namespace pylo {
 namespace {
 
-// A source whose songs resolve to their ref; refs listed in `failing` fail, and while `holding`
-// is set each call waits until the test lets it go.
-class ScriptedSource : public MediaSource {
- public:
-  explicit ScriptedSource(QString id) : id_(std::move(id)) {}
-  QString id() const override { return id_; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    calls.append(track->ref.toInt());
-    if (holding) {
-      Done wait;
-      held.append(wait);
-      co_await wait;
-    }
-    if (failing.contains(track->ref.toInt()))
-      co_return ResolveResult(Unexpected{ResolveError{ResolveFailure::unavailable, "gone"}});
-    co_return ResolveResult(QUrl(QString("https://media.example/%1").arg(track->ref)));
-  }
-  QList<int> calls;
-  QSet<int> failing;
-  bool holding = false;
-  QList<Done> held;
-
- private:
-  QString id_;
-};
-
-class InstantSource : public ScriptedSource, public InstantMediaSource {
- public:
-  InstantSource() : ScriptedSource("local") {}
-};
-
-TrackList songs(const QString& sourceId, int count, qint64 durationMs = 180000) {
-  TrackList out;
-  for (int i = 0; i < count; ++i) {
-    Track track;
-    track.id = QString("%1:%2").arg(sourceId).arg(i);
-    track.sourceId = sourceId;
-    track.ref = QString::number(i);
-    track.title = QString("Song %1").arg(i);
-    track.durationMs = durationMs;
-    out.append(makeTrack(track));
-  }
-  return out;
-}
-
-class PlayerControllerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    registry.registerSource(local);
-    registry.registerSource(drive);
-  }
-
-  std::unique_ptr<PlayerController> make(double storedSpeed = 1.0) {
-    auto controller = std::make_unique<PlayerController>(
-        handler, registry, stateStore,
-        SpeedStore{[storedSpeed] { return storedSpeed; }, [this](double s) { savedSpeeds.append(s); }},
-        pending, timers);
-    controller->defaultArtUri = [] { return QUrl("file:///default_art.png"); };
-    return controller;
-  }
-
-  QList<int> pendingFlags(PlayerController& controller) {
-    QList<int> out;
-    for (const QueueEntryPtr& entry : controller.model().entries()) out.append(entry->pending);
-    return out;
-  }
-
-  QTemporaryDir dir;
-  test::FakePlaybackHandler handler;
-  MediaSourceRegistry registry;
-  std::shared_ptr<InstantSource> local = std::make_shared<InstantSource>();
-  std::shared_ptr<ScriptedSource> drive = std::make_shared<ScriptedSource>("drive");
-  Preferences prefs;
-  PlaybackStateStore stateStore{prefs};
-  PendingAudio pending{dir.filePath("support")};
-  test::ManualTimers timers;
-  QList<double> savedSpeeds;
-};
+using namespace test;
 
 TEST_F(PlayerControllerTest, LocalListResolvesEverySongAndStartsAtTheTap) {
   auto controller = make();
@@ -150,7 +61,9 @@ TEST_F(PlayerControllerTest, WholeForwardPartFailingTriesTheSongsBefore) {
 TEST_F(PlayerControllerTest, ShuffledStartFetchesOnlyTheFirstSong) {
   auto controller = make();
   test::await(controller->playFromTracks(songs("drive", 20), 5, true));
-  EXPECT_EQ(drive->calls, (QList<int>{5}));
+  // The install comes after one fetch; the look-ahead then fills the two songs ahead.
+  ASSERT_EQ(drive->calls.size(), 3);
+  EXPECT_EQ(drive->calls.first(), 5);
   EXPECT_TRUE(handler.shuffle);
   EXPECT_EQ(handler.reshuffles, 1);
 }
@@ -188,7 +101,7 @@ TEST_F(PlayerControllerTest, NothingPlayableKeepsTheOldQueue) {
   auto controller = make();
   test::await(controller->playFromTracks(songs("local", 3), 0));
   for (int i = 0; i < 4; ++i) drive->failing.insert(i);
-  QSignalSpy changes(controller.get(), &PlayerController::changed);
+  QSignalSpy changes(controller, &PlayerController::changed);
   test::await(controller->playFromTracks(songs("drive", 4), 0));
   EXPECT_EQ(controller->model().entries().size(), 3);
   EXPECT_EQ(handler.sources.size(), 3);
@@ -286,9 +199,48 @@ TEST_F(PlayerControllerTest, MuteKeepsTheLastAudibleVolume) {
   EXPECT_EQ(controller->volume(), 0.6);
   EXPECT_DOUBLE_EQ(stateStore.volume(), 0.6);
   controller->setOutputGain(0.5);
-  EXPECT_DOUBLE_EQ(handler.volumes.last(), 0.3);
+  EXPECT_DOUBLE_EQ(handler.volumes.last(), 0.18);
   controller->setVolume(7.0);
   EXPECT_EQ(controller->volume(), 1.0);
+}
+
+TEST_F(PlayerControllerTest, VolumeEntersSquaredAndADragIsNotSaved) {
+  auto controller = make();
+  controller->setVolume(0.5);
+  EXPECT_DOUBLE_EQ(handler.volumes.last(), 0.25);
+  controller->setVolume(0.8, false);
+  EXPECT_DOUBLE_EQ(handler.volumes.last(), 0.64);
+  EXPECT_DOUBLE_EQ(stateStore.volume(), 0.5);
+}
+
+TEST_F(PlayerControllerTest, UnmutingASavedSilenceGivesFullVolume) {
+  stateStore.saveVolume(0.0);
+  auto controller = make();
+  controller->toggleMute();
+  EXPECT_EQ(controller->volume(), 1.0);
+}
+
+TEST_F(PlayerControllerTest, ShowSpeedsKeepTheUsersSpeedForTheNextSong) {
+  auto controller = make(1.1);
+  TrackList list = songs("local", 3);
+  controller->podcastSpeedFor = [](const Track& track) { return track.ref == "0" ? 1.2 : track.ref == "1" ? 1.4 : 0.0; };
+  QList<double> showSaves;
+  controller->savePodcastSpeed = [&](const Track& track, double speed) {
+    if (track.ref == "2") return false;
+    showSaves.append(speed);
+    return true;
+  };
+  test::await(controller->playFromTracks(list, 0));
+  ASSERT_TRUE(spinUntil([&] { return controller->effectiveSpeed() == 1.2; }));
+  test::await(controller->setSpeed(1.5));
+  while (timers.fireNext()) {
+  }
+  EXPECT_EQ(showSaves, (QList<double>{1.5}));
+  EXPECT_TRUE(savedSpeeds.isEmpty());
+  handler.moveTo(1, 0);
+  ASSERT_TRUE(spinUntil([&] { return controller->effectiveSpeed() == 1.4; }));
+  handler.moveTo(2, 0);
+  ASSERT_TRUE(spinUntil([&] { return controller->effectiveSpeed() == 1.1; }));
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include "playback/player_fixture.h"
+
+namespace pylo {
+namespace {
+
+using namespace test;
+
+class QueueEditTest : public PlayerControllerTest {
+ protected:
+  QStringList refs(PlayerController& controller) {
+    QStringList out;
+    for (const TrackPtr& track : controller.queue()) out.append(track->ref);
+    return out;
+  }
+  TrackPtr extra(const QString& sourceId = "local", int ref = 99) {
+    Track track;
+    track.id = QString("%1:%2").arg(sourceId).arg(ref);
+    track.sourceId = sourceId;
+    track.ref = QString::number(ref);
+    track.title = "Extra";
+    track.durationMs = 180000;
+    return makeTrack(track);
+  }
+};
+
+struct NextCase {
+  int at;
+  int expected;
+};
+
+class PlayNextTest : public QueueEditTest, public ::testing::WithParamInterface<NextCase> {};
+
+TEST_P(PlayNextTest, GoesRightAfterTheCurrentEntry) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 5), GetParam().at));
+  test::await(controller->playNext(extra()));
+  ASSERT_EQ(controller->queue().size(), 6);
+  EXPECT_EQ(controller->queue().at(GetParam().expected)->ref, "99");
+  EXPECT_EQ(handler.sources.size(), 6);
+  EXPECT_EQ(controller->currentTrack()->ref, QString::number(GetParam().at));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayNextTest, ::testing::Values(NextCase{2, 3}, NextCase{4, 5}));
+
+TEST_F(QueueEditTest, ShuffledPlayNextTakesTheNextSlotAndAddTheLast) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 4), 0));
+  handler.shuffle = true;
+  handler.order = {2, 0, 3, 1};
+  handler.current = 0;
+  test::await(controller->playNext(extra("local", 98)));
+  handler.order = {2, 0, 4, 3, 1};
+  test::await(controller->addToQueue(extra()));
+  EXPECT_EQ(handler.placed, (QList<int>{3, -1}));
+}
+
+TEST_F(QueueEditTest, NetworkSongIsAddedPendingAndFilledWhenItComesNear) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 3), 0));
+  test::await(controller->addToQueue(extra("drive", 7)));
+  ASSERT_EQ(controller->queue().size(), 4);
+  EXPECT_TRUE(controller->model().entries()[3]->pending);
+  EXPECT_TRUE(drive->calls.isEmpty());
+  handler.moveTo(2, 0);
+  ASSERT_TRUE(spinUntil([&] { return !controller->model().entries()[3]->pending; }));
+  EXPECT_EQ(drive->calls, (QList<int>{7}));
+}
+
+TEST_F(QueueEditTest, AddingToAnEmptyQueuePlaysTheSong) {
+  auto controller = make();
+  test::await(controller->addToQueue(extra()));
+  ASSERT_EQ(controller->queue().size(), 1);
+  EXPECT_TRUE(handler.playing);
+}
+
+TEST_F(QueueEditTest, AddingToARestoredQueueStaysOutOfThePlayer) {
+  auto controller = make();
+  test::await(controller->restoreQueue(QueueSnapshot{songs("local", 3), 1, 5000, false}));
+  test::await(controller->playNext(extra()));
+  EXPECT_EQ(refs(*controller), (QStringList{"0", "1", "99", "2"}));
+  EXPECT_EQ(controller->queueState().index, 1);
+  EXPECT_TRUE(handler.sources.isEmpty());
+  test::await(controller->reorder(2, 0));
+  EXPECT_EQ(refs(*controller), (QStringList{"99", "0", "1", "2"}));
+  EXPECT_EQ(controller->queueState().index, 2);
+}
+
+TEST_F(QueueEditTest, QuickAddsKeepTheirOrder) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 1), 0));
+  drive->holding = false;
+  QCoro::Task<> first = controller->addToQueue(extra("local", 50));
+  QCoro::Task<> second = controller->addToQueue(extra("local", 51));
+  test::await(std::move(second));
+  test::await(std::move(first));
+  EXPECT_EQ(refs(*controller), (QStringList{"0", "50", "51"}));
+}
+
+TEST_F(QueueEditTest, RemovingTheOnlyEntryClearsAndUndoRestoresIt) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 1), 0));
+  handler.position = 42000;
+  bool replayed = false;
+  controller->playRestored = [&]() -> QCoro::Task<> {
+    replayed = true;
+    co_return;
+  };
+  const std::optional<QueueSnapshot> snapshot = controller->snapshotQueue();
+  ASSERT_TRUE(snapshot.has_value());
+  const std::optional<RemovedRow> row = test::await(controller->removeAt(0));
+  EXPECT_FALSE(row.has_value());
+  EXPECT_FALSE(controller->hasQueue());
+  EXPECT_TRUE(handler.sources.isEmpty());
+  EXPECT_FALSE(stateStore.load().has_value());
+  test::await(controller->restoreQueue(*snapshot));
+  ASSERT_EQ(controller->queue().size(), 1);
+  EXPECT_EQ(controller->position(), 42000);
+  EXPECT_TRUE(replayed);
+}
+
+TEST_F(QueueEditTest, RemovingThePlayingSongAndUndoReturnsToIt) {
+  auto controller = make();
+  QList<bool> ends;
+  controller->noteTrackEnd = [&](bool completed, const std::optional<QString>&, bool) { ends.append(completed); };
+  test::await(controller->playFromTracks(songs("local", 4), 1));
+  handler.position = 30000;
+  const std::optional<RemovedRow> row = test::await(controller->removeAt(1));
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->index, 1);
+  EXPECT_EQ(row->positionMs, 30000);
+  EXPECT_EQ(row->currentAfter, "local:2");
+  emit handler.autoAdvanced(1);
+  EXPECT_TRUE(ends.isEmpty());
+  EXPECT_EQ(controller->currentTrack()->ref, "2");
+  EXPECT_TRUE(handler.playing);
+  test::await(controller->putBack(*row));
+  EXPECT_EQ(refs(*controller), (QStringList{"0", "1", "2", "3"}));
+  EXPECT_EQ(handler.current, 1);
+  EXPECT_EQ(handler.position, 30000);
+}
+
+TEST_F(QueueEditTest, UndoAfterSkippingAwayLeavesPlaybackAlone) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 4), 1));
+  const std::optional<RemovedRow> row = test::await(controller->removeAt(1));
+  ASSERT_TRUE(row.has_value());
+  handler.moveTo(2, 0);
+  test::await(controller->putBack(*row));
+  EXPECT_EQ(refs(*controller), (QStringList{"0", "1", "2", "3"}));
+  EXPECT_EQ(controller->currentTrack()->ref, "3");
+}
+
+TEST_F(QueueEditTest, RemovalOfAChangedRowDoesNothing) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 5), 0));
+  const TrackPtr other = controller->queue().at(2);
+  EXPECT_FALSE(test::await(controller->removeAt(3, other)).has_value());
+  EXPECT_EQ(controller->queue().size(), 5);
+}
+
+TEST_F(QueueEditTest, RemovingTheCurrentEntryStartsTheNextCopyOfTheSameSong) {
+  auto controller = make();
+  int listens = 0;
+  controller->noteListen = [&](const QString&) { ++listens; };
+  TrackList list = songs("local", 2);
+  list.insert(1, list.first());
+  test::await(controller->playFromTracks(list, 0));
+  int songsNoted = 0;
+  controller->noteSong = [&](const TrackPtr& track) { songsNoted += track ? 1 : 0; };
+  test::await(controller->removeAt(0));
+  EXPECT_EQ(songsNoted, 1);
+}
+
+TEST_F(QueueEditTest, ReorderPlacesTheEntryAtTheTargetIndex) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 6), 0));
+  test::await(controller->reorder(1, 4));
+  EXPECT_EQ(refs(*controller), (QStringList{"0", "2", "3", "4", "1", "5"}));
+  EXPECT_EQ(handler.sources.at(4).uri, QUrl("https://media.example/1"));
+}
+
+TEST_F(QueueEditTest, UndoOfAClearAfterANewListDoesNothing) {
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("local", 3), 0));
+  const QueueSnapshot snapshot = *controller->snapshotQueue();
+  test::await(controller->clearQueue());
+  test::await(controller->playFromTracks(songs("local", 2), 0));
+  test::await(controller->restoreQueue(snapshot));
+  EXPECT_EQ(controller->queue().size(), 2);
+}
+
+TEST_F(QueueEditTest, RemoveByIdsTakesEveryCopy) {
+  auto controller = make();
+  TrackList list = songs("local", 3);
+  list.append(list.first());
+  test::await(controller->playFromTracks(list, 1));
+  test::await(controller->removeTracksByIds({"local:0"}));
+  EXPECT_EQ(refs(*controller), (QStringList{"1", "2"}));
+}
+
+}  // namespace
+}  // namespace pylo

@@ -1,0 +1,66 @@
+#include "state/wiring/playback_session_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "core/storage/preferences.h"
+#include "core/stores/playback_state_store.h"
+#include "playback/play_time_sampler.h"
+#include "playback/playback_session.h"
+#include "playback/player_controller.h"
+#include "playback/pylo_audio_handler.h"
+#include "support/async.h"
+
+namespace pylo {
+namespace {
+
+class LocalFiles : public MediaSource, public InstantMediaSource {
+ public:
+  QString id() const override { return "local"; }
+  TrackActions supportedActions() const override { return {}; }
+  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
+    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
+  }
+};
+
+TEST(PlaybackSessionWiring, TheMediaControlsPlayLoadsTheRestoredQueue) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  PyloAudioHandler handler{MediaPlayerOptions{"null", true}};
+  MediaSourceRegistry registry;
+  registry.registerSource(std::make_shared<LocalFiles>());
+  Preferences prefs;
+  PlaybackStateStore store{prefs};
+  PendingAudio pending{dir.path()};
+  PlayerController player{handler, registry, store, SpeedStore{}, pending};
+  PlaybackSession session{player, handler, store, nullptr};
+  PlayTimeSampler sampler{player, handler};
+  wirePlaybackSession(handler, player, session, sampler);
+
+  TrackList library;
+  for (int i = 0; i < 3; ++i) {
+    Track track;
+    track.id = QString("local:%1").arg(i);
+    track.sourceId = "local";
+    track.ref = dir.filePath(QString("%1.flac").arg(i));
+    track.title = QString("Song %1").arg(i);
+    library.append(makeTrack(track));
+  }
+  store.save(PlaybackSnapshot{{"local:0", "local:1", "local:2"}, 1, 0, false, RepeatSetting::off});
+  test::await(session.restore(library));
+  ASSERT_EQ(player.model().state().phase, SessionPhase::cold);
+  EXPECT_FALSE(handler.publishedItem().has_value());
+
+  QCoro::Task<> playing = handler.play();
+  // The song is named to the media controls before its audio is loaded.
+  ASSERT_TRUE(handler.publishedItem().has_value());
+  EXPECT_EQ(handler.publishedItem()->id, "local:1");
+  test::await(std::move(playing));
+  EXPECT_EQ(player.model().state().phase, SessionPhase::live);
+  EXPECT_EQ(handler.playerIndex(), 1);
+  EXPECT_EQ(handler.publishedQueue().size(), 3);
+}
+
+}  // namespace
+}  // namespace pylo
