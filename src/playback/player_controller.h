@@ -234,6 +234,10 @@ class PlayerController : public QObject {
   AheadKey aheadKey() const;
   bool nothingLeftToTry() const;
   void sayCouldNotPlay(const Track& track, const QString& message, const QString& kind);
+  // After a song failed: says so, then stops when nothing is left to try, else moves to the
+  // next song or ends the queue.
+  enum class FailureStep { stopped, ended, advanced };
+  QCoro::Task<FailureStep> moveOnAfterFailure(const Track& track);
   QCoro::Task<> playQuietly();
   int orderStart() const;
   void forgetFailures();

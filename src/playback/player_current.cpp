@@ -86,18 +86,8 @@ QCoro::Task<> PlayerController::fetchCurrentHeld(QueueEntryPtr entry, bool retry
     if (currentEntry() != entry) co_return;
     failedIds_.insert(track->id);
     failedEntry_ = entry;
-    if (nothingLeftToTry()) {
-      sayCouldNotPlay(*track, appLines()->couldNotPlayStopped(track->title), "stopped");
-      co_return;
-    }
-    sayCouldNotPlay(*track, appLines()->couldNotPlaySkipped(track->title), "skipped");
-    if (!handler_.nextIndex()) {
-      QCoro::Task<> ending = onQueueCompleted();
-      co_await std::move(ending);
-      co_return;
-    }
-    QCoro::Task<PlayerResult> advancing = handler_.advance();
-    co_await std::move(advancing);
+    QCoro::Task<FailureStep> moving = moveOnAfterFailure(*track);
+    if (co_await std::move(moving) != FailureStep::advanced) co_return;
     if (shouldPlay) {
       QCoro::Task<> starting = playQuietly();
       co_await std::move(starting);

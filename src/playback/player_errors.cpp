@@ -73,19 +73,24 @@ QCoro::Task<> PlayerController::onPlaybackError() {
     co_return;
   }
   failedIds_.insert(track->id);
+  QCoro::Task<FailureStep> moving = moveOnAfterFailure(*track);
+  if (co_await std::move(moving) == FailureStep::stopped) handler_.pauseNow();
+}
+
+QCoro::Task<PlayerController::FailureStep> PlayerController::moveOnAfterFailure(const Track& track) {
   if (nothingLeftToTry()) {
-    sayCouldNotPlay(*track, appLines()->couldNotPlayStopped(track->title), "stopped");
-    handler_.pauseNow();
-    co_return;
+    sayCouldNotPlay(track, appLines()->couldNotPlayStopped(track.title), "stopped");
+    co_return FailureStep::stopped;
   }
-  sayCouldNotPlay(*track, appLines()->couldNotPlaySkipped(track->title), "skipped");
+  sayCouldNotPlay(track, appLines()->couldNotPlaySkipped(track.title), "skipped");
   if (!handler_.nextIndex()) {
     QCoro::Task<> ending = onQueueCompleted();
     co_await std::move(ending);
-    co_return;
+    co_return FailureStep::ended;
   }
   QCoro::Task<PlayerResult> advancing = handler_.advance();
   co_await std::move(advancing);
+  co_return FailureStep::advanced;
 }
 
 QCoro::Task<bool> PlayerController::reopenLive() {
