@@ -130,7 +130,10 @@ TEST_P(LookAheadAgeTest, RefetchesOnlyStaleOrRetryableEntries) {
   clock = start.addSecs(GetParam().ageSeconds);
   emit handler.loopModeChanged();
   QCoreApplication::processEvents();
-  EXPECT_EQ(drive->calls, GetParam().fetched ? QList<int>{1} : QList<int>{});
+  // Compared as std::vector: Qt 6.4 compares two empty int lists with memcmp on null data,
+  // which the undefined-behaviour sanitizer stops on.
+  const std::vector<int> calls(drive->calls.begin(), drive->calls.end());
+  EXPECT_EQ(calls, GetParam().fetched ? std::vector<int>{1} : std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LookAheadAgeTest,

@@ -14,6 +14,7 @@
 #include "core/theme/pylo_colors.h"
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
+#include "state/library/music_folders_controller.h"
 #include "support/async.h"
 
 namespace pylo {
