@@ -59,7 +59,10 @@ std::vector<qsizetype> SongSearchIndex::matchingPositions(const FuzzyQuery& quer
 }
 
 TrackList SongSearchIndex::matching(const FuzzyQuery& query, const QSet<QString>& lyricIds) const {
-  const std::vector<qsizetype> positions = matchingPositions(query, lyricIds);
+  return tracksAt(matchingPositions(query, lyricIds));
+}
+
+TrackList SongSearchIndex::tracksAt(const std::vector<qsizetype>& positions) const {
   TrackList out;
   out.reserve(qsizetype(positions.size()));
   for (qsizetype position : positions) out.append(tracks_.at(position));

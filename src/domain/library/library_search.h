@@ -27,6 +27,7 @@ class SongSearchIndex {
   std::vector<qsizetype> matchingPositions(const FuzzyQuery& query, const QSet<QString>& lyricIds = {}) const;
   // The songs at those positions, in order.
   TrackList matching(const FuzzyQuery& query, const QSet<QString>& lyricIds = {}) const;
+  TrackList tracksAt(const std::vector<qsizetype>& positions) const;
   // The songs at `positions`, in the order they take in `order` (positions of a sorted view
   // of the same songs); those `order` leaves out are left out.
   TrackList inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const;

@@ -560,10 +560,7 @@ std::vector<qsizetype> LibraryController::searchPositions(const QString& query) 
 
 TrackList LibraryController::searchSongs(const QString& query) {
   const std::vector<qsizetype> positions = searchPositions(query);
-  TrackList out;
-  out.reserve(qsizetype(positions.size()));
-  for (qsizetype position : positions) out.append(tracks_.at(position));
-  return out;
+  return searchIndex().tracksAt(positions);
 }
 
 const std::vector<qsizetype>& LibraryController::keystrokePositions(const QString& query) {
