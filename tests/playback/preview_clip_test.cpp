@@ -41,7 +41,7 @@ class PreviewClipTest : public ::testing::Test {
 TEST_F(PreviewClipTest, PlaysAndTurnsSilentAtTheEndOfTheClip) {
   QSignalSpy changes(&clip, &PreviewClip::playingChanged);
   EXPECT_FALSE(clip.playing());
-  const QUrl address = tone("short.wav", 0.3);
+  const QUrl address = tone("short.wav", 2);
   ASSERT_TRUE(play(address).has_value());
   EXPECT_TRUE(clip.playing());
   // The end of the file leaves the player set to play; the clip is silent all the same.
@@ -51,7 +51,7 @@ TEST_F(PreviewClipTest, PlaysAndTurnsSilentAtTheEndOfTheClip) {
 
 TEST_F(PreviewClipTest, PlayingAgainReplacesTheClip) {
   const QUrl first = tone("long.wav", 30);
-  const QUrl second = tone("short.wav", 0.3);
+  const QUrl second = tone("short.wav", 3);
   ASSERT_TRUE(play(first).has_value());
   EXPECT_TRUE(clip.playing());
   ASSERT_TRUE(play(second).has_value());
