@@ -173,6 +173,20 @@ TEST_F(SleepTimerTest, StopThatDoesNotSettleReleasesTheQueueButLeavesTheSongUnst
   while (!handler.waiting.empty()) handler.releaseCall();
 }
 
+TEST_F(SleepTimerTest, ANewListStartedDuringTheStopKeepsTheControllerAsItIs) {
+  controller->startSleepTracks(1);
+  handler.holdCalls = true;
+  songEndsAndAdvances(0);
+  ASSERT_TRUE(spinUntil([&] { return !handler.waiting.empty(); }));
+  SessionTicket newer = controller->model().beginSession(true);
+  handler.holdCalls = false;
+  while (!handler.waiting.empty()) handler.releaseCall();
+  ASSERT_TRUE(spinUntil([&] { return controller->queueState().holds == 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(started.isEmpty()) << "the newer list owns the start of its songs";
+  controller->model().endInstall(newer);
+}
+
 class AbLoopControlTest : public SleepTimerTest {};
 
 TEST_F(AbLoopControlTest, ThreePressesSetASetBAndClear) {
