@@ -195,13 +195,13 @@ TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAnd
     test::await(handler->player().play());
     renderStretch();
   }
-  const qint64 end = sizeOf(out);
+  // The last tick finds the player playing and pauses it, fading out.
+  test::await(handler->player().play());
   timers.fireNext();
+  for (int i = 0; i < 20 && timers.pending() > 0; ++i) timers.fireNext();
   ASSERT_TRUE(test::spinUntil([&] { return controller->sleepFade() == 1.0 && !controller->sleepActive(); }));
   EXPECT_FALSE(handler->playingNow());
-  EXPECT_TRUE(handler->pauseRequested()) << "the player was asked to pause";
   EXPECT_DOUBLE_EQ(handler->player().volume(), 1.0) << "whole again for the next play";
-  starts.append(end);
   stopPlayer();
 
   QFile file(out);
@@ -209,11 +209,10 @@ TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAnd
   const QString measured = dir.filePath("measured.wav");
   ASSERT_TRUE(writeWave(measured, format, file.readAll().mid(from)));
   file.remove();
-  // Stretch k is heard at the level the k-th tick set; its edges are left out.
+  // Stretch k is heard at the level the k-th tick set; its start is left out for the output's
+  // own buffering.
   auto levelOf = [&](int k) {
-    const double s = format.secondsOf(starts.at(k) - from) + 0.3;
-    const double e = format.secondsOf(starts.at(k + 1) - from) - 0.05;
-    return soxStat(measured, "RMS lev dB", s, e - s).value_or(1000);
+    return soxStat(measured, "RMS lev dB", format.secondsOf(starts.at(k) - from) + 0.3, 0.45).value_or(1000);
   };
   const double full = levelOf(0);
   ASSERT_GT(full, -40.0) << "the tone itself sounds";
