@@ -12,6 +12,8 @@
 
 namespace pylo {
 
+class RemoteSwitch;
+
 // The media-session handler as the player controller drives it: the queue's side plus
 // transport, levels and the player's events.
 class PlaybackHandler : public QObject, public QueueHandler {
@@ -79,6 +81,8 @@ class PlaybackHandler : public QObject, public QueueHandler {
   std::function<QCoro::Task<bool>()> onReopenLive;
   std::function<bool()> readWaiting;
   std::function<std::optional<int>()> readJumpingTo;
+  // The remote output, once the controller wired it; the local player plays while it is inactive.
+  RemoteSwitch* remote = nullptr;
 
  signals:
   void currentIndexChanged();

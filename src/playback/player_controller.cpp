@@ -78,6 +78,10 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
     if (removal_ == Removal::landed) removal_ = Removal::none;
   });
   connect(&handler_, &PlaybackHandler::positionChanged, this, &PlayerController::watchForRecovery);
+  connect(&handler_, &PlaybackHandler::positionChanged, this, &PlayerController::onLocalPosition);
+  connect(&handler_, &PlaybackHandler::playingChanged, this, [this] {
+    if (!elsewhere()) remotePlayOnOpen_ = false;
+  });
   connect(&handler_, &PlaybackHandler::processingCompleted, this, &PlayerController::onProcessingCompleted);
   handler_.holdsPlay = [this] { return holdsPlay(); };
   handler_.holdsJump = [this] { return holdsJump(); };
@@ -422,6 +426,7 @@ QCoro::Task<> PlayerController::pushSpeed() {
     const PlayerResult pushed = co_await std::move(pushing);
     if (!pushed)
       qDebug().noquote() << QString("Pylo: playback speed %1 failed (%2)").arg(s).arg(pushed.error().message);
+    if (outputsWired_ && elsewhere()) remote_.setSpeed(s);
     speedPushing_ = false;
     if (!std::exchange(speedPushAgain_, false) || effectiveSpeed() == s) co_return;
   }
@@ -449,7 +454,8 @@ void PlayerController::setOutputGain(double gain) {
 
 double PlayerController::playerVolume() const {
   // The user's volume and the fade level enter squared, a curve that sounds even to the ear.
-  const double product = volume_ * volume_ * transportLevel_ * transportLevel_ * trackGain_ * outputGain_;
+  const double product =
+      volume_ * volume_ * transportLevel_ * transportLevel_ * trackGain_ * sleepFade_ * outputGain_;
   return std::clamp(product, 0.0, 1.0);
 }
 

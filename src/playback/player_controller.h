@@ -15,9 +15,11 @@
 #include "core/util/timer_source.h"
 #include "domain/library/media_source.h"
 #include "playback/pending_audio.h"
+#include "playback/ab_loop.h"
 #include "playback/playable_media.h"
 #include "playback/playback_handler.h"
 #include "playback/queue_model.h"
+#include "playback/remote_switch.h"
 #include "playback/speed_holds.h"
 
 namespace pylo {
@@ -185,8 +187,57 @@ class PlayerController : public QObject {
   std::function<void(const QString& text)> say;
   std::function<void(const Track& track, const QString& message, const QString& kind)> sayFailure;
 
+  // Sleep timer.
+  static constexpr std::chrono::seconds sleepTick{1};
+  static constexpr std::chrono::seconds sleepStopDeadline{5};
+  // Stops playback after `minutes`, fading out over the last 30 s; ends a song count.
+  void startSleepMinutes(int minutes);
+  // Stops playback after `count` songs ended, paused at the start of the last; ends a minute timer.
+  void startSleepTracks(int count);
+  void cancelSleep();
+  std::optional<int> sleepRemainSec() const { return sleepSeconds_; }
+  void setSleepRemainSec(std::optional<int> seconds);
+  std::optional<int> sleepTracksLeft() const { return sleepTracksLeft_; }
+  bool sleepActive() const { return sleepSeconds_.has_value() || sleepTracksLeft_.has_value(); }
+  double sleepFade() const { return sleepFade_; }
+  // Counts one ended song; true when that stopped playback. `rewindTo` is the queue index of
+  // the song that just ended when the player already moved past it.
+  bool noteSleepTrack(std::optional<int> rewindTo = std::nullopt);
+
+  // A-B loop on the current song.
+  const AbLoop& abLoop() const { return abLoop_; }
+  void cycleAbLoop();
+  void clearAbLoop();
+  // Seeks back to A once a position of the looped song reached B; true when it did.
+  bool applyAbLoop(qint64 positionMs);
+
+  // Remote output.
+  static constexpr std::chrono::seconds remoteVolumeReturnDelay{2};
+  static constexpr std::chrono::seconds castReloadDeadline{20};
+  // Called once by the wiring after the casting controller exists.
+  void attachRemote(CastController* cast);
+  RemoteSwitch& remote() { return remote_; }
+  bool casting() const { return remote_.active(); }
+  // The casting controller reports that the device failed to play `trackId`.
+  void remoteFailed(const QString& trackId, bool unsupported);
+  // The casting controller reports that the connected device went away.
+  void remoteDisconnected(bool wasPlaying, qint64 positionMs, const std::optional<QString>& trackId);
+  void fadeRemote(double level);
+  void giveBackRemoteVolume(std::chrono::milliseconds after = std::chrono::milliseconds(0));
+  bool remotePlayOnOpen() const { return remotePlayOnOpen_; }
+  bool reloadingAfterCast() const { return reloadingAfterCast_; }
+  // The play-time sampler and the parked queue of the media-session side plug in here.
+  std::function<void()> startPlaytime;
+  std::function<void()> stopPlaytime;
+  std::function<QCoro::Task<PlayerResult>()> unparkQueue;
+  std::function<QCoro::Task<PlayerResult>()> parkQueue;
+
  signals:
   void changed();
+  // Seconds left on a minute timer; it moves every second without `changed`.
+  void sleepSecondsChanged();
+  // The position for screens: the remote's while casting, else the local player's.
+  void positionStream(qint64 positionMs);
   void playingChanged();
   void speedChanged();
   void volumeChanged();
@@ -297,6 +348,33 @@ class PlayerController : public QObject {
     if (flushPlaytime) flushPlaytime();
   }
 
+  // Sleep timer and A-B loop.
+  void sleepTicked();
+  QCoro::Task<> sleepEnded();
+  QCoro::Task<> stopOnEndedSong(std::optional<int> rewindTo);
+  void setSleepSeconds(std::optional<int> seconds);
+  void setSleepFade(double level);
+  void forgetAbLoopUnless(const QString& trackId);
+  // Pauses, without a fade, whichever output sounds.
+  QCoro::Task<PlayerResult> pauseOutput();
+  // Seeks whichever output sounds; the local player at `index` when one is given.
+  QCoro::Task<PlayerResult> seekOutput(qint64 positionMs, std::optional<int> index = std::nullopt);
+  // Empty when `step` finished in time, else what went wrong.
+  QCoro::Task<std::optional<QString>> settleWithin(QCoro::Task<PlayerResult> step,
+                                                   std::chrono::milliseconds limit);
+
+  // Remote output.
+  void wireOutputs();
+  bool elsewhere() const { return remote_.active(); }
+  void onRemoteChanged();
+  // A song starting while a cast device plays is opened there.
+  void openOnRemote(const TrackPtr& track, bool alreadyPositioned, bool jumpLanded, bool fromStart);
+  void onRemotePosition(qint64 positionMs);
+  void onLocalPosition();
+  QCoro::Task<> takeBack(std::optional<QString> trackId, qint64 positionMs);
+  QCoro::Task<> reloadAfterCast();
+  void returnRemoteVolume();
+
   PlaybackHandler& handler_;
   const MediaSourceRegistry& registry_;
   PlaybackStateStore& stateStore_;
@@ -366,6 +444,26 @@ class PlayerController : public QObject {
   double unmutedVolume_ = 1.0;
   double outputGain_ = 1.0;
   double trackGain_ = 1.0;
+
+  std::optional<int> sleepSeconds_;
+  std::optional<int> sleepTracksLeft_;
+  std::unique_ptr<PendingTimer> sleepTimer_;
+  double sleepFade_ = 1.0;
+  AbLoop abLoop_;
+  std::optional<QString> abLoopTrackId_;
+
+  CastController* cast_ = nullptr;
+  RemoteSwitch remote_;
+  bool outputsWired_ = false;
+  bool casting_ = false;
+  bool remotePlaying_ = false;
+  int remoteFailures_ = 0;
+  bool remotePlayOnOpen_ = false;
+  bool reloadingAfterCast_ = false;
+  std::optional<double> remoteVolumeBefore_;
+  std::optional<double> remoteVolumeSet_;
+  bool remoteVolumeTouched_ = false;
+  std::unique_ptr<PendingTimer> remoteVolumeReturn_;
 };
 
 }  // namespace pylo

@@ -35,8 +35,10 @@ void PlayerController::startCurrentTrack(bool alreadyPositioned, bool fromStart)
 }
 
 QCoro::Task<> PlayerController::trackStartWork(TrackPtr track, bool alreadyPositioned, bool fromStart) {
+  forgetAbLoopUnless(track->id);
   const bool jumpLanded = presetStartId_ == track->id;
   presetStartId_.reset();
+  openOnRemote(track, alreadyPositioned, jumpLanded, fromStart);
   trackGain_ = gainFor ? gainFor(track->id) : 1.0;
   if (!std::isfinite(trackGain_) || trackGain_ < 0) trackGain_ = 1.0;
   applyVolume();

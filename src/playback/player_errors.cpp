@@ -6,6 +6,8 @@
 namespace pylo {
 
 QCoro::Task<> PlayerController::onPlaybackError() {
+  // The local player is being reloaded after a cast: its errors belong to that reload.
+  if (reloadingAfterCast_) co_return;
   const QueueEntryPtr entry = currentEntry();
   const TrackPtr track = entry ? entry->track : nullptr;
   const std::optional<int> playerIndex = handler_.playerIndex();
@@ -152,6 +154,7 @@ void PlayerController::watchForRecovery() {
 
 QCoro::Task<> PlayerController::onQueueCompleted() {
   if (repeat() != RepeatSetting::off || model_.entries().isEmpty()) co_return;
+  if (noteSleepTrack()) co_return;
   if (isRadioTrack(currentTrack())) {
     handler_.pauseNow();
     notify();

@@ -328,6 +328,7 @@ void PlayerController::onAutoAdvanced(std::optional<int> endedIndex) {
   // The new current entry starts as a new song, even when it is the same song again.
   startedId_.reset();
   if (noteTrackEnd) noteTrackEnd(true, endedTrack, false);
+  noteSleepTrack(valid ? endedIndex : std::nullopt);
 }
 
 void PlayerController::onProcessingCompleted() {

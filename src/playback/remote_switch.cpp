@@ -1,0 +1,95 @@
+#include "playback/remote_switch.h"
+
+namespace pylo {
+
+void RemoteSwitch::setCast(CastController* cast) {
+  detach();
+  cast_ = cast;
+  if (cast) {
+    changes_ = connect(cast, &CastController::changed, this, &RemoteSwitch::changed);
+    positions_ = connect(cast, &CastController::positionReported, this, [this, cast](qint64 ms) {
+      // Only the attached, connected device speaks for the remote.
+      if (cast_ == cast && cast->link() == CastLink::connected) emit positionReported(ms);
+    });
+  }
+  emit changed();
+}
+
+void RemoteSwitch::detach() {
+  disconnect(changes_);
+  disconnect(positions_);
+  cast_.clear();
+}
+
+void RemoteSwitch::dispose() { detach(); }
+
+CastController* RemoteSwitch::current() const {
+  return cast_ && cast_->link() == CastLink::connected ? cast_.data() : nullptr;
+}
+
+bool RemoteSwitch::playing() const { return current() && current()->playing(); }
+
+bool RemoteSwitch::buffering() const { return current() && current()->buffering(); }
+
+bool RemoteSwitch::rendering() const { return current() && current()->rendering(); }
+
+qint64 RemoteSwitch::positionMs() const { return current() ? current()->positionMs() : 0; }
+
+double RemoteSwitch::volume() const { return current() ? current()->volume() : 1.0; }
+
+QString RemoteSwitch::deviceName() const { return current() ? current()->deviceName() : QString(); }
+
+std::optional<QString> RemoteSwitch::trackId() const {
+  return current() ? current()->trackId() : std::nullopt;
+}
+
+QCoro::Task<PlayerResult> RemoteSwitch::play() {
+  CastController* to = current();
+  if (!to) co_return PlayerResult();
+  QCoro::Task<PlayerResult> sent = to->play();
+  co_return co_await std::move(sent);
+}
+
+QCoro::Task<PlayerResult> RemoteSwitch::pause() {
+  CastController* to = current();
+  if (!to) co_return PlayerResult();
+  QCoro::Task<PlayerResult> sent = to->pause();
+  co_return co_await std::move(sent);
+}
+
+QCoro::Task<PlayerResult> RemoteSwitch::stop() {
+  CastController* to = current();
+  if (!to) co_return PlayerResult();
+  QCoro::Task<PlayerResult> sent = to->stop();
+  co_return co_await std::move(sent);
+}
+
+QCoro::Task<PlayerResult> RemoteSwitch::seek(qint64 positionMs) {
+  CastController* to = current();
+  if (!to) co_return PlayerResult();
+  QCoro::Task<PlayerResult> sent = to->seek(positionMs);
+  co_return co_await std::move(sent);
+}
+
+QCoro::Task<PlayerResult> RemoteSwitch::setSpeed(double speed) {
+  CastController* to = current();
+  if (!to) co_return PlayerResult();
+  QCoro::Task<PlayerResult> sent = to->setSpeed(speed);
+  co_return co_await std::move(sent);
+}
+
+QCoro::Task<PlayerResult> RemoteSwitch::setVolume(double volume) {
+  CastController* to = current();
+  if (!to) co_return PlayerResult();
+  QCoro::Task<PlayerResult> sent = to->setVolume(volume);
+  co_return co_await std::move(sent);
+}
+
+QCoro::Task<> RemoteSwitch::open(TrackPtr track, bool isRadio, bool play, qint64 startMs) {
+  CastController* to = current();
+  if (!to) co_return;
+  QCoro::Task<> sent = to->open(std::move(track), isRadio, play, startMs);
+  co_await std::move(sent);
+}
+
+}  // namespace pylo

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+
+#include "core/storage/preferences.h"
+#include "core/stores/playback_state_store.h"
+#include "playback/player_controller.h"
+#include "playback/pylo_audio_handler.h"
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+#include "support/manual_timers.h"
+
+namespace pylo {
+namespace {
+
+// How the rendered samples are laid out.
+struct SampleFormat {
+  int tag = 3;  // 1: integer PCM, 3: float
+  int channels = 2;
+  int rate = 44100;
+  int bits = 32;
+  int frameBytes() const { return channels * bits / 8; }
+  qint64 bytesFor(double seconds) const { return qint64(std::llround(seconds * rate)) * frameBytes(); }
+  double secondsOf(qint64 bytes) const { return double(bytes) / (double(rate) * frameBytes()); }
+};
+
+// Songs whose ref is the path of a local file.
+class FileSource : public MediaSource, public InstantMediaSource {
+ public:
+  QString id() const override { return "local"; }
+  TrackActions supportedActions() const override { return {}; }
+  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
+    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
+  }
+};
+
+// The layout and the start of the samples in a RIFF file that the pcm output wrote; its sizes
+// are not final until the output closes, so the chunks are walked.
+std::optional<std::pair<SampleFormat, qsizetype>> readHeader(const QByteArray& bytes) {
+  std::optional<SampleFormat> format;
+  qsizetype at = 12;
+  while (bytes.startsWith("RIFF") && at + 8 <= bytes.size()) {
+    const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+    if (bytes.mid(at, 4) == "data") {
+      if (!format) return std::nullopt;
+      return std::pair{*format, at + 8};
+    }
+    if (bytes.mid(at, 4) == "fmt " && at + 8 + 16 <= bytes.size()) {
+      const char* fmt = bytes.constData() + at + 8;
+      format = SampleFormat{qFromLittleEndian<quint16>(fmt), qFromLittleEndian<quint16>(fmt + 2),
+                            int(qFromLittleEndian<quint32>(fmt + 4)), qFromLittleEndian<quint16>(fmt + 14)};
+      // An extensible header names the real layout in its sub-format.
+      if (format->tag == 0xFFFE && size >= 26) format->tag = qFromLittleEndian<quint16>(fmt + 24);
+    }
+    at += 8 + size + (size & 1);
+  }
+  return std::nullopt;
+}
+
+// The samples as a plain RIFF/WAVE file, for sox to measure.
+bool writeWave(const QString& path, const SampleFormat& format, const QByteArray& samples) {
+  QByteArray out;
+  auto u32 = [&](quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+  };
+  auto u16 = [&](quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+  };
+  out.append("RIFF");
+  u32(quint32(36 + samples.size()));
+  out.append("WAVEfmt ");
+  u32(16);
+  u16(quint16(format.tag));
+  u16(quint16(format.channels));
+  u32(quint32(format.rate));
+  u32(quint32(format.rate * format.frameBytes()));
+  u16(quint16(format.frameBytes()));
+  u16(quint16(format.bits));
+  out.append("data");
+  u32(quint32(samples.size()));
+  out.append(samples);
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+// One figure of sox's "stats" over a stretch of the file, in dB.
+std::optional<double> soxStat(const QString& path, const QString& label, double fromS, double lengthS,
+                              double windowS = 0.05) {
+  QByteArray output;
+  const int code = test::runTool("sox", {path, "-n", "trim", QString::number(fromS, 'f', 4),
+                                         QString::number(lengthS, 'f', 4), "stats", "-w",
+                                         QString::number(windowS, 'f', 3)},
+                                 &output);
+  if (code != 0) return std::nullopt;
+  const QRegularExpression line("^" + QRegularExpression::escape(label) + R"(\s+(-?[0-9.]+|-inf))",
+                                QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch match = line.match(QString::fromUtf8(output));
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1) == "-inf" ? -200.0 : match.captured(1).toDouble();
+}
+
+double dB(double amplitude) { return 20 * std::log10(amplitude); }
+
+// The player with its real media player, rendering into a file.
+class RenderedSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    registry.registerSource(files);
+  }
+  void TearDown() override { stopPlayer(); }
+
+  void startPlayer(MediaPlayerOptions options) {
+    handler = std::make_unique<PyloAudioHandler>(std::move(options), timers);
+    ASSERT_TRUE(handler->player().isAvailable());
+    controller = std::make_unique<PlayerController>(*handler, registry, stateStore, SpeedStore{}, pending, timers);
+  }
+  // Closing the player flushes its output file.
+  void stopPlayer() {
+    controller.reset();
+    handler.reset();
+  }
+  TrackPtr song(const QString& path, qint64 durationMs) {
+    Track track;
+    track.id = "local:1";
+    track.sourceId = "local";
+    track.ref = path;
+    track.title = "Tone";
+    track.durationMs = durationMs;
+    return makeTrack(track);
+  }
+  // Plays the song and lets the opening fade-in run out.
+  void play(const TrackPtr& track) {
+    test::await(controller->playFromTracks({track}, 0));
+    ASSERT_TRUE(test::spinUntil([&] { return handler->playingNow(); }, 20000));
+    for (int i = 0; i < 20 && timers.fireNext(); ++i) {
+    }
+    ASSERT_DOUBLE_EQ(controller->transportLevel(), 1.0);
+  }
+  qint64 sizeOf(const QString& path) const { return QFileInfo(path).size(); }
+
+  QTemporaryDir dir;
+  test::ManualTimers timers;
+  MediaSourceRegistry registry;
+  std::shared_ptr<FileSource> files = std::make_shared<FileSource>();
+  Preferences prefs;
+  PlaybackStateStore stateStore{prefs};
+  PendingAudio pending{dir.filePath("support")};
+  std::unique_ptr<PyloAudioHandler> handler;
+  std::unique_ptr<PlayerController> controller;
+};
+
+// The pcm output renders as fast as it can, so the test holds the player paused while each tick
+// changes the level, and notes where in the output each stretch begins.
+// The timer is started with 31 s left, where the fade begins.
+TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAndStops) {
+  const QString tone = dir.filePath("tone.wav");
+  ASSERT_TRUE(test::makeTone(tone, test::ToneSpec{4.0, 440, 8000, 1}));
+  const QString out = dir.filePath("out.wav");
+  startPlayer(MediaPlayerOptions{"pcm", true, out});
+  handler->setRepeatMode(RepeatSetting::one);
+  play(song(tone, 4000));
+  ASSERT_TRUE(test::spinUntil([&] { return sizeOf(out) >= 256; }, 20000));
+  std::optional<std::pair<SampleFormat, qsizetype>> header;
+  {
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    header = readHeader(file.read(256));
+  }
+  ASSERT_TRUE(header.has_value());
+  const SampleFormat format = header->first;
+  const qsizetype from = header->second;
+  controller->startSleepMinutes(1);
+  controller->setSleepRemainSec(31);
+  QList<qint64> starts;
+  auto renderStretch = [&] {
+    starts.append(sizeOf(out));
+    const qint64 until = starts.last() + format.bytesFor(0.8);
+    ASSERT_TRUE(test::spinUntil([&] { return sizeOf(out) >= until; }, 20000));
+    handler->player().pause();
+  };
+  renderStretch();
+  for (int tick = 1; tick <= 30; ++tick) {
+    ASSERT_EQ(timers.pending(), 1);
+    timers.fireNext();
+    test::await(handler->player().play());
+    renderStretch();
+  }
+  // The last tick finds the player playing and pauses it, fading out.
+  test::await(handler->player().play());
+  timers.fireNext();
+  for (int i = 0; i < 20 && timers.pending() > 0; ++i) timers.fireNext();
+  ASSERT_TRUE(test::spinUntil([&] { return controller->sleepFade() == 1.0 && !controller->sleepActive(); }));
+  EXPECT_FALSE(handler->playingNow());
+  EXPECT_DOUBLE_EQ(handler->player().volume(), 1.0) << "whole again for the next play";
+  stopPlayer();
+
+  QFile file(out);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString measured = dir.filePath("measured.wav");
+  ASSERT_TRUE(writeWave(measured, format, file.readAll().mid(from)));
+  file.remove();
+  // Stretch k is heard at the level the k-th tick set; its start is left out for the output's
+  // own buffering.
+  auto levelOf = [&](int k) {
+    return soxStat(measured, "RMS lev dB", format.secondsOf(starts.at(k) - from) + 0.3, 0.45).value_or(1000);
+  };
+  const double full = levelOf(0);
+  ASSERT_GT(full, -40.0) << "the tone itself sounds";
+  struct Expect {
+    int tick;
+    double fade;
+  };
+  for (const Expect& e : {Expect{1, 1.0}, Expect{2, 1.0}, Expect{3, 29.0 / 30}, Expect{11, 21.0 / 30},
+                          Expect{21, 11.0 / 30}, Expect{30, 2.0 / 30}})
+    EXPECT_NEAR(levelOf(e.tick) - full, dB(e.fade), 0.3) << "after tick " << e.tick;
+}
+
+// SDL's disk output writes in real time, so the position reports keep pace with the sound.
+class TimedRenderTest : public RenderedSoundTest {
+ protected:
+  void SetUp() override {
+    RenderedSoundTest::SetUp();
+    out = dir.filePath("out.raw");
+    driverBefore = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+  }
+  void TearDown() override {
+    RenderedSoundTest::TearDown();
+    qunsetenv("SDL_DISKAUDIOFILE");
+    if (driverBefore.isEmpty()) {
+      qunsetenv("SDL_AUDIODRIVER");
+    } else {
+      qputenv("SDL_AUDIODRIVER", driverBefore);
+    }
+  }
+  QString out;
+  QByteArray driverBefore;
+};
+
+TEST_F(TimedRenderTest, TheABLoopWrapsBackToAWithoutPlayingPastB) {
+  // Three 2 s stretches, each at its own level: 0.8, then 0.4, then 0.1.
+  QStringList parts;
+  for (const char* level : {"0.8", "0.4", "0.1"}) {
+    const QString part = dir.filePath(QString("part%1.wav").arg(parts.size()));
+    ASSERT_EQ(test::runTool("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16",
+                                    part, "synth", "2", "sine", "440", "vol", level}),
+              0);
+    parts.append(part);
+  }
+  // The disk output writes what the player hands it: float samples as they are.
+  const SampleFormat format;
+  const QString sections = dir.filePath("sections.wav");
+  ASSERT_EQ(test::runTool("sox", parts + QStringList{sections}), 0);
+  startPlayer(MediaPlayerOptions{"sdl", true});
+  play(song(sections, 6000));
+  handler->pauseNow();
+  for (qint64 mark : {2000, 4000}) {
+    test::await(controller->seek(mark));
+    ASSERT_TRUE(test::spinUntil([&] { return std::abs(handler->positionNow() - mark) <= 5; }, 20000));
+    controller->cycleAbLoop();
+  }
+  ASSERT_TRUE(controller->abLoop().isComplete());
+  test::await(controller->seek(0));
+  ASSERT_TRUE(test::spinUntil([&] { return handler->positionNow() <= 5; }, 20000));
+  const qint64 resumedAt = sizeOf(out);
+  int wraps = 0;
+  QObject::connect(handler.get(), &PyloAudioHandler::seeked, [&](qint64) { ++wraps; });
+  test::await(handler->playEngine());
+  ASSERT_TRUE(test::spinUntil([&] { return sizeOf(out) - resumedAt >= format.bytesFor(9.5); }, 30000));
+  stopPlayer();
+  EXPECT_GE(wraps, 3);
+
+  QFile file(out);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString measured = dir.filePath("measured.wav");
+  ASSERT_TRUE(writeWave(measured, format, file.readAll()));
+  const double resumedS = format.secondsOf(resumedAt);
+  EXPECT_NEAR(soxStat(measured, "RMS lev dB", resumedS + 0.3, 1.4).value_or(1000), dB(0.8 / std::sqrt(2.0)), 1.0)
+      << "the first stretch plays once";
+  // From the middle of the second stretch on only that stretch sounds: never the loud first one
+  // again, and the quiet third never for more than a moment.
+  const double from = resumedS + 3.0;
+  const std::optional<double> loudest = soxStat(measured, "RMS Pk dB", from, 6.0, 0.2);
+  const std::optional<double> quietest = soxStat(measured, "RMS Tr dB", from, 6.0, 0.2);
+  ASSERT_TRUE(loudest && quietest);
+  EXPECT_NEAR(*loudest, dB(0.4 / std::sqrt(2.0)), 1.5);
+  EXPECT_GT(*quietest, dB(0.18 / std::sqrt(2.0)));
+}
+
+}  // namespace
+}  // namespace pylo
