@@ -70,6 +70,7 @@ MediaPlayer::MediaPlayer(MediaPlayerOptions options, QObject* parent)
     if (setOption(mpv_, name, value) < 0)
       qWarning().noquote() << "Pylo: media player option refused (" << name << ")";
   }
+  if (!options_.pcmFile.isEmpty()) setOption(mpv_, "ao-pcm-file", options_.pcmFile.toUtf8().constData());
   if (mpv_initialize(mpv_) < 0) {
     qWarning().noquote() << "Pylo: media player did not start (mpv_initialize failed)";
     mpv_terminate_destroy(mpv_);

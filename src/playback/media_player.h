@@ -26,6 +26,8 @@ struct MediaPlayerOptions {
   QString audioOutput = "auto";
   // Every source is prepared as soon as it is next; without it only the current one.
   bool gapless = true;
+  // With the "pcm" output: the file the sound is written to.
+  QString pcmFile;
 };
 
 // The media player on libmpv. It owns the source list, the shuffle order, the loop mode and the
