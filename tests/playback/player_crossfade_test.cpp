@@ -68,6 +68,9 @@ struct LevelCase {
   bool windowOpen;
   qint64 position;
   double level;
+  // The player reports no length; the host then only fades in when it says so.
+  bool lengthUnknown = false;
+  bool onlyFadeIn = false;
 };
 
 class CrossfadeLevelTest : public CrossfadeTest, public ::testing::WithParamInterface<LevelCase> {};
@@ -77,7 +80,9 @@ TEST_P(CrossfadeLevelTest, TimingRuleGivesTheLevel) {
   fadeSeconds = c.fadeSeconds;
   const TrackList list = songs("local", 3, c.playerDuration);
   marks.insert(list.at(1)->id, c.marks);
+  controller->fadeInWithoutLength = c.onlyFadeIn;
   play(list, c.playerDuration);
+  if (c.lengthUnknown) handler.duration.reset();
   advancedByItself();
   if (!c.windowOpen) test::await(controller->seek(c.position));
   at(c.position);
@@ -96,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"fade-in after a song change", 5, longSong, {}, true, 2500, 0.5},
                       LevelCase{"fade-in from the trim start", 4, longSong, {10000, 0, 0}, true, 13000, 0.75},
                       LevelCase{"fade-in over", 5, longSong, {}, true, 6000, 1.0},
-                      LevelCase{"crossfade off", 0, longSong, {}, true, 239000, 1.0}),
+                      LevelCase{"crossfade off", 0, longSong, {}, true, 239000, 1.0},
+                      LevelCase{"fade-in without a length", 5, longSong, {}, true, 2500, 0.5, true, true},
+                      LevelCase{"no fade-in without a length", 5, longSong, {}, true, 2500, 1.0, true, false}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name)
