@@ -9,6 +9,7 @@
 #include "core/async/completion.h"
 #include "core/stores/playback_state_store.h"
 #include "playback/queue_handler.h"
+#include "playback/tail_player.h"
 
 namespace pylo {
 
@@ -68,6 +69,10 @@ class PlaybackHandler : public QObject, public QueueHandler {
   virtual void refreshControls() = 0;
   // The song being jumped to changed: republish the item unless a transaction runs.
   virtual void jumpChanged() = 0;
+  // A second player for a crossfade's tail, set up as the main one; none where there is none.
+  virtual std::shared_ptr<TailPlayer> makeTailPlayer() { return nullptr; }
+  // A crossfade's tail is near: the next tail player may be made now.
+  virtual void prepareTailPlayer() {}
 
   // Filled by the player controller.
   std::function<bool()> holdsPlay;

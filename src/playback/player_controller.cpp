@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/async/completion.h"
+#include "core/startup/host.h"
 #include "core/stores/playback_state_store.h"
 
 namespace pylo {
@@ -59,6 +60,9 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
   model_.onChanged = [this] { notify(); };
   connect(&handler_, &PlaybackHandler::currentIndexChanged, this, &PlayerController::onCurrentIndexChanged);
   connect(&handler_, &PlaybackHandler::playingChanged, this, &PlayerController::notify);
+  connect(&handler_, &PlaybackHandler::playingChanged, this, [this] {
+    if (!handler_.playingNow()) stopTail();
+  });
   connect(&handler_, &PlaybackHandler::shuffleModeChanged, this, [this] {
     noteSnapshot();
     lookAhead();
@@ -77,6 +81,8 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
   connect(&handler_, &PlaybackHandler::playbackEvent, this, [this] {
     if (removal_ == Removal::landed) removal_ = Removal::none;
   });
+  connect(&handler_, &PlaybackHandler::positionChanged, this, &PlayerController::applyCrossfade);
+  connect(&handler_, &PlaybackHandler::positionChanged, this, &PlayerController::applyMarks);
   connect(&handler_, &PlaybackHandler::positionChanged, this, &PlayerController::watchForRecovery);
   connect(&handler_, &PlaybackHandler::positionChanged, this, &PlayerController::onLocalPosition);
   connect(&handler_, &PlaybackHandler::playingChanged, this, [this] {
@@ -98,6 +104,7 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
   speed_ = clampSpeed(speedStore_.speed ? speedStore_.speed() : 1.0);
   volume_ = std::clamp(stateStore_.volume(), 0.0, 1.0);
   unmutedVolume_ = volume_ > 0 ? volume_ : 1.0;
+  fadeInWithoutLength = host().fadeInWithoutLength;
 }
 
 qint64 PlayerController::position() const {
@@ -453,9 +460,9 @@ void PlayerController::setOutputGain(double gain) {
 }
 
 double PlayerController::playerVolume() const {
-  // The user's volume and the fade level enter squared, a curve that sounds even to the ear.
-  const double product =
-      volume_ * volume_ * transportLevel_ * transportLevel_ * trackGain_ * sleepFade_ * outputGain_;
+  // The user's volume and the fade levels enter squared, a curve that sounds even to the ear.
+  const double product = crossfadeLevel_ * crossfadeLevel_ * volume_ * volume_ * transportLevel_ *
+                         transportLevel_ * trackGain_ * sleepFade_ * outputGain_;
   return std::clamp(product, 0.0, 1.0);
 }
 

@@ -14,6 +14,7 @@
 
 #include "core/util/timer_source.h"
 #include "domain/library/media_source.h"
+#include "domain/library/track_marks.h"
 #include "playback/pending_audio.h"
 #include "playback/ab_loop.h"
 #include "playback/playable_media.h"
@@ -21,6 +22,7 @@
 #include "playback/queue_model.h"
 #include "playback/remote_switch.h"
 #include "playback/speed_holds.h"
+#include "playback/tail_player.h"
 
 namespace pylo {
 
@@ -77,6 +79,7 @@ class PlayerController : public QObject {
   static constexpr std::chrono::milliseconds transportFadeTime{200};
   static constexpr std::chrono::milliseconds transportTick{20};
   static constexpr qint64 recoveryMs = 3000;
+  static constexpr std::chrono::milliseconds tailTick{100};
   static constexpr int batchSize = 8;
 
   PlayerController(PlaybackHandler& handler, const MediaSourceRegistry& registry,
@@ -147,6 +150,10 @@ class PlayerController : public QObject {
   // The volume product handed to the player.
   double playerVolume() const;
   double transportLevel() const { return transportLevel_; }
+  double crossfadeLevel() const { return crossfadeLevel_; }
+  // The song still sounding in the crossfade's tail player.
+  const std::optional<QString>& tailTrackId() const { return tailTrackId_; }
+  bool tailSounding() const { return tailPlayer_ != nullptr; }
 
   // The audio session's events; on this host nothing sends them but the wiring may.
   void onAudioInterruption();
@@ -186,6 +193,22 @@ class PlayerController : public QObject {
   std::function<QDateTime()> clock;
   std::function<void(const QString& text)> say;
   std::function<void(const Track& track, const QString& message, const QString& kind)> sayFailure;
+  // The crossfade length in whole seconds, 0 = off.
+  std::function<int()> crossfadeSeconds;
+  // Overlap the ending song with the next one on a second player.
+  std::function<bool()> trueCrossfade;
+  std::function<TrackMarks(const QString& trackId)> marksFor;
+  // The second player of an overlap; the handler's own when empty.
+  std::function<std::shared_ptr<TailPlayer>()> makeTailPlayer;
+  // Re-applies the chosen output after the tail player got its source.
+  std::function<QCoro::Task<>()> reapplyOutput;
+  // The tail has ended; `tailTrackId` is already none.
+  std::function<void()> noteTailEnded;
+  std::function<void(const QString& trackId, qint64 ms)> noteResume;
+  std::function<bool(const Track& track)> isPodcast;
+  std::function<void(const Track& track, qint64 ms)> notePosition;
+  // Without a length from the player, a song with a known duration is only faded in.
+  bool fadeInWithoutLength = false;
 
   // Sleep timer.
   static constexpr std::chrono::seconds sleepTick{1};
@@ -268,7 +291,10 @@ class PlayerController : public QObject {
   // The current song, fetching and look-ahead.
   void onCurrentIndexChanged();
   QCoro::Task<> trackStartWork(TrackPtr track, bool alreadyPositioned, bool fromStart);
-  void freshPlay() { endedId_.reset(); }
+  void freshPlay() {
+    endedId_.reset();
+    overlapTrackId_.reset();
+  }
   QCoro::Task<> fetchCurrent(QueueEntryPtr entry, bool retry = false);
   QCoro::Task<> fetchCurrentHeld(QueueEntryPtr entry, bool retry);
   void checkHold();
@@ -331,6 +357,34 @@ class PlayerController : public QObject {
   void transportTickFired();
   void setTransportFade(double level);
   void releasePause();
+
+  // Crossfade and the tail player.
+  void applyCrossfade();
+  void setCrossfadeVolume(double level);
+  double fadeInLevel(qint64 elapsedMs, qint64 fadeMs);
+  void setFadeInWindow(bool open);
+  bool crossfadeOn() const { return crossfadeSeconds && crossfadeSeconds() > 0; }
+  bool canOverlap() const;
+  bool nextIsStandingIn() const;
+  bool nextIsSameSong() const;
+  double tailBase() const;
+  std::shared_ptr<TailPlayer> newTailPlayer();
+  QCoro::Task<> beginOverlap(qint64 remainingMs);
+  QCoro::Task<> startTail(std::shared_ptr<TailPlayer> player, TrackPtr track, qint64 atMs, qint64 remainingMs,
+                          double base);
+  void rampTailDown(std::shared_ptr<TailPlayer> player, qint64 remainingMs, double base);
+  void tailTickFired(std::shared_ptr<TailPlayer> player);
+  void stopTail();
+  // A skip: the tail stops and the next song plays at full level.
+  void endCrossfade();
+  void tailFailed(const std::shared_ptr<TailPlayer>& player, const QString& error);
+  void foldUp(std::shared_ptr<TailPlayer> player);
+
+  // Trim marks.
+  TrackMarks trimFor(const Track& track) const;
+  void applyMarks();
+  void noteResumePoint(const Track& track, qint64 ms);
+  void endTrackHere(TrackPtr track);
 
   // Speed and volume.
   QCoro::Task<> applyTrackSpeed(TrackPtr track);
@@ -431,6 +485,19 @@ class PlayerController : public QObject {
   std::function<void()> rampDone_;
   std::optional<Done> pauseSignal_;
   bool fadingOut_ = false;
+
+  // Crossfade.
+  double crossfadeLevel_ = 1.0;
+  bool fadeInWindow_ = false;
+  double fadeInPeak_ = 0.0;
+  std::shared_ptr<TailPlayer> tailPlayer_;
+  std::unique_ptr<PendingTimer> tailRamp_;
+  int tailTicks_ = 0;
+  qint64 tailRemainingMs_ = 0;
+  double tailBase_ = 1.0;
+  double tailLevel_ = 1.0;
+  std::optional<QString> overlapTrackId_;
+  std::optional<QString> tailTrackId_;
 
   double speed_ = 1.0;
   SpeedHolds holds_;

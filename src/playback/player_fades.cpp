@@ -74,6 +74,8 @@ void PlayerController::setTransportFade(double level) {
   if (level == transportLevel_) return;
   transportLevel_ = level;
   applyVolume();
+  // A crossfade's tail fades with the main player.
+  if (tailPlayer_) tailPlayer_->setVolume(std::clamp(tailLevel_ * level * level, 0.0, 1.0));
 }
 
 }  // namespace pylo

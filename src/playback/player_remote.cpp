@@ -21,7 +21,6 @@ void PlayerController::wireOutputs() {
 }
 
 void PlayerController::onLocalPosition() {
-  applyAbLoop(handler_.positionNow());
   if (!casting_) emit positionStream(position());
 }
 

@@ -117,6 +117,9 @@ QCoro::Task<> PlayerController::stopOnEndedSong(std::optional<int> rewindTo) {
   // Another list replaced the queue meanwhile: it owns the controller's state now.
   if (model_.sessions() != sessions) co_return;
   endedId_.reset();
+  overlapTrackId_.reset();
+  setFadeInWindow(false);
+  setCrossfadeVolume(1.0);
   if (sleepFade_ != 1.0) setSleepFade(1.0);
   if (!failure && target) {
     startedId_ = target->id;

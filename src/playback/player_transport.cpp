@@ -58,6 +58,7 @@ QCoro::Task<> PlayerController::next() {
     const TrackPtr track = currentTrack();
     noteTrackEnd(false, track ? std::optional<QString>(track->id) : std::nullopt, at < duration / 3.0);
   }
+  endCrossfade();
   if (!model_.entries().isEmpty() && repeat() == RepeatSetting::off && !handler_.nextIndex()) {
     if (mustYield() || !autoplayCandidate) co_return;
     QSet<QString> ids;
@@ -88,6 +89,7 @@ QCoro::Task<> PlayerController::previous() {
   }
   dropJump();
   forgetFailures();
+  endCrossfade();
   const std::optional<int> target = handler_.stepBackTarget();
   if (!target || *target < 0 || *target >= model_.entries().size()) {
     QCoro::Task<PlayerResult> stepping = handler_.stepBack();
@@ -106,6 +108,7 @@ QCoro::Task<> PlayerController::previous() {
 }
 
 QCoro::Task<> PlayerController::seek(qint64 positionMs) {
+  setFadeInWindow(false);
   if (noteSeek) noteSeek();
   if (jumpingTo()) {
     // The song being jumped to starts there once it is fetched.
@@ -325,8 +328,10 @@ void PlayerController::onAutoAdvanced(std::optional<int> endedIndex) {
   const std::optional<QString> endedTrack =
       valid ? std::optional<QString>(model_.trackAt(*endedIndex)->id) : std::nullopt;
   flushPlayed();
+  setFadeInWindow(crossfadeOn());
   // The new current entry starts as a new song, even when it is the same song again.
   startedId_.reset();
+  overlapTrackId_.reset();
   if (noteTrackEnd) noteTrackEnd(true, endedTrack, false);
   noteSleepTrack(valid ? endedIndex : std::nullopt);
 }

@@ -36,7 +36,7 @@ PublishedProcessing publishedOf(ProcessingState state) {
 }  // namespace
 
 PyloAudioHandler::PyloAudioHandler(MediaPlayerOptions options, TimerSource& timers, QObject* parent)
-    : PlaybackHandler(parent), timers_(timers), player_(std::move(options)) {
+    : PlaybackHandler(parent), timers_(timers), tails_(options), player_(std::move(options)) {
   ready_.complete({});
   state_.controls = controls(false);
   connect(&player_, &MediaPlayer::processingStateChanged, this, [this] {

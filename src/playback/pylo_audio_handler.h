@@ -100,6 +100,8 @@ class PyloAudioHandler : public PlaybackHandler {
   QCoro::Task<PlayerResult> setSpeed(double speed) override;
   void setVolume(double volume) override { player_.setVolume(volume); }
   void refreshControls() override;
+  std::shared_ptr<TailPlayer> makeTailPlayer() override { return tails_.take(); }
+  void prepareTailPlayer() override { tails_.prepare(); }
   // The start-up task that play requests wait for; its failure counts as done.
   void setReady(Done gate);
 
@@ -156,6 +158,7 @@ class PyloAudioHandler : public PlaybackHandler {
 
   TimerSource& timers_;
   SlotKeepingShuffleOrder shuffleOrder_;
+  TailPlayers tails_;
   MediaPlayer player_;
   bool liveStopped_ = false;
   Done ready_;
