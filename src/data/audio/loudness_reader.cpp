@@ -117,9 +117,7 @@ Expected<Loudness, QString> loudnessOfFile(const QString& path, bool headerGainA
   return *values;
 }
 
-LoudnessFileReader loudnessReader = [](const QString& path, bool headerGainApplied) {
-  return loudnessOfFile(path, headerGainApplied);
-};
+LoudnessFileReader loudnessReader = &loudnessOfFile;
 
 QCoro::Task<Loudness> readLoudness(QString path, std::chrono::milliseconds deadline) {
   auto read = [reader = loudnessReader, path]() -> Loudness {
