@@ -2,11 +2,23 @@
 
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
+#include "data/audio/loudness_reader.h"
+#include "data/library/local_media_source.h"
 #include "state/library/like_rehoming.h"
 
 namespace pylo {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The marks controller asks only for local songs; the reading itself never fails.
+QCoro::Task<Expected<Loudness, QString>> readSongLoudness(const Track& track) {
+  QCoro::Task<Loudness> reading = readLoudness(LocalMediaSource::absolutePath(track.ref));
+  co_return Expected<Loudness, QString>(co_await std::move(reading));
+}
+
+}  // namespace
 
 std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   auto stores = std::make_unique<ListenerStores>();
@@ -38,6 +50,7 @@ std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
     return ids;
   };
   stores->marks = std::make_unique<MarksController>(preferences);
+  stores->marks->loudnessReader = &readSongLoudness;
   applyLikeRehoming(planLikeRehoming(*stores->favorites), *stores->favorites, *stores->episodeFavorites,
                     stores->radio);
   return stores;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "core/storage/preferences.h"
 #include "state/library/track_fixtures.h"
 #include "support/async.h"
+#include "support/audio_fixtures.h"
 
 namespace pylo {
 namespace {
@@ -68,6 +70,30 @@ TEST(ListenerStoresTest, AQuitWithinTheDebounceLosesNoChange) {
   const auto stores = ListenerStores::wire(reopened);
   EXPECT_EQ(stores->marks->forTrack(u"local|a"_s).resumeMs, 90000);
   EXPECT_NE(stores->trackMemory->get(u"drive|x"_s), nullptr);
+}
+
+TEST(ListenerStoresTest, TheMarksLevelALocalSongByItsFilesTags) {
+  QTemporaryDir dir;
+  const QString wav = dir.filePath(u"tone.wav"_s);
+  const QString flac = dir.filePath(u"song.flac"_s);
+  ASSERT_TRUE(test::makeTone(wav));
+  ASSERT_EQ(test::runTool(u"flac"_s, {u"--silent"_s, u"-o"_s, flac, wav}), 0);
+  ASSERT_EQ(test::runTool(u"metaflac"_s, {u"--set-tag=REPLAYGAIN_TRACK_GAIN=-6.20 dB"_s,
+                                          u"--set-tag=REPLAYGAIN_TRACK_PEAK=0.988"_s, flac}),
+            0);
+  Track song;
+  song.id = u"local|song"_s;
+  song.sourceId = u"local"_s;
+  song.ref = flac;
+  const TrackPtr track = makeTrack(std::move(song));
+
+  Preferences prefs;
+  const auto stores = ListenerStores::wire(prefs);
+  stores->marks->trackLookup = [track](const QString& id) { return id == track->id ? track : nullptr; };
+  stores->marks->setNormalize(true);
+  EXPECT_EQ(stores->marks->gainFor(track->id), 1.0) << "nothing is known before the reading";
+  ASSERT_TRUE(test::spinUntil([&] { return stores->marks->gainFor(track->id) != 1.0; }));
+  EXPECT_NEAR(stores->marks->gainFor(track->id), std::pow(10.0, -0.31), 1e-9);
 }
 
 }  // namespace
