@@ -5,6 +5,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_start.h"
+#include "core/channels/channel_registry.h"
 #include "core/theme/product_typeface.h"
 #include "ui/art/art_image_provider.h"
 
@@ -16,7 +17,6 @@ namespace pylo {
 
 std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, ChannelRegistry& channels) {
   Q_UNUSED(args);
-  Q_UNUSED(channels);
   registerProductTypeface();
   auto engine = std::make_unique<QQmlApplicationEngine>();
   engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -25,7 +25,7 @@ std::unique_ptr<QQmlApplicationEngine> startApp(const QStringList& args, Channel
   engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/AppWindow.qml")));
   QQuickWindow* window = engine->rootObjects().isEmpty() ? nullptr
                                                          : qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
-  auto* start = new AppStart(*engine, window);
+  auto* start = new AppStart(*engine, window, channels.app());
   start->start();
   return engine;
 }

@@ -15,14 +15,15 @@
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
 #include "data/library/folder_access.h"
+#include "desktop/media_controls.h"
 #include "startup_test_hook.h"
 
 namespace pylo {
 
 using testhook::failIfAsked;
 
-AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window)
-    : QObject(&engine), engine_(engine), window_(window) {}
+AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels)
+    : QObject(&engine), engine_(engine), window_(window), channels_(channels) {}
 
 AppStart::~AppStart() = default;
 
@@ -88,13 +89,30 @@ QCoro::Task<Nothing> AppStart::prepareDateFormats() {
 
 QCoro::Task<Nothing> AppStart::buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) {
   failIfAsked(QStringLiteral("services"));
-  QCoro::Task<std::unique_ptr<AppServices>> building =
-      AppServices::bootstrap(ServicesInputs{std::move(cloudReady), preferences_.get(), accent}, servicesStop_);
+  ServicesInputs inputs{std::move(cloudReady), preferences_.get(), accent};
+  inputs.channels = &channels_;
+  inputs.startAudioService = [this](PyloAudioHandler& handler, PlayerController& player) {
+    return startMediaControls(handler, player);
+  };
+  QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);
   services_ = co_await std::move(building);
   if (!services_) throw std::runtime_error("the start-up gave up on the services");
   QCoro::Task<QQmlComponent*> loading = loadComponent(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
   rootScreen_ = co_await std::move(loading);
   co_return Nothing{};
+}
+
+bool AppStart::startMediaControls(PyloAudioHandler& handler, PlayerController& player) {
+  MediaControlsHooks hooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }};
+  mediaControls_ = publishMediaControls(handler, player, std::move(hooks), QDBusConnection::sessionBus());
+  return mediaControls_ != nullptr;
+}
+
+void AppStart::raiseWindow() {
+  if (!window_) return;
+  window_->show();
+  window_->raise();
+  window_->requestActivate();
 }
 
 QCoro::Task<QQmlComponent*> AppStart::loadComponent(QUrl url) {

@@ -19,12 +19,16 @@ class QQmlComponent;
 
 namespace pylo {
 
+class ChannelEnd;
+class MprisService;
+
 // The start-up of this program: the real bodies of the start-up steps, in the window that
 // the application module made for the host.
 class AppStart : public QObject, public StartupPlan {
   Q_OBJECT
  public:
-  AppStart(QQmlApplicationEngine& engine, QQuickWindow* window);
+  // `channels` is the application's end of the host's channels.
+  AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels);
   ~AppStart() override;
 
   void start();
@@ -48,14 +52,19 @@ class AppStart : public QObject, public StartupPlan {
  private:
   QCoro::Task<QQmlComponent*> loadComponent(QUrl url);
   void fillWindow(QQuickItem* item);
+  bool startMediaControls(PyloAudioHandler& handler, PlayerController& player);
+  void raiseWindow();
 
   QQmlApplicationEngine& engine_;
   QPointer<QQuickWindow> window_;
+  ChannelEnd& channels_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<SettingsPortal> portal_;
   // Stops the container's wiring once the start-up has given up on it.
   Stopper servicesStop_;
   std::unique_ptr<AppServices> services_;
+  // Goes before the services, whose player it answers for.
+  std::unique_ptr<MprisService> mediaControls_;
   std::unique_ptr<PyloApp> app_;
   QQmlComponent* rootScreen_ = nullptr;
   StartupFailureScreen* failure_ = nullptr;

@@ -12,6 +12,7 @@
 #include "state/library/music_folders_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/settings/settings_controller.h"
+#include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/sources_wiring.h"
 #include "state/library/like_rehoming.h"
@@ -30,6 +31,10 @@ AppServices::AppServices(std::unique_ptr<LanguageWiring> language, std::unique_p
 AppServices::~AppServices() = default;
 
 const Host& ServicesBuild::host() const { return inputs.host ? *inputs.host : pylo::host(); }
+
+QString ServicesBuild::supportFolder() const {
+  return inputs.supportFolder.isEmpty() ? applicationSupportFolder() : inputs.supportFolder;
+}
 
 MediaSourceRegistry& AppServices::sources() const { return *sources_->registry; }
 
@@ -54,7 +59,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("library"), &wireLibrary},
       {QStringLiteral("scrobble"), notBuiltYet},
       // The player, the equalizer, the cast controller and the playback state store.
-      {QStringLiteral("playback"), notBuiltYet},
+      {QStringLiteral("playback"), &wirePlayback},
       {QStringLiteral("deep links"), notBuiltYet},
       // The auth controller with its "driveAccount." read and write hooks.
       {QStringLiteral("auth"), notBuiltYet},
@@ -92,7 +97,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("exit hooks"), notBuiltYet},
       // The deep-link handler's start and the arrivals of opened files (LaunchArrivals, which
       // waits for the player).
-      {QStringLiteral("arrivals"), notBuiltYet},
+      {QStringLiteral("arrivals"), &wireArrivals},
       {QStringLiteral("late members"), &setLateMembers},
       // The container's track lookup, given to the scrobble and marks controllers.
       {QStringLiteral("track lookup"), &giveTrackLookup},
@@ -144,8 +149,7 @@ QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
 }
 
 QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
-  const QString folder = build.inputs.supportFolder.isEmpty() ? applicationSupportFolder() : build.inputs.supportFolder;
-  build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, folder);
+  build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, build.supportFolder());
   co_return;
 }
 
@@ -157,6 +161,13 @@ QCoro::Task<> AppServices::makeMusicFolders(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
   if (build.musicFolders) build.musicFolders->setLibrary(build.library->library.get());
+  co_return;
+}
+
+QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
+  const PlaybackInputs inputs{*build.stores,         *build.library, *build.inputs.preferences, *build.settingsStore,
+                              *build.sources,        build.supportFolder(), build.inputs.audioOutput};
+  build.playback = PlaybackWiring::wire(inputs, build.inputs.startAudioService);
   co_return;
 }
 
@@ -173,11 +184,24 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.libraryWiring_ = std::move(build.library);
   services.selection_ = std::move(build.selection);
   services.musicFolders_ = std::move(build.musicFolders);
+  services.playback_ = std::move(build.playback);
+  AppServices* held = &services;
+  services.playback_->prepareRestore(services.library(), *build.settingsStore,
+                                     [held](const QString& id) { return held->trackFor(id); });
+  services.attemptRestore = [held] { return held->playback_->restore.attempt(); };
+  co_return;
+}
+
+QCoro::Task<> AppServices::wireArrivals(ServicesBuild& build) {
+  AppServices& services = *build.services;
+  if (build.inputs.channels)
+    services.arrivals_ = LaunchArrivals::wire(build.host(), *build.inputs.channels, services.library(), services.player());
   co_return;
 }
 
 QCoro::Task<> AppServices::setLateMembers(ServicesBuild& build) {
   build.services->settingsStore_ = std::move(build.settingsStore);
+  build.services->playbackState_ = build.services->playback_->playbackState.get();
   co_return;
 }
 

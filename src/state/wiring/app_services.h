@@ -15,12 +15,16 @@
 #include "domain/library/media_source.h"
 #include "state/wiring/language_wiring.h"
 #include "state/wiring/listener_stores.h"
+#include "state/wiring/playback_wiring.h"
 #include "state/wiring/wiring_step.h"
 
 namespace pylo {
 
 struct Host;
+class ChannelEnd;
+class LaunchArrivals;
 class LibraryController;
+class PlaybackStateStore;
 class Preferences;
 class SelectionController;
 class MusicFoldersController;
@@ -40,6 +44,12 @@ struct ServicesInputs {
   // Where the library keeps its cache and covers; empty stands for the application-support
   // folder.
   QString supportFolder;
+  // The application's end of the host's channels; none where no host hands files over.
+  ChannelEnd* channels = nullptr;
+  // mpv's audio output; "null" plays nothing.
+  QString audioOutput = QStringLiteral("auto");
+  // Publishes the desktop's media controls; filled where the desktop layer is linked.
+  AudioServiceStart startAudioService;
 };
 
 // The service container: owns every store and controller for the whole run. Built once by
@@ -66,6 +76,12 @@ class AppServices : public QObject {
   MusicFoldersController& musicFolders() const { return *musicFolders_; }
   AppLanguage& language() const { return language_->language(); }
   ListenerStores& stores() const { return *stores_; }
+  PlayerController& player() const { return *playback_->player; }
+  PyloAudioHandler& audioHandler() const { return *playback_->handler; }
+  // None until the late members are set.
+  PlaybackStateStore* playbackState() const { return playbackState_; }
+  // Completed once the media-session steps have ended.
+  const Done& mediaSession() const { return playback_->mediaSession; }
 
   // The track of an id from any source, or none ("missing:" placeholders give none).
   TrackPtr trackFor(const QString& id) const;
@@ -98,6 +114,8 @@ class AppServices : public QObject {
   static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
+  static QCoro::Task<> wirePlayback(ServicesBuild& build);
+  static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
   static QCoro::Task<> giveTrackLookup(ServicesBuild& build);
@@ -115,6 +133,9 @@ class AppServices : public QObject {
   std::unique_ptr<LibraryWiring> libraryWiring_;
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<MusicFoldersController> musicFolders_;
+  std::unique_ptr<PlaybackWiring> playback_;
+  std::unique_ptr<LaunchArrivals> arrivals_;
+  PlaybackStateStore* playbackState_ = nullptr;
   bool libraryInitStarted_ = false;
   Done libraryReady_;
   Done libraryLoaded_;
@@ -132,8 +153,10 @@ struct ServicesBuild {
   std::unique_ptr<LibraryWiring> library;
   std::unique_ptr<SelectionController> selection;
   std::unique_ptr<MusicFoldersController> musicFolders;
+  std::unique_ptr<PlaybackWiring> playback;
 
   const Host& host() const;
+  QString supportFolder() const;
 };
 
 }  // namespace pylo

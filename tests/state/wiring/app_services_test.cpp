@@ -42,6 +42,7 @@ class AppServicesTest : public testing::Test {
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
     inputs.host = &record;
     inputs.supportFolder = support.path();
+    inputs.audioOutput = QStringLiteral("null");
     return test::await(AppServices::bootstrap(std::move(inputs)));
   }
 
@@ -67,7 +68,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "listener stores",
-                                "music folders", "sources", "library", "selection", "container", "late members", "track lookup", "library init"}));
+                                "music folders", "sources", "library", "playback", "selection", "container",
+                                "arrivals", "late members", "track lookup", "library init"}));
 }
 
 TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
@@ -78,8 +80,9 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   ASSERT_TRUE(services->stores().statsStore);
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "listener stores",
-                                          "music folders", "sources", "library", "selection", "container", "late members",
-                                          "track lookup", "library init"}));
+                                          "music folders", "sources", "library", "playback", "selection", "container",
+                                          "arrivals", "late members", "track lookup", "library init"}));
+  EXPECT_FALSE(services->player().hasQueue());
 }
 
 struct LibraryCase {

@@ -1,0 +1,129 @@
+#include "state/wiring/playback_wiring.h"
+
+#include "core/startup/crash_reports.h"
+#include "core/startup/startup_step.h"
+#include "core/storage/app_storage.h"
+#include "core/stores/playback_state_store.h"
+#include "core/stores/settings_store.h"
+#include "data/library/cover_art.h"
+#include "domain/library/track_marks.h"
+#include "playback/pending_audio.h"
+#include "playback/play_time_sampler.h"
+#include "playback/position_file.h"
+#include "playback/pylo_audio_handler.h"
+#include "state/library/library_controller.h"
+#include "state/wiring/library_wiring.h"
+#include "state/wiring/listener_stores.h"
+#include "state/wiring/playback_session_wiring.h"
+#include "state/wiring/sources_wiring.h"
+
+namespace pylo {
+namespace {
+
+void wireDefaultArt(PlayerController& player, PlaybackSession& session, DefaultArtProvider& art) {
+  const auto address = [&art] { return art.uri().value_or(QUrl()); };
+  player.defaultArtUri = address;
+  session.defaultArtUri = address;
+}
+
+void wireAutoplay(PlayerController& player, LibraryController& library) {
+  player.autoplayCandidate = [&library](const QSet<QString>& leaveOut) { return library.autoplayCandidate(leaveOut); };
+}
+
+// Trims are honoured only where the song's length allows them; the resume point as it is.
+void wireMarks(PlayerController& player, PlaybackSession& session, MarksController& marks) {
+  session.marksFor = [&marks](const Track& track) {
+    const TrackMarks kept = sanitizeTrim(marks.forTrack(track.id), track.durationMs);
+    return StartMarks{kept.startMs, kept.resumeMs};
+  };
+  player.gainFor = [&marks](const QString& id) { return marks.gainFor(id); };
+}
+
+// A song that played to its end starts from its beginning next time.
+void wireTrackEnd(PlayerController& player, MarksController& marks) {
+  player.noteTrackEnd = [&marks](bool completed, const std::optional<QString>& trackId, bool) {
+    if (completed && trackId) marks.clearResume(*trackId);
+  };
+}
+
+void wireNeverPlay(PlayerController& player, SongMarksController& songMarks) {
+  player.playable = [&songMarks](const QString& id) { return songMarks.playable(id); };
+}
+
+// Queued songs from other sources than the library stay known after they leave the queue.
+void wireTrackMemory(PlayerController& player, TrackMemory& memory) {
+  QObject::connect(&player, &PlayerController::changed, &memory, [&player, &memory] { memory.rememberAll(player.queue()); });
+}
+
+QCoro::Task<bool> noAudioSession() { co_return false; }
+
+// The desktop's media controls and the audio session start beside the start-up; play
+// requests wait for both, and a failure of either leaves playback working without it.
+QCoro::Task<> startMediaSession(PyloAudioHandler* handler, PlayerController* player, AudioServiceStart audioService,
+                                Done finished) {
+  const StepOptions options{PlaybackWiring::mediaSessionLimit};
+  const auto report = [](const StartupFailure& failure) { CrashReports::record(failure.text(), QString(), false); };
+  const auto publish = [handler, player, audioService]() -> QCoro::Task<bool> {
+    if (!audioService) co_return false;
+    if (!audioService(*handler, *player)) throw std::runtime_error("the desktop refused the media controls");
+    co_return true;
+  };
+  QCoro::Task<bool> service = runInBackground(QStringLiteral("audio service"), publish, false, options, report);
+  QCoro::Task<bool> session = runInBackground(QStringLiteral("audio session"), &noAudioSession, false, options, report);
+  co_await std::move(service);
+  co_await std::move(session);
+  finished.complete({});
+}
+
+}  // namespace
+
+PlaybackWiring::~PlaybackWiring() = default;
+
+SpeedStore speedStoreOver(SettingsStore& settings) {
+  return SpeedStore{[&settings] { return settings.playbackSpeed(); },
+                    [&settings](double speed) { QCoro::Task<> saving = settings.setPlaybackSpeed(speed); }};
+}
+
+std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& inputs, AudioServiceStart audioService) {
+  auto wiring = std::make_unique<PlaybackWiring>();
+  PlaybackWiring& w = *wiring;
+  w.playbackState = std::make_unique<PlaybackStateStore>(inputs.preferences);
+  w.handler = std::make_unique<PyloAudioHandler>(MediaPlayerOptions{inputs.audioOutput, inputs.settings.gaplessOn()});
+  w.defaultArt = std::make_unique<DefaultArtProvider>(inputs.supportFolder);
+  QCoro::Task<> drawing = w.defaultArt->ensure();
+  w.pending = std::make_unique<PendingAudio>(inputs.supportFolder);
+  const QString folder = inputs.supportFolder;
+  w.storage = std::make_unique<FileAppStorage>([folder]() -> QCoro::Task<QString> { co_return folder; });
+  w.positionFile = std::make_unique<PositionFile>(*w.storage, folder + QLatin1Char('/') + PositionFile::key);
+  w.player = std::make_unique<PlayerController>(*w.handler, *inputs.sources.registry, *w.playbackState,
+                                                speedStoreOver(inputs.settings), *w.pending);
+  w.session = std::make_unique<PlaybackSession>(*w.player, *w.handler, *w.playbackState, w.positionFile.get());
+  w.sampler = std::make_unique<PlayTimeSampler>(*w.player, *w.handler);
+  wirePlaybackSession(*w.handler, *w.player, *w.session, *w.sampler);
+
+  ListenerStores& stores = inputs.stores;
+  wireDefaultArt(*w.player, *w.session, *w.defaultArt);
+  wireAutoplay(*w.player, *inputs.library.library);
+  wireMarks(*w.player, *w.session, *stores.marks);
+  wireTrackEnd(*w.player, *stores.marks);
+  wireNeverPlay(*w.player, *stores.songMarks);
+  wireTrackMemory(*w.player, *stores.trackMemory);
+
+  w.handler->setReady(w.mediaSession);
+  QCoro::Task<> starting = startMediaSession(w.handler.get(), w.player.get(), std::move(audioService), w.mediaSession);
+  return wiring;
+}
+
+void PlaybackWiring::prepareRestore(LibraryController& library, SettingsStore& settings,
+                                    std::function<TrackPtr(const QString& id)> trackFor) {
+  session->trackFor = std::move(trackFor);
+  restore.enabled = [&settings] { return settings.resumeOn(); };
+  restore.libraryEmpty = [&library] { return library.tracks().isEmpty(); };
+  restore.libraryBusy = [&library] {
+    return library.status() == LibraryStatus::loading || library.status() == LibraryStatus::scanning;
+  };
+  restore.hasQueue = [this] { return player->hasQueue(); };
+  restore.restore = [this, &library] { return session->restore(library.tracks()); };
+}
+
+}  // namespace pylo
