@@ -37,6 +37,14 @@ void wireMarks(PlayerController& player, PlaybackSession& session, MarksControll
     return StartMarks{kept.startMs, kept.resumeMs};
   };
   player.gainFor = [&marks](const QString& id) { return marks.gainFor(id); };
+  player.marksFor = [&marks](const QString& id) { return marks.forTrack(id); };
+  player.noteResume = [&marks](const QString& id, qint64 ms) { marks.noteResume(id, ms); };
+}
+
+// Both read at every use, so a changed setting reaches the next song's ending.
+void wireCrossfade(PlayerController& player, SettingsStore& settings) {
+  player.crossfadeSeconds = [&settings] { return int(settings.crossfadeSec()); };
+  player.trueCrossfade = [&settings] { return settings.trueCrossfade(); };
 }
 
 // A song that played to its end starts from its beginning next time.
@@ -105,6 +113,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   wireDefaultArt(*w.player, *w.session, *w.defaultArt);
   wireAutoplay(*w.player, *inputs.library.library);
   wireMarks(*w.player, *w.session, *stores.marks);
+  wireCrossfade(*w.player, inputs.settings);
   wireTrackEnd(*w.player, *stores.marks);
   wireNeverPlay(*w.player, *stores.songMarks);
   wireTrackMemory(*w.player, *stores.trackMemory);

@@ -247,6 +247,26 @@ TEST_F(PlaybackWiringTest, QueuedSongsFromOutsideTheLibraryAreRemembered) {
   EXPECT_EQ(services->trackFor(outside->id)->title, u"Outside"_s);
 }
 
+TEST_F(PlaybackWiringTest, ThePlayerReadsEndMarksResumePointsAndTheCrossfadeSettingsAtEachUse) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  PlayerController& player = services->player();
+  MarksController& marks = *services->stores().marks;
+  const TrackPtr song = outsideSong(u"/music/a.wav"_s, u"A"_s);
+  services->stores().trackMemory->remember(song);
+  marks.setTrim(song->id, std::nullopt, 8000);
+  EXPECT_EQ(player.marksFor(song->id).endMs, 8000);
+  player.noteResume(song->id, 6000);
+  EXPECT_EQ(marks.forTrack(song->id).resumeMs, 6000);
+
+  SettingsStore settings(preferences);
+  EXPECT_EQ(player.crossfadeSeconds(), int(settings.crossfadeSec()));
+  test::await(settings.setCrossfadeSec(7));
+  test::await(settings.setTrueCrossfade(!settings.trueCrossfade()));
+  EXPECT_EQ(player.crossfadeSeconds(), 7);
+  EXPECT_EQ(player.trueCrossfade(), settings.trueCrossfade());
+}
+
 TEST_F(PlaybackWiringTest, TheSpeedStoreKeepsTheUsersSpeedInTheSettings) {
   SettingsStore settings(preferences);
   const SpeedStore speeds = speedStoreOver(settings);
