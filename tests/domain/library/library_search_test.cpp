@@ -55,6 +55,22 @@ TEST_P(LibrarySearchRanking, GivesTheSameOrderWithFewOrManyMatches) {
 
 INSTANTIATE_TEST_SUITE_P(FewAndMany, LibrarySearchRanking, testing::Values(0, 200));
 
+TEST(LibrarySearch, ARebuiltIndexAnswersAsANewOne) {
+  TrackList before;
+  for (int i = 0; i < 50; ++i) before.append(librarySong({u"Lamp "_s + QString::number(i), u"Artist"_s}));
+  const TrackList after{librarySong({u"Lovely Day"_s, u"X"_s}), librarySong({u"Lamp"_s, u"Love"_s}),
+                        librarySong({u"Love"_s, u"Y"_s})};
+  SongSearchIndex reused(before, {}, {});
+  reused.rebuild(after, {}, [](const QString& id) { return id.contains(u"Lamp"_s) ? u"lovely"_s : QString(); });
+  const SongSearchIndex fresh(after, {}, [](const QString& id) { return id.contains(u"Lamp"_s) ? u"lovely"_s : QString(); });
+  for (const QString& query : {u"love"_s, u"lamp"_s, u"artist"_s}) {
+    const std::vector<qsizetype> matches = fresh.matchingPositions(FuzzyQuery(query));
+    EXPECT_EQ(reused.matchingPositions(FuzzyQuery(query)), matches) << query.toStdString();
+    EXPECT_EQ(titlesOf(reused.rankedBest(matches, query)), titlesOf(fresh.rankedBest(matches, query)));
+  }
+  EXPECT_EQ(titlesOf(reused.matching(FuzzyQuery(u"love"_s))), (QStringList{u"Lovely Day"_s, u"Lamp"_s, u"Love"_s}));
+}
+
 TEST(LibrarySearch, PutsMatchesInTheOrderOfAView) {
   const TrackList songs{librarySong({u"One"_s}), librarySong({u"Two"_s}), librarySong({u"Three"_s}),
                         librarySong({u"Four"_s})};
