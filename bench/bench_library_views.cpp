@@ -75,6 +75,7 @@ SongFacts facts() {
 }
 
 void BM_KeysOncePerScan(benchmark::State& state) {
+  library();  // generated before timing
   for (auto _ : state) benchmark::DoNotOptimize(SongKeyIndex::of(library()));
 }
 BENCHMARK(BM_KeysOncePerScan)->Unit(benchmark::kMillisecond);
@@ -137,9 +138,20 @@ void BM_SortAlbums(benchmark::State& state) {
 BENCHMARK(BM_SortAlbums)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_SearchIndexOncePerChange(benchmark::State& state) {
+  keys();  // the library and its keys are made before timing
   for (auto _ : state) benchmark::DoNotOptimize(SongSearchIndex(library(), {}, {}, &keys()));
 }
 BENCHMARK(BM_SearchIndexOncePerChange)->Unit(benchmark::kMillisecond);
+
+// The same, as the library controller does it: the index made again in its own memory.
+void BM_SearchIndexRebuiltPerChange(benchmark::State& state) {
+  SongSearchIndex index(library(), {}, {}, &keys());
+  for (auto _ : state) {
+    index.rebuild(library(), {}, {}, &keys());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SearchIndexRebuiltPerChange)->Unit(benchmark::kMillisecond);
 
 // One keystroke as the search screen costs it: the query parsed once, the library matched
 // once for the best list and the sorted list, then ranked and put in the view's order (the

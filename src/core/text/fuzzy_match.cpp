@@ -55,8 +55,7 @@ quint64 unitsOf(QStringView text) {
   return units;
 }
 
-std::vector<FuzzyText::Word> wordsOf(QStringView text) {
-  std::vector<FuzzyText::Word> words;
+void appendWordsOf(QStringView text, std::vector<FuzzyText::Word>& words) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   while (i < n) {
@@ -64,9 +63,18 @@ std::vector<FuzzyText::Word> wordsOf(QStringView text) {
     const qsizetype start = i;
     quint64 units = 0;
     for (; i < n && isWordUnit(text[i]); ++i) units |= unitBit(text[i]);
-    if (i > start) words.push_back({start, i - start, units});
+    if (i > start) words.push_back({qint32(start), qint32(i - start), units});
   }
+}
+
+std::vector<FuzzyText::Word> wordsOf(QStringView text) {
+  std::vector<FuzzyText::Word> words;
+  appendWordsOf(text, words);
   return words;
+}
+
+bool isAsciiText(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // Whether some prefix of `word` whose length lies within k of |w| is at most k edits from w
@@ -167,6 +175,60 @@ int typoBudget(qsizetype length) {
 
 FuzzyText::FuzzyText(QStringView text) : key_(matchKey(text)), units_(unitsOf(key_)), words_(wordsOf(key_)) {}
 
+FuzzyTextView FuzzyText::view() const { return {key_, units_, words_}; }
+
+void FuzzyTextTable::reserve(qsizetype texts, qsizetype units) {
+  entries_.reserve(size_t(texts));
+  keys_.reserve(units);
+  // About one word in six units of text.
+  words_.reserve(size_t(units / 6 + texts));
+}
+
+void FuzzyTextTable::clear() {
+  keys_.resize(0);
+  words_.clear();
+  entries_.clear();
+}
+
+// The same steps as FuzzyText's, writing into the shared buffers: word joiners removed and
+// lower-cased (ASCII by hand, the rest by matchKey), then the units and words of the key.
+void FuzzyTextTable::append(QStringView text) {
+  Entry entry;
+  entry.keyStart = keys_.size();
+  if (isAsciiText(text)) {
+    keys_.append(text);
+    for (QChar* c = keys_.data() + entry.keyStart, *end = keys_.data() + keys_.size(); c != end; ++c) {
+      if (c->unicode() >= u'A' && c->unicode() <= u'Z') *c = QChar(char16_t(c->unicode() + (u'a' - u'A')));
+    }
+  } else {
+    keys_.append(matchKey(text));
+  }
+  entry.keyLength = keys_.size() - entry.keyStart;
+  const QStringView key = QStringView(keys_).sliced(entry.keyStart, entry.keyLength);
+  entry.units = unitsOf(key);
+  entry.firstWord = qsizetype(words_.size());
+  appendWordsOf(key, words_);
+  entry.wordCount = qsizetype(words_.size()) - entry.firstWord;
+  entries_.push_back(entry);
+}
+
+void FuzzyTextTable::appendFields(std::span<const QStringView> fields) {
+  joined_.resize(0);
+  for (QStringView field : fields) {
+    const QStringView trimmed = field.trimmed();
+    if (trimmed.isEmpty()) continue;
+    if (!joined_.isEmpty()) joined_.append(u' ');
+    joined_.append(trimmed);
+  }
+  append(joined_);
+}
+
+FuzzyTextView FuzzyTextTable::at(qsizetype i) const {
+  const Entry& entry = entries_[size_t(i)];
+  return {QStringView(keys_).sliced(entry.keyStart, entry.keyLength), entry.units,
+          std::span<const FuzzyText::Word>(words_.data() + entry.firstWord, size_t(entry.wordCount))};
+}
+
 FuzzyText FuzzyText::ofFields(const QStringList& fields) {
   QStringList kept;
   kept.reserve(fields.size());
@@ -204,19 +266,19 @@ FuzzyQuery::FuzzyQuery(QStringView query) : whole_(matchKey(query).trimmed()), w
   wholeIsOneTerm_ = terms_.size() == 1 && terms_.front().word == whole_;
 }
 
-bool FuzzyQuery::matches(const FuzzyText& text) const {
+bool FuzzyQuery::matches(const FuzzyTextView& text) const {
   if (whole_.isEmpty()) return false;
-  const QStringView t = text.key();
-  if ((wholeUnits_ & ~text.units()) == 0 && t.contains(whole_)) return true;
-  if (text.words().empty()) return false;
+  const QStringView t = text.key;
+  if ((wholeUnits_ & ~text.units) == 0 && t.contains(whole_)) return true;
+  if (text.words.empty()) return false;
   for (const Term& term : terms_) {
-    const quint64 missing = term.units & ~text.units();
+    const quint64 missing = term.units & ~text.units;
     // A query word is made of word units only, so it occurs in the text exactly when it
     // occurs inside one of the text's words.
     if (missing == 0 && !wholeIsOneTerm_ && t.contains(term.word)) continue;
     // Each kind of unit the text lacks costs the word at least one edit.
     if (term.budget == 0 || !atMostBits(missing, term.budget)) return false;
-    const auto& words = text.words();
+    const auto& words = text.words;
     if (std::none_of(words.begin(), words.end(), [&](const FuzzyText::Word& word) {
           // As for the whole text: each kind of unit the word lacks costs an edit.
           return atMostBits(term.units & ~word.units, term.budget) &&

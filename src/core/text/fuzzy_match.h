@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace pylo {
 // Edits allowed in a query word of the given length: none up to 3, one up to 6, then two.
 int typoBudget(qsizetype length);
 
+struct FuzzyTextView;
+
 class FuzzyText {
  public:
   explicit FuzzyText(QStringView text);
@@ -27,18 +30,57 @@ class FuzzyText {
   quint64 units() const { return units_; }
 
   // A maximal run of word units in the key: ASCII digits and lower-case letters and every
-  // unit from U+00C0 on; all other units separate words.
+  // unit from U+00C0 on; all other units separate words. Offsets are 32-bit: a library holds
+  // millions of words, and no searchable text comes near 2^31 units.
   struct Word {
-    qsizetype start = 0;
-    qsizetype length = 0;
+    qint32 start = 0;
+    qint32 length = 0;
     quint64 units = 0;
   };
   const std::vector<Word>& words() const { return words_; }
+
+  FuzzyTextView view() const;
 
  private:
   QString key_;
   quint64 units_ = 0;
   std::vector<Word> words_;
+};
+
+// A prepared text wherever it is held; word starts count from the start of the key.
+struct FuzzyTextView {
+  QStringView key;
+  quint64 units = 0;
+  std::span<const FuzzyText::Word> words;
+};
+
+// Many prepared texts in two shared buffers (keys, words) instead of three allocations per
+// text, for indexes over a whole library.
+class FuzzyTextTable {
+ public:
+  void reserve(qsizetype texts, qsizetype units);
+  // Empties the table but keeps its memory for the next texts.
+  void clear();
+  // Adds the text FuzzyText prepares from the same text.
+  void append(QStringView text);
+  // Adds the text FuzzyText::ofFields prepares from the same fields.
+  void appendFields(std::span<const QStringView> fields);
+  qsizetype size() const { return qsizetype(entries_.size()); }
+  FuzzyTextView at(qsizetype i) const;
+
+ private:
+  struct Entry {
+    qsizetype keyStart = 0;
+    qsizetype keyLength = 0;
+    qsizetype firstWord = 0;
+    qsizetype wordCount = 0;
+    quint64 units = 0;
+  };
+
+  QString keys_;
+  std::vector<FuzzyText::Word> words_;
+  std::vector<Entry> entries_;
+  QString joined_;  // reused from one text to the next
 };
 
 class FuzzyQuery {
@@ -49,7 +91,8 @@ class FuzzyQuery {
   bool isEmpty() const { return whole_.isEmpty(); }
   // Whether the text holds the whole query, or every query word begins one of the text's
   // words with at most typoBudget edits or occurs exactly inside one.
-  bool matches(const FuzzyText& text) const;
+  bool matches(const FuzzyTextView& text) const;
+  bool matches(const FuzzyText& text) const { return matches(text.view()); }
 
  private:
   // A query word with, for words of up to 64 units, the bit of each of its positions that

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -14,26 +13,94 @@ namespace {
 constexpr qsizetype sliceSize = 8192;
 constexpr int unranked = 0xFF;
 constexpr int ranks = 6;
+constexpr qsizetype unplaced = -1;
+constexpr qsizetype wanted = -2;
+// Fewer matches than one in this many songs are ordered by sorting them, more by one walk
+// over the songs in title order.
+constexpr qsizetype walkShare = 8;
+
+// The first eight code units, so that most title comparisons are one integer comparison; a
+// title shorter than that is padded with zeros, which keeps code-unit order.
+unsigned __int128 headOf(QStringView text) {
+  unsigned __int128 head = 0;
+  for (qsizetype i = 0; i < 8; ++i) head = (head << 16) | (i < text.size() ? text[i].unicode() : 0u);
+  return head;
+}
 
 }  // namespace
 
 SongSearchIndex::SongSearchIndex(const TrackList& tracks, const std::function<QStringList(const QString& id)>& tagsOf,
-                                 const std::function<QString(const QString& id)>& noteFor, const SongKeyIndex* keys)
-    : tracks_(tracks) {
-  texts_.reserve(size_t(tracks.size()));
-  keys_.reserve(size_t(tracks.size()));
+                                 const std::function<QString(const QString& id)>& noteFor, const SongKeyIndex* keys) {
+  rebuild(tracks, tagsOf, noteFor, keys);
+}
+
+void SongSearchIndex::rebuild(const TrackList& tracks, const std::function<QStringList(const QString& id)>& tagsOf,
+                              const std::function<QString(const QString& id)>& noteFor, const SongKeyIndex* keys) {
+  tracks_ = tracks;
+  texts_.clear();
+  rankText_.resize(0);
+  rankKeys_.clear();
+  qsizetype units = 0;
+  for (const TrackPtr& track : tracks)
+    units += track->title.size() + track->artist.size() + track->album.size() + track->albumArtist.size() + 4;
+  texts_.reserve(tracks.size(), units);
+  rankText_.reserve(units);
+  rankKeys_.reserve(size_t(tracks.size()));
+  std::vector<QStringView> fields;
+  QStringList tags;
+  QString note;
   for (const TrackPtr& track : tracks) {
-    QStringList fields{track->title, track->artist, track->album, track->albumArtist};
-    if (tagsOf) fields.append(tagsOf(track->id));
-    if (noteFor) fields.append(noteFor(track->id));
-    texts_.push_back(FuzzyText::ofFields(fields));
-    keys_.push_back(keys ? keys->keysOf(*track) : SongKeys::of(*track));
+    fields.assign({track->title, track->artist, track->album, track->albumArtist});
+    if (tagsOf) {
+      tags = tagsOf(track->id);
+      fields.insert(fields.end(), tags.cbegin(), tags.cend());
+    }
+    if (noteFor) {
+      note = noteFor(track->id);
+      fields.push_back(note);
+    }
+    texts_.appendFields(fields);
+    const SongKeys* known = keys ? keys->find(*track) : nullptr;
+    appendRankKeys(known ? *known : SongKeys::of(*track));
   }
-  byTitle_.resize(keys_.size());
-  std::iota(byTitle_.begin(), byTitle_.end(), qsizetype(0));
-  std::sort(byTitle_.begin(), byTitle_.end(), [this](qsizetype a, qsizetype b) {
-    return keys_[size_t(a)].title.compare(keys_[size_t(b)].title, Qt::CaseSensitive) < 0;
+  sortByTitle();
+}
+
+void SongSearchIndex::appendRankKeys(const SongKeys& keys) {
+  rankKeys_.push_back({rankText_.size(), keys.title.size(), keys.artist.size(), keys.album.size()});
+  rankText_.append(keys.title).append(keys.artist).append(keys.album);
+}
+
+QStringView SongSearchIndex::titleAt(qsizetype position) const {
+  const RankKeys& keys = rankKeys_[size_t(position)];
+  return QStringView(rankText_).sliced(keys.start, keys.title);
+}
+
+int SongSearchIndex::rankAt(qsizetype position, QStringView query) const {
+  const RankKeys& keys = rankKeys_[size_t(position)];
+  const QStringView text(rankText_);
+  return searchRank(query, text.sliced(keys.start, keys.title), text.sliced(keys.start + keys.title, keys.artist),
+                    text.sliced(keys.start + keys.title + keys.artist, keys.album));
+}
+
+void SongSearchIndex::sortByTitle() {
+  struct TitleEntry {
+    unsigned __int128 head;
+    qsizetype position;
+  };
+  std::vector<TitleEntry> entries(rankKeys_.size());
+  for (size_t i = 0; i < entries.size(); ++i) entries[i] = {headOf(titleAt(qsizetype(i))), qsizetype(i)};
+  std::sort(entries.begin(), entries.end(), [this](const TitleEntry& a, const TitleEntry& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const int order = titleAt(a.position).compare(titleAt(b.position), Qt::CaseSensitive);
+    return order != 0 ? order < 0 : a.position < b.position;
   });
+  byTitle_.resize(entries.size());
+  titlePlace_.resize(entries.size());
+  for (size_t place = 0; place < entries.size(); ++place) {
+    byTitle_[place] = entries[place].position;
+    titlePlace_[size_t(entries[place].position)] = qsizetype(place);
+  }
 }
 
 std::vector<qsizetype> SongSearchIndex::matchingPositions(const FuzzyQuery& query, const QSet<QString>& lyricIds) const {
@@ -46,7 +113,7 @@ std::vector<qsizetype> SongSearchIndex::matchingPositions(const FuzzyQuery& quer
     const qsizetype first = qsizetype(&found - slices.data()) * sliceSize;
     const qsizetype end = std::min(count, first + sliceSize);
     for (qsizetype i = first; i < end; ++i) {
-      if ((!lyricIds.isEmpty() && lyricIds.contains(tracks_.at(i)->id)) || query.matches(texts_[size_t(i)]))
+      if ((!lyricIds.isEmpty() && lyricIds.contains(tracks_.at(i)->id)) || query.matches(texts_.at(i)))
         found.push_back(i);
     }
   };
@@ -54,6 +121,9 @@ std::vector<qsizetype> SongSearchIndex::matchingPositions(const FuzzyQuery& quer
     QtConcurrent::blockingMap(slices, walk);
   else if (!slices.empty())
     walk(slices.front());
+  size_t total = 0;
+  for (const std::vector<qsizetype>& found : slices) total += found.size();
+  out.reserve(total);
   for (const std::vector<qsizetype>& found : slices) out.insert(out.end(), found.begin(), found.end());
   return out;
 }
@@ -70,41 +140,72 @@ TrackList SongSearchIndex::tracksAt(const std::vector<qsizetype>& positions) con
 }
 
 TrackList SongSearchIndex::inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const {
-  std::vector<bool> wanted(size_t(tracks_.size()));
-  for (qsizetype position : positions) wanted[size_t(position)] = true;
-  TrackList out;
-  out.reserve(qsizetype(positions.size()));
+  std::vector<qsizetype> slot(size_t(tracks_.size()), unplaced);
+  for (qsizetype position : positions) slot[size_t(position)] = wanted;
+  qsizetype count = 0;
   for (qsizetype position : order) {
-    if (wanted[size_t(position)]) out.append(tracks_.at(position));
+    if (slot[size_t(position)] == wanted) slot[size_t(position)] = count++;
   }
+  TrackList out(count);
+  placeInOrder(positions, slot, out);
   return out;
 }
 
+// The songs are copied in library order, which is mostly the order they lie in memory, and
+// each is written to its slot: copying them in the answer's order instead would reach every
+// song's count at random.
+void SongSearchIndex::placeInOrder(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& slot,
+                                   TrackList& out) const {
+  // A song's count sits just before it (makeTrack); asking for it some songs ahead hides the
+  // wait for memory. Only a hint: a wrong guess costs nothing but the hint.
+  constexpr size_t ahead = 12;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    if (i + ahead < positions.size())
+      __builtin_prefetch(reinterpret_cast<const char*>(tracks_.at(positions[i + ahead]).get()) - sizeof(void*), 1);
+    const qsizetype at = slot[size_t(positions[i])];
+    if (at >= 0) out[at] = tracks_.at(positions[i]);
+  }
+}
+
 TrackList SongSearchIndex::rankedBest(const std::vector<qsizetype>& positions, const QString& query) const {
-  std::vector<quint8> rankAt(size_t(tracks_.size()), unranked);
+  TrackList out;
+  out.reserve(qsizetype(positions.size()));
+  if (qsizetype(positions.size()) * walkShare < tracks_.size()) {
+    // Rank above title place: one integer per match orders the few.
+    std::vector<quint64> order;
+    order.reserve(positions.size());
+    for (qsizetype position : positions)
+      order.push_back(quint64(rankAt(position, query)) << 40 | quint64(titlePlace_[size_t(position)]));
+    std::sort(order.begin(), order.end());
+    for (quint64 entry : order) out.append(tracks_.at(byTitle_[size_t(entry & ((quint64(1) << 40) - 1))]));
+    return out;
+  }
+  std::vector<quint8> rankOf(size_t(tracks_.size()), unranked);
   std::array<qsizetype, ranks> counts{};
   for (qsizetype position : positions) {
-    const int rank = searchRank(query, keys_[size_t(position)]);
-    rankAt[size_t(position)] = quint8(rank);
+    const int rank = rankAt(position, query);
+    rankOf[size_t(position)] = quint8(rank);
     ++counts[size_t(rank)];
   }
   // Each rank's songs take the next block of the answer, filled in title order.
   std::array<qsizetype, ranks> next{};
   for (int rank = 1; rank < ranks; ++rank) next[size_t(rank)] = next[size_t(rank - 1)] + counts[size_t(rank - 1)];
-  TrackList out(qsizetype(positions.size()));
+  std::vector<qsizetype> slot(size_t(tracks_.size()), unplaced);
   for (qsizetype position : byTitle_) {
-    const int rank = rankAt[size_t(position)];
-    if (rank != unranked) out[next[size_t(rank)]++] = tracks_.at(position);
+    const int rank = rankOf[size_t(position)];
+    if (rank != unranked) slot[size_t(position)] = next[size_t(rank)]++;
   }
+  out.resize(qsizetype(positions.size()));
+  placeInOrder(positions, slot, out);
   return out;
 }
 
-int searchRank(const QString& query, const SongKeys& keys) {
-  if (keys.title == query) return 0;
-  if (keys.title.startsWith(query)) return 1;
-  if (keys.artist.startsWith(query)) return 2;
-  if (keys.title.contains(query)) return 3;
-  if (keys.artist.contains(query) || keys.album.contains(query)) return 4;
+int searchRank(QStringView query, QStringView title, QStringView artist, QStringView album) {
+  if (title == query) return 0;
+  if (title.startsWith(query)) return 1;
+  if (artist.startsWith(query)) return 2;
+  if (title.contains(query)) return 3;
+  if (artist.contains(query) || album.contains(query)) return 4;
   return 5;
 }
 

@@ -14,13 +14,17 @@ namespace pylo {
 
 // The searchable text of each song (title, artist, album, album artist, tags, note),
 // prepared once for as long as the songs and their outside data stay the same. A keystroke
-// then walks the prepared texts once and orders what matched by walks over orders prepared
-// here or by the caller, never by sorting the matches.
+// then walks the prepared texts once and orders what matched by orders prepared here or by
+// the caller, never by comparing the matches' texts.
 class SongSearchIndex {
  public:
   SongSearchIndex() = default;
   SongSearchIndex(const TrackList& tracks, const std::function<QStringList(const QString& id)>& tagsOf,
                   const std::function<QString(const QString& id)>& noteFor, const SongKeyIndex* keys = nullptr);
+  // Prepares the index anew for these songs in the memory the last preparation used, which
+  // spares a large library the cost of fresh memory on every change.
+  void rebuild(const TrackList& tracks, const std::function<QStringList(const QString& id)>& tagsOf,
+               const std::function<QString(const QString& id)>& noteFor, const SongKeyIndex* keys = nullptr);
 
   // The positions among the index's songs of those whose text matches, or whose id is in
   // `lyricIds`, ascending.
@@ -32,18 +36,36 @@ class SongSearchIndex {
   // of the same songs); those `order` leaves out are left out.
   TrackList inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const;
   // The songs at `positions` by searchRank for the trimmed, lower-cased `query`, equal ranks
-  // by lower-cased title.
+  // by lower-cased title (equal titles in library order).
   TrackList rankedBest(const std::vector<qsizetype>& positions, const QString& query) const;
 
  private:
+  // Where a song's lower-cased title, artist and album lie, one after the other, in rankText_.
+  struct RankKeys {
+    qsizetype start = 0;
+    qsizetype title = 0;
+    qsizetype artist = 0;
+    qsizetype album = 0;
+  };
+
+  void appendRankKeys(const SongKeys& keys);
+  QStringView titleAt(qsizetype position) const;
+  int rankAt(qsizetype position, QStringView query) const;
+  void sortByTitle();
+  // Copies the song at each of `positions` to its `slot` in `out`; a negative slot leaves it out.
+  void placeInOrder(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& slot, TrackList& out) const;
+
   TrackList tracks_;
-  std::vector<FuzzyText> texts_;
-  std::vector<SongKeys> keys_;
+  FuzzyTextTable texts_;
+  QString rankText_;
+  std::vector<RankKeys> rankKeys_;
   std::vector<qsizetype> byTitle_;
+  // Each song's place in byTitle_.
+  std::vector<qsizetype> titlePlace_;
 };
 
 // The best-match rank of a song for a trimmed, lower-cased query: 0 (the title) to 5 (elsewhere).
-int searchRank(const QString& query, const SongKeys& keys);
+int searchRank(QStringView query, QStringView title, QStringView artist, QStringView album);
 
 // The recent queries with `query` (trimmed) put first; unchanged for a query under 2 characters.
 QStringList withRecentSearch(QStringList recent, const QString& query);

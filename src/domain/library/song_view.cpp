@@ -200,8 +200,13 @@ SongKeyIndex SongKeyIndex::of(const TrackList& tracks) {
 }
 
 SongKeys SongKeyIndex::keysOf(const Track& track) const {
+  const SongKeys* known = find(track);
+  return known ? *known : SongKeys::of(track);
+}
+
+const SongKeys* SongKeyIndex::find(const Track& track) const {
   const auto it = keys_.constFind(&track);
-  return it != keys_.cend() ? *it : SongKeys::of(track);
+  return it != keys_.cend() ? &*it : nullptr;
 }
 
 bool passesFilters(const SongView& view, const Track& track, const SongFacts& facts) {

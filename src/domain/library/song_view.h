@@ -83,6 +83,8 @@ class SongKeyIndex {
   static SongKeyIndex of(const TrackList& tracks);
   // The stored keys, or keys made now for a song the index has not seen.
   SongKeys keysOf(const Track& track) const;
+  // The stored keys; none for a song the index has not seen.
+  const SongKeys* find(const Track& track) const;
 
  private:
   QHash<const Track*, SongKeys> keys_;

@@ -482,6 +482,12 @@ QList<AlbumGroup> LibraryController::albums(const std::optional<TrackList>& only
   if (albumGroups_.key != stamp) {
     albumGroups_.value = groupAlbums(tracks_, folderAsAlbum());
     albumGroups_.key = stamp;
+    albumTexts_ = FuzzyTextTable();
+    albumTexts_.reserve(albumGroups_.value.size(), 0);
+    for (const AlbumGroup& group : albumGroups_.value) {
+      const QStringView fields[] = {group.name, group.artist};
+      albumTexts_.appendFields(fields);
+    }
   }
   return albumGroups_.value;
 }
@@ -491,6 +497,9 @@ QList<ArtistGroup> LibraryController::artists() {
   if (artistGroups_.key != stamp) {
     artistGroups_.value = groupArtists(tracks_);
     artistGroups_.key = stamp;
+    artistTexts_ = FuzzyTextTable();
+    artistTexts_.reserve(artistGroups_.value.size(), 0);
+    for (const ArtistGroup& group : artistGroups_.value) artistTexts_.append(group.name);
   }
   return artistGroups_.value;
 }
@@ -544,7 +553,7 @@ const SongSearchIndex& LibraryController::searchIndex() {
   const QString stamp = QString::number(tracks_.size()) + u'|' + QString::number(revision_) + u'|' +
                         QString::number(externalChanges_) + u'|' + boolText(bool(noteFor));
   if (searchIndex_.key != stamp) {
-    searchIndex_.value = SongSearchIndex(tracks_, tagsOf, noteFor, &keys_);
+    searchIndex_.value.rebuild(tracks_, tagsOf, noteFor, &keys_);
     searchIndex_.key = stamp;
   }
   return searchIndex_.value;
@@ -611,9 +620,10 @@ const QList<AlbumGroup>& LibraryController::searchAlbums(const QString& query) {
   const QString key = trimmed + u'|' + QString::number(tracks_.size()) + u'|' + QString::number(revision_);
   if (searchAlbums_.key != key) {
     const FuzzyQuery parsed(trimmed);
+    const QList<AlbumGroup> groups = albums();
     QList<AlbumGroup> found;
-    for (const AlbumGroup& group : albums())
-      if (parsed.matches(FuzzyText::ofFields({group.name, group.artist}))) found.append(group);
+    for (qsizetype i = 0; i < groups.size(); ++i)
+      if (parsed.matches(albumTexts_.at(i))) found.append(groups[i]);
     searchAlbums_.value = std::move(found);
     searchAlbums_.key = key;
   }
@@ -627,9 +637,10 @@ const QList<ArtistGroup>& LibraryController::searchArtists(const QString& query)
   const QString key = trimmed + u'|' + QString::number(tracks_.size()) + u'|' + QString::number(revision_);
   if (searchArtists_.key != key) {
     const FuzzyQuery parsed(trimmed);
+    const QList<ArtistGroup> groups = artists();
     QList<ArtistGroup> found;
-    for (const ArtistGroup& group : artists())
-      if (parsed.matches(FuzzyText(group.name))) found.append(group);
+    for (qsizetype i = 0; i < groups.size(); ++i)
+      if (parsed.matches(artistTexts_.at(i))) found.append(groups[i]);
     searchArtists_.value = std::move(found);
     searchArtists_.key = key;
   }

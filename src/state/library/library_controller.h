@@ -205,6 +205,9 @@ class LibraryController : public QObject {
 
   OneEntry<QList<AlbumGroup>> albumGroups_;
   OneEntry<QList<ArtistGroup>> artistGroups_;
+  // The groups' searchable texts, made with the groups.
+  FuzzyTextTable albumTexts_;
+  FuzzyTextTable artistTexts_;
   OneEntry<SongSearchIndex> searchIndex_;
 
   bool searchLyrics_ = false;

@@ -186,6 +186,35 @@ TEST(FuzzyMatch, PreparedQueryAndTextsGiveTheSameAnswers) {
   EXPECT_TRUE(FuzzyQuery(u" \u2060 ").isEmpty());
 }
 
+TEST(FuzzyTextTable, PreparesEachTextAsFuzzyTextDoes) {
+  const QStringList texts{u"The Beatles"_qs,       u"  Abbey ROAD, 1969 "_qs, u"Ёлка Sé CAFÉ"_qs,
+                          u"\u2060\ud55c\u2060\uad6d"_qs, u""_qs,                u"\u3000İstanbul\u3000"_qs};
+  const QStringList fields{u"  Abbey Road "_qs, u""_qs, u"The \u2060Beatles"_qs, u"Ёлка"_qs};
+  FuzzyTextTable table;
+  for (const QString& text : texts) table.append(text);
+  std::vector<QStringView> views(fields.cbegin(), fields.cend());
+  table.appendFields(views);
+  ASSERT_EQ(table.size(), texts.size() + 1);
+
+  std::vector<FuzzyText> expected;
+  for (const QString& text : texts) expected.emplace_back(text);
+  expected.push_back(FuzzyText::ofFields(fields));
+  for (qsizetype i = 0; i < table.size(); ++i) {
+    const FuzzyTextView got = table.at(i);
+    const FuzzyTextView want = expected[size_t(i)].view();
+    EXPECT_EQ(got.key, want.key) << i;
+    EXPECT_EQ(got.units, want.units) << i;
+    ASSERT_EQ(got.words.size(), want.words.size()) << i;
+    for (size_t w = 0; w < got.words.size(); ++w) {
+      EXPECT_EQ(got.words[w].start, want.words[w].start) << i;
+      EXPECT_EQ(got.words[w].length, want.words[w].length) << i;
+      EXPECT_EQ(got.words[w].units, want.words[w].units) << i;
+    }
+    for (const char16_t* query : {u"beatls", u"road", u"ёлка", u"café", u"istanbul", u"한국"})
+      EXPECT_EQ(FuzzyQuery(query).matches(got), FuzzyQuery(query).matches(want)) << i;
+  }
+}
+
 TEST(TypoBudget, GrowsWithLength) {
   const int expected[] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2};
   for (int length = 0; length < 10; ++length) EXPECT_EQ(typoBudget(length), expected[length]) << length;

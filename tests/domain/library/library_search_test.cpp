@@ -31,12 +31,55 @@ TEST(LibrarySearch, OrdersEqualRanksByLowerCasedTitle) {
   EXPECT_TRUE(index.rankedBest({}, u"love"_s).isEmpty());
 }
 
+// A few matches are ordered by sorting them, many by one walk over the library in title
+// order; songs that match nothing around them choose the way, never the answer.
+class LibrarySearchRanking : public testing::TestWithParam<int> {};
+
+TEST_P(LibrarySearchRanking, GivesTheSameOrderWithFewOrManyMatches) {
+  TrackList songs;
+  for (int i = 0; i < GetParam(); ++i) songs.append(librarySong({u"Filler "_s + QString::number(i), u"Nobody"_s}));
+  const qsizetype first = songs.size();
+  songs.append({librarySong({u"Songs"_s, u"X"_s, u"Love Songs"_s}), librarySong({u"Endless Love"_s, u"X"_s}),
+                librarySong({u"Love"_s, u"Second"_s}), librarySong({u"Tune"_s, u"Loveless"_s}),
+                librarySong({u"Lovely Day"_s, u"X"_s}), librarySong({u"Love"_s, u"First"_s})});
+  const SongSearchIndex index(songs, {}, {});
+  std::vector<qsizetype> matches;
+  for (qsizetype i = first; i < songs.size(); ++i) matches.push_back(i);
+  const TrackList best = index.rankedBest(matches, u"love"_s);
+  EXPECT_EQ(titlesOf(best), (QStringList{u"Love"_s, u"Love"_s, u"Lovely Day"_s, u"Tune"_s, u"Endless Love"_s, u"Songs"_s}));
+  // Equal titles keep the library's order.
+  ASSERT_EQ(best.size(), 6);
+  EXPECT_EQ(best[0]->artist, u"Second"_s);
+  EXPECT_EQ(best[1]->artist, u"First"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(FewAndMany, LibrarySearchRanking, testing::Values(0, 200));
+
+TEST(LibrarySearch, ARebuiltIndexAnswersAsANewOne) {
+  TrackList before;
+  for (int i = 0; i < 50; ++i) before.append(librarySong({u"Lamp "_s + QString::number(i), u"Artist"_s}));
+  const TrackList after{librarySong({u"Lovely Day"_s, u"X"_s}), librarySong({u"Lamp"_s, u"Love"_s}),
+                        librarySong({u"Love"_s, u"Y"_s})};
+  SongSearchIndex reused(before, {}, {});
+  reused.rebuild(after, {}, [](const QString& id) { return id.contains(u"Lamp"_s) ? u"lovely"_s : QString(); });
+  const SongSearchIndex fresh(after, {}, [](const QString& id) { return id.contains(u"Lamp"_s) ? u"lovely"_s : QString(); });
+  for (const QString& query : {u"love"_s, u"lamp"_s, u"artist"_s}) {
+    const std::vector<qsizetype> matches = fresh.matchingPositions(FuzzyQuery(query));
+    EXPECT_EQ(reused.matchingPositions(FuzzyQuery(query)), matches) << query.toStdString();
+    EXPECT_EQ(titlesOf(reused.rankedBest(matches, query)), titlesOf(fresh.rankedBest(matches, query)));
+  }
+  EXPECT_EQ(titlesOf(reused.matching(FuzzyQuery(u"love"_s))), (QStringList{u"Lovely Day"_s, u"Lamp"_s, u"Love"_s}));
+}
+
 TEST(LibrarySearch, PutsMatchesInTheOrderOfAView) {
   const TrackList songs{librarySong({u"One"_s}), librarySong({u"Two"_s}), librarySong({u"Three"_s}),
                         librarySong({u"Four"_s})};
   const SongSearchIndex index(songs, {}, {});
   // The view shows 3, 1, 0 (song 2 is filtered out of it).
   EXPECT_EQ(titlesOf(index.inOrderOf({0, 2, 3}, {3, 1, 0})), (QStringList{u"Four"_s, u"One"_s}));
+  EXPECT_TRUE(index.inOrderOf({}, {3, 1, 0}).isEmpty());
+  EXPECT_EQ(titlesOf(index.inOrderOf({0, 1, 2, 3}, {2, 0, 3, 1})),
+            (QStringList{u"Three"_s, u"One"_s, u"Four"_s, u"Two"_s}));
 }
 
 TEST(LibrarySearch, MatchesTagsNotesAndLyricIds) {
