@@ -165,6 +165,19 @@ TEST_F(CrossfadeTest, OverlapHandsTheEndingSongToTheTailPlayer) {
   EXPECT_DOUBLE_EQ(controller->crossfadeLevel(), 0.2);
 }
 
+TEST_F(CrossfadeTest, TheLastCountedSongStopsWithoutAnOverlap) {
+  overlap = true;
+  const TrackList list = songs("local", 3);
+  play(list);
+  controller->startSleepTracks(1);
+  at(236000);
+  EXPECT_EQ(completedIds, QStringList{list.at(0)->id});
+  EXPECT_TRUE(tails.isEmpty());
+  ASSERT_TRUE(spinUntil([&] { return !handler.playing && handler.position == 0; }));
+  EXPECT_EQ(handler.current, 0);
+  EXPECT_DOUBLE_EQ(controller->crossfadeLevel(), 1.0);
+}
+
 TEST_F(CrossfadeTest, TailRampsDownQuadraticallyOverTheRemainingTime) {
   overlap = true;
   const TrackList list = songs("local", 3);

@@ -70,6 +70,51 @@ TEST_F(TrimTest, EndMarkOnTheLastSongCompletesTheQueue) {
   EXPECT_FALSE(handler.playing);
 }
 
+TEST_F(TrimTest, EndMarkOfTheLastCountedSongStopsThereInsteadOfAdvancing) {
+  const TrackList list = songs("local", 2, 240000);
+  marks.insert(list.at(0)->id, {20000, 180000, 0});
+  play(list);
+  controller->startSleepTracks(1);
+  at(180000);
+  EXPECT_EQ(completedIds, QStringList{list.at(0)->id});
+  ASSERT_TRUE(spinUntil([&] { return !handler.playing && handler.position == 20000; }));
+  EXPECT_FALSE(handler.calls.contains("advance"));
+  EXPECT_EQ(handler.current, 0);
+  EXPECT_FALSE(controller->sleepActive());
+}
+
+struct LoopAndEnd {
+  const char* name;
+  qint64 a;
+  qint64 b;
+  qint64 reported;
+  bool wraps;
+  bool ends;
+};
+
+class LoopAndEndMarkTest : public TrimTest, public ::testing::WithParamInterface<LoopAndEnd> {};
+
+// The loop is tried before the end mark, so a section ending before the mark keeps wrapping.
+TEST_P(LoopAndEndMarkTest, TheLoopWrapsBeforeTheEndMarkIsChecked) {
+  const LoopAndEnd& c = GetParam();
+  const TrackList list = songs("local", 2, 240000);
+  marks.insert(list.at(0)->id, {0, 15000, 0});
+  play(list);
+  handler.position = c.a;
+  controller->cycleAbLoop();
+  handler.position = c.b;
+  controller->cycleAbLoop();
+  handler.seeks.clear();
+  at(c.reported);
+  EXPECT_EQ(handler.seeks, c.wraps ? QList<qint64>{c.a} : QList<qint64>{});
+  EXPECT_EQ(handler.calls.contains("advance"), c.ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoopAndEndMarkTest,
+                         ::testing::Values(LoopAndEnd{"sectionBeforeTheMarkWraps", 10000, 14000, 14000, true, false},
+                                           LoopAndEnd{"sectionPastTheMarkEndsTheSong", 10000, 20000, 15000, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TrimTest, PausedPastTheEndMarkWaitsForPlay) {
   const TrackList list = songs("local", 2, 240000);
   marks.insert(list.at(0)->id, {0, 180000, 0});
