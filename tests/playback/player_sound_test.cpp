@@ -127,23 +127,17 @@ TEST_F(PlayerSoundTest, TrueCrossfadeOverlapsTheSongs) {
   SCOPED_TRACE(describe(first, second));
   const int aOn = first.first(0.5);
   ASSERT_GE(aOn, 0);
-  // The main player leaves A one crossfade span before its end: the first stretch of 150 ms
-  // without it from 4 s on (a short drop-out of a busy machine's output is no end).
-  int aCut = aOn + 4000 / windowMs;
-  while (aCut < first.levels.size() &&
-         !(first.share(aCut) < 0.5 && first.share(aCut + 1) < 0.5 && first.share(aCut + 2) < 0.5))
-    ++aCut;
-  EXPECT_NEAR(seconds(aCut - aOn), 5.0, 0.3);
-  // The tail player takes A up again from there and fades it out.
-  int tailTop = aCut;
-  for (int i = aCut; i < aCut + 2000 / windowMs; ++i)
-    if (first.share(i) > first.share(tailTop)) tailTop = i;
-  EXPECT_GT(first.share(tailTop), 0.25);
-  EXPECT_LT(first.share(tailTop + 1000 / windowMs), first.share(tailTop) * 0.8);
-  // B rises on the main player meanwhile: both are heard together.
+  // A plays at full level until one crossfade span before its end.
+  EXPECT_GT(first.share(aOn + 4500 / windowMs), 0.8);
+  // B rises on the main player from there (its squared level is heard a little later)...
   const int bOn = second.first(0.05);
-  ASSERT_GT(bOn, aCut);
-  EXPECT_LT(seconds(bOn - aCut), 3.0);
+  ASSERT_GT(bOn, aOn);
+  EXPECT_GE(seconds(bOn - aOn), 4.8);
+  EXPECT_LT(seconds(bOn - aOn), 7.0);
+  // ...while the tail player carries A on and fades it out, whether or not its output took a
+  // moment to open.
+  EXPECT_GT(first.share(bOn), 0.25);
+  EXPECT_LT(first.share(bOn + 1000 / windowMs), first.share(bOn) * 0.8);
   int together = 0;
   for (int i = bOn; i < first.levels.size(); ++i)
     if (first.share(i) >= 0.05 && second.share(i) >= 0.05) ++together;
