@@ -1,4 +1,4 @@
-// Precompiled for every layer: the Qt headers nearly every file includes.
+// Precompiled for every library and test program: the Qt headers nearly every file includes.
 #pragma once
 #include <QtCore/QtCore>
 #include <QtGui/QColor>

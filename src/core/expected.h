@@ -10,6 +10,8 @@ namespace pylo {
 // types never convert into each other by accident.
 template <typename E>
 struct Unexpected {
+  // A constructor rather than an aggregate, so that Unexpected(e) compiles on clang 14 too.
+  explicit Unexpected(E e) : error(std::move(e)) {}
   E error;
 };
 template <typename E>
