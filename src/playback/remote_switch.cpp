@@ -2,6 +2,18 @@
 
 namespace pylo {
 
+namespace {
+
+// Without a connected device there is nothing to tell, and that is no failure.
+template <typename Send>
+QCoro::Task<PlayerResult> sendTo(CastController* to, Send send) {
+  if (!to) co_return PlayerResult();
+  QCoro::Task<PlayerResult> sent = send(*to);
+  co_return co_await std::move(sent);
+}
+
+}  // namespace
+
 void RemoteSwitch::setCast(CastController* cast) {
   detach();
   cast_ = cast;
@@ -44,45 +56,27 @@ std::optional<QString> RemoteSwitch::trackId() const {
 }
 
 QCoro::Task<PlayerResult> RemoteSwitch::play() {
-  CastController* to = current();
-  if (!to) co_return PlayerResult();
-  QCoro::Task<PlayerResult> sent = to->play();
-  co_return co_await std::move(sent);
+  return sendTo(current(), [](CastController& to) { return to.play(); });
 }
 
 QCoro::Task<PlayerResult> RemoteSwitch::pause() {
-  CastController* to = current();
-  if (!to) co_return PlayerResult();
-  QCoro::Task<PlayerResult> sent = to->pause();
-  co_return co_await std::move(sent);
+  return sendTo(current(), [](CastController& to) { return to.pause(); });
 }
 
 QCoro::Task<PlayerResult> RemoteSwitch::stop() {
-  CastController* to = current();
-  if (!to) co_return PlayerResult();
-  QCoro::Task<PlayerResult> sent = to->stop();
-  co_return co_await std::move(sent);
+  return sendTo(current(), [](CastController& to) { return to.stop(); });
 }
 
 QCoro::Task<PlayerResult> RemoteSwitch::seek(qint64 positionMs) {
-  CastController* to = current();
-  if (!to) co_return PlayerResult();
-  QCoro::Task<PlayerResult> sent = to->seek(positionMs);
-  co_return co_await std::move(sent);
+  return sendTo(current(), [positionMs](CastController& to) { return to.seek(positionMs); });
 }
 
 QCoro::Task<PlayerResult> RemoteSwitch::setSpeed(double speed) {
-  CastController* to = current();
-  if (!to) co_return PlayerResult();
-  QCoro::Task<PlayerResult> sent = to->setSpeed(speed);
-  co_return co_await std::move(sent);
+  return sendTo(current(), [speed](CastController& to) { return to.setSpeed(speed); });
 }
 
 QCoro::Task<PlayerResult> RemoteSwitch::setVolume(double volume) {
-  CastController* to = current();
-  if (!to) co_return PlayerResult();
-  QCoro::Task<PlayerResult> sent = to->setVolume(volume);
-  co_return co_await std::move(sent);
+  return sendTo(current(), [volume](CastController& to) { return to.setVolume(volume); });
 }
 
 QCoro::Task<> RemoteSwitch::open(TrackPtr track, bool isRadio, bool play, qint64 startMs) {

@@ -13,6 +13,7 @@
 #include "playback/pylo_audio_handler.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/local_files.h"
 #include "support/manual_timers.h"
 
 namespace pylo {
@@ -27,16 +28,6 @@ struct SampleFormat {
   int frameBytes() const { return channels * bits / 8; }
   qint64 bytesFor(double seconds) const { return qint64(std::llround(seconds * rate)) * frameBytes(); }
   double secondsOf(qint64 bytes) const { return double(bytes) / (double(rate) * frameBytes()); }
-};
-
-// Songs whose ref is the path of a local file.
-class FileSource : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
-  }
 };
 
 // The layout and the start of the samples in a RIFF file that the pcm output wrote; its sizes
@@ -151,7 +142,7 @@ class RenderedSoundTest : public ::testing::Test {
   QTemporaryDir dir;
   test::ManualTimers timers;
   MediaSourceRegistry registry;
-  std::shared_ptr<FileSource> files = std::make_shared<FileSource>();
+  std::shared_ptr<test::LocalFiles> files = std::make_shared<test::LocalFiles>();
   Preferences prefs;
   PlaybackStateStore stateStore{prefs};
   PendingAudio pending{dir.filePath("support")};

@@ -11,21 +11,13 @@
 #include "playback/pylo_audio_handler.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/local_files.h"
 #include "support/pulse_sink.h"
 
 namespace pylo {
 namespace {
 
 constexpr int windowMs = 50;
-
-class FileSource : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
-  }
-};
 
 // One band of a recording, measured against its own loudest slice.
 struct Band {
@@ -90,7 +82,7 @@ class PlayerSoundTest : public ::testing::Test {
     const QString recording = dir.filePath("out.wav");
     {
       MediaSourceRegistry registry;
-      registry.registerSource(std::make_shared<FileSource>());
+      registry.registerSource(std::make_shared<test::LocalFiles>());
       Preferences prefs;
       PlaybackStateStore stateStore(prefs);
       PendingAudio pending(dir.filePath("support"));

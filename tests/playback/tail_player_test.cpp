@@ -5,12 +5,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "core/stores/playback_state_store.h"
 #include "core/storage/preferences.h"
+#include "core/stores/playback_state_store.h"
 #include "playback/player_controller.h"
 #include "playback/pylo_audio_handler.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/local_files.h"
 
 namespace pylo {
 namespace {
@@ -95,15 +96,6 @@ TEST_F(RenderedTest, TailPlayersKeepOneMadeAhead) {
   EXPECT_NE(players.take(), first);
 }
 
-class FileSource : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
-  }
-};
-
 // The song's own start mark is where its sound begins.
 TEST_F(RenderedTest, SongStartsAtItsStartMark) {
   const QString out = dir.filePath("main.wav");
@@ -115,7 +107,7 @@ TEST_F(RenderedTest, SongStartsAtItsStartMark) {
   track.durationMs = 3000;
   {
     MediaSourceRegistry registry;
-    registry.registerSource(std::make_shared<FileSource>());
+    registry.registerSource(std::make_shared<test::LocalFiles>());
     Preferences prefs;
     PlaybackStateStore stateStore(prefs);
     PendingAudio pending(dir.filePath("support"));

@@ -17,18 +17,10 @@
 #include "state/wiring/playback_session_wiring.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/local_files.h"
 
 namespace pylo {
 namespace {
-
-class Files : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
-  }
-};
 
 // One running engine over the given preferences and folder, as one program run has it.
 struct Engine {
@@ -37,7 +29,7 @@ struct Engine {
         pending(folder + "/support"),
         storage([folder]() -> QCoro::Task<QString> { co_return folder; }),
         positionFile(storage, folder + "/position.json") {
-    registry.registerSource(std::make_shared<Files>());
+    registry.registerSource(std::make_shared<test::LocalFiles>());
     wirePlaybackSession(handler, player, session, sampler);
   }
 

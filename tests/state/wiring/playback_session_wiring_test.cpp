@@ -11,25 +11,17 @@
 #include "playback/player_controller.h"
 #include "playback/pylo_audio_handler.h"
 #include "support/async.h"
+#include "support/local_files.h"
 
 namespace pylo {
 namespace {
-
-class LocalFiles : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
-  }
-};
 
 TEST(PlaybackSessionWiring, TheMediaControlsPlayLoadsTheRestoredQueue) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   PyloAudioHandler handler{MediaPlayerOptions{"null", true}};
   MediaSourceRegistry registry;
-  registry.registerSource(std::make_shared<LocalFiles>());
+  registry.registerSource(std::make_shared<test::LocalFiles>());
   Preferences prefs;
   PlaybackStateStore store{prefs};
   PendingAudio pending{dir.path()};
