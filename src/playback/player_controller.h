@@ -327,6 +327,7 @@ class PlayerController : public QObject {
   QCoro::Task<bool> jumpToFetched(int index);
   void showJump(QueueEntryPtr entry, int turn);
   void dropJump();
+  QCoro::Task<bool> goLive();
   qint64 jumpStart(const QueueEntryPtr& entry);
   bool pausedSince(int turn) const;
   bool holdsPlay();

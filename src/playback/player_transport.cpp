@@ -43,12 +43,17 @@ QCoro::Task<> PlayerController::toggle() {
   }
 }
 
+// A restored queue is loaded into the player before the first skip acts on it.
+QCoro::Task<bool> PlayerController::goLive() {
+  if (queueState_.phase == SessionPhase::live) co_return true;
+  if (!hydrateFor) co_return false;
+  QCoro::Task<bool> hydrating = hydrateFor(model_.sessions());
+  co_return co_await std::move(hydrating);
+}
+
 QCoro::Task<> PlayerController::next() {
-  if (queueState_.phase != SessionPhase::live) {
-    if (!hydrateFor) co_return;
-    QCoro::Task<bool> hydrating = hydrateFor(model_.sessions());
-    if (!co_await std::move(hydrating)) co_return;
-  }
+  QCoro::Task<bool> going = goLive();
+  if (!co_await std::move(going)) co_return;
   dropJump();
   forgetFailures();
   const qint64 duration = currentDuration();
@@ -82,11 +87,8 @@ QCoro::Task<> PlayerController::next() {
 }
 
 QCoro::Task<> PlayerController::previous() {
-  if (queueState_.phase != SessionPhase::live) {
-    if (!hydrateFor) co_return;
-    QCoro::Task<bool> hydrating = hydrateFor(model_.sessions());
-    if (!co_await std::move(hydrating)) co_return;
-  }
+  QCoro::Task<bool> going = goLive();
+  if (!co_await std::move(going)) co_return;
   dropJump();
   forgetFailures();
   endCrossfade();

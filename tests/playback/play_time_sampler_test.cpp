@@ -9,21 +9,13 @@
 #include "core/storage/preferences.h"
 #include "core/stores/playback_state_store.h"
 #include "playback/fake_playback_handler.h"
+#include "playback/music_folder_source.h"
 #include "playback/player_controller.h"
 #include "support/async.h"
 #include "support/manual_timers.h"
 
 namespace pylo {
 namespace {
-
-class LocalSource : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile("/music/" + track->ref + ".flac"));
-  }
-};
 
 TrackList songs(int count) {
   TrackList out;
@@ -44,7 +36,7 @@ using Report = std::tuple<QString, qint64, qint64>;
 class PlayTimeSamplerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry.registerSource(std::make_shared<LocalSource>());
+    registry.registerSource(std::make_shared<test::MusicFolderSource>());
     player = std::make_unique<PlayerController>(handler, registry, store,
                                                 SpeedStore{[this] { return storedSpeed; }, {}}, pending, timers);
     sampler = std::make_unique<PlayTimeSampler>(*player, handler, tickTimers);

@@ -9,6 +9,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/playback_state_store.h"
 #include "playback/fake_playback_handler.h"
+#include "playback/music_folder_source.h"
 #include "playback/player_controller.h"
 #include "playback/position_file.h"
 #include "support/async.h"
@@ -16,15 +17,6 @@
 
 namespace pylo {
 namespace {
-
-class LocalSource : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile("/music/" + track->ref + ".flac"));
-  }
-};
 
 TrackPtr song(int i, const QString& sourceId = "local") {
   Track track;
@@ -70,7 +62,7 @@ class PlaybackSessionTest : public ::testing::Test {
   QTemporaryDir dir;
   test::FakePlaybackHandler handler;
   MediaSourceRegistry registry;
-  std::shared_ptr<LocalSource> local = std::make_shared<LocalSource>();
+  std::shared_ptr<test::MusicFolderSource> local = std::make_shared<test::MusicFolderSource>();
   Preferences prefs;
   PlaybackStateStore store{prefs};
   PendingAudio pending{dir.filePath("support")};
@@ -235,7 +227,7 @@ TEST_F(PlaybackSessionTest, ANewPlayingSongIsTheLastPlayedAtOnce) {
 
 TEST_F(PlaybackSessionTest, CatalogueAndCloudSongsNeverBecomeTheLastPlayed) {
   for (const char* sourceId : {"deezer", "cloudstream"}) {
-    struct Named : LocalSource {
+    struct Named : test::MusicFolderSource {
       explicit Named(QString id) : name(std::move(id)) {}
       QString id() const override { return name; }
       QString name;
@@ -248,7 +240,7 @@ TEST_F(PlaybackSessionTest, CatalogueAndCloudSongsNeverBecomeTheLastPlayed) {
 }
 
 TEST_F(PlaybackSessionTest, RadioNeverWritesThePositionFile) {
-  struct Radio : LocalSource {
+  struct Radio : test::MusicFolderSource {
     QString id() const override { return "radio"; }
   };
   registry.registerSource(std::make_shared<Radio>());
