@@ -85,7 +85,7 @@ auto reading(const QString& path, Action action) -> std::optional<decltype(actio
 }  // namespace
 
 Expected<AudioTags, QString> readAudioTags(const QString& path) {
-  const std::unique_ptr<TagLib::File> file = openTagFile(path, false);
+  const TagFile file = openTagFileReadOnly(path, false);
   if (!file) return Unexpected{u"unreadable tags"_s};
   return tagsOf(*file);
 }

@@ -21,6 +21,7 @@
 #include <taglib/aifffile.h>
 #include <taglib/xiphcomment.h>
 
+#include "data/library/id3_frames.h"
 #include "data/library/taglib_text.h"
 #include "domain/library/tag_text.h"
 
@@ -78,14 +79,14 @@ std::optional<int> countedYear(std::optional<int> year) {
 
 // ID3v2 -----------------------------------------------------------------------------------
 
-std::optional<QString> frameText(const TagLib::ID3v2::Tag& tag, const char* id) {
-  const TagLib::ID3v2::FrameList& frames = tag.frameListMap()[id];
-  if (frames.isEmpty()) return std::nullopt;
-  return qtText(frames.front()->toString());
+std::optional<QString> frameText(const Id3Frames& tag, const char* id) {
+  const TagLib::ID3v2::Frame* frame = tag.first(id);
+  if (!frame) return std::nullopt;
+  return qtText(frame->toString());
 }
 
-QString userText(const TagLib::ID3v2::Tag& tag, const QString& description) {
-  for (TagLib::ID3v2::Frame* frame : tag.frameListMap()["TXXX"]) {
+QString userText(const Id3Frames& tag, const QString& description) {
+  for (TagLib::ID3v2::Frame* frame : tag.all("TXXX")) {
     auto* user = dynamic_cast<TagLib::ID3v2::UserTextIdentificationFrame*>(frame);
     if (!user || qtText(user->description()) != description) continue;
     const TagLib::StringList fields = user->fieldList();
@@ -114,7 +115,8 @@ QString id3Genre(const std::optional<QString>& tcon) {
   return joined.isEmpty() ? one(tcon) : joined;
 }
 
-StoredTags ofId3(const TagLib::ID3v2::Tag& tag) {
+StoredTags ofId3(const TagLib::ID3v2::Tag& id3) {
+  const Id3Frames tag(id3);
   StoredTags s;
   s.title = one(frameText(tag, "TIT2"));
   s.artist = first({frameText(tag, "TPE1"), frameText(tag, "TPE2"), frameText(tag, "TOPE")});
@@ -339,7 +341,7 @@ StoredTags StoredTags::of(TagLib::File& file) {
 }
 
 Expected<StoredTags, TagReadError> StoredTags::read(const QString& path) {
-  std::unique_ptr<TagLib::File> file = openTagFile(path, false);
+  const TagFile file = openTagFileReadOnly(path, false);
   if (!file) return Unexpected{TagReadError{TagReadFailure::unreadable, u"not a readable audio file"_s}};
   return of(*file);
 }

@@ -26,6 +26,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "data/library/id3_frames.h"
 #include "data/library/stored_tags.h"
 #include "data/library/taglib_text.h"
 #include "domain/library/tag_text.h"
@@ -85,15 +86,15 @@ struct Reading {
 
 QByteArray bytesOf(const TagLib::ByteVector& v) { return QByteArray(v.data(), qsizetype(v.size())); }
 
-std::optional<QString> id3Frame(const TagLib::ID3v2::Tag& tag, const char* id) {
-  const TagLib::ID3v2::FrameList& frames = tag.frameListMap()[id];
-  if (frames.isEmpty()) return std::nullopt;
-  return qtText(frames.front()->toString());
+std::optional<QString> id3Frame(const Id3Frames& tag, const char* id) {
+  const TagLib::ID3v2::Frame* frame = tag.first(id);
+  if (!frame) return std::nullopt;
+  return qtText(frame->toString());
 }
 
-std::optional<QByteArray> id3Cover(const TagLib::ID3v2::Tag& tag) {
+std::optional<QByteArray> id3Cover(const Id3Frames& tag) {
   std::optional<QByteArray> firstPicture;
-  for (TagLib::ID3v2::Frame* frame : tag.frameListMap()["APIC"]) {
+  for (TagLib::ID3v2::Frame* frame : tag.all("APIC")) {
     auto* picture = dynamic_cast<TagLib::ID3v2::AttachedPictureFrame*>(frame);
     if (!picture || picture->picture().isEmpty()) continue;
     if (picture->type() == TagLib::ID3v2::AttachedPictureFrame::FrontCover) return bytesOf(picture->picture());
@@ -112,7 +113,8 @@ std::optional<QByteArray> flacCover(const TagLib::List<TagLib::FLAC::Picture*>& 
   return firstPicture;
 }
 
-void readId3(const TagLib::ID3v2::Tag& tag, Reading& r) {
+void readId3(const TagLib::ID3v2::Tag& id3, Reading& r) {
+  const Id3Frames tag(id3);
   r.albumArtist = readableText(id3Frame(tag, "TPE2").value_or(QString()));
   r.composer = readableText(id3Frame(tag, "TCOM").value_or(QString()));
   r.isrc = readableText(id3Frame(tag, "TSRC").value_or(QString()));
@@ -196,7 +198,7 @@ qint64 adtsDurationMs(const QString& path) {
 }
 
 std::optional<Reading> readFileTags(const QString& path) {
-  std::unique_ptr<TagLib::File> file = openTagFile(path, true);
+  const TagFile file = openTagFileReadOnly(path, true);
   if (!file) return std::nullopt;
   Reading r;
   if (TagLib::Tag* tag = file->tag()) {
@@ -224,7 +226,7 @@ std::optional<Reading> readFileTags(const QString& path) {
     readXiph(*oggFlac->tag(), r);
   } else if (auto* wav = dynamic_cast<TagLib::RIFF::WAV::File*>(file.get())) {
     r.composer = r.stored.composer;
-    if (wav->hasID3v2Tag()) r.cover = id3Cover(*wav->ID3v2Tag());
+    if (wav->hasID3v2Tag()) r.cover = id3Cover(Id3Frames(*wav->ID3v2Tag()));
   } else if (auto* aiff = dynamic_cast<TagLib::RIFF::AIFF::File*>(file.get())) {
     if (aiff->hasID3v2Tag()) readId3(*aiff->tag(), r);
   } else if (auto* ape = dynamic_cast<TagLib::APE::File*>(file.get())) {

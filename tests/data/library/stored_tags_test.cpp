@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <taglib/infotag.h>
@@ -81,6 +82,36 @@ TEST(StoredTags, Id3AlbumArtistStandsInForTheArtistAndNumberedGenresGetNames) {
   EXPECT_EQ(tags->genre, u"Rock; Jazz"_s);
   EXPECT_EQ(tags->trackNumber, 3);
   EXPECT_EQ(tags->trackText, QString());
+}
+
+TEST(StoredTags, Id3RepeatedFramesGiveTheFirstAndUserTextsMatchTheirDescription) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"r.mp3"_s);
+  ASSERT_TRUE(test::makePlainFile(path));
+  {
+    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    TagLib::ID3v2::Tag* tag = file.ID3v2Tag(true);
+    for (const char* artist : {"First", "Second"}) {
+      auto* frame = new TagLib::ID3v2::TextIdentificationFrame("TPE1", TagLib::String::UTF8);
+      frame->setText(artist);
+      tag->addFrame(frame);
+    }
+    for (const auto& [description, value] : {std::pair{"MOOD", "calm"}, std::pair{"LANGUAGE", "ita"}}) {
+      auto* user = new TagLib::ID3v2::UserTextIdentificationFrame(TagLib::String::UTF8);
+      user->setDescription(description);
+      user->setText(value);
+      tag->addFrame(user);
+    }
+    auto* year = new TagLib::ID3v2::TextIdentificationFrame("TYER", TagLib::String::UTF8);
+    year->setText("1987");
+    tag->addFrame(year);
+    file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers, TagLib::ID3v2::v4);
+  }
+  const auto tags = StoredTags::read(path);
+  ASSERT_TRUE(tags);
+  EXPECT_EQ(tags->artist, u"First"_s);
+  EXPECT_EQ(tags->language, u"ita"_s);
+  EXPECT_EQ(tags->year, 1987);
 }
 
 TEST(StoredTags, VorbisGenresJoinWithoutBlanks) {

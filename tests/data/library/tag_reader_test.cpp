@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/files.h"
@@ -57,6 +61,30 @@ TEST_F(TagReader, TaggedFileWithCoverAndCredits) {
   ASSERT_TRUE(t.artPath);
   EXPECT_EQ(*t.artPath, covers() + u'/' + digest + u".img"_s);
   EXPECT_EQ(test::fileBytes(*t.artPath), picture);
+}
+
+TEST_F(TagReader, Id3FrontCoverWinsOverEarlierPicturesAndEmptyOnesAreSkipped) {
+  const QString path = dir.filePath(u"p.mp3"_s);
+  ASSERT_TRUE(test::makePlainFile(path));
+  const QByteArray back = "back picture";
+  const QByteArray front = "front picture";
+  {
+    TagLib::MPEG::File file(QFile::encodeName(path).constData());
+    TagLib::ID3v2::Tag* tag = file.ID3v2Tag(true);
+    using Type = TagLib::ID3v2::AttachedPictureFrame::Type;
+    for (const auto& [type, bytes] : {std::pair{Type::FrontCover, QByteArray()}, std::pair{Type::BackCover, back},
+                                      std::pair{Type::FrontCover, front}}) {
+      auto* picture = new TagLib::ID3v2::AttachedPictureFrame;
+      picture->setType(type);
+      picture->setMimeType("image/png");
+      picture->setPicture(TagLib::ByteVector(bytes.constData(), unsigned(bytes.size())));
+      tag->addFrame(picture);
+    }
+    file.save();
+  }
+  const ParsedTrack t = read(path);
+  ASSERT_TRUE(t.artPath);
+  EXPECT_EQ(test::fileBytes(*t.artPath), front);
 }
 
 TEST_F(TagReader, FlacComposersJoinAndAlbumArtistComesFromStoredTags) {
