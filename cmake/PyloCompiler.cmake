@@ -26,3 +26,15 @@ find_program(PYLO_CCACHE ccache)
 if(PYLO_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/scripts/compile-launcher ${PYLO_CCACHE} ${CMAKE_SOURCE_DIR})
 endif()
+
+# Generated sources written the same on every run, so the compile cache serves their objects:
+# rcc stamps each resource with its file's time unless SOURCE_DATE_EPOCH gives one (a fixed time
+# here; nothing reads the times of compiled-in resources), and qmlcachegen orders parts of its
+# output by memory address, which is steady with address randomisation off.
+set(pylo_generator_launcher ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1700000000)
+execute_process(COMMAND setarch -R true RESULT_VARIABLE pylo_fixed_addresses OUTPUT_QUIET ERROR_QUIET)
+if(pylo_fixed_addresses EQUAL 0)
+  list(APPEND pylo_generator_launcher setarch -R)
+endif()
+list(JOIN pylo_generator_launcher " " pylo_generator_launcher)
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${pylo_generator_launcher}")
