@@ -219,10 +219,11 @@ bool passesFilters(const SongView& view, const Track& track, const SongFacts& fa
   const bool byTags = !view.tag.isEmpty();
   const QStringList tags = byTags ? tagsOf(facts, track) : QStringList();
   if (view.album.isEmpty() && view.artist.isEmpty() && !byTags) return true;
-  const QString album = view.album.isEmpty() ? QString() : track.displayAlbum();
-  const QString artist = view.artist.isEmpty() ? QString() : track.displayArtist();
-  const auto albumMode = view.album.isEmpty() ? std::nullopt : view.album.value(album);
-  const auto artistMode = view.artist.isEmpty() ? std::nullopt : view.artist.value(artist);
+  // A song's names are made only for the filters that name any.
+  std::optional<FilterMode> albumMode;
+  std::optional<FilterMode> artistMode;
+  if (!view.album.isEmpty()) albumMode = view.album.value(track.displayAlbum());
+  if (!view.artist.isEmpty()) artistMode = view.artist.value(track.displayArtist());
   if (albumMode == FilterMode::hide || artistMode == FilterMode::hide || anyTagIs(view.tag, tags, FilterMode::hide))
     return false;
   if (!view.album.hasKeep() && !view.artist.hasKeep() && !view.tag.hasKeep()) return true;
