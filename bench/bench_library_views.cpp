@@ -161,14 +161,17 @@ void BM_SearchKeystroke(benchmark::State& state) {
   const QString typed = queries[state.range(0)];
   const SongSearchIndex index(library(), {}, {}, &keys());
   const std::vector<qsizetype> order = filterSortPositions(library(), SongView(), facts());
+  qsizetype matched = 0;
   for (auto _ : state) {
     const FuzzyQuery query(typed);
     const std::vector<qsizetype> matches = index.matchingPositions(query);
-    const TrackList best = index.rankedBest(matches, typed.toLower());
-    const TrackList sorted = index.inOrderOf(matches, order);
+    const SongPositions best = index.rankedBest(matches, typed.toLower());
+    const SongPositions sorted = index.inOrderOf(matches, order);
     benchmark::DoNotOptimize(best);
     benchmark::DoNotOptimize(sorted);
+    matched = qsizetype(matches.size());
   }
+  state.counters["matches"] = double(matched);
   state.SetLabel(typed.toStdString());
 }
 BENCHMARK(BM_SearchKeystroke)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

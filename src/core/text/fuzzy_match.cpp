@@ -268,25 +268,26 @@ FuzzyQuery::FuzzyQuery(QStringView query) : whole_(matchKey(query).trimmed()), w
 
 bool FuzzyQuery::matches(const FuzzyTextView& text) const {
   if (whole_.isEmpty()) return false;
-  const QStringView t = text.key;
-  if ((wholeUnits_ & ~text.units) == 0 && t.contains(whole_)) return true;
+  // A one-word query occurs in the text exactly when its word occurs inside one of the
+  // text's words, which the word walk below looks for among far fewer units.
+  if (!wholeIsOneTerm_ && (wholeUnits_ & ~text.units) == 0 && text.key.contains(whole_)) return true;
   if (text.words.empty()) return false;
-  for (const Term& term : terms_) {
-    const quint64 missing = term.units & ~text.units;
-    // A query word is made of word units only, so it occurs in the text exactly when it
-    // occurs inside one of the text's words.
-    if (missing == 0 && !wholeIsOneTerm_ && t.contains(term.word)) continue;
-    // Each kind of unit the text lacks costs the word at least one edit.
-    if (term.budget == 0 || !atMostBits(missing, term.budget)) return false;
-    const auto& words = text.words;
-    if (std::none_of(words.begin(), words.end(), [&](const FuzzyText::Word& word) {
-          // As for the whole text: each kind of unit the word lacks costs an edit.
-          return atMostBits(term.units & ~word.units, term.budget) &&
-                 prefixWithin(t.sliced(word.start, word.length), term);
-        }))
-      return false;
-  }
-  return true;
+  return std::all_of(terms_.begin(), terms_.end(), [&](const Term& term) { return termMatches(text, term); });
+}
+
+bool FuzzyQuery::termMatches(const FuzzyTextView& text, const Term& term) {
+  // Each kind of unit the text lacks costs the word at least one edit.
+  const quint64 missing = term.units & ~text.units;
+  if (missing != 0 && (term.budget == 0 || !atMostBits(missing, term.budget))) return false;
+  // A query word is made of word units only, so it occurs in the text exactly when it occurs
+  // inside one of the text's words; as for the whole text, each kind of unit a word lacks
+  // costs an edit.
+  return std::any_of(text.words.begin(), text.words.end(), [&](const FuzzyText::Word& word) {
+    const quint64 lacking = term.units & ~word.units;
+    const QStringView unitsOfWord = text.key.sliced(word.start, word.length);
+    if (lacking == 0 && unitsOfWord.contains(term.word)) return true;
+    return term.budget > 0 && atMostBits(lacking, term.budget) && prefixWithin(unitsOfWord, term);
+  });
 }
 
 bool fuzzyMatch(QStringView text, QStringView query) { return FuzzyQuery(query).matches(FuzzyText(text)); }

@@ -108,13 +108,15 @@ class FuzzyQuery {
     quint64 positionsOf(char16_t unit) const;
   };
 
+  // Whether the term occurs inside one of the text's words, or begins one within its budget.
+  static bool termMatches(const FuzzyTextView& text, const Term& term);
   static inline bool prefixWithin(QStringView word, const Term& term);
   static bool prefixWithinByBits(QStringView word, const Term& term, int firstRow, int lastRow);
 
   QString whole_;
   quint64 wholeUnits_ = 0;
   std::vector<Term> terms_;
-  // The whole query is its only word, whose occurrence was then already looked for.
+  // The whole query is its only word.
   bool wholeIsOneTerm_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -13,8 +14,6 @@ namespace {
 constexpr qsizetype sliceSize = 8192;
 constexpr int unranked = 0xFF;
 constexpr int ranks = 6;
-constexpr qsizetype unplaced = -1;
-constexpr qsizetype wanted = -2;
 // Fewer matches than one in this many songs are ordered by sorting them, more by one walk
 // over the songs in title order.
 constexpr qsizetype walkShare = 8;
@@ -139,65 +138,64 @@ TrackList SongSearchIndex::tracksAt(const std::vector<qsizetype>& positions) con
   return out;
 }
 
-TrackList SongSearchIndex::inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const {
-  std::vector<qsizetype> slot(size_t(tracks_.size()), unplaced);
-  for (qsizetype position : positions) slot[size_t(position)] = wanted;
-  qsizetype count = 0;
+SongPositions SongSearchIndex::inOrderOf(const std::vector<qsizetype>& positions,
+                                        const std::vector<qsizetype>& order) const {
+  std::vector<bool> wanted(size_t(tracks_.size()), false);
+  for (qsizetype position : positions) wanted[size_t(position)] = true;
+  std::vector<qsizetype> out;
+  out.reserve(std::min(positions.size(), order.size()));
   for (qsizetype position : order) {
-    if (slot[size_t(position)] == wanted) slot[size_t(position)] = count++;
+    if (wanted[size_t(position)]) out.push_back(position);
   }
-  TrackList out(count);
-  placeInOrder(positions, slot, out);
+  return SongPositions(tracks_, std::move(out));
+}
+
+std::vector<quint8> SongSearchIndex::ranksAt(const std::vector<qsizetype>& positions, QStringView query) const {
+  // Many ranks are worked out in slices side by side, like the walk.
+  std::vector<quint8> out(positions.size());
+  const qsizetype count = qsizetype(positions.size());
+  std::vector<qsizetype> firsts;
+  for (qsizetype first = 0; first < count; first += sliceSize) firsts.push_back(first);
+  const auto rankSlice = [&](qsizetype first) {
+    const qsizetype end = std::min(count, first + sliceSize);
+    for (qsizetype i = first; i < end; ++i) out[size_t(i)] = quint8(rankAt(positions[size_t(i)], query));
+  };
+  if (firsts.size() > 1)
+    QtConcurrent::blockingMap(firsts, rankSlice);
+  else if (!firsts.empty())
+    rankSlice(firsts.front());
   return out;
 }
 
-// The songs are copied in library order, which is mostly the order they lie in memory, and
-// each is written to its slot: copying them in the answer's order instead would reach every
-// song's count at random.
-void SongSearchIndex::placeInOrder(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& slot,
-                                   TrackList& out) const {
-  // A song's count sits just before it (makeTrack); asking for it some songs ahead hides the
-  // wait for memory. Only a hint: a wrong guess costs nothing but the hint.
-  constexpr size_t ahead = 12;
-  for (size_t i = 0; i < positions.size(); ++i) {
-    if (i + ahead < positions.size())
-      __builtin_prefetch(reinterpret_cast<const char*>(tracks_.at(positions[i + ahead]).get()) - sizeof(void*), 1);
-    const qsizetype at = slot[size_t(positions[i])];
-    if (at >= 0) out[at] = tracks_.at(positions[i]);
-  }
-}
-
-TrackList SongSearchIndex::rankedBest(const std::vector<qsizetype>& positions, const QString& query) const {
-  TrackList out;
-  out.reserve(qsizetype(positions.size()));
+SongPositions SongSearchIndex::rankedBest(const std::vector<qsizetype>& positions, const QString& query) const {
+  const std::vector<quint8> rankOfMatch = ranksAt(positions, query);
+  std::vector<qsizetype> out;
   if (qsizetype(positions.size()) * walkShare < tracks_.size()) {
     // Rank above title place: one integer per match orders the few.
     std::vector<quint64> order;
     order.reserve(positions.size());
-    for (qsizetype position : positions)
-      order.push_back(quint64(rankAt(position, query)) << 40 | quint64(titlePlace_[size_t(position)]));
+    for (size_t i = 0; i < positions.size(); ++i)
+      order.push_back(quint64(rankOfMatch[i]) << 40 | quint64(titlePlace_[size_t(positions[i])]));
     std::sort(order.begin(), order.end());
-    for (quint64 entry : order) out.append(tracks_.at(byTitle_[size_t(entry & ((quint64(1) << 40) - 1))]));
-    return out;
+    out.reserve(order.size());
+    for (quint64 entry : order) out.push_back(byTitle_[size_t(entry & ((quint64(1) << 40) - 1))]);
+    return SongPositions(tracks_, std::move(out));
   }
   std::vector<quint8> rankOf(size_t(tracks_.size()), unranked);
   std::array<qsizetype, ranks> counts{};
-  for (qsizetype position : positions) {
-    const int rank = rankAt(position, query);
-    rankOf[size_t(position)] = quint8(rank);
-    ++counts[size_t(rank)];
+  for (size_t i = 0; i < positions.size(); ++i) {
+    rankOf[size_t(positions[i])] = rankOfMatch[i];
+    ++counts[rankOfMatch[i]];
   }
   // Each rank's songs take the next block of the answer, filled in title order.
   std::array<qsizetype, ranks> next{};
   for (int rank = 1; rank < ranks; ++rank) next[size_t(rank)] = next[size_t(rank - 1)] + counts[size_t(rank - 1)];
-  std::vector<qsizetype> slot(size_t(tracks_.size()), unplaced);
+  out.resize(positions.size());
   for (qsizetype position : byTitle_) {
     const int rank = rankOf[size_t(position)];
-    if (rank != unranked) slot[size_t(position)] = next[size_t(rank)]++;
+    if (rank != unranked) out[size_t(next[size_t(rank)]++)] = position;
   }
-  out.resize(qsizetype(positions.size()));
-  placeInOrder(positions, slot, out);
-  return out;
+  return SongPositions(tracks_, std::move(out));
 }
 
 int searchRank(QStringView query, QStringView title, QStringView artist, QStringView album) {

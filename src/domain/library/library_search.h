@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/fuzzy_match.h"
+#include "domain/library/song_positions.h"
 #include "domain/library/song_view.h"
 #include "domain/library/track.h"
 
@@ -34,10 +35,10 @@ class SongSearchIndex {
   TrackList tracksAt(const std::vector<qsizetype>& positions) const;
   // The songs at `positions`, in the order they take in `order` (positions of a sorted view
   // of the same songs); those `order` leaves out are left out.
-  TrackList inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const;
+  SongPositions inOrderOf(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& order) const;
   // The songs at `positions` by searchRank for the trimmed, lower-cased `query`, equal ranks
   // by lower-cased title (equal titles in library order).
-  TrackList rankedBest(const std::vector<qsizetype>& positions, const QString& query) const;
+  SongPositions rankedBest(const std::vector<qsizetype>& positions, const QString& query) const;
 
  private:
   // Where a song's lower-cased title, artist and album lie, one after the other, in rankText_.
@@ -51,9 +52,9 @@ class SongSearchIndex {
   void appendRankKeys(const SongKeys& keys);
   QStringView titleAt(qsizetype position) const;
   int rankAt(qsizetype position, QStringView query) const;
+  // The rank of the song at each of `positions`, in the same order.
+  std::vector<quint8> ranksAt(const std::vector<qsizetype>& positions, QStringView query) const;
   void sortByTitle();
-  // Copies the song at each of `positions` to its `slot` in `out`; a negative slot leaves it out.
-  void placeInOrder(const std::vector<qsizetype>& positions, const std::vector<qsizetype>& slot, TrackList& out) const;
 
   TrackList tracks_;
   FuzzyTextTable texts_;

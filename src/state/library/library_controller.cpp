@@ -590,7 +590,7 @@ const std::vector<qsizetype>& LibraryController::searchOrder(const SongView& vie
   return searchOrder_.value;
 }
 
-const TrackList& LibraryController::searchSongsSorted(const QString& query, const SongView* view) {
+const SongPositions& LibraryController::searchSongsSorted(const QString& query, const SongView* view) {
   const SongView& used = view ? *view : searchView_;
   const QString stamp = viewStamp(used, tracks_.size(), revision_, externalChanges_);
   const QString key = query + u'|' + boolText(searchLyrics_) + u'|' + stamp;
@@ -602,7 +602,7 @@ const TrackList& LibraryController::searchSongsSorted(const QString& query, cons
   return searchSorted_.value;
 }
 
-const TrackList& LibraryController::searchSongsBest(const QString& query) {
+const SongPositions& LibraryController::searchSongsBest(const QString& query) {
   const QString key = query + u'|' + boolText(searchLyrics_) + u'|' + QString::number(tracks_.size()) + u'|' +
                       QString::number(revision_) + u'|' + QString::number(externalChanges_);
   if (searchBest_.key != key) {

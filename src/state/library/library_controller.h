@@ -127,8 +127,8 @@ class LibraryController : public QObject {
   bool searchLyrics() const { return searchLyrics_; }
   void setSearchLyrics(bool value);
   TrackList searchSongs(const QString& query);
-  const TrackList& searchSongsSorted(const QString& query, const SongView* view = nullptr);
-  const TrackList& searchSongsBest(const QString& query);
+  const SongPositions& searchSongsSorted(const QString& query, const SongView* view = nullptr);
+  const SongPositions& searchSongsBest(const QString& query);
   const QList<AlbumGroup>& searchAlbums(const QString& query);
   const QList<ArtistGroup>& searchArtists(const QString& query);
   QStringList recentSearches() const { return recentSearches_; }
@@ -215,8 +215,8 @@ class LibraryController : public QObject {
   RecentSearchStore* recentStore_ = nullptr;
   OneEntry<std::vector<qsizetype>> keystroke_;
   OneEntry<std::vector<qsizetype>> searchOrder_;
-  OneEntry<TrackList> searchSorted_;
-  OneEntry<TrackList> searchBest_;
+  OneEntry<SongPositions> searchSorted_;
+  OneEntry<SongPositions> searchBest_;
   OneEntry<QList<AlbumGroup>> searchAlbums_;
   OneEntry<QList<ArtistGroup>> searchArtists_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "domain/library/library_songs.h"
 
 namespace pylo {
@@ -45,7 +47,7 @@ TEST_P(LibrarySearchRanking, GivesTheSameOrderWithFewOrManyMatches) {
   const SongSearchIndex index(songs, {}, {});
   std::vector<qsizetype> matches;
   for (qsizetype i = first; i < songs.size(); ++i) matches.push_back(i);
-  const TrackList best = index.rankedBest(matches, u"love"_s);
+  const SongPositions best = index.rankedBest(matches, u"love"_s);
   EXPECT_EQ(titlesOf(best), (QStringList{u"Love"_s, u"Love"_s, u"Lovely Day"_s, u"Tune"_s, u"Endless Love"_s, u"Songs"_s}));
   // Equal titles keep the library's order.
   ASSERT_EQ(best.size(), 6);
@@ -54,6 +56,30 @@ TEST_P(LibrarySearchRanking, GivesTheSameOrderWithFewOrManyMatches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FewAndMany, LibrarySearchRanking, testing::Values(0, 200));
+
+// Enough matches to be ranked in several slices side by side: the answer is still one sort
+// by rank, then lower-cased title, then library order.
+TEST(LibrarySearch, RanksALargeLibraryAsOneSort) {
+  static const QStringList words{u"Love"_s, u"lovely"_s, u"Glove"_s, u"Cloven"_s, u"Alive"_s, u"LOVE"_s};
+  TrackList songs;
+  for (int i = 0; i < 20'000; ++i) {
+    const QString title = words[i % 6] + (i % 5 == 0 ? QString() : u" "_s + QString::number(i % 97));
+    songs.append(librarySong({title, words[(i / 6) % 6], words[(i / 36) % 6], {}, {}, 0, u"/m/"_s + QString::number(i)}));
+  }
+  const SongSearchIndex index(songs, {}, {});
+  const std::vector<qsizetype> matches = index.matchingPositions(FuzzyQuery(u"love"_s));
+  ASSERT_GT(matches.size(), size_t(16'384));
+  std::vector<qsizetype> expected = matches;
+  const auto rankOf = [&](qsizetype i) {
+    return searchRank(u"love"_s, songs[i]->title.toLower(), songs[i]->artist.toLower(), songs[i]->album.toLower());
+  };
+  std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
+    const int rankA = rankOf(a), rankB = rankOf(b);
+    if (rankA != rankB) return rankA < rankB;
+    return songs[a]->title.toLower() < songs[b]->title.toLower();
+  });
+  EXPECT_EQ(index.rankedBest(matches, u"love"_s).positions(), expected);
+}
 
 TEST(LibrarySearch, ARebuiltIndexAnswersAsANewOne) {
   TrackList before;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "domain/library/song_positions.h"
 #include "domain/library/track.h"
 
 namespace pylo::test {
@@ -40,5 +41,7 @@ inline QStringList titlesOf(const TrackList& tracks) {
   for (const TrackPtr& track : tracks) titles.append(track->title);
   return titles;
 }
+
+inline QStringList titlesOf(const SongPositions& songs) { return titlesOf(songs.toList()); }
 
 }  // namespace pylo::test

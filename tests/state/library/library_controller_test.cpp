@@ -326,7 +326,7 @@ TEST_F(LibraryControllerTest, SearchCachesFollowTheirKeys) {
 
   controller.lyricIds = [&](const QString&) { return QSet<QString>{controller.tracks().first()->id}; };
   controller.setSearchLyrics(true);
-  const TrackList best = controller.searchSongsBest(u"zzzz"_s);
+  const SongPositions& best = controller.searchSongsBest(u"zzzz"_s);
   ASSERT_EQ(best.size(), 1);
 }
 
@@ -334,7 +334,7 @@ TEST_F(LibraryControllerTest, SortedSearchFollowsTheViewsOrderAndFilters) {
   source.loadScanned = true;
   source.cached = source.onDisk;
   test::await(controller.init());
-  const auto titles = [](const TrackList& songs) {
+  const auto titles = [](const SongPositions& songs) {
     QStringList out;
     for (const TrackPtr& song : songs) out.append(song->title);
     return out;
