@@ -128,8 +128,12 @@ QString fmtBytes(qint64 bytes) {
 }
 
 QString addedBucket(const QDateTime& added, const QDateTime& now) {
+  return addedBucket(added.toMSecsSinceEpoch(), now.toMSecsSinceEpoch());
+}
+
+QString addedBucket(qint64 addedMs, qint64 nowMs) {
   const auto w = appWords();
-  const qint64 d = daysBetween(added, now);
+  const qint64 d = (nowMs - addedMs) / msPerDay;
   if (d <= 1) return w->stToday;
   if (d <= 7) return w->awThisWeek;
   if (d <= 31) return w->bkThisMonth;

@@ -56,6 +56,8 @@ QString fmtBytes(qint64 bytes);
 
 // The group of the grouping by time added, by whole days elapsed from added to now.
 QString addedBucket(const QDateTime& added, const QDateTime& now);
+// The same for two moments in milliseconds since the epoch, for grouping many songs at once.
+QString addedBucket(qint64 addedMs, qint64 nowMs);
 QString addedAgoLabel(const QDateTime& added, const QDateTime& now);
 QString greetingForHour(int hour);
 

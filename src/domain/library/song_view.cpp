@@ -281,20 +281,22 @@ bool isGroupedSort(SortKey key) {
   return key == SortKey::artist || key == SortKey::album || key == SortKey::year || key == SortKey::added;
 }
 
-QString songGroupHeader(const Track& track, SortKey key, const QDateTime& now) {
+QString songGroupHeader(const Track& track, SortKey key, qint64 nowMs) {
   switch (key) {
     case SortKey::artist: return track.displayArtist();
     case SortKey::album: return track.displayAlbum();
     case SortKey::year: return track.year ? QString::number(*track.year) : appWords()->libUnknownYear;
-    case SortKey::added: return addedBucket(track.addedAt(), now);
+    case SortKey::added: return addedBucket(track.added, nowMs);
     default: return {};
   }
 }
 
 QList<SongGroup> groupSongs(const TrackList& sorted, SortKey key, const QDateTime& now) {
   QList<SongGroup> groups;
+  // A local time is costly to make; the days between two moments need none.
+  const qint64 nowMs = now.toMSecsSinceEpoch();
   for (const TrackPtr& track : sorted) {
-    const QString header = songGroupHeader(*track, key, now);
+    const QString header = songGroupHeader(*track, key, nowMs);
     if (groups.isEmpty() || groups.last().header != header) groups.append(SongGroup{header, {}});
     groups.last().songs.append(track);
   }

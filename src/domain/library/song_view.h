@@ -113,7 +113,7 @@ struct SongGroup {
 
 // True for the keys whose sorted list is shown under headers.
 bool isGroupedSort(SortKey key);
-QString songGroupHeader(const Track& track, SortKey key, const QDateTime& now);
+QString songGroupHeader(const Track& track, SortKey key, qint64 nowMs);
 QList<SongGroup> groupSongs(const TrackList& sorted, SortKey key, const QDateTime& now);
 
 // A named set of filter entries, stored as one JSON text.

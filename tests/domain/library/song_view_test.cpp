@@ -103,6 +103,21 @@ TEST(SongGroups, RunsOfEqualHeaders) {
   EXPECT_EQ(groupSongs(sorted, SortKey::title, QDateTime::currentDateTime()).size(), 1);
 }
 
+TEST(SongGroups, AddedByWholeDaysBeforeNow) {
+  const QDateTime now = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000, Qt::LocalTime);
+  const auto addedDaysAgo = [&](double days, const QString& title) {
+    SongSpec spec{title};
+    spec.added = now.toMSecsSinceEpoch() - qint64(days * 24 * 60 * 60 * 1000);
+    return librarySong(spec);
+  };
+  const TrackList newestFirst{addedDaysAgo(0.5, u"a"_s), addedDaysAgo(1.9, u"b"_s), addedDaysAgo(5, u"c"_s),
+                              addedDaysAgo(40, u"d"_s), addedDaysAgo(200, u"e"_s), addedDaysAgo(300, u"f"_s)};
+  const auto groups = groupSongs(newestFirst, SortKey::added, now);
+  QStringList headers;
+  for (const SongGroup& group : groups) headers.append(group.header + u':' + QString::number(group.songs.size()));
+  EXPECT_EQ(headers, (QStringList{u"Today:2"_s, u"This week:1"_s, u"Last few months:1"_s, u"Earlier:2"_s}));
+}
+
 TEST(SavedFilters, RoundTripAndReadRules) {
   SavedFilter filter{u"Mine"_s};
   filter.tag.set(u"Hip-Hop"_s, FilterMode::keep);
