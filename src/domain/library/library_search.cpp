@@ -26,6 +26,22 @@ unsigned __int128 headOf(QStringView text) {
   return head;
 }
 
+// Runs `work(slice, first, end)` over [0, count) cut in slices, side by side when there are
+// several; slice i covers [i * sliceSize, min(count, (i + 1) * sliceSize)).
+template <typename Work>
+void inSlices(qsizetype count, Work work) {
+  std::vector<qsizetype> slices(size_t((count + sliceSize - 1) / sliceSize));
+  for (size_t i = 0; i < slices.size(); ++i) slices[i] = qsizetype(i);
+  const auto run = [&](qsizetype slice) {
+    const qsizetype first = slice * sliceSize;
+    work(slice, first, std::min(count, first + sliceSize));
+  };
+  if (slices.size() > 1)
+    QtConcurrent::blockingMap(slices, run);
+  else if (!slices.empty())
+    run(slices.front());
+}
+
 }  // namespace
 
 SongSearchIndex::SongSearchIndex(const TrackList& tracks, const std::function<QStringList(const QString& id)>& tagsOf,
@@ -108,18 +124,13 @@ std::vector<qsizetype> SongSearchIndex::matchingPositions(const FuzzyQuery& quer
   // A large library is walked in slices side by side; the slices' answers join in order.
   const qsizetype count = tracks_.size();
   std::vector<std::vector<qsizetype>> slices(size_t((count + sliceSize - 1) / sliceSize));
-  const auto walk = [&](std::vector<qsizetype>& found) {
-    const qsizetype first = qsizetype(&found - slices.data()) * sliceSize;
-    const qsizetype end = std::min(count, first + sliceSize);
+  inSlices(count, [&](qsizetype slice, qsizetype first, qsizetype end) {
+    std::vector<qsizetype>& found = slices[size_t(slice)];
     for (qsizetype i = first; i < end; ++i) {
       if ((!lyricIds.isEmpty() && lyricIds.contains(tracks_.at(i)->id)) || query.matches(texts_.at(i)))
         found.push_back(i);
     }
-  };
-  if (slices.size() > 1)
-    QtConcurrent::blockingMap(slices, walk);
-  else if (!slices.empty())
-    walk(slices.front());
+  });
   size_t total = 0;
   for (const std::vector<qsizetype>& found : slices) total += found.size();
   out.reserve(total);
@@ -132,10 +143,7 @@ TrackList SongSearchIndex::matching(const FuzzyQuery& query, const QSet<QString>
 }
 
 TrackList SongSearchIndex::tracksAt(const std::vector<qsizetype>& positions) const {
-  TrackList out;
-  out.reserve(qsizetype(positions.size()));
-  for (qsizetype position : positions) out.append(tracks_.at(position));
-  return out;
+  return SongPositions(tracks_, positions).toList();
 }
 
 SongPositions SongSearchIndex::inOrderOf(const std::vector<qsizetype>& positions,
@@ -153,17 +161,9 @@ SongPositions SongSearchIndex::inOrderOf(const std::vector<qsizetype>& positions
 std::vector<quint8> SongSearchIndex::ranksAt(const std::vector<qsizetype>& positions, QStringView query) const {
   // Many ranks are worked out in slices side by side, like the walk.
   std::vector<quint8> out(positions.size());
-  const qsizetype count = qsizetype(positions.size());
-  std::vector<qsizetype> firsts;
-  for (qsizetype first = 0; first < count; first += sliceSize) firsts.push_back(first);
-  const auto rankSlice = [&](qsizetype first) {
-    const qsizetype end = std::min(count, first + sliceSize);
+  inSlices(qsizetype(positions.size()), [&](qsizetype, qsizetype first, qsizetype end) {
     for (qsizetype i = first; i < end; ++i) out[size_t(i)] = quint8(rankAt(positions[size_t(i)], query));
-  };
-  if (firsts.size() > 1)
-    QtConcurrent::blockingMap(firsts, rankSlice);
-  else if (!firsts.empty())
-    rankSlice(firsts.front());
+  });
   return out;
 }
 
