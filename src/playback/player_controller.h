@@ -409,6 +409,8 @@ class PlayerController : public QObject {
   QCoro::Task<> stopOnEndedSong(std::optional<int> rewindTo);
   void setSleepSeconds(std::optional<int> seconds);
   void setSleepFade(double level);
+  // Back to the whole level, if a sleep fade had lowered it.
+  void endSleepFade();
   void forgetAbLoopUnless(const QString& trackId);
   // Pauses, without a fade, whichever output sounds.
   QCoro::Task<PlayerResult> pauseOutput();

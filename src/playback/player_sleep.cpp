@@ -17,7 +17,7 @@ void PlayerController::startSleepMinutes(int minutes) {
   sleepTracksLeft_.reset();
   setSleepSeconds(std::max(0, minutes) * 60);
   sleepTimer_.reset();
-  if (sleepFade_ != 1.0) setSleepFade(1.0);
+  endSleepFade();
   sleepTimer_ = timers_.start(sleepTick, [this] { sleepTicked(); });
   notify();
 }
@@ -26,7 +26,7 @@ void PlayerController::startSleepTracks(int count) {
   sleepTimer_.reset();
   setSleepSeconds(std::nullopt);
   sleepTracksLeft_ = count;
-  if (sleepFade_ != 1.0) setSleepFade(1.0);
+  endSleepFade();
   notify();
 }
 
@@ -34,7 +34,7 @@ void PlayerController::cancelSleep() {
   sleepTimer_.reset();
   setSleepSeconds(std::nullopt);
   sleepTracksLeft_.reset();
-  if (sleepFade_ != 1.0) setSleepFade(1.0);
+  endSleepFade();
   notify();
 }
 
@@ -84,6 +84,10 @@ void PlayerController::setSleepFade(double level) {
   }
 }
 
+void PlayerController::endSleepFade() {
+  if (sleepFade_ != 1.0) setSleepFade(1.0);
+}
+
 bool PlayerController::noteSleepTrack(std::optional<int> rewindTo) {
   if (!sleepTracksLeft_) return false;
   if (*sleepTracksLeft_ <= 1) {
@@ -120,7 +124,7 @@ QCoro::Task<> PlayerController::stopOnEndedSong(std::optional<int> rewindTo) {
   overlapTrackId_.reset();
   setFadeInWindow(false);
   setCrossfadeVolume(1.0);
-  if (sleepFade_ != 1.0) setSleepFade(1.0);
+  endSleepFade();
   if (!failure && target) {
     startedId_ = target->id;
     trackStartWork(target, true, false);
