@@ -5,13 +5,16 @@
 #include <QJsonObject>
 #include <cmath>
 
-#include "core/storage/app_storage.h"
+#include "core/async/in_background.h"
 #include "core/storage/file_ops.h"
 
 namespace pylo {
 
-PositionFile::PositionFile(AppStorage& storage, QString quitPath)
-    : storage_(storage), quitPath_(std::move(quitPath)), queue_(std::make_shared<Queue>()) {}
+PositionFile::PositionFile(QString path)
+    : writeStep(fileops::writeFileInPlace),
+      path_(std::move(path)),
+      queue_(std::make_shared<Queue>()),
+      gate_(std::make_shared<Gate>()) {}
 
 PositionFile::~PositionFile() {
   queue_->alive = false;
@@ -67,19 +70,25 @@ QCoro::Task<> PositionFile::drain(std::shared_ptr<Queue> queue, Done finished) {
 }
 
 QCoro::Task<> PositionFile::writeNow(QString id, qint64 ms) {
-  QCoro::Task<StorageResult<>> writing = storage_.writeStringInPlace(key, textOf(id, ms));
-  const StorageResult<> written = co_await std::move(writing);
+  auto work = [gate = gate_, step = writeStep, path = path_, bytes = textOf(id, ms).toUtf8()] {
+    const QMutexLocker lock(&gate->mutex);
+    return gate->closed ? StorageResult<>() : step(path, bytes);
+  };
+  const StorageResult<> written = co_await inBackground(std::move(work));
   if (!written) qDebug().noquote() << "Pylo: position write failed (" + written.error().message + ")";
 }
 
 QCoro::Task<> PositionFile::clearNow() {
-  QCoro::Task<StorageResult<>> removing = storage_.remove(key);
-  co_await std::move(removing);
+  auto work = [gate = gate_, path = path_] {
+    const QMutexLocker lock(&gate->mutex);
+    return gate->closed ? StorageResult<>() : fileops::removeFile(path);
+  };
+  co_await inBackground(std::move(work));
 }
 
 QCoro::Task<std::optional<SavedPosition>> PositionFile::read() {
-  QCoro::Task<StorageResult<std::optional<QString>>> reading = storage_.readString(key);
-  const StorageResult<std::optional<QString>> text = co_await std::move(reading);
+  auto work = [path = path_] { return fileops::readTextFile(path); };
+  const StorageResult<std::optional<QString>> text = co_await inBackground(std::move(work));
   if (!text) {
     qDebug().noquote() << "Pylo: could not read the saved position (" + text.error().message + ")";
     co_return std::nullopt;
@@ -89,8 +98,11 @@ QCoro::Task<std::optional<SavedPosition>> PositionFile::read() {
 }
 
 void PositionFile::writeAtQuit(const QString& id, qint64 ms) {
-  if (quitPath_.isEmpty()) return;
-  const StorageResult<> written = fileops::writeFileInPlace(quitPath_, textOf(id, ms).toUtf8());
+  queue_->waiting.reset();
+  // Waits for a write already running, so that it cannot land after this one.
+  const QMutexLocker lock(&gate_->mutex);
+  gate_->closed = true;
+  const StorageResult<> written = fileops::writeFileInPlace(path_, textOf(id, ms).toUtf8());
   if (!written) qDebug().noquote() << "Pylo: position write failed (" + written.error().message + ")";
 }
 

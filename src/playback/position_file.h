@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -8,10 +10,9 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/async/completion.h"
+#include "core/storage/storage_error.h"
 
 namespace pylo {
-
-class AppStorage;
 
 struct SavedPosition {
   QString id;
@@ -20,13 +21,16 @@ struct SavedPosition {
 };
 
 // "position.json": the current song's exact position. Requests never overlap, and a request
-// that has not started yet gives way to a newer one.
+// that has not started yet gives way to a newer one. After the write at quit nothing touches
+// the file again, not even a write that was already on its way.
 class PositionFile {
  public:
   static constexpr const char* key = "position.json";
+  // The file work of one write; runs on a background thread.
+  using WriteStep = std::function<StorageResult<>(const QString& path, const QByteArray& bytes)>;
 
-  // `quitPath` is the file's absolute path, for the one write at quit that cannot wait.
-  explicit PositionFile(AppStorage& storage, QString quitPath = {});
+  // `path` is the file's absolute path.
+  explicit PositionFile(QString path);
   ~PositionFile();
 
   Done write(const QString& id, qint64 ms);
@@ -38,6 +42,9 @@ class PositionFile {
   static QString textOf(const QString& id, qint64 ms);
   static std::optional<SavedPosition> parse(const QString& text);
 
+  // Tests replace it to hold a write while it runs.
+  WriteStep writeStep;
+
  private:
   using Request = std::function<QCoro::Task<>()>;
   // Outlives the file object, so that a write still running at its end finishes safely.
@@ -46,14 +53,20 @@ class PositionFile {
     std::optional<Done> draining;
     bool alive = true;
   };
+  // Shared with the background work: the file is touched by one party at a time, and by no
+  // one once the quit write has closed it.
+  struct Gate {
+    QMutex mutex;
+    bool closed = false;
+  };
   Done enqueue(Request request);
   static QCoro::Task<> drain(std::shared_ptr<Queue> queue, Done finished);
   QCoro::Task<> writeNow(QString id, qint64 ms);
   QCoro::Task<> clearNow();
 
-  AppStorage& storage_;
-  QString quitPath_;
+  QString path_;
   std::shared_ptr<Queue> queue_;
+  std::shared_ptr<Gate> gate_;
 };
 
 }  // namespace pylo

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <thread>
 
-#include "core/storage/app_storage.h"
+#include "core/storage/file_ops.h"
 #include "core/storage/preferences.h"
 #include "core/stores/playback_state_store.h"
 #include "playback/fake_playback_handler.h"
@@ -35,6 +38,11 @@ TrackList songs(int count, const QString& sourceId = "local") {
   return out;
 }
 
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList idsOf(const TrackList& tracks) {
   QStringList out;
   for (const TrackPtr& track : tracks) out.append(track->id);
@@ -54,10 +62,7 @@ class PlaybackSessionTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
   }
-  QByteArray positionFileText() const {
-    QFile file(positionPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  QByteArray positionFileText() const { return contentOf(positionPath()); }
 
   QTemporaryDir dir;
   test::FakePlaybackHandler handler;
@@ -68,8 +73,7 @@ class PlaybackSessionTest : public ::testing::Test {
   PendingAudio pending{dir.filePath("support")};
   test::ManualTimers timers;
   PlayerController player{handler, registry, store, SpeedStore{}, pending, timers};
-  FileAppStorage storage{[path = dir.path()]() -> QCoro::Task<QString> { co_return path; }};
-  PositionFile positionFile{storage, dir.filePath("position.json")};
+  PositionFile positionFile{dir.filePath("position.json")};
   PlaybackSession session{player, handler, store, &positionFile, timers};
 };
 
@@ -278,46 +282,61 @@ TEST_F(PlaybackSessionTest, PositionIsWrittenEveryFiveSecondsWhilePlaying) {
   EXPECT_GE(std::count(timers.started().begin(), timers.started().end(), PlaybackSession::positionPeriod), 2);
 }
 
-// A storage whose in-place writes wait until the test lets each one go.
-class HeldStorage : public AppStorage {
- public:
-  QCoro::Task<StorageResult<std::optional<QString>>> readString(QString) override {
-    co_return StorageResult<std::optional<QString>>(std::optional<QString>());
+// Each write of the file waits, on its background thread, until the test lets it go.
+struct HeldWrites {
+  explicit HeldWrites(PositionFile& file) {
+    file.writeStep = [this](const QString& path, const QByteArray& bytes) {
+      {
+        const QMutexLocker lock(&mutex);
+        written.append(QString::fromUtf8(bytes));
+      }
+      started.release();
+      released.acquire();
+      return fileops::writeFileInPlace(path, bytes);
+    };
   }
-  QCoro::Task<StorageResult<std::optional<QByteArray>>> readBytes(QString) override {
-    co_return StorageResult<std::optional<QByteArray>>(std::optional<QByteArray>());
+  QStringList writtenSoFar() {
+    const QMutexLocker lock(&mutex);
+    return written;
   }
-  QCoro::Task<StorageResult<>> writeString(QString, QString) override { co_return StorageResult<>(); }
-  QCoro::Task<StorageResult<>> writeBytes(QString, QByteArray) override { co_return StorageResult<>(); }
-  QCoro::Task<StorageResult<>> writeStringInPlace(QString, QString text) override {
-    written.append(text);
-    Done release;
-    held.append(release);
-    co_await release;
-    co_return StorageResult<>();
-  }
-  QCoro::Task<StorageResult<bool>> exists(QString) override { co_return false; }
-  QCoro::Task<StorageResult<>> remove(QString) override { co_return StorageResult<>(); }
-  QCoro::Task<StorageResult<QStringList>> list(QString) override { co_return QStringList(); }
-  QCoro::Task<StorageResult<bool>> quarantine(QString, QString) override { co_return true; }
+
+  QMutex mutex;
   QStringList written;
-  QList<Done> held;
+  QSemaphore started;
+  QSemaphore released;
 };
 
+QCoro::Task<> drained(Done done) { co_await done; }
+
 TEST(PositionFileQueue, AWaitingWriteGivesWayToANewerOne) {
-  HeldStorage storage;
-  PositionFile file(storage);
+  QTemporaryDir dir;
+  PositionFile file(dir.filePath("position.json"));
+  HeldWrites held(file);
   Done first = file.write("a", 1);
   file.write("a", 2);
   Done last = file.write("a", 3);
   EXPECT_TRUE(first.sameAs(last));
-  ASSERT_EQ(storage.held.size(), 1);
-  storage.held.takeFirst().complete({});
-  ASSERT_TRUE(test::spinUntil([&] { return storage.held.size() == 1; }));
-  storage.held.takeFirst().complete({});
-  auto drained = [](Done d) -> QCoro::Task<> { co_await d; };
+  held.released.release(2);
   test::await(drained(last));
-  EXPECT_EQ(storage.written, (QStringList{R"({"id":"a","pos":1})", R"({"id":"a","pos":3})"}));
+  EXPECT_EQ(held.writtenSoFar(), (QStringList{R"({"id":"a","pos":1})", R"({"id":"a","pos":3})"}));
+  EXPECT_EQ(contentOf(dir.filePath("position.json")), R"({"id":"a","pos":3})");
+}
+
+TEST(PositionFileQueue, NothingLandsAfterTheWriteAtQuit) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("position.json");
+  PositionFile file(path);
+  HeldWrites held(file);
+  file.write("a", 1);
+  file.write("a", 2);
+  held.started.acquire();
+  // The first write is still running when the program quits, the second one waits.
+  std::thread letGo([&] { held.released.release(2); });
+  file.writeAtQuit("a", 9);
+  letGo.join();
+  test::await(drained(file.write("a", 5)));
+  EXPECT_EQ(held.writtenSoFar(), QStringList{R"({"id":"a","pos":1})"});
+  EXPECT_EQ(contentOf(path), R"({"id":"a","pos":9})");
 }
 
 struct AttemptCase {

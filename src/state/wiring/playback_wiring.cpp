@@ -2,7 +2,6 @@
 
 #include "core/startup/crash_reports.h"
 #include "core/startup/startup_step.h"
-#include "core/storage/app_storage.h"
 #include "core/stores/playback_state_store.h"
 #include "core/stores/settings_store.h"
 #include "data/library/cover_art.h"
@@ -100,9 +99,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   w.defaultArt = std::make_unique<DefaultArtProvider>(inputs.supportFolder);
   QCoro::Task<> drawing = w.defaultArt->ensure();
   w.pending = std::make_unique<PendingAudio>(inputs.supportFolder);
-  const QString folder = inputs.supportFolder;
-  w.storage = std::make_unique<FileAppStorage>([folder]() -> QCoro::Task<QString> { co_return folder; });
-  w.positionFile = std::make_unique<PositionFile>(*w.storage, folder + QLatin1Char('/') + PositionFile::key);
+  w.positionFile = std::make_unique<PositionFile>(inputs.supportFolder + QLatin1Char('/') + PositionFile::key);
   w.player = std::make_unique<PlayerController>(*w.handler, *inputs.sources.registry, *w.playbackState,
                                                 speedStoreOver(inputs.settings), *w.pending);
   w.session = std::make_unique<PlaybackSession>(*w.player, *w.handler, *w.playbackState, w.positionFile.get());

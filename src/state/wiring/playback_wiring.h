@@ -14,7 +14,6 @@
 namespace pylo {
 
 class DefaultArtProvider;
-class FileAppStorage;
 class LibraryController;
 class PendingAudio;
 class PlaybackStateStore;
@@ -53,7 +52,6 @@ struct PlaybackWiring {
   std::unique_ptr<PyloAudioHandler> handler;
   std::unique_ptr<DefaultArtProvider> defaultArt;
   std::unique_ptr<PendingAudio> pending;
-  std::unique_ptr<FileAppStorage> storage;
   std::unique_ptr<PositionFile> positionFile;
   std::unique_ptr<PlayerController> player;
   std::unique_ptr<PlaybackSession> session;

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/storage/app_storage.h"
 #include "core/storage/preferences.h"
 #include "core/stores/playback_state_store.h"
 #include "playback/play_time_sampler.h"
@@ -27,8 +26,7 @@ struct Engine {
   Engine(Preferences& prefs, const QString& folder)
       : store(prefs),
         pending(folder + "/support"),
-        storage([folder]() -> QCoro::Task<QString> { co_return folder; }),
-        positionFile(storage, folder + "/position.json") {
+        positionFile(folder + "/position.json") {
     registry.registerSource(std::make_shared<test::LocalFiles>());
     wirePlaybackSession(handler, player, session, sampler);
   }
@@ -37,7 +35,6 @@ struct Engine {
   MediaSourceRegistry registry;
   PlaybackStateStore store;
   PendingAudio pending;
-  FileAppStorage storage;
   PositionFile positionFile;
   PlayerController player{handler, registry, store, SpeedStore{}, pending};
   PlaybackSession session{player, handler, store, &positionFile};
