@@ -6,7 +6,6 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
-
 namespace pylo {
 
 namespace {
