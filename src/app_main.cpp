@@ -10,7 +10,6 @@
 #include "ui/art/art_image_provider.h"
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
-Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
 namespace pylo {

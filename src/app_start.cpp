@@ -17,6 +17,8 @@
 #include "data/library/folder_access.h"
 #include "desktop/media_controls.h"
 #include "startup_test_hook.h"
+#include "state/library/selection_controller.h"
+#include "ui/motion/pylo_haptics.h"
 
 namespace pylo {
 
@@ -167,6 +169,7 @@ void AppStart::fillWindow(QQuickItem* item) {
 }
 
 void AppStart::showRoot() {
+  services_->selection().entered = [] { PyloHaptics::instance().select(); };
   app_ = std::make_unique<PyloApp>(*services_);
   QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});
   if (!made) {

@@ -13,6 +13,7 @@
 #include "core/system/settings_portal.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/pylo_app.h"
+#include "ui/shell/startup_failure_screen.h"
 
 class QQmlApplicationEngine;
 class QQmlComponent;

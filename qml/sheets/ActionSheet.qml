@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // A titled list of actions with a cancel row; closes with the picked action's value.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // A yes-or-no question: closes with true (confirm) or false (cancel). A dangerous choice paints

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // Asks for a new playlist's name and, for a signed-in user, whether it is public; closes with

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // Draws the open panels over the window, oldest first: each with its barrier (only the first

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // One selectable row of a sheet menu.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // The frame of every secondary panel: a dialog box with a close button on wide windows, a

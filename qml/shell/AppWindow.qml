@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // The application's one window: made at once for the host to place, filled with the root
 // screen or the failure screen when the start-up has run.

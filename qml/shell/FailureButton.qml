@@ -1,6 +1,6 @@
 import QtQuick
 import Pylo
-import Pylo.Core
+import Pylo.Ui
 
 // A rounded label that shrinks slightly while pressed.
 Pressable {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Pylo.Core
+import Pylo.Ui
 
 // The navigator of full screens: a pushed page rises from 3.5 % of its height below and
 // fades in; going back runs the same curve backwards; the page underneath stays still.

@@ -1,6 +1,6 @@
 import QtQuick
 import Pylo
-import Pylo.Core
+import Pylo.Ui
 
 // Shown instead of the root screen when the start-up fails: which step, the error, where the
 // log is, a copyable report and Quit.

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // The primary action: the label in the on-accent ink on the accent in effect.

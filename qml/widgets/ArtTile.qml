@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Pylo.Core
 import Pylo.Ui
 
 // A song's square cover: the picture on disk, else the web picture over the song's gradient,

@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // The icon of an action that shows an on state: turning on swells the glyph and throws a
 // ring of seven sparks; under reduced motion it just changes. The glyph is the content and

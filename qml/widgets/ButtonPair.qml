@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Pylo.Core
 import Pylo.Ui
 
 // Two buttons side by side when every label's widest word fits in half the width, else

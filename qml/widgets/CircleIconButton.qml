@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Pylo.Core
 import Pylo.Ui
 
 // A round icon button whose whole hit square takes taps; the circle sits centred in it.

@@ -1,7 +1,6 @@
 import QtQuick
 import Pylo
 import QtQuick.Layouts
-import Pylo.Core
 import Pylo.Ui
 
 // What a list shows when it has nothing: an icon in a circle, a title, an optional body and,

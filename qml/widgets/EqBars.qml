@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // Three bars beside the playing song, moving out of step while it plays.

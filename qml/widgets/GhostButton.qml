@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // The secondary action on a quiet fill; `destructive` draws the label in the danger ink.

@@ -2,7 +2,6 @@ import QtQuick
 import Pylo
 import QtQuick.Controls
 import QtQuick.Layouts
-import Pylo.Core
 import Pylo.Ui
 
 // Shown while the music library is still being read: a ring with the share of files read

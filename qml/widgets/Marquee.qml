@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // One line of text (a song title) that scrolls sideways in an endless loop, with a pause
 // before every pass, when it does not fit; under reduced motion it ends in an ellipsis.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Pylo.Core
 import Pylo.Ui
 
 // A playlist's own picture, shown whole and centred and never enlarged; without one, or when

@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // The one tappable wrapper: the content shrinks while pressed, a fill fades in under the
 // mouse, a 2 px ring shows when the keyboard reaches it. Handle `tapped`, `longPressed`

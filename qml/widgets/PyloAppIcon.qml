@@ -1,6 +1,5 @@
 import QtQuick
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // The product mark on the application's dark tile with its red glow.

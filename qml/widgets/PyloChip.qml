@@ -1,6 +1,5 @@
 import QtQuick
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // A filter chip: a rounded label, filled with the accent when selected, struck through when it

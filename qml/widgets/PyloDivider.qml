@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // A hairline between rows: `indent` on the left and right, `vertical` above and below.
 Item {

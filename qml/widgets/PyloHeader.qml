@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // A page's header: an optional back button, the title and trailing actions on one line; the

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // The letter form of the mark that begins the logotype; never living. Set `height`.

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // The product's name: the letter form of the mark, then the rest of the name in capitals.

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // The product mark in a square box; a living mark lets a band of light run down it.

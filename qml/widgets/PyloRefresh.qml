@@ -1,6 +1,5 @@
 import QtQuick
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // Pull-to-refresh around one scrollable child: pulled past the trigger and let go, it calls

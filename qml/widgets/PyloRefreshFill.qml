@@ -1,6 +1,6 @@
 import QtQuick
 import Pylo
-import Pylo.Core
+import Pylo.Ui
 
 // An empty screen that can still be pulled to refresh: the empty state centred in a view that
 // always scrolls, at least as tall as the space it is given.

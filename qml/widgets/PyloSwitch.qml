@@ -1,6 +1,5 @@
 import QtQuick
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // The on/off switch. With a `toggle` function it takes taps over at least 44 x 44 px; without

@@ -1,6 +1,6 @@
 import QtQuick
 import Pylo
-import Pylo.Core
+import Pylo.Ui
 
 // A settings row that toggles as a whole: read once, with its label and state, by a screen
 // reader. Put a display-only PyloSwitch in its content.

@@ -1,6 +1,5 @@
 import QtQuick
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // The round refresh button of a header: an hourglass while busy, when a tap does nothing. F5

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // One part of arriving content: it fades in while rising 12 px into place, after the

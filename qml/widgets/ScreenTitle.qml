@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // A page title, announced as a heading.

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // A section's label row, with an optional shuffle button and "More" link. A "More" link

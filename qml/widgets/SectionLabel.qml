@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // A section's eyebrow label, announced as a heading.
 Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // The chevron of a row that opens more, dimmed, scaled with the text.

@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // Placeholder shapes in the layout of the coming content, with a soft light band sweeping

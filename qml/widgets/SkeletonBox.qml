@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // One placeholder shape; as wide as its parent unless given a width.

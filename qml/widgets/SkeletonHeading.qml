@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // The placeholder of a section heading.
 Item {

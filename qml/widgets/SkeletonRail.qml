@@ -1,5 +1,5 @@
 import QtQuick
-import Pylo.Core
+import Pylo.Ui
 
 // The placeholder of a rail: five tiles with their caption lines, cut off where the width
 // ends. Set `height` to the rail's height.

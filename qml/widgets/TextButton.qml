@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Window
-import Pylo.Core
 import Pylo.Ui
 
 // The frame of the accent and ghost buttons: a rounded fill around one centred label.

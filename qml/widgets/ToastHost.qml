@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // The one toast on screen, over the whole window: a dark box with the message, an optional

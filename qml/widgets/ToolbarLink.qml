@@ -1,5 +1,4 @@
 import QtQuick
-import Pylo.Core
 import Pylo.Ui
 
 // A tappable inline link at least 44 px high; with `toggle` set it announces `on`.

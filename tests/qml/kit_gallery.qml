@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Window
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // Every component of the interface kit, in the dark preset on the left and the light one on

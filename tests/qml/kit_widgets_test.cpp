@@ -10,7 +10,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
-#include "core/theme/qml/current_theme_qml.h"
+#include "ui/theme/current_theme_qml.h"
 #include "support/async.h"
 #include "support/quick_items.h"
 #include "ui/art/art_image_provider.h"

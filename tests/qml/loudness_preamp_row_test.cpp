@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/preferences.h"
-#include "core/theme/qml/current_theme_qml.h"
+#include "ui/theme/current_theme_qml.h"
 #include "state/library/marks_controller.h"
 #include "support/manual_timers.h"
 #include "support/quick_items.h"

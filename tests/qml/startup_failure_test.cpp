@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
-#include "core/startup/startup_failure_screen.h"
+#include "ui/shell/startup_failure_screen.h"
 
 namespace pylo {
 namespace {

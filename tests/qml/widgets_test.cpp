@@ -4,12 +4,11 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 #include "ui/layout/header_line.h"
 #include "support/async.h"
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
-Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
 namespace pylo {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Pylo
-import Pylo.Core
 import Pylo.Ui
 
 // The preamp setting: its title and note, the value in whole dB and a step down and up.

@@ -8,7 +8,7 @@
 
 #include "core/async/completion.h"
 #include "core/startup/host.h"
-#include "core/startup/startup_failure_screen.h"
+#include "core/startup/startup_problem.h"
 #include "core/startup/startup_step.h"
 #include "core/theme/colour.h"
 

@@ -1,7 +1,5 @@
 #include "state/library/selection_controller.h"
 
-#include "core/ui/pylo_haptics.h"
-
 namespace pylo {
 
 SelectionController::SelectionController(QObject* parent) : QObject(parent) {}
@@ -24,7 +22,7 @@ void SelectionController::enter(const std::optional<QString>& id, const QString&
   ids_.clear();
   idSet_.clear();
   if (id) add(*id);
-  PyloHaptics::instance().select();
+  if (entered) entered();
   emit changed();
 }
 

@@ -28,6 +28,9 @@ class SelectionController : public QObject {
 
   static QString playlistScope(qint64 id);
 
+  // Runs each time a selection opens; the wiring gives it the selection's tactile tick.
+  std::function<void()> entered;
+
   bool active() const { return active_; }
   // The selected ids in the order they were added.
   QStringList ids() const { return ids_; }

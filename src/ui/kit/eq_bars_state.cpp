@@ -1,6 +1,6 @@
 #include "ui/kit/eq_bars_state.h"
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 
 namespace pylo {
 

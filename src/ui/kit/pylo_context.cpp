@@ -3,7 +3,7 @@
 #include <QQmlEngine>
 
 #include "core/theme/pylo_colors.h"
-#include "core/theme/qml/pylo_theme_scope_item.h"
+#include "ui/theme/pylo_theme_scope_item.h"
 
 namespace pylo {
 

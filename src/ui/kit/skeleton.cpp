@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 
 namespace pylo {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/ui/pylo_haptics.h"
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_haptics.h"
+#include "ui/motion/pylo_motion.h"
 
 namespace pylo {
 

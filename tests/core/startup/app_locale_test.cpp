@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/startup/startup_failure_screen.h"
+#include "core/startup/startup_problem.h"
 
 namespace pylo {
 namespace {

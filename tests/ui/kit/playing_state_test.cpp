@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "core/theme/pylo_colors.h"
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 #include "ui/kit/eq_bars_state.h"
 #include "ui/kit/pylo_context.h"
 #include "ui/kit/selected_listenable.h"
 #include "ui/kit/shown_listenable.h"
 #include "ui/kit/song_look.h"
 
-Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
 namespace pylo {

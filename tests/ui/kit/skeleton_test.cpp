@@ -2,7 +2,7 @@
 #include <QQmlParserStatus>
 #include <gtest/gtest.h>
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 #include "support/async.h"
 #include "support/manual_timers.h"
 #include "ui/kit/skeleton.h"

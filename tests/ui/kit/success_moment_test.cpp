@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 #include "support/async.h"
 #include "ui/kit/success_moment.h"
 

@@ -1,4 +1,4 @@
-#include "core/ui/pylo_haptics.h"
+#include "ui/motion/pylo_haptics.h"
 
 #include <QQmlEngine>
 

@@ -2,7 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "core/theme/qml/paint_view.h"
+#include "ui/theme/paint_view.h"
 
 namespace pylo {
 

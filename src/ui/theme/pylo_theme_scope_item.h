@@ -4,7 +4,7 @@
 #include <QQuickItem>
 
 #include "core/theme/pylo_theme_scope.h"
-#include "core/theme/qml/paint_colours.h"
+#include "ui/theme/paint_colours.h"
 
 Q_DECLARE_METATYPE(pylo::PyloTheme)
 

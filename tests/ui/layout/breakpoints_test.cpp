@@ -1,8 +1,8 @@
-#include "core/ui/breakpoints.h"
+#include "ui/layout/breakpoints.h"
 
 #include <gtest/gtest.h>
 
-#include "core/ui/fold_layout.h"
+#include "ui/layout/fold_layout.h"
 
 namespace pylo {
 namespace {

@@ -4,7 +4,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "core/theme/qml/paint_colours.h"
+#include "ui/theme/paint_colours.h"
 
 class QQmlEngine;
 class QJSEngine;

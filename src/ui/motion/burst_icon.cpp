@@ -1,11 +1,11 @@
-#include "core/ui/burst_icon.h"
+#include "ui/motion/burst_icon.h"
 
 #include <QEasingCurve>
 #include <QPainter>
 #include <cmath>
 #include <numbers>
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 
 namespace pylo {
 namespace {

@@ -1,9 +1,9 @@
-#include "core/ui/marquee_state.h"
+#include "ui/motion/marquee_state.h"
 
 #include <gtest/gtest.h>
 
-#include "core/ui/burst_icon.h"
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/burst_icon.h"
+#include "ui/motion/pylo_motion.h"
 #include "support/manual_timers.h"
 
 namespace pylo {

@@ -1,6 +1,6 @@
-#include "core/ui/pylo_page_route.h"
+#include "ui/motion/pylo_page_route.h"
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 
 namespace pylo {
 

@@ -1,4 +1,4 @@
-#include "core/ui/breakpoints.h"
+#include "ui/layout/breakpoints.h"
 
 #include <algorithm>
 

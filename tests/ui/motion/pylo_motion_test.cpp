@@ -1,9 +1,9 @@
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "core/ui/pylo_page_route.h"
+#include "ui/motion/pylo_page_route.h"
 
 namespace pylo {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/ui/pressable_state.h"
+#include "ui/motion/pressable_state.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "core/theme/qml/current_theme_qml.h"
+#include "ui/theme/current_theme_qml.h"
 
 #include <QJSEngine>
 

@@ -1,4 +1,4 @@
-#include "core/ui/fold_layout.h"
+#include "ui/layout/fold_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/theme/qml/current_theme_qml.h"
+#include "ui/theme/current_theme_qml.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "core/theme/pylo_themes.h"
-#include "core/theme/qml/pylo_theme_scope_item.h"
+#include "ui/theme/pylo_theme_scope_item.h"
 
-Q_IMPORT_QML_PLUGIN(Pylo_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
 namespace pylo {
 namespace {
@@ -26,7 +26,7 @@ class ThemeInQml : public ::testing::Test {
 
   std::unique_ptr<QObject> make(const QByteArray& body) {
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Pylo.Core\n" + body, QUrl::fromLocalFile(QDir::currentPath() + "/inline.qml"));
+    component.setData("import QtQuick\nimport Pylo.Ui\n" + body, QUrl::fromLocalFile(QDir::currentPath() + "/inline.qml"));
     std::unique_ptr<QObject> object(component.create());
     EXPECT_TRUE(object) << qPrintable(component.errorString());
     return object;

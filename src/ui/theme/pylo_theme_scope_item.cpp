@@ -1,7 +1,7 @@
-#include "core/theme/qml/pylo_theme_scope_item.h"
+#include "ui/theme/pylo_theme_scope_item.h"
 
 #include "core/theme/pylo_themes.h"
-#include "core/theme/qml/current_theme_qml.h"
+#include "ui/theme/current_theme_qml.h"
 
 namespace pylo {
 

@@ -1,4 +1,4 @@
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 
 #include <QQmlEngine>
 

@@ -1,4 +1,4 @@
-#include "core/theme/qml/paint_view.h"
+#include "ui/theme/paint_view.h"
 
 #include <QMetaProperty>
 

@@ -1,8 +1,8 @@
-#include "core/ui/marquee_state.h"
+#include "ui/motion/marquee_state.h"
 
 #include <cmath>
 
-#include "core/ui/pylo_motion.h"
+#include "ui/motion/pylo_motion.h"
 
 namespace pylo {
 

@@ -1,4 +1,4 @@
-#include "core/theme/qml/paint_colours.h"
+#include "ui/theme/paint_colours.h"
 
 #include "core/theme/pylo_colors.h"
 
