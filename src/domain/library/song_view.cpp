@@ -7,7 +7,6 @@
 #include <boost/json.hpp>
 
 #include "core/json/json_writer.h"
-#include "core/stores/settings_store.h"
 #include "core/text/app_words.h"
 #include "core/text/formatting.h"
 #include "core/text/letter_case.h"
@@ -150,23 +149,6 @@ QString FilterMap::stamp() const {
 void FilterMap::recount() {
   hasKeep_ = std::any_of(entries_.begin(), entries_.end(),
                          [](const Entry& entry) { return entry.second == FilterMode::keep; });
-}
-
-SortKey SongView::sortKey() const {
-  if (!settings_) return sortKey_;
-  return sortKeyByName(settings_->sortKey()).value_or(SortKey::title);
-}
-
-bool SongView::sortDesc() const { return settings_ ? settings_->sortDesc() : sortDesc_; }
-
-void SongView::setSortKey(SortKey key) {
-  sortKey_ = key;
-  if (settings_) settings_->setSortKey(sortKeyName(key));
-}
-
-void SongView::setSortDesc(bool desc) {
-  sortDesc_ = desc;
-  if (settings_) settings_->setSortDesc(desc);
 }
 
 bool SongView::filterActive() const {

@@ -14,7 +14,6 @@
 
 namespace pylo {
 
-class SettingsStore;
 
 enum class SortKey { title, artist, album, duration, added, year, rating, skips };
 QString sortKeyName(SortKey key);
@@ -48,27 +47,32 @@ class FilterMap {
   bool hasKeep_ = false;
 };
 
-// The choices that turn the visible songs into one displayed list.
+// The order of a view's songs.
+struct SongSort {
+  SortKey key = SortKey::title;
+  bool desc = false;
+};
+
+// The choices that turn the visible songs into one displayed list. The caller gives it the
+// saved sort and saves the changes it makes.
 class SongView {
  public:
-  // With a settings store the sort choice lives in "sortKey" and "sortDesc".
-  explicit SongView(SettingsStore* settings = nullptr) : settings_(settings) {}
+  SongView() = default;
+  explicit SongView(SongSort sort) : sort_(sort) {}
 
   FilterMap album, artist, tag, source, storage;
 
-  SortKey sortKey() const;
-  bool sortDesc() const;
-  void setSortKey(SortKey key);
-  void setSortDesc(bool desc);
+  SortKey sortKey() const { return sort_.key; }
+  bool sortDesc() const { return sort_.desc; }
+  void setSortKey(SortKey key) { sort_.key = key; }
+  void setSortDesc(bool desc) { sort_.desc = desc; }
   bool filterActive() const;
   bool sourceShown(const QString& key) const;
   bool sourcesSeparated() const;
   void resetFilters();
 
  private:
-  SettingsStore* settings_ = nullptr;
-  SortKey sortKey_ = SortKey::title;
-  bool sortDesc_ = false;
+  SongSort sort_;
 };
 
 // Lower-cased texts of one song, computed once per scan.

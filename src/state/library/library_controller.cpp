@@ -41,6 +41,11 @@ std::optional<QString> pickedFolderPath(const QString& text) {
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// The library's own view keeps its sort in "sortKey" and "sortDesc".
+SongSort savedSort(const SettingsStore& store) {
+  return {sortKeyByName(store.sortKey()).value_or(SortKey::title), store.sortDesc()};
+}
+
 }  // namespace
 
 QString libraryStatusText(LibraryStatus status) {
@@ -61,7 +66,7 @@ LibraryController::LibraryController(SettingsStore& store, LibrarySource& source
       source_(source),
       pickedFolders_(pickedFolders),
       timers_(timers ? *timers : TimerSource::system()),
-      libraryView_(&store) {
+      libraryView_(savedSort(store)) {
   watchProgress();
 }
 
@@ -397,12 +402,16 @@ const TrackList& LibraryController::sortedSongs() {
 TrackList LibraryController::songsFor(const SongView& view) const { return filterSort(tracks_, view, facts()); }
 
 void LibraryController::setSortKey(SortKey key, SongView* view) {
-  (view ? *view : libraryView_).setSortKey(key);
+  SongView& changed = view ? *view : libraryView_;
+  changed.setSortKey(key);
+  if (&changed == &libraryView_) store_.setSortKey(sortKeyName(key));
   notify();
 }
 
 void LibraryController::setSortDesc(bool desc, SongView* view) {
-  (view ? *view : libraryView_).setSortDesc(desc);
+  SongView& changed = view ? *view : libraryView_;
+  changed.setSortDesc(desc);
+  if (&changed == &libraryView_) store_.setSortDesc(desc);
   notify();
 }
 

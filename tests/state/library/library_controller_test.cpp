@@ -244,6 +244,21 @@ TEST_F(LibraryControllerTest, ForgetHandsRefsToTheSource) {
   EXPECT_EQ(changes.count(), 1);
 }
 
+TEST_F(LibraryControllerTest, TheLibraryViewStartsFromTheSavedSortAndSavesOnlyItsOwnChanges) {
+  test::await(settings.setSortKey(u"year"_s));
+  test::await(settings.setSortDesc(true));
+  LibraryController reopened{settings, source, true, &timers};
+  EXPECT_EQ(reopened.sortKey(), SortKey::year);
+  EXPECT_TRUE(reopened.sortDesc());
+  reopened.setSortDesc(false, &reopened.libraryView());
+  EXPECT_FALSE(settings.sortDesc());
+  reopened.setSortKey(SortKey::artist, &reopened.searchView());
+  reopened.setSortDesc(true, &reopened.searchView());
+  EXPECT_EQ(settings.sortKey(), u"year"_s);
+  EXPECT_FALSE(settings.sortDesc());
+  EXPECT_EQ(reopened.searchView().sortKey(), SortKey::artist);
+}
+
 TEST_F(LibraryControllerTest, SortedSongsAreHeldUntilAnInputChanges) {
   source.loadScanned = true;
   source.cached = source.onDisk;
