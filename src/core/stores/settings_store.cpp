@@ -55,6 +55,7 @@ QCoro::Task<> SettingsStore::setBackgroundImagePath(const std::optional<QString>
 std::optional<QString> SettingsStore::bakedBackdropRaw() const { return text(u"bgBaked"_s); }
 bool SettingsStore::transparentWindow() const { return boolOr(u"transparentWindow"_s, false); }
 QCoro::Task<> SettingsStore::setTransparentWindow(bool v) { return prefs_->setBool(u"transparentWindow"_s, v); }
+std::optional<QString> SettingsStore::appearance() const { return text(u"appearance"_s); }
 bool SettingsStore::reduceEffects() const { return boolOr(u"reduceEffects"_s, false); }
 QCoro::Task<> SettingsStore::setReduceEffects(bool v) { return prefs_->setBool(u"reduceEffects"_s, v); }
 QCoro::Task<> SettingsStore::setReduceMotion(bool v) { return prefs_->setBool(u"reduceMotion"_s, v); }
@@ -67,6 +68,7 @@ QCoro::Task<> SettingsStore::setFontShareConfirmed(bool v) { return prefs_->setB
 // Language, start and one-time notices
 QString SettingsStore::languageCode() const { return textOr(u"language"_s); }
 QCoro::Task<> SettingsStore::setLanguageCode(const QString& v) { return prefs_->setString(u"language"_s, v); }
+bool SettingsStore::onboardingDone() const { return boolOr(u"onboardingDone"_s, false); }
 QCoro::Task<> SettingsStore::setOnboardingDone(bool v) { return prefs_->setBool(u"onboardingDone"_s, v); }
 bool SettingsStore::setupTipPending() const { return boolOr(u"setupTipPending"_s, false); }
 QCoro::Task<> SettingsStore::setSetupTipPending(bool v) { return prefs_->setBool(u"setupTipPending"_s, v); }

@@ -55,6 +55,8 @@ class SettingsStore {
   std::optional<QString> bakedBackdropRaw() const;
   bool transparentWindow() const;
   QCoro::Task<> setTransparentWindow(bool value);
+  // "light", "dark", or anything else (none included) for following the system.
+  std::optional<QString> appearance() const;
   bool reduceEffects() const;
   QCoro::Task<> setReduceEffects(bool value);
   QCoro::Task<> setReduceMotion(bool value);
@@ -67,6 +69,7 @@ class SettingsStore {
   // Language, start and one-time notices
   QString languageCode() const;
   QCoro::Task<> setLanguageCode(const QString& value);
+  bool onboardingDone() const;
   QCoro::Task<> setOnboardingDone(bool value);
   bool setupTipPending() const;
   QCoro::Task<> setSetupTipPending(bool value);

@@ -23,13 +23,13 @@ QString tagOf(const LocaleTag& locale) {
 }  // namespace
 
 PyloApp::PyloApp(AppServices& services, QObject* parent)
-    : QObject(parent), services_(services), preferences_(services.settingsStore()->preferences()) {
+    : QObject(parent), services_(services), settings_(*services.settingsStore()) {
   home_ = homeNow();
   locale_ = localeNow();
   syncPlatformPage();
   // The settings model is not built yet; every change of the preferences stands for its
   // notifications.
-  connect(&preferences_, &Preferences::changed, this, &PyloApp::settingsChanged);
+  connect(&settings_.preferences(), &Preferences::changed, this, &PyloApp::settingsChanged);
   connect(&services.language(), &AppLanguage::changed, this, &PyloApp::languageChanged);
 }
 
@@ -54,11 +54,11 @@ void PyloApp::languageChanged() {
 
 void PyloApp::syncPlatformPage() {
   // The window's glass and caption follow here once the desktop shell's keepers exist.
-  launchAppearance().sync(appearanceName(preferences_.getString(QStringLiteral("appearance"))));
+  launchAppearance().sync(appearanceName(settings_.appearance()));
 }
 
 PyloApp::Home PyloApp::homeNow() const {
-  return preferences_.getBool(QStringLiteral("onboardingDone")).value_or(false) ? Home::rootShell : Home::onboarding;
+  return settings_.onboardingDone() ? Home::rootShell : Home::onboarding;
 }
 
 QString PyloApp::localeNow() const { return tagOf(services_.language().locale()); }

@@ -7,7 +7,7 @@
 namespace pylo {
 
 class AppServices;
-class Preferences;
+class SettingsStore;
 
 // The root of the screens of a successful start: holds the service container, follows the
 // settings (home screen, locale) and keeps the host's launch page in step with them.
@@ -48,7 +48,7 @@ class PyloApp : public QObject {
   QString localeNow() const;
 
   AppServices& services_;
-  Preferences& preferences_;
+  SettingsStore& settings_;
   Home home_;
   QString locale_;
 };
