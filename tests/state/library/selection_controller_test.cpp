@@ -25,6 +25,19 @@ TEST(SelectionController, PlainClickOpensOrToggles) {
   EXPECT_EQ(opened, 2);
 }
 
+TEST(SelectionController, EachOpeningRunsTheEnteredHookOnce) {
+  SelectionController selection;
+  int entered = 0;
+  selection.entered = [&] { ++entered; };
+  selection.enter(u"r1"_s);
+  selection.toggle(u"r2"_s);
+  selection.click(u"r3"_s, [] {}, rows, u"library"_s, {});
+  EXPECT_EQ(entered, 1);
+  selection.clear();
+  selection.controlClick(u"r4"_s, u"library"_s);
+  EXPECT_EQ(entered, 2);
+}
+
 TEST(SelectionController, ControlClickOnAnotherPageStartsThere) {
   SelectionController selection;
   const QString playlist = SelectionController::playlistScope(12);
