@@ -323,7 +323,9 @@ PyloTypeTokens readType(const json::object& o, const PyloTypeTokens& fallback) {
 }
 
 QString readId(const json::object& o) {
-  static const QRegularExpression pattern(QStringLiteral("^[a-z0-9][a-z0-9-]{0,63}$"));
+  // Anchored on the whole text: "$" alone would also let a final line feed through.
+  static const QRegularExpression pattern(
+      QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9][a-z0-9-]{0,63}")));
   const std::optional<QString> id = stringAt(o, "id");
   return id && pattern.match(*id).hasMatch() ? *id : QStringLiteral("imported");
 }

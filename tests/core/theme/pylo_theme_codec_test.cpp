@@ -259,6 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::pair{"\"night-2\"", "night-2"}, std::pair{"\"Night\"", "imported"},
                     std::pair{"\"-night\"", "imported"}, std::pair{"\"night_2\"", "imported"},
                     std::pair{"\"\"", "imported"}, std::pair{"42", "imported"},
+                    // A line feed at the end is not part of an id.
+                    std::pair{R"("night\n")", "imported"},
                     std::pair{"\"a123456789012345678901234567890123456789012345678901234567890123\"",
                               "a123456789012345678901234567890123456789012345678901234567890123"},
                     std::pair{"\"a1234567890123456789012345678901234567890123456789012345678901234\"", "imported"}));
