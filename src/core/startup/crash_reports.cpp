@@ -9,7 +9,20 @@
 
 namespace pylo {
 
-void CrashReports::record(const QString&, const QString&, bool) {}
+namespace {
+
+std::function<void(const CrashReport&)>& sink() {
+  static std::function<void(const CrashReport&)> current;
+  return current;
+}
+
+}  // namespace
+
+void CrashReports::record(const QString& error, const QString& stack, bool fatal) {
+  if (sink()) sink()(CrashReport{error, stack, fatal});
+}
+
+void CrashReports::setSink(std::function<void(const CrashReport&)> next) { sink() = std::move(next); }
 
 void CrashReports::recordFrameworkError(const QString&) {}
 

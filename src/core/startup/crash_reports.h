@@ -13,9 +13,17 @@ namespace pylo {
 
 // The one gate between the error hooks and a crash-report service. This build has no such
 // service: the gate holds, records and sends nothing, and everyone calls it all the same.
+struct CrashReport {
+  QString error;
+  QString stack;
+  bool fatal = false;
+};
+
 class CrashReports {
  public:
   static void record(const QString& error, const QString& stack, bool fatal);
+  // Where recorded reports go: a crash-report service's client, once one exists; none here.
+  static void setSink(std::function<void(const CrashReport&)> sink);
   static void recordFrameworkError(const QString& details);
   static QCoro::Task<> setEnabled(bool on);
   // Waits for the cloud back end's start, then drops or sends what was held before it.

@@ -327,6 +327,7 @@ class SettingsStore {
   Preferences* prefs_;
   std::optional<QString> songEqRaw_;
   QMap<QString, SongEq> songEqs_;
+  QStringList songEqOrder_;  // the map's track ids in stored order
 };
 
 }  // namespace pylo

@@ -17,6 +17,7 @@ const QString kSongEq = u"songEq"_s;
 
 struct ParsedSongEqs {
   QMap<QString, SongEq> map;
+  QStringList order;  // the track ids as stored: written back in this order, not sorted
   bool migrated = false;
 };
 
@@ -33,18 +34,19 @@ std::variant<ParsedSongEqs, StoredValueError> parseSongEqs(const QString& raw) {
     const json::object& stored = entry.value().get_object();
     const std::optional<QString> storedPreset = jsonTextMember(stored, "p");
     if (storedPreset && *storedPreset != eq->preset) parsed.migrated = true;
+    if (!parsed.map.contains(trackId)) parsed.order.append(trackId);
     parsed.map.insert(trackId, *std::move(eq));
   }
   return parsed;
 }
 
-QString songEqsJson(const QMap<QString, SongEq>& map) {
+QString songEqsJson(const QMap<QString, SongEq>& map, const QStringList& order) {
   const json::storage_ptr storage = scratchStorage();
   json::object object(storage);
   object.reserve(std::size_t(map.size()));
-  for (auto it = map.cbegin(); it != map.cend(); ++it) {
-    const QByteArray key = it.key().toUtf8();
-    object.emplace(json::string_view(key.constData(), std::size_t(key.size())), it.value().toJson(storage));
+  for (const QString& trackId : order) {
+    const QByteArray key = trackId.toUtf8();
+    object.emplace(json::string_view(key.constData(), std::size_t(key.size())), map[trackId].toJson(storage));
   }
   return storedJsonText(object);
 }
@@ -79,6 +81,7 @@ const QMap<QString, SongEq>& SettingsStore::songEqs() {
   const std::optional<QString> raw = text(kSongEq);
   if (raw == songEqRaw_) return songEqs_;
   songEqs_.clear();
+  songEqOrder_.clear();
   if (raw) {
     auto parsed = parseSongEqs(*raw);
     if (auto* error = std::get_if<StoredValueError>(&parsed)) {
@@ -86,7 +89,8 @@ const QMap<QString, SongEq>& SettingsStore::songEqs() {
     } else {
       auto& ok = std::get<ParsedSongEqs>(parsed);
       songEqs_ = std::move(ok.map);
-      if (ok.migrated) prefs_->setString(kSongEq, songEqsJson(songEqs_));
+      songEqOrder_ = std::move(ok.order);
+      if (ok.migrated) prefs_->setString(kSongEq, songEqsJson(songEqs_, songEqOrder_));
     }
   }
   songEqRaw_ = text(kSongEq);
@@ -102,12 +106,15 @@ std::optional<SongEq> SettingsStore::songEqFor(const QString& trackId) {
 
 QCoro::Task<> SettingsStore::setSongEq(const QString& trackId, const std::optional<SongEq>& songEq) {
   QMap<QString, SongEq> map = songEqs();
+  QStringList order = songEqOrder_;
   if (!songEq) {
     if (map.remove(trackId) == 0) return noWrite();
+    order.removeOne(trackId);
   } else {
+    if (!map.contains(trackId)) order.append(trackId);
     map.insert(trackId, *songEq);
   }
-  return map.isEmpty() ? prefs_->remove(kSongEq) : prefs_->setString(kSongEq, songEqsJson(map));
+  return map.isEmpty() ? prefs_->remove(kSongEq) : prefs_->setString(kSongEq, songEqsJson(map, order));
 }
 
 }  // namespace pylo

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/startup/crash_reports.h"
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
 #include "support/async.h"
@@ -339,6 +342,26 @@ TEST_F(SettingsStoreTest, SongEqsMigrateOldPresetNames) {
   EXPECT_EQ(prefs.getString(u"songEq"_s), u"{\"t1\":{\"b\":"_s + kTenBands + u",\"p\":\"Flat\"}}"_s);
 }
 
+TEST_F(SettingsStoreTest, SongEqWritesKeepTheStoredOrderOfTracks) {
+  const auto stored = [](const QStringList& ids) {
+    QStringList entries;
+    for (const QString& id : ids) entries << u"\""_s + id + u"\":{\"b\":"_s + kTenBands + u",\"p\":\"Flat\"}"_s;
+    return u"{"_s + entries.join(u',') + u"}"_s;
+  };
+  QString old = stored({u"zz"_s, u"aa"_s, u"mm"_s});
+  old.replace(u"\"Flat\""_s, u"\"flach\""_s);
+  test::await(prefs.setString(u"songEq"_s, old));
+  // The migration's write-back.
+  settings.songEqs();
+  EXPECT_EQ(prefs.getString(u"songEq"_s), stored({u"zz"_s, u"aa"_s, u"mm"_s}));
+  // A changed entry stays in its place, a new one goes last, a removed one leaves no gap.
+  const SongEq eq{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, u"Flat"_s};
+  test::await(settings.setSongEq(u"aa"_s, eq));
+  test::await(settings.setSongEq(u"bb"_s, eq));
+  test::await(settings.setSongEq(u"mm"_s, std::nullopt));
+  EXPECT_EQ(prefs.getString(u"songEq"_s), stored({u"zz"_s, u"aa"_s, u"bb"_s}));
+}
+
 TEST_F(SettingsStoreTest, SongEqsAreParsedOnlyWhenTheTextChanged) {
   test::await(prefs.setString(u"songEq"_s, u"{\"t1\":{\"b\":"_s + kTenBands + u"}}"_s));
   const QMap<QString, SongEq>* first = &settings.songEqs();
@@ -360,7 +383,14 @@ TEST_P(SongEqQuarantine, UnreadableMapIsSetAsideAndReadsEmpty) {
   SettingsStore settings(prefs);
   const int changesBefore = QuarantineNotice::instance().changes();
   test::await(prefs.setString(u"songEq"_s, GetParam().raw));
+  std::vector<CrashReport> reports;
+  CrashReports::setSink([&](const CrashReport& report) { reports.push_back(report); });
   EXPECT_TRUE(settings.songEqs().isEmpty());
+  CrashReports::setSink({});
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].error.startsWith(u"store \"songEq\" corrupt, quarantined: FormatException: "_s))
+      << reports[0].error.toStdString();
+  EXPECT_FALSE(reports[0].fatal);
   EXPECT_FALSE(prefs.contains(u"songEq"_s));
   EXPECT_EQ(prefs.getString(u"songEq.corrupt"_s), GetParam().raw);
   EXPECT_EQ(QuarantineNotice::pending(prefs), QStringList{u"songEq"_s});
