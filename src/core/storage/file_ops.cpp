@@ -134,7 +134,11 @@ StorageResult<std::optional<QString>> readTextFile(const QString& path) {
 StorageResult<> writeFileAtomically(const QString& path, const QByteArray& bytes, const RenameStep& rename) {
   if (auto made = makeParentFolder(path); !made) return made;
   const QString sibling = newSiblingOf(path);
-  if (auto written = writeWhole(sibling, bytes, true); !written) return written;
+  if (auto written = writeWhole(sibling, bytes, true); !written) {
+    // A part written on a full disk would hold the space that every later write needs.
+    QFile::remove(sibling);
+    return written;
+  }
   auto renamed = rename ? rename(sibling, path) : renameReplacing(sibling, path);
   if (!renamed) return renamed;
   syncFolder(QFileInfo(path).absolutePath());

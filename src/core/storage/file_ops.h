@@ -20,6 +20,7 @@ StorageResult<std::optional<QString>> readTextFile(const QString& path);
 
 // Creates the parent folders, writes the ".new" sibling, flushes it to the disk and renames
 // it over the target, so that a reader sees the old content or the new, never a mixture.
+// A sibling that cannot be written whole is removed again; the target stays as it was.
 // An empty `rename` uses the file system's rename.
 StorageResult<> writeFileAtomically(const QString& path, const QByteArray& bytes, const RenameStep& rename = {});
 // Creates the parent folders and overwrites the file directly (no sibling, no flush).

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "support/async.h"
 #include "support/files.h"
@@ -78,6 +81,40 @@ TEST_F(FileAppStorageTest, WriteCutShortBeforeTheRenameKeepsTheOldFileAndTheSibl
   ASSERT_TRUE(test::await(storage.writeString("lyrics.json", "newer")));
   EXPECT_EQ(fileBytes(at("lyrics.json")), "newer");
   EXPECT_FALSE(QFile::exists(at("lyrics.json.new")));
+}
+
+// Lets files grow to `bytes` at most while it lives, as a full disk would: a longer write
+// stops there with an error (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+TEST_F(FileAppStorageTest, AWriteThatRunsOutOfSpaceLeavesNoPartOfItBehind) {
+  ASSERT_TRUE(test::await(storage.writeString("library_cache.json", "old")));
+  StorageResult<> cut;
+  {
+    const FileSizeLimit full(4096);
+    cut = test::await(storage.writeBytes("library_cache.json", QByteArray(256 * 1024, 'x')));
+  }
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.error().kind, StorageFailure::writeFailed);
+  EXPECT_EQ(fileBytes(at("library_cache.json")), "old");
+  EXPECT_FALSE(QFile::exists(at("library_cache.json.new")));
 }
 
 TEST_F(FileAppStorageTest, InPlaceWriteOverwritesWithoutSibling) {
