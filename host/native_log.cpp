@@ -1,51 +1,18 @@
 #include "host/native_log.h"
 
+#include <QDir>
+#include <QProcessEnvironment>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "core/startup/startup_log.h"
 
 namespace pylo {
-namespace {
-
-bool isPrivateFolder(const QByteArray& path) {
-  struct stat info {};
-  if (lstat(path.constData(), &info) != 0) return false;
-  return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
-}
-
-QByteArray environmentPath(const char* name) {
-  const QByteArray value = qgetenv(name);
-  return value.startsWith('/') ? value : QByteArray();
-}
-
-// Makes `path` a folder of this user that nobody else can enter.
-bool makePrivateFolder(const QByteArray& path) {
-  if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
-  struct stat info {};
-  if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()) return false;
-  if ((info.st_mode & 077) != 0 && chmod(path.constData(), 0700) != 0) return false;
-  return true;
-}
-
-QByteArray cacheFolder() {
-  const QByteArray cache = environmentPath("XDG_CACHE_HOME");
-  if (!cache.isEmpty()) return cache;
-  const QByteArray home = environmentPath("HOME");
-  return home.isEmpty() ? QByteArray() : home + "/.cache";
-}
-
-}  // namespace
 
 QString privateRuntimeFolder() {
-  const QByteArray runtime = environmentPath("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && isPrivateFolder(runtime)) return QString::fromLocal8Bit(runtime);
-  const QByteArray cache = cacheFolder();
-  if (cache.isEmpty()) return {};
-  if (mkdir(cache.constData(), 0700) != 0 && errno != EEXIST) return {};
-  const QByteArray own = cache + "/org.pylo.Pylo";
-  return makePrivateFolder(own) ? QString::fromLocal8Bit(own) : QString();
+  return startupLogFolder(QProcessEnvironment::systemEnvironment(), true, QDir::tempPath()).value_or(QString());
 }
 
 void appendStartupLog(const QByteArray& text, bool truncate) {

@@ -5,9 +5,9 @@
 
 namespace pylo {
 
-// The per-user folder of the native log and of the single-instance lock: $XDG_RUNTIME_DIR
-// when it is a private folder of this user, else "org.pylo.Pylo" in the cache folder, made
-// private (0700). Empty when neither can be used.
+// The per-user folder of the native log and of the single-instance lock: the application
+// module's start-up log folder, by the same rule (startupLogFolder). Empty when none can be
+// used.
 QString privateRuntimeFolder();
 
 // Appends one line, ended by CR LF, to "pylo-native.log" in that folder; `truncate` empties

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "core/startup/startup_log.h"
 #include "host_test_env.h"
 #include "support/files.h"
 
@@ -52,8 +54,10 @@ TEST_F(NativeLogTest, UsesAPrivateCacheFolderWhenTheRuntimeFolderIsShared) {
   ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0755), 0);
   QTemporaryDir cache;
   env.set("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
-  const QString folder = cache.filePath("org.pylo.Pylo");
+  // The application module's start-up log lies in the same folder.
+  const QString folder = cache.filePath("pylo");
   EXPECT_EQ(privateRuntimeFolder(), folder);
+  EXPECT_EQ(startupLogFolder(QProcessEnvironment::systemEnvironment(), true, QDir::tempPath()), folder);
   appendStartupLog("process started", true);
   EXPECT_EQ(fileBytes(folder + "/pylo-native.log"), QByteArray("process started\r\n"));
   struct stat info {};
@@ -63,12 +67,18 @@ TEST_F(NativeLogTest, UsesAPrivateCacheFolderWhenTheRuntimeFolderIsShared) {
 }
 
 TEST_F(NativeLogTest, LosesTheLineQuietlyWithoutAFolder) {
+  // A home below a plain file: no folder can be made there, not even by the superuser.
+  QTemporaryDir elsewhere;
+  const QString blocker = elsewhere.filePath("file");
+  QFile file(blocker);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
   env.unset("XDG_RUNTIME_DIR");
   env.unset("XDG_CACHE_HOME");
-  env.set("HOME", "/nonexistent/pylo-home");
+  env.set("HOME", QFile::encodeName(blocker + "/home"));
   EXPECT_TRUE(privateRuntimeFolder().isEmpty());
   appendStartupLog("process started", true);
-  EXPECT_FALSE(QFile::exists("/nonexistent/pylo-home"));
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
 }
 
 }  // namespace
