@@ -20,6 +20,7 @@
 #include "core/async/completion.h"
 #include "core/async/stopper.h"
 #include "core/expected.h"
+#include "core/util/timer_source.h"
 
 namespace pylo {
 
@@ -43,6 +44,7 @@ using WorkerResult = Expected<T, WorkerError>;
 struct WorkerOptions {
   std::optional<std::chrono::milliseconds> deadline;
   std::optional<Stopper> stop;
+  TimerSource* timers = nullptr;  // where the deadline's wait comes from; none: the event loop
 };
 
 namespace detail {
@@ -96,14 +98,12 @@ QCoro::Task<WorkerResult<detail::WorkerValue<Fn>>> runWorker(Fn fn, QString name
   if (options.stop && options.stop->stopped()) co_return Unexpected{WorkerStopped};
 
   Completion<WorkerResult<V>> done;
-  std::unique_ptr<QTimer> deadline;
+  std::unique_ptr<PendingTimer> deadline;
   if (options.deadline) {
-    deadline = std::make_unique<QTimer>();
-    deadline->setSingleShot(true);
-    QObject::connect(deadline.get(), &QTimer::timeout, [done, name, limit = *options.deadline]() mutable {
+    TimerSource& timers = options.timers ? *options.timers : TimerSource::system();
+    deadline = timers.start(*options.deadline, [done, name, limit = *options.deadline]() mutable {
       done.complete(Unexpected{WorkerError{WorkerFailure::gaveNoAnswer, name + QStringLiteral(" gave no answer"), limit}});
     });
-    deadline->start(*options.deadline);
   }
   std::function<void()> unregister;
   if (options.stop) {

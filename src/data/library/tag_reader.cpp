@@ -216,8 +216,13 @@ std::optional<Reading> readFileTags(const QString& path) {
   } else if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(file.get())) {
     if (mp4->tag()) readMp4(*mp4->tag(), r);
   } else if (auto* flac = dynamic_cast<TagLib::FLAC::File*>(file.get())) {
-    if (flac->hasXiphComment()) readXiph(*flac->xiphComment(), r);
-    r.cover = flacCover(flac->pictureList());
+    // The picture blocks and the comment's pictures are one list: the front cover wins wherever it is.
+    TagLib::List<TagLib::FLAC::Picture*> pictures = flac->pictureList();
+    if (flac->hasXiphComment()) {
+      readXiph(*flac->xiphComment(), r);
+      pictures.append(flac->xiphComment()->pictureList());
+    }
+    r.cover = flacCover(pictures);
   } else if (auto* vorbis = dynamic_cast<TagLib::Ogg::Vorbis::File*>(file.get())) {
     readXiph(*vorbis->tag(), r);
   } else if (auto* opus = dynamic_cast<TagLib::Ogg::Opus::File*>(file.get())) {
@@ -303,7 +308,7 @@ struct ScanState {
 };
 
 QCoro::Task<WorkerResult<QList<ParsedTrack>>> runJob(QList<DiscoveredAudio> files, QString folder, FileReader read,
-                                                     std::chrono::milliseconds deadline) {
+                                                     std::chrono::milliseconds deadline, TimerSource* timers) {
   auto job = [files, folder, read]() {
     QDir().mkpath(folder);
     CoverSaver covers(folder);
@@ -313,7 +318,8 @@ QCoro::Task<WorkerResult<QList<ParsedTrack>>> runJob(QList<DiscoveredAudio> file
     return out;
   };
   const QString name = QStringLiteral("library-scan");
-  WorkerResult<QList<ParsedTrack>> result = co_await runWorker(std::move(job), name, WorkerOptions{deadline, std::nullopt});
+  WorkerResult<QList<ParsedTrack>> result =
+      co_await runWorker(std::move(job), name, WorkerOptions{deadline, std::nullopt, timers});
   co_return result;
 }
 
@@ -328,7 +334,8 @@ QCoro::Task<WorkerResult<QList<ParsedTrack>>> runJobFileByFile(std::shared_ptr<S
   QList<ParsedTrack> out;
   for (const DiscoveredAudio& file : files) {
     const QList<DiscoveredAudio> single{file};
-    WorkerResult<QList<ParsedTrack>> one = co_await runJob(single, s->coverFolder, s->read, s->options.fileDeadline);
+    WorkerResult<QList<ParsedTrack>> one =
+        co_await runJob(single, s->coverFolder, s->read, s->options.fileDeadline, s->options.timers);
     if (one) {
       out.append(one->isEmpty() ? untaggedTrack(file) : one->first());
     } else if (one.error().kind == WorkerFailure::gaveNoAnswer) {
@@ -353,7 +360,8 @@ QCoro::Task<> scanRunner(std::shared_ptr<ScanState> s) {
   while (!s->failure && s->nextJob < s->jobs.size()) {
     const qsizetype index = s->nextJob++;
     const QList<DiscoveredAudio> files = s->jobs[index];
-    WorkerResult<QList<ParsedTrack>> result = co_await runJob(files, s->coverFolder, s->read, s->options.jobDeadline);
+    WorkerResult<QList<ParsedTrack>> result =
+        co_await runJob(files, s->coverFolder, s->read, s->options.jobDeadline, s->options.timers);
     if (!result && result.error().kind == WorkerFailure::gaveNoAnswer) {
       noteChunkOverran();
       result = co_await runJobFileByFile(s, files);

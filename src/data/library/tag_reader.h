@@ -62,6 +62,8 @@ struct TagReadOptions {
   int parallel = 0;  // 0: the number of cores
   // Reads one file; empty: parseOne. Tests put slow or failing readers here.
   std::function<ParsedTrack(const DiscoveredAudio&, CoverSaver&)> readFile;
+  // The deadlines' clock; none: the event loop's timers.
+  TimerSource* timers = nullptr;
 };
 
 using ParseResult = Expected<QList<ParsedTrack>, WorkerError>;

@@ -6,15 +6,22 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include <taglib/attachedpictureframe.h>
+#include <taglib/flacfile.h>
+#include <taglib/flacpicture.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <taglib/xiphcomment.h>
 
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/files.h"
+#include "support/manual_timers.h"
 #include "tagged_files.h"
 
 namespace pylo {
@@ -87,6 +94,61 @@ TEST_F(TagReader, Id3FrontCoverWinsOverEarlierPicturesAndEmptyOnesAreSkipped) {
   EXPECT_EQ(test::fileBytes(*t.artPath), front);
 }
 
+// Where a FLAC file keeps its pictures: in picture blocks, in the comment, or both.
+struct FlacPictures {
+  const char* name;
+  std::vector<std::pair<TagLib::FLAC::Picture::Type, QByteArray>> blocks;
+  std::vector<std::pair<TagLib::FLAC::Picture::Type, QByteArray>> comment;
+  QByteArray cover;
+};
+
+class FlacCovers : public TagReader, public ::testing::WithParamInterface<FlacPictures> {};
+
+TagLib::FLAC::Picture* flacPicture(TagLib::FLAC::Picture::Type type, const QByteArray& bytes) {
+  auto* picture = new TagLib::FLAC::Picture;
+  picture->setType(type);
+  picture->setMimeType("image/png");
+  picture->setData(TagLib::ByteVector(bytes.constData(), unsigned(bytes.size())));
+  return picture;
+}
+
+TEST_P(FlacCovers, TheFrontCoverWinsElseTheFirstPicture) {
+  const QString path = dir.filePath(u"c.flac"_s);
+  ASSERT_TRUE(test::makeTaggedFile(path, {{u"TITLE"_s, {u"T"_s}}}));
+  {
+    TagLib::FLAC::File file(QFile::encodeName(path).constData());
+    for (const auto& [type, bytes] : GetParam().blocks) file.addPicture(flacPicture(type, bytes));
+    for (const auto& [type, bytes] : GetParam().comment) file.xiphComment(true)->addPicture(flacPicture(type, bytes));
+    ASSERT_TRUE(file.save());
+  }
+  const ParsedTrack t = read(path);
+  ASSERT_TRUE(t.artPath);
+  EXPECT_EQ(test::fileBytes(*t.artPath), GetParam().cover);
+}
+
+using PictureType = TagLib::FLAC::Picture::Type;
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FlacCovers,
+    ::testing::Values(FlacPictures{"OnlyInTheComment", {}, {{PictureType::Other, "comment"}}, "comment"},
+                      FlacPictures{"FrontInTheComment",
+                                   {{PictureType::BackCover, "block back"}},
+                                   {{PictureType::FrontCover, "comment front"}},
+                                   "comment front"},
+                      FlacPictures{"FrontInABlock",
+                                   {{PictureType::FrontCover, "block front"}},
+                                   {{PictureType::Other, "comment other"}},
+                                   "block front"},
+                      FlacPictures{"EmptyBlockSkipped",
+                                   {{PictureType::FrontCover, ""}},
+                                   {{PictureType::Other, "comment other"}},
+                                   "comment other"},
+                      FlacPictures{"NoFrontTakesTheFirstBlock",
+                                   {{PictureType::Other, "block other"}},
+                                   {{PictureType::Other, "comment other"}},
+                                   "block other"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TagReader, FlacComposersJoinAndAlbumArtistComesFromStoredTags) {
   const QString path = dir.filePath(u"b.flac"_s);
   ASSERT_TRUE(test::makeTaggedFile(path, {{u"TITLE"_s, {u"T"_s}},
@@ -148,21 +210,25 @@ TEST_F(TagReader, OneCoverFileForASharedPicture) {
   EXPECT_EQ(QDir(covers()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(TagReader, DurationsAgreeWithFfprobe) {
-  for (const char* ext : {"mp3", "flac", "ogg", "opus", "m4a", "wav", "aiff", "aac"}) {
-    const QString path = dir.filePath(u"d."_s + QString::fromLatin1(ext));
-    test::ToneSpec spec;
-    spec.seconds = 2.0;
-    ASSERT_TRUE(test::makeTone(path, spec)) << ext;
-    QByteArray out;
-    ASSERT_EQ(test::runTool(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s, u"format=duration"_s, u"-of"_s,
-                                           u"csv=p=0"_s, path},
-                            &out),
-              0);
-    const double probed = out.trimmed().toDouble() * 1000.0;
-    EXPECT_NEAR(double(read(path).durationMs), probed, 120.0) << ext;
-  }
+class TagReaderDurations : public TagReader, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TagReaderDurations, AgreeWithFfprobe) {
+  const QString path = dir.filePath(u"d."_s + QString::fromLatin1(GetParam()));
+  test::ToneSpec spec;
+  spec.seconds = 2.0;
+  ASSERT_TRUE(test::makeTone(path, spec));
+  QByteArray out;
+  ASSERT_EQ(test::runTool(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s, u"format=duration"_s, u"-of"_s,
+                                         u"csv=p=0"_s, path},
+                          &out),
+            0);
+  const double probed = out.trimmed().toDouble() * 1000.0;
+  EXPECT_NEAR(double(read(path).durationMs), probed, 120.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, TagReaderDurations,
+                         ::testing::Values("mp3", "flac", "ogg", "opus", "m4a", "wav", "aiff", "aac"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(FileNameWithoutExtension, Rules) {
   EXPECT_EQ(fileNameWithoutExtension(u"/m/song.mp3"_s), u"song"_s);
@@ -204,25 +270,63 @@ TEST(ParseFilesInWorker, EmptyInputAnswersAtOnce) {
   EXPECT_EQ(calls, 0);
 }
 
+// Holds a reader on a worker thread until the test lets it go.
+class Gate {
+ public:
+  void wait() {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [this] { return open_; });
+  }
+  void open() {
+    {
+      std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    opened_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = false;
+};
+
 TEST(ParseFilesInWorker, AHangingFileIsTakenWithoutTags) {
   QTemporaryDir dir;
+  test::ManualTimers timers;
+  auto gate = std::make_shared<Gate>();
+  // Lets the abandoned readers end however the test ends.
+  const std::unique_ptr<Gate, void (*)(Gate*)> openAtEnd(gate.get(), [](Gate* g) { g->open(); });
   TagReadOptions options;
   options.jobSize = 3;
-  options.jobDeadline = 300ms;
-  options.fileDeadline = 200ms;
-  options.readFile = [](const DiscoveredAudio& file, CoverSaver& covers) {
-    if (file.path.endsWith(u"/1.mp3"_s)) QThread::msleep(800);
+  options.parallel = 1;
+  options.timers = &timers;
+  options.readFile = [gate](const DiscoveredAudio& file, CoverSaver& covers) {
+    if (file.path.endsWith(u"/1.mp3"_s)) gate->wait();
     return quickRead(file, covers);
   };
-  const auto result = test::await(parseFilesInWorker(namedFiles(5), dir.filePath(u"art"_s), {}, options));
-  ASSERT_TRUE(result);
-  ASSERT_EQ(result->size(), 5);
-  EXPECT_TRUE(result->at(0).tagged);
-  EXPECT_FALSE(result->at(1).tagged) << "the hanging file";
-  EXPECT_EQ(result->at(1).title, u"1"_s);
-  EXPECT_TRUE(result->at(2).tagged);
-  EXPECT_TRUE(result->at(4).tagged);
-  QThread::msleep(900);  // let the abandoned readers end before the fixture folder goes
+  std::optional<ParseResult> result;
+  auto reading = [&]() -> QCoro::Task<> {
+    result = co_await parseFilesInWorker(namedFiles(5), dir.filePath(u"art"_s), {}, options);
+  };
+  QCoro::Task<> running = reading();
+  // The first job hangs on file 1 until its deadline; then its files go one at a time, and
+  // file 1 alone hangs until its own.
+  ASSERT_EQ(timers.started(), std::vector<std::chrono::milliseconds>{options.jobDeadline});
+  ASSERT_TRUE(timers.fireNext());
+  ASSERT_TRUE(test::spinUntil([&] { return timers.started().size() == 3; })) << "file 0 read, file 1 started";
+  EXPECT_EQ(timers.started()[1], options.fileDeadline);
+  ASSERT_TRUE(timers.fireNext());
+  ASSERT_TRUE(test::spinUntil([&] { return result.has_value(); }));
+  ASSERT_TRUE(*result);
+  const QList<ParsedTrack>& tracks = result->value();
+  ASSERT_EQ(tracks.size(), 5);
+  EXPECT_TRUE(tracks.at(0).tagged);
+  EXPECT_FALSE(tracks.at(1).tagged) << "the hanging file";
+  EXPECT_EQ(tracks.at(1).title, u"1"_s);
+  EXPECT_TRUE(tracks.at(2).tagged);
+  EXPECT_TRUE(tracks.at(4).tagged);
+  EXPECT_EQ(timers.pending(), 0);
 }
 
 TEST(ParseFilesInWorker, AFailingWorkerEndsTheReading) {
