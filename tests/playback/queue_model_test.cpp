@@ -220,7 +220,7 @@ TEST_F(QueueModelTest, StuckPredecessorDropsOrOverlapsAfterTheDeadline) {
   EXPECT_EQ(test::await(std::move(dropped)).value(), TransactionOutcome::timedOut);
   EXPECT_FALSE(droppedRan);
   // The kept one waits for the dropped one's signal, which completes only after the stuck one.
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
   EXPECT_FALSE(keptRan);
   timers.fireNext();
   EXPECT_EQ(test::await(std::move(kept)).value(), TransactionOutcome::timedOut);
@@ -233,7 +233,7 @@ TEST_F(QueueModelTest, StuckPredecessorDropsOrOverlapsAfterTheDeadline) {
     co_return PlayerResult();
   }));
   EXPECT_EQ(next.value(), TransactionOutcome::done);
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
 }
 
 TEST_F(QueueModelTest, FailingBodyReleasesTheHoldAndLetsTheNextRun) {

@@ -109,14 +109,14 @@ TEST_F(LaunchArrivalsTest, FilesOpenedWhileTheLibraryScansPlayWhenTheScanEnds) {
   startLoading();
   ASSERT_EQ(library.status(), LibraryStatus::scanning);
   arrivals.playOpened({opened(u"/music/b/two.mp3"_s)});
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
   EXPECT_FALSE(queued());
   source->scanGate.complete({});
   ASSERT_TRUE(test::spinUntil([&] { return queued(); }));
   EXPECT_EQ(queuedIds(), QStringList{u"local|/music/b/two.mp3"_s});
   // The limit finds the files playing and leaves them.
   ASSERT_TRUE(timers.fireNext());
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
   EXPECT_EQ(queuedIds(), QStringList{u"local|/music/b/two.mp3"_s});
 }
 
@@ -131,7 +131,7 @@ TEST_F(LaunchArrivalsTest, AScanLongerThanTheLimitLetsTheFilesPlayAsTheyAre) {
   // The end of the scan no longer plays them again.
   source->scanGate.complete({});
   test::await(library.init());
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
   EXPECT_EQ(queuedIds(), QStringList{u"external|file:///music/b/two.mp3"_s});
 }
 
@@ -141,7 +141,7 @@ TEST_F(LaunchArrivalsTest, WhatStartedPlayingMeanwhileIsNotReplacedAtTheLimit) {
   arrivals.playOpened({opened(u"/music/b/two.mp3"_s)});
   test::await(player.playFromTracks({fileSong(u"/music/chosen.mp3"_s)}, 0));
   ASSERT_TRUE(timers.fireNext());
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
   EXPECT_EQ(queuedIds(), QStringList{u"local|/music/chosen.mp3"_s});
 }
 
@@ -188,7 +188,7 @@ TEST_F(LaunchArrivalsTest, AHostWithoutOpenedFilesIsNotAsked) {
   HostOpenChannel hostSide(channels, ChannelList{});
   const std::unique_ptr<LaunchArrivals> wired =
       LaunchArrivals::wire(Host::windows(InstallKind::windowsInstaller, u"10"_s), channels.app(), library, player, timers);
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
   EXPECT_EQ(hostSide.takes, 0);
 }
 

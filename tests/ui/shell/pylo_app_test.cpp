@@ -47,6 +47,7 @@ TEST_F(PyloAppTest, FinishingOnboardingSwitchesTheHomeWithoutARestart) {
 struct LocaleCase {
   const char* setting;
   const char* locale;
+  int changes;  // a language without a catalogue of its own stays on English, which it started on
 };
 
 class PyloAppLocale : public PyloAppTest, public testing::WithParamInterface<LocaleCase> {};
@@ -57,12 +58,12 @@ TEST_P(PyloAppLocale, FollowsTheLanguageSetting) {
   set("language", QString::fromLatin1(GetParam().setting));
   EXPECT_EQ(app->locale(), QString::fromLatin1(GetParam().locale));
   set("transparentWindow", true);
-  EXPECT_LE(locale.count(), 1);
+  EXPECT_EQ(locale.count(), GetParam().changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, PyloAppLocale,
-                         testing::Values(LocaleCase{"de", "de"}, LocaleCase{"zh_Hant", "zh-Hant"},
-                                         LocaleCase{"pt_BR", "pt"}, LocaleCase{"sv", "en"}));
+                         testing::Values(LocaleCase{"de", "de", 1}, LocaleCase{"zh_Hant", "zh-Hant", 1},
+                                         LocaleCase{"pt_BR", "pt", 1}, LocaleCase{"sv", "en", 0}));
 
 TEST_F(PyloAppTest, TheLaunchPageFollowsTheAppearanceFromTheStart) {
   set("appearance", QStringLiteral("light"));
