@@ -1,6 +1,8 @@
 # Developer entry points. `make test` is what CI runs.
 BUILD ?= build
 BENCH_BUILD ?= build-bench
+# What a user runs: optimised, no sanitizers, no tests.
+RUN_BUILD ?= build-run
 JOBS ?= $(shell nproc)
 # clang builds the instrumented tree in about half the time g++ takes.
 COMPILER ?= clang++
@@ -19,9 +21,14 @@ build: $(BUILD)/build.ninja
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ASAN_OPTIONS=detect_leaks=0 $(BUILD)/host/pylo; \
-	else ASAN_OPTIONS=detect_leaks=0 xvfb-run -a $(BUILD)/host/pylo; fi
+$(RUN_BUILD)/build.ninja:
+	cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPYLO_SANITIZE=OFF -DPYLO_TESTS=OFF \
+	  -DCMAKE_CXX_COMPILER=$(COMPILER)
+
+run: $(RUN_BUILD)/build.ninja
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target pylo
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(RUN_BUILD)/host/pylo; \
+	else xvfb-run -a $(RUN_BUILD)/host/pylo; fi
 
 # The interface kit's gallery in both presets, drawn under Xvfb into docs/kit-gallery.png.
 gallery: build
@@ -45,4 +52,4 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
