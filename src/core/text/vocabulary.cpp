@@ -83,7 +83,9 @@ QString radioGenreLabel(const VocabularyWords& words, const QString& tag) {
 }
 
 std::optional<QString> spotifyTrackIdOf(const QString& text) {
-  static const QRegularExpression spotifyTrackUri(u"^spotify:track:([A-Za-z0-9]{22})$"_qs);
+  // Anchored on the whole text: "$" alone would also match before a final line feed.
+  static const QRegularExpression spotifyTrackUri(
+      QRegularExpression::anchoredPattern(u"spotify:track:([A-Za-z0-9]{22})"_qs));
   const QRegularExpressionMatch match = spotifyTrackUri.match(text);
   if (!match.hasMatch()) return std::nullopt;
   return match.captured(1);

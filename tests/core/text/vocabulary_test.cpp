@@ -42,6 +42,7 @@ TEST(Vocabulary, SpotifyTrackIds) {
   EXPECT_FALSE(spotifyTrackIdOf(u"https://open.spotify.com/track/"_qs + id));
   EXPECT_FALSE(spotifyTrackIdOf(u"spotify:track:"_qs + id.left(21)));
   EXPECT_FALSE(spotifyTrackIdOf(u"spotify:track:"_qs + id + u'x'));
+  EXPECT_FALSE(spotifyTrackIdOf(u"spotify:track:"_qs + id + u'\n'));
   EXPECT_FALSE(spotifyTrackIdOf(u"SPOTIFY:TRACK:"_qs + id));
   EXPECT_EQ(checkedSpotifyTrackUri(u"spotify"_qs, u"spotify:track:"_qs + id), u"spotify:track:"_qs + id);
   EXPECT_FALSE(checkedSpotifyTrackUri(u"deezer"_qs, u"spotify:track:"_qs + id));
