@@ -24,8 +24,9 @@ namespace pylo {
 
 using testhook::failIfAsked;
 
-AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels)
-    : QObject(&engine), engine_(engine), window_(window), channels_(channels) {}
+AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels,
+                   std::unique_ptr<ScreenObjects> screens)
+    : QObject(&engine), engine_(engine), window_(window), channels_(channels), screens_(std::move(screens)) {}
 
 AppStart::~AppStart() = default;
 

@@ -13,6 +13,7 @@
 #include "core/system/settings_portal.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
 #include "ui/shell/startup_failure_screen.h"
 
 class QQmlApplicationEngine;
@@ -28,8 +29,10 @@ class MprisService;
 class AppStart : public QObject, public StartupPlan {
   Q_OBJECT
  public:
-  // `channels` is the application's end of the host's channels.
-  AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels);
+  // `channels` is the application's end of the host's channels; `screens` the objects the
+  // engine's screens bind to, already handed to it.
+  AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels,
+           std::unique_ptr<ScreenObjects> screens);
   ~AppStart() override;
 
   void start();
@@ -59,6 +62,8 @@ class AppStart : public QObject, public StartupPlan {
   QQmlApplicationEngine& engine_;
   QPointer<QQuickWindow> window_;
   ChannelEnd& channels_;
+  // Outlives every screen made here.
+  std::unique_ptr<ScreenObjects> screens_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<SettingsPortal> portal_;
   // Stops the container's wiring once the start-up has given up on it.

@@ -10,6 +10,7 @@
 #include "ui/kit/kit_dialogs.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/shell/screen_objects.h"
 
 namespace pylo {
 namespace {
@@ -21,6 +22,7 @@ class KitGalleryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
     QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(PYLO_GALLERY_QML)));
     window.reset(qobject_cast<QQuickWindow*>(component.create()));
     ASSERT_TRUE(window) << component.errorString().toStdString();
@@ -30,22 +32,21 @@ class KitGalleryTest : public ::testing::Test {
   void TearDown() override {
     window.reset();
     // No sheet host draws these panels, so nothing would release them after their close.
-    auto& stack = SheetStack::instance();
+    auto& stack = screens.sheets;
     for (int id : opened) {
       stack.dismiss(id);
       stack.released(id);
     }
-    ToastQueue::instance().dismiss(ToastQueue::instance().serial());
-    ToastQueue::instance().setAccessibleNavigation(false);
   }
 
   // Opens a panel without a host to draw it; the gallery shows its content by the id.
   int open(const std::function<void()>& show) {
     show();
-    opened.append(SheetStack::instance().top());
+    opened.append(screens.sheets.top());
     return opened.last();
   }
 
+  ScreenObjects screens;
   QQmlEngine engine;
   KitDialogs* dialogs = nullptr;
   std::unique_ptr<QQuickWindow> window;
@@ -68,8 +69,8 @@ TEST_F(KitGalleryTest, ShowsEveryComponentInTheDarkAndTheLightPreset) {
   });
   const int playlist = open([&] { dialogs->showCreatePlaylistPrompt(QJSValue(), true); });
   // Under accessible navigation the toast waits for its close button instead of a timer.
-  ToastQueue::instance().setAccessibleNavigation(true);
-  ToastQueue::instance().show(QStringLiteral("Removed from the queue"), [] {}, QStringLiteral("Undo"));
+  screens.toasts.setAccessibleNavigation(true);
+  screens.toasts.show(QStringLiteral("Removed from the queue"), [] {}, QStringLiteral("Undo"));
 
   window->setProperty("choiceId", choice);
   window->setProperty("promptId", prompt);

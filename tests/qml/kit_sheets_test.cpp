@@ -14,6 +14,7 @@
 #include "ui/kit/pylo_context.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/shell/screen_objects.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
@@ -27,6 +28,7 @@ class KitSheetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
     QQmlComponent component(&engine);
     component.setData(
         "import QtQuick\nimport Pylo\nWindow { width: 1000; height: 700; visible: true\n"
@@ -38,10 +40,10 @@ class KitSheetsTest : public ::testing::Test {
     dialogs = engine.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
     ASSERT_TRUE(dialogs);
     // The panel's form is chosen from the window's size, which arrives with the first resize.
-    ASSERT_TRUE(test::spinUntil([&] { return SheetStack::instance().windowWidth() == 1000; }));
+    ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.windowWidth() == 1000; }));
   }
   void TearDown() override {
-    auto& stack = SheetStack::instance();
+    auto& stack = screens.sheets;
     while (stack.top() != 0) stack.dismiss(stack.top());
     test::spinUntil([&] { return stack.rowCount() == 0; });
     window.reset();
@@ -63,6 +65,7 @@ class KitSheetsTest : public ::testing::Test {
   int retries = 0;
   QQuickItem* item(const char* name) { return findItem(window->contentItem(), QString::fromLatin1(name)); }
 
+  ScreenObjects screens;
   QQmlEngine engine;
   std::unique_ptr<QQuickWindow> window;
   KitDialogs* dialogs = nullptr;
@@ -100,7 +103,7 @@ TEST_P(KitChoiceTest, StartsOnTheSafeButtonAndPaintsConfirmByDanger) {
   EXPECT_TRUE(item(c.focused)->hasFocus());
   EXPECT_FALSE(item(c.other)->hasFocus());
   const QColor fill = confirm->property("fillColor").value<QColor>();
-  EXPECT_EQ(fill, c.danger ? PyloColorsQml::instance()->danger() : AppAccents::instance().adjusted());
+  EXPECT_EQ(fill, c.danger ? PyloColorsQml::instance()->danger() : screens.accents.adjusted());
   EXPECT_EQ(item("cancel")->property("fillColor").value<QColor>(), PyloColorsQml::instance()->fill8());
   QMetaObject::invokeMethod(item(c.focused), "activate");
   ASSERT_TRUE(result);
@@ -155,7 +158,7 @@ TEST_F(KitSheetsTest, TheErrorPanelFoldsItsDetailsAndRetries) {
   EXPECT_EQ(details->property("text").toString(), QStringLiteral("<b>down</b>"));
   QMetaObject::invokeMethod(retry, "activate");
   EXPECT_EQ(retries, 1);
-  EXPECT_EQ(SheetStack::instance().top(), 0);
+  EXPECT_EQ(screens.sheets.top(), 0);
 }
 
 TEST_F(KitSheetsTest, AnErrorPanelWithoutRetryClosesOnItsOnlyButton) {
@@ -168,7 +171,7 @@ TEST_F(KitSheetsTest, AnErrorPanelWithoutRetryClosesOnItsOnlyButton) {
   EXPECT_DOUBLE_EQ(close->width(), 300 - 2 * 24) << "the one button takes the whole row";
   QMetaObject::invokeMethod(close, "activate");
   EXPECT_TRUE(done);
-  EXPECT_EQ(SheetStack::instance().top(), 0);
+  EXPECT_EQ(screens.sheets.top(), 0);
 }
 
 TEST_F(KitSheetsTest, TheDetailsLinkIsAToggleThatUnfoldsTheDetails) {
@@ -213,7 +216,7 @@ TEST_F(KitSheetsTest, AnActionSheetClosesWithThePickedValueOrNone) {
   QMetaObject::invokeMethod(caller.get(), "open");
   QQuickItem* cancel = topPanel("cancelRow");
   ASSERT_TRUE(cancel);
-  auto& stack = SheetStack::instance();
+  auto& stack = screens.sheets;
   EXPECT_TRUE(stack.data(stack.index(stack.rowCount() - 1), SheetStack::DialogFormRole).toBool()) << "1000 px wide";
   QMetaObject::invokeMethod(cancel, "picked");
   EXPECT_TRUE(caller->property("picked").isNull() || !caller->property("picked").isValid());
@@ -240,7 +243,7 @@ TEST_F(KitSheetsTest, TheKitsActionSheetTakesItsTextsAndCancelsWithNone) {
 
 TEST_F(KitSheetsTest, ANarrowWindowGetsABottomSheetCappedByItsHeightFactor) {
   window->resize(699, 600);
-  ASSERT_TRUE(test::spinUntil([&] { return SheetStack::instance().windowWidth() == 699; }));
+  ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.windowWidth() == 699; }));
   QQmlComponent opener(&engine);
   opener.setData(
       "import QtQuick\nimport Pylo\nimport Pylo.Ui\nQtObject {\n"
@@ -257,19 +260,19 @@ TEST_F(KitSheetsTest, ANarrowWindowGetsABottomSheetCappedByItsHeightFactor) {
   EXPECT_LE(sheet->height(), 540);
   EXPECT_GT(sheet->height(), 400) << "the tall content fills most of the cap";
   window->resize(1000, 600);
-  ASSERT_TRUE(test::spinUntil([&] { return SheetStack::instance().windowWidth() == 1000; }));
+  ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.windowWidth() == 1000; }));
   EXPECT_FALSE(sheet->property("dialogForm").toBool()) << "the form stays as it opened";
 }
 
 TEST_F(KitSheetsTest, AToastShowsItsMessageAndAction) {
-  ToastQueue::instance().show(QStringLiteral("Removed from the queue"), [] {}, QStringLiteral("Undo"));
+  screens.toasts.show(QStringLiteral("Removed from the queue"), [] {}, QStringLiteral("Undo"));
   QQuickItem* toast = topPanel("toast");
   ASSERT_TRUE(toast);
   EXPECT_TRUE(toast->isVisible());
   QQuickItem* action = item("toastAction");
   ASSERT_TRUE(action);
   EXPECT_TRUE(action->isVisible());
-  ToastQueue::instance().dismiss(ToastQueue::instance().serial());
+  screens.toasts.dismiss(screens.toasts.serial());
   EXPECT_FALSE(toast->isVisible());
 }
 

@@ -16,6 +16,7 @@
 #include "ui/art/art_image_provider.h"
 #include "ui/kit/kit_measures.h"
 #include "ui/kit/pylo_context.h"
+#include "ui/shell/screen_objects.h"
 
 namespace pylo {
 namespace {
@@ -25,7 +26,10 @@ using test::findItem;
 // One kit widget in an offscreen window.
 class KitWidgetsTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
+  }
 
   QQuickItem* show(const QByteArray& widget) {
     QQmlComponent component(&engine);
@@ -38,6 +42,7 @@ class KitWidgetsTest : public ::testing::Test {
   }
   QQuickItem* item(const char* name) { return findItem(window->contentItem(), QString::fromLatin1(name)); }
 
+  ScreenObjects screens;
   QQmlEngine engine;
   std::unique_ptr<QQuickWindow> window;
 };
@@ -58,7 +63,7 @@ TEST_F(KitWidgetsTest, RowMarksAreSixteenPixelsInTheirInks) {
   QQuickItem* check = show("SheetCheck {}");
   ASSERT_TRUE(check);
   EXPECT_EQ(check->width(), 16);
-  EXPECT_EQ(check->property("tint").value<QColor>(), QColor::fromRgba(AppAccents::instance().values().text));
+  EXPECT_EQ(check->property("tint").value<QColor>(), QColor::fromRgba(screens.accents.values().text));
   QQuickItem* chevron = show("SheetChevron {}");
   ASSERT_TRUE(chevron);
   EXPECT_EQ(chevron->height(), 16);

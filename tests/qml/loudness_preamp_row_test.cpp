@@ -11,6 +11,7 @@
 #include "support/manual_timers.h"
 #include "support/quick_items.h"
 #include "ui/settings/loudness_preamp_row_state.h"
+#include "ui/shell/screen_objects.h"
 
 namespace pylo {
 namespace {
@@ -22,6 +23,7 @@ class LoudnessPreampRowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.addImportPath(u"qrc:/qt/qml"_s);
+    screens.provideTo(engine);
     marks.setPreampDb(-12);
     engine.rootContext()->setContextProperty(u"preampRow"_s, &state);
     QQmlComponent component(&engine);
@@ -36,7 +38,8 @@ class LoudnessPreampRowTest : public ::testing::Test {
   Preferences prefs;
   test::ManualTimers timers;
   MarksController marks{prefs, &timers};
-  LoudnessPreampRowState state{marks};
+  ScreenObjects screens;
+  LoudnessPreampRowState state{marks, screens.texts};
   QQmlEngine engine;
   std::unique_ptr<QQuickWindow> window;
 };

@@ -11,6 +11,7 @@
 #include "support/async.h"
 #include "ui/shell/app_scope.h"
 #include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
@@ -19,10 +20,14 @@ namespace {
 
 class RootScreen : public testing::Test {
  protected:
-  void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
+  }
   void TearDown() override { installSharedWords(lookupL(u"en")); }
 
   Preferences preferences;
+  ScreenObjects screens;
   QQmlEngine engine;
 };
 

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
+#include "ui/shell/screen_objects.h"
 #include "ui/shell/startup_failure_screen.h"
 
 namespace pylo {
@@ -15,7 +16,10 @@ QString textOf(QObject* root, const char* name) {
 
 class StartupFailurePage : public testing::Test {
  protected:
-  void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
+  }
 
   std::unique_ptr<QObject> show(StartupFailureScreen* screen) {
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/StartupFailure.qml")));
@@ -25,6 +29,7 @@ class StartupFailurePage : public testing::Test {
     return page;
   }
 
+  ScreenObjects screens;
   QQmlEngine engine;
   std::optional<int> exitCode;
   const Host host = Host::linux(InstallKind::deb, QStringLiteral("Debian 12"));

@@ -7,6 +7,7 @@
 #include "ui/motion/pylo_motion.h"
 #include "ui/layout/header_line.h"
 #include "support/async.h"
+#include "ui/shell/screen_objects.h"
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
@@ -16,7 +17,10 @@ namespace {
 
 class WidgetsTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
+  }
   void TearDown() override { PyloMotion::instance().setPreferred(false); }
 
   std::unique_ptr<QObject> load(const QByteArray& source) {
@@ -27,6 +31,7 @@ class WidgetsTest : public ::testing::Test {
     return object;
   }
 
+  ScreenObjects screens;
   QQmlEngine engine;
 };
 

@@ -13,6 +13,7 @@
 #include <QtConcurrent>
 
 #include "ui/art/art_rules.h"
+#include "ui/kit/engine_objects.h"
 
 namespace pylo {
 
@@ -204,14 +205,8 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
   return response;
 }
 
-PyloArt& PyloArt::instance() {
-  static PyloArt art;
-  return art;
-}
-
-PyloArt* PyloArt::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+PyloArt* PyloArt::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<PyloArt>(engine, "PyloArt");
 }
 
 void PyloArt::setCatalogImageHost(const QString& host) {

@@ -61,8 +61,9 @@ class PyloArt : public QObject {
   QML_SINGLETON
   Q_PROPERTY(QString catalogImageHost READ catalogImageHost WRITE setCatalogImageHost NOTIFY catalogImageHostChanged)
  public:
-  static PyloArt& instance();
-  static PyloArt* create(QQmlEngine*, QJSEngine*);
+  // No default constructor: QML takes the engine's cover sources, made by the wiring, from `create`.
+  explicit PyloArt(QObject* parent) : QObject(parent) {}
+  static PyloArt* create(QQmlEngine* engine, QJSEngine*);
 
   QString catalogImageHost() const { return catalogImageHost_; }
   void setCatalogImageHost(const QString& host);

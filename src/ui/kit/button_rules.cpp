@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/theme/pylo_type.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/layout/header_line.h"
 
 namespace pylo {
@@ -25,14 +26,8 @@ double hitSide(double tapSize, double size) { return std::max(tapSize, size); }
 
 }  // namespace ButtonRules
 
-PyloKit& PyloKit::instance() {
-  static PyloKit kit;
-  return kit;
-}
-
-PyloKit* PyloKit::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+PyloKit* PyloKit::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<PyloKit>(engine, "PyloKit");
 }
 
 void PyloKit::setTextScale(double value) {

@@ -31,8 +31,9 @@ class PyloKit : public QObject {
   Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
   Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged)
  public:
-  static PyloKit& instance();
-  static PyloKit* create(QQmlEngine*, QJSEngine*);
+  // No default constructor: QML takes the engine's kit, made by the wiring, from `create`.
+  explicit PyloKit(QObject* parent) : QObject(parent) {}
+  static PyloKit* create(QQmlEngine* engine, QJSEngine*);
 
   double textScale() const { return textScale_; }
   void setTextScale(double value);

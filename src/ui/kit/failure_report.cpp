@@ -29,11 +29,6 @@ FailureReport reportOfError(const QString& where, const std::optional<Failure>& 
   return report;
 }
 
-FailureLog& FailureLog::instance() {
-  static FailureLog log;
-  return log;
-}
-
 void FailureLog::log(const QString& where, const std::optional<Failure>& failure, const QString& stack) {
   if (!failure) return;
   const QString line = failureLogLine(where, *failure);

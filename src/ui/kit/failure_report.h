@@ -39,7 +39,6 @@ FailureReport reportOfError(const QString& where, const std::optional<Failure>& 
 // fills the hooks; without them the line goes to the Qt log and nothing is recorded.
 class FailureLog {
  public:
-  static FailureLog& instance();
   std::function<void(const QString& line)> debugLog;
   std::function<void(const QString& text, const QString& stack)> recordCrash;
   // Nothing without a failure.

@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 
 #include "l10n/messages.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/js_call.h"
 #include "ui/kit/text_prompt_state.h"
 
@@ -13,7 +14,11 @@ KitDialogs::KitDialogs(SheetStack& sheets, ToastQueue& toasts, FailureLog& log, 
     : QObject(parent), sheets_(sheets), toasts_(toasts), log_(log) {}
 
 KitDialogs* KitDialogs::create(QQmlEngine* engine, QJSEngine*) {
-  auto* dialogs = new KitDialogs(SheetStack::instance(), ToastQueue::instance(), FailureLog::instance());
+  SheetStack* sheets = EngineObjects::forSingleton<SheetStack>(engine, "SheetStack");
+  ToastQueue* toasts = EngineObjects::forSingleton<ToastQueue>(engine, "ToastQueue");
+  FailureLog* log = EngineObjects::forSingleton<FailureLog>(engine, "FailureLog");
+  if (!sheets || !toasts || !log) return nullptr;
+  auto* dialogs = new KitDialogs(*sheets, *toasts, *log);
   dialogs->engine_ = engine;
   return dialogs;
 }

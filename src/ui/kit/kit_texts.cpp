@@ -3,17 +3,12 @@
 #include <QQmlEngine>
 
 #include "l10n/messages.h"
+#include "ui/kit/engine_objects.h"
 
 namespace pylo {
 
-KitTexts& KitTexts::instance() {
-  static KitTexts* texts = new KitTexts;
-  return *texts;
-}
-
-KitTexts* KitTexts::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+KitTexts* KitTexts::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<KitTexts>(engine, "KitTexts");
 }
 
 QString KitTexts::text(const QString& key) const { return L::of().textOf(key); }

@@ -17,8 +17,9 @@ class KitTexts : public QObject {
   Q_PROPERTY(int revision READ revision NOTIFY catalogueChanged)
 
  public:
-  static KitTexts& instance();
-  static KitTexts* create(QQmlEngine*, QJSEngine*);
+  // No default constructor: QML takes the engine's texts, made by the wiring, from `create`.
+  explicit KitTexts(QObject* parent) : QObject(parent) {}
+  static KitTexts* create(QQmlEngine* engine, QJSEngine*);
 
   // A text by its key; bindings that also read `revision` follow a change of language.
   Q_INVOKABLE QString text(const QString& key) const;
@@ -30,7 +31,6 @@ class KitTexts : public QObject {
   void catalogueChanged();
 
  private:
-  KitTexts() = default;
   int revision_ = 0;
 };
 

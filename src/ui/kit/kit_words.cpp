@@ -3,21 +3,16 @@
 #include <QQmlEngine>
 
 #include "l10n/lookup.h"
+#include "ui/kit/engine_objects.h"
 
 namespace pylo {
 
-KitWords::KitWords() : words_(std::make_unique<L>(L::of())) {}
+KitWords::KitWords(QObject* parent) : QObject(parent), words_(std::make_unique<L>(L::of())) {}
 
 KitWords::~KitWords() = default;
 
-KitWords& KitWords::instance() {
-  static KitWords words;
-  return words;
-}
-
-KitWords* KitWords::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+KitWords* KitWords::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<KitWords>(engine, "KitWords");
 }
 
 void KitWords::install(const L& catalogue) {

@@ -22,9 +22,10 @@ class KitWords : public QObject {
   Q_PROPERTY(QString back READ back NOTIFY changed)
   Q_PROPERTY(QString more READ more NOTIFY changed)
  public:
-  static KitWords& instance();
-  static KitWords* create(QQmlEngine*, QJSEngine*);
+  // No default constructor: QML takes the engine's words, made by the wiring, from `create`.
+  explicit KitWords(QObject* parent);
   ~KitWords() override;
+  static KitWords* create(QQmlEngine* engine, QJSEngine*);
 
   void install(const L& catalogue);
   QString loading() const;
@@ -39,8 +40,6 @@ class KitWords : public QObject {
   void changed();
 
  private:
-  KitWords();
-
   std::unique_ptr<L> words_;
 };
 

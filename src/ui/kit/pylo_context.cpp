@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "core/theme/pylo_colors.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/theme/pylo_theme_scope_item.h"
 
 namespace pylo {
@@ -19,14 +20,8 @@ AccentsInEffect accentsInEffect(const std::optional<PyloScopeAccent>& scope, con
   return out;
 }
 
-AppAccents& AppAccents::instance() {
-  static AppAccents accents;
-  return accents;
-}
-
-AppAccents* AppAccents::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+AppAccents* AppAccents::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<AppAccents>(engine, "AppAccents");
 }
 
 void AppAccents::setValues(const AppAccentValues& values) {
@@ -36,8 +31,10 @@ void AppAccents::setValues(const AppAccentValues& values) {
 }
 
 PyloContextAttached::PyloContextAttached(QObject* attachee)
-    : QObject(attachee), item_(qobject_cast<QQuickItem*>(attachee)) {
-  connect(&AppAccents::instance(), &AppAccents::changed, this, &PyloContextAttached::recompute);
+    : QObject(attachee),
+      item_(qobject_cast<QQuickItem*>(attachee)),
+      accents_(EngineObjects::find<AppAccents>(qmlEngine(attachee))) {
+  if (accents_) connect(accents_, &AppAccents::changed, this, &PyloContextAttached::recompute);
   connect(PyloColors::notifier(), &PyloColorsSignals::changed, this, &PyloContextAttached::recompute);
   if (item_) {
     auto* scope = qobject_cast<PyloThemeScopeAttached*>(qmlAttachedPropertiesObject<PyloThemeScopeItem>(item_));
@@ -57,7 +54,7 @@ void PyloContextAttached::recompute() {
   const auto scope = item_ ? PyloThemeScopeItem::accentOf(item_) : std::nullopt;
   const auto paint = item_ ? PyloThemeScopeItem::paintOf(item_) : nullptr;
   const AccentsInEffect next =
-      accentsInEffect(scope, AppAccents::instance().values(), paint ? *paint : PyloColors::paint());
+      accentsInEffect(scope, accents_ ? accents_->values() : AppAccentValues{}, paint ? *paint : PyloColors::paint());
   if (next == now_) return;
   now_ = next;
   emit changed();

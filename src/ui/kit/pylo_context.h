@@ -40,8 +40,9 @@ class AppAccents : public QObject {
   QML_SINGLETON
   Q_PROPERTY(QColor adjusted READ adjusted NOTIFY changed)
  public:
-  static AppAccents& instance();
-  static AppAccents* create(QQmlEngine*, QJSEngine*);
+  // No default constructor: QML takes the engine's accents, made by the wiring, from `create`.
+  explicit AppAccents(QObject* parent) : QObject(parent) {}
+  static AppAccents* create(QQmlEngine* engine, QJSEngine*);
 
   const AppAccentValues& values() const { return values_; }
   void setValues(const AppAccentValues& values);
@@ -79,6 +80,8 @@ class PyloContextAttached : public QObject {
   void recompute();
 
   QQuickItem* item_;
+  // The accents of the engine that made the item; none outside QML.
+  QPointer<AppAccents> accents_;
   QMetaObject::Connection scopeWatch_;
   AccentsInEffect now_{};
 };

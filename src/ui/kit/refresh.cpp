@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "l10n/messages.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
 
@@ -58,11 +59,6 @@ RefreshStart refreshFromJs(const QJSValue& function, QJSEngine* engine) {
   };
 }
 
-PullRunner& PullRunner::instance() {
-  static PullRunner runner(TimerSource::system(), ToastQueue::instance());
-  return runner;
-}
-
 void PullRunner::run(RefreshStart start, std::function<bool()> screenThere, std::function<void()> over) {
   // The failure text is taken before the refresh starts, in the language of that moment.
   const QString failed = L::of().cmRefreshFailed();
@@ -88,9 +84,14 @@ void PullRunner::run(RefreshStart start, std::function<bool()> screenThere, std:
   start(end);
 }
 
+Refresh* Refresh::create(QQmlEngine* engine, QJSEngine*) {
+  PullRunner* runner = EngineObjects::forSingleton<PullRunner>(engine, "PullRunner");
+  return runner ? new Refresh(*runner) : nullptr;
+}
+
 void Refresh::runPull(const QJSValue& refresh, QQuickItem* screen, const QJSValue& over) {
   QPointer<QQuickItem> shownOn(screen);
-  PullRunner::instance().run(
+  runner_.run(
       refreshFromJs(refresh, qjsEngine(this)),
       [shownOn, onScreen = screen != nullptr] { return !onScreen || (shownOn && shownOn->window()); },
       [over] {
@@ -146,7 +147,12 @@ void RefreshButtonState::run() {
 }
 
 bool RefreshButtonState::keyReachesHere() const {
-  return isVisible() && window() && SheetStack::instance().top() == sheetId_;
+  return isVisible() && window() && (sheets ? sheets->top() : 0) == sheetId_;
+}
+
+void RefreshButtonState::componentComplete() {
+  QQuickItem::componentComplete();
+  if (!sheets) sheets = EngineObjects::find<SheetStack>(qmlEngine(this));
 }
 
 bool RefreshButtonState::eventFilter(QObject* watched, QEvent* event) {

@@ -16,6 +16,7 @@ class QJSEngine;
 
 namespace pylo {
 
+class SheetStack;
 class ToastQueue;
 
 // How a refresh ended: whether it succeeded and, when it failed outright, the failure's shape
@@ -39,7 +40,6 @@ class PullRunner {
   static constexpr std::chrono::milliseconds limit{15000};
 
   PullRunner(TimerSource& timers, ToastQueue& toasts) : timers_(timers), toasts_(toasts) {}
-  static PullRunner& instance();
 
   // Where the failure line goes; without it, the Qt log.
   std::function<void(const QString& line)> debugLog;
@@ -59,11 +59,15 @@ class Refresh : public QObject {
   QML_SINGLETON
 
  public:
-  using QObject::QObject;
-  static Refresh* create(QQmlEngine*, QJSEngine*) { return new Refresh; }
+  explicit Refresh(PullRunner& runner, QObject* parent = nullptr) : QObject(parent), runner_(runner) {}
+  // Runs the pulls on the engine's runner, made by the wiring.
+  static Refresh* create(QQmlEngine* engine, QJSEngine*);
 
   // `refresh` completes with true on success; `over` is called when the pull is over.
   Q_INVOKABLE void runPull(const QJSValue& refresh, QQuickItem* screen, const QJSValue& over = QJSValue());
+
+ private:
+  PullRunner& runner_;
 };
 
 // The state of a refresh button: busy while its own refresh runs (a second press does nothing),
@@ -84,6 +88,9 @@ class RefreshButtonState : public QQuickItem {
 
   // For C++ screens; QML sets `refresh` instead.
   RefreshStart start;
+  // The panels above the page; the engine's stack once QML made the button, else none (then
+  // only a button on a page takes the key).
+  const SheetStack* sheets = nullptr;
 
   QJSValue refresh() const { return refresh_; }
   void setRefresh(const QJSValue& function);
@@ -109,6 +116,7 @@ class RefreshButtonState : public QQuickItem {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void componentComplete() override;
 
  private:
   template <typename Change>

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <algorithm>
 
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/js_call.h"
 
 namespace pylo {
@@ -17,14 +18,8 @@ qreal sheetHeightCap(qreal windowHeight, qreal keyboard, qreal heightFactor) {
 
 SheetStack::SheetStack(QObject* parent) : QAbstractListModel(parent) {}
 
-SheetStack& SheetStack::instance() {
-  static SheetStack* stack = new SheetStack(nullptr);
-  return *stack;
-}
-
-SheetStack* SheetStack::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+SheetStack* SheetStack::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<SheetStack>(engine, "SheetStack");
 }
 
 int SheetStack::showSheet(QQmlComponent* content, Completion done, Options options) {

@@ -56,10 +56,9 @@ class SheetStack : public QAbstractListModel {
     QVariantMap properties;  // handed to the content through `propertiesOf`
   };
 
-  // No default constructor: QML must take the shared instance from `create`.
+  // No default constructor: QML takes the engine's stack, made by the wiring, from `create`.
   explicit SheetStack(QObject* parent);
-  static SheetStack& instance();
-  static SheetStack* create(QQmlEngine*, QJSEngine*);
+  static SheetStack* create(QQmlEngine* engine, QJSEngine*);
 
   // A first-level sheet: dims the window.
   int showSheet(QQmlComponent* content, Completion done, Options options);

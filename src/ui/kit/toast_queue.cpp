@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "l10n/messages.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/js_call.h"
 
 namespace pylo {
@@ -42,14 +43,8 @@ ToastQueue::ToastQueue(TimerSource& timers, QObject* parent) : QObject(parent), 
 
 ToastQueue::~ToastQueue() = default;
 
-ToastQueue& ToastQueue::instance() {
-  static ToastQueue* queue = new ToastQueue(TimerSource::system());
-  return *queue;
-}
-
-ToastQueue* ToastQueue::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+ToastQueue* ToastQueue::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<ToastQueue>(engine, "ToastQueue");
 }
 
 int ToastQueue::show(const QString& message, Action onTap, const QString& actionLabel) {

@@ -70,11 +70,10 @@ class ToastQueue : public QObject {
  public:
   using Action = std::function<void()>;
 
-  // No default constructor: QML must take the shared instance from `create`.
+  // No default constructor: QML takes the engine's queue, made by the wiring, from `create`.
   explicit ToastQueue(TimerSource& timers, QObject* parent = nullptr);
   ~ToastQueue() override;
-  static ToastQueue& instance();
-  static ToastQueue* create(QQmlEngine*, QJSEngine*);
+  static ToastQueue* create(QQmlEngine* engine, QJSEngine*);
 
   // Where the user is (tab and top page); a plain toast goes when this moves. Set by the wiring.
   std::function<QString()> navigationPlace;

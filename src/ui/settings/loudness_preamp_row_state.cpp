@@ -20,10 +20,10 @@ QString preampNumberText(int db) {
   return QStringLiteral("0");
 }
 
-LoudnessPreampRowState::LoudnessPreampRowState(MarksController& marks, QObject* parent)
+LoudnessPreampRowState::LoudnessPreampRowState(MarksController& marks, KitTexts& texts, QObject* parent)
     : QObject(parent), marks_(marks), shown_(wholeDb(marks.preampDb())) {
   connect(&marks_, &MarksController::changed, this, &LoudnessPreampRowState::follow);
-  connect(&KitTexts::instance(), &KitTexts::catalogueChanged, this, &LoudnessPreampRowState::valueChanged);
+  connect(&texts, &KitTexts::catalogueChanged, this, &LoudnessPreampRowState::valueChanged);
 }
 
 QString LoudnessPreampRowState::valueText() const { return L::of().setPreampDb(preampNumberText(shown_)); }

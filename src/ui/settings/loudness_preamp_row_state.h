@@ -6,6 +6,7 @@
 
 namespace pylo {
 
+class KitTexts;
 class MarksController;
 
 // The preamp in whole dB as its row shows it: "+3", "0", "−12" (with the minus sign U+2212).
@@ -25,7 +26,8 @@ class LoudnessPreampRowState : public QObject {
   static constexpr int kLowest = -12;
   static constexpr int kHighest = 6;
 
-  explicit LoudnessPreampRowState(MarksController& marks, QObject* parent = nullptr);
+  // The value's text follows a change of the `texts` catalogue.
+  LoudnessPreampRowState(MarksController& marks, KitTexts& texts, QObject* parent = nullptr);
 
   int value() const { return shown_; }
   QString valueText() const;

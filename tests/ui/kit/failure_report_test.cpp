@@ -15,7 +15,7 @@ class FailureLogTest : public ::testing::Test {
     log.debugLog = nullptr;
     log.recordCrash = nullptr;
   }
-  FailureLog& log = FailureLog::instance();
+  FailureLog log;
   QStringList lines;
   QStringList crashes;
 };

@@ -13,6 +13,7 @@
 #include "ui/kit/selected_listenable.h"
 #include "ui/kit/shown_listenable.h"
 #include "ui/kit/song_look.h"
+#include "ui/shell/screen_objects.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
@@ -92,7 +93,10 @@ TEST(PyloContextTest, AScopeAccentWinsOverTheAppAccent) {
 
 class EqBarsTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
+  }
   void TearDown() override { PyloMotion::instance().setPreferred(false); }
 
   QQuickItem* load(const QByteArray& source) {
@@ -104,6 +108,7 @@ class EqBarsTest : public ::testing::Test {
     return root.get();
   }
 
+  ScreenObjects screens;
   QQmlEngine engine;
   QQuickWindow window;
   std::unique_ptr<QQuickItem> root;

@@ -133,13 +133,7 @@ class RefreshButtonTest : public ::testing::Test {
     window.resize(200, 200);
     button.setParentItem(window.contentItem());
     button.start = held.start();
-  }
-  void TearDown() override {
-    auto& stack = SheetStack::instance();
-    while (const int top = stack.top()) {
-      stack.dismiss(top);
-      stack.released(top);
-    }
+    button.sheets = &stack;
   }
   bool key(QEvent::Type type, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
     QKeyEvent event(type, Qt::Key_F5, modifiers, QString(), repeat);
@@ -147,6 +141,7 @@ class RefreshButtonTest : public ::testing::Test {
     return filter->eventFilter(&window, &event);
   }
 
+  SheetStack stack{nullptr};
   QQuickWindow window;
   RefreshButtonState button;
   HeldRefresh held;
@@ -171,10 +166,10 @@ TEST_F(RefreshButtonTest, OnlyAFreshKeyDownCountsWhateverTheModifiers) {
 }
 
 TEST_F(RefreshButtonTest, APanelAboveThePageLeavesTheKeyToOthers) {
-  SheetStack::instance().showDialog(nullptr, {});
+  stack.showDialog(nullptr, {});
   EXPECT_FALSE(key(QEvent::KeyPress));
   EXPECT_EQ(held.starts, 0);
-  button.setSheetId(SheetStack::instance().top());
+  button.setSheetId(stack.top());
   EXPECT_TRUE(key(QEvent::KeyPress)) << "a button in the panel on top still takes it";
 }
 

@@ -7,6 +7,7 @@
 #include "core/storage/preferences.h"
 #include "state/library/marks_controller.h"
 #include "support/manual_timers.h"
+#include "ui/kit/kit_texts.h"
 
 namespace pylo {
 namespace {
@@ -28,12 +29,13 @@ class LoudnessPreampRowTest : public testing::TestWithParam<PreampCase> {
   Preferences prefs;
   test::ManualTimers timers;
   MarksController marks{prefs, &timers};
+  KitTexts texts{nullptr};
 };
 
 TEST_P(LoudnessPreampRowTest, ShowsWholeDbAndStepsWithinTheBounds) {
   const PreampCase& c = GetParam();
   marks.setPreampDb(c.stored);
-  LoudnessPreampRowState row(marks);
+  LoudnessPreampRowState row(marks, texts);
   EXPECT_EQ(row.valueText(), c.text);
   EXPECT_EQ(row.lowerDimmed(), c.lowerDimmed);
   EXPECT_EQ(row.raiseDimmed(), c.raiseDimmed);
@@ -58,7 +60,8 @@ TEST(LoudnessPreampRowChangesTest, TellsOnlyWhenTheShownValueMoves) {
   Preferences prefs;
   test::ManualTimers timers;
   MarksController marks(prefs, &timers);
-  LoudnessPreampRowState row(marks);
+  KitTexts texts(nullptr);
+  LoudnessPreampRowState row(marks, texts);
   QSignalSpy moved(&row, &LoudnessPreampRowState::valueChanged);
   marks.setNormalize(true);
   marks.setPreampDb(0.2);
@@ -68,6 +71,8 @@ TEST(LoudnessPreampRowChangesTest, TellsOnlyWhenTheShownValueMoves) {
   EXPECT_EQ(row.valueText(), u"+1 dB"_s);
   marks.setPreampDb(1.3);
   EXPECT_EQ(moved.count(), 1) << "1.3 still shows as 1";
+  texts.catalogueReplaced();
+  EXPECT_EQ(moved.count(), 2) << "another language tells the text again";
 }
 
 }  // namespace

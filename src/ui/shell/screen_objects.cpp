@@ -1,0 +1,21 @@
+#include "ui/shell/screen_objects.h"
+
+#include "ui/kit/engine_objects.h"
+
+namespace pylo {
+
+ScreenObjects::ScreenObjects(TimerSource& timers) : toasts(timers), pulls(timers, toasts) {}
+
+void ScreenObjects::provideTo(QQmlEngine& engine) {
+  EngineObjects::provide(engine, toasts);
+  EngineObjects::provide(engine, sheets);
+  EngineObjects::provide(engine, failures);
+  EngineObjects::provide(engine, pulls);
+  EngineObjects::provide(engine, accents);
+  EngineObjects::provide(engine, texts);
+  EngineObjects::provide(engine, words);
+  EngineObjects::provide(engine, kit);
+  EngineObjects::provide(engine, art);
+}
+
+}  // namespace pylo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/util/timer_source.h"
+#include "ui/art/art_image_provider.h"
+#include "ui/kit/button_rules.h"
+#include "ui/kit/failure_report.h"
+#include "ui/kit/kit_texts.h"
+#include "ui/kit/kit_words.h"
+#include "ui/kit/pylo_context.h"
+#include "ui/kit/refresh.h"
+#include "ui/kit/sheet_stack.h"
+#include "ui/kit/toast_queue.h"
+
+class QQmlEngine;
+
+namespace pylo {
+
+// The objects with state that the screens bind to, one set per QML engine: the start-up makes
+// the program's set before the first screen loads, and each test makes its own.
+struct ScreenObjects {
+  explicit ScreenObjects(TimerSource& timers = TimerSource::system());
+  ScreenObjects(const ScreenObjects&) = delete;
+  ScreenObjects& operator=(const ScreenObjects&) = delete;
+
+  // Hands every object to the engine's singletons; the set must outlive the engine's screens.
+  void provideTo(QQmlEngine& engine);
+
+  ToastQueue toasts;
+  SheetStack sheets{nullptr};
+  FailureLog failures;
+  PullRunner pulls;
+  AppAccents accents{nullptr};
+  KitTexts texts{nullptr};
+  KitWords words{nullptr};
+  PyloKit kit{nullptr};
+  PyloArt art{nullptr};
+};
+
+}  // namespace pylo
