@@ -1,16 +1,12 @@
 import QtQuick
 import Pylo.Ui
 
-// The root of the screens: the service container for everything below, in the interface
-// language of the settings. The home screen (the root shell once onboarding is done, else the
-// onboarding flow, as `app.home` says) is shown on the page.
+// The root of the screens, in the interface language of the settings; the scope gives the C++
+// items below it the service container. The home screen (the root shell once onboarding is
+// done, else the onboarding flow, as `app.home` says) is shown on the page.
 AppScope {
     id: root
     objectName: "rootScreen"
-
-    required property PyloApp app
-
-    services: app.services
 
     Binding {
         target: Qt

@@ -43,7 +43,9 @@ TEST_F(RootScreen, PutsTheContainerAboveThePageInTheSettingsLanguage) {
   ASSERT_TRUE(root) << component.errorString().toStdString();
   auto* page = root->findChild<QQuickItem*>(QStringLiteral("homePage"));
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(AppScope::of(page), services.get());
+  EXPECT_EQ(AppScope::of(page), services.get()) << "the C++ items below reach the container";
+  EXPECT_FALSE(root->property("services").isValid()) << "QML is not handed the container";
+  EXPECT_EQ(app.metaObject()->indexOfProperty("services"), -1);
   EXPECT_EQ(engine.uiLanguage(), QStringLiteral("de"));
   test::await(preferences.setString(QStringLiteral("language"), QStringLiteral("fr")));
   EXPECT_EQ(engine.uiLanguage(), QStringLiteral("fr"));

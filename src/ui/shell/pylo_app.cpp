@@ -33,7 +33,6 @@ PyloApp::PyloApp(AppServices& services, QObject* parent)
   connect(&services.language(), &AppLanguage::changed, this, &PyloApp::languageChanged);
 }
 
-QObject* PyloApp::services() const { return &services_; }
 
 void PyloApp::built() { StartupLog::once(QStringLiteral("app built")); }
 

@@ -9,13 +9,13 @@ namespace pylo {
 class AppServices;
 class SettingsStore;
 
-// The root of the screens of a successful start: holds the service container, follows the
-// settings (home screen, locale) and keeps the host's launch page in step with them.
+// The root of the screens of a successful start: holds the service container for the C++ side
+// (QML is not handed the container), follows the settings (home screen, locale) and keeps the
+// host's launch page in step with them.
 class PyloApp : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the start-up")
-  Q_PROPERTY(QObject* services READ services CONSTANT)
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(pylo::PyloApp::Home home READ home NOTIFY homeChanged)
   Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
@@ -26,7 +26,7 @@ class PyloApp : public QObject {
 
   explicit PyloApp(AppServices& services, QObject* parent = nullptr);
 
-  QObject* services() const;
+  AppServices& services() const { return services_; }
   QString title() const { return QStringLiteral("Pylo"); }
   Home home() const { return home_; }
   // The interface's locale as a language tag ("de", "zh-Hant"): the active language of the

@@ -16,27 +16,29 @@ class AppScopeTest : public testing::Test {
   void SetUp() override {
     services = test::await(AppServices::bootstrap(ServicesInputs{Completion<bool>(), &preferences, std::nullopt}));
     ASSERT_TRUE(services);
+    app = std::make_unique<PyloApp>(*services);
   }
   void TearDown() override { installSharedWords(lookupL(u"en")); }
 
   Preferences preferences;
   std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
 };
 
 TEST_F(AppScopeTest, ItemsBelowReachTheNearestContainer) {
   AppScope scope;
-  scope.setServices(services.get());
+  scope.setApp(app.get());
   QQuickItem page(&scope);
   QQuickItem row(&page);
   EXPECT_EQ(AppScope::of(&row), services.get());
   EXPECT_EQ(AppScope::of(&page), services.get());
 }
 
-TEST_F(AppScopeTest, TheSameContainerAgainTellsNobody) {
+TEST_F(AppScopeTest, TheSameAppAgainTellsNobody) {
   AppScope scope;
-  QSignalSpy told(&scope, &AppScope::servicesChanged);
-  scope.setServices(services.get());
-  scope.setServices(services.get());
+  QSignalSpy told(&scope, &AppScope::appChanged);
+  scope.setApp(app.get());
+  scope.setApp(app.get());
   EXPECT_EQ(told.count(), 1);
 }
 

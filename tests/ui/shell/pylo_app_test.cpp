@@ -36,7 +36,7 @@ TEST_F(PyloAppTest, FinishingOnboardingSwitchesTheHomeWithoutARestart) {
   start();
   EXPECT_EQ(app->home(), PyloApp::Home::onboarding);
   EXPECT_EQ(app->title(), QStringLiteral("Pylo"));
-  EXPECT_EQ(app->services(), services.get());
+  EXPECT_EQ(&app->services(), services.get());
   QSignalSpy home(app.get(), &PyloApp::homeChanged);
   set("onboardingDone", true);
   EXPECT_EQ(app->home(), PyloApp::Home::rootShell);
