@@ -3,44 +3,40 @@
 #include <QDateTime>
 #include <cmath>
 
-#include "playback/player_controller.h"
 
 namespace pylo {
 
-PlayTimeSampler::PlayTimeSampler(PlayerController& player, PlaybackHandler& handler, TimerSource& timers,
-                                 QObject* parent)
-    : QObject(parent), player_(player), timers_(timers), speed_(speedOf(player.effectiveSpeed())) {
-  connect(&handler, &PlaybackHandler::playingChanged, this, [this, &handler] {
-    if (handler.playingNow()) {
-      start();
-    } else {
-      stop();
-    }
-  });
-  connect(&handler, &PlaybackHandler::currentIndexChanged, this, &PlayTimeSampler::flush);
-  // The part before a speed change is reported at the speed it was heard at.
-  connect(&player_, &PlayerController::speedChanged, this, [this] {
-    flush();
-    speed_ = speedOf(player_.effectiveSpeed());
-  });
-}
+PlayTimeSampler::PlayTimeSampler(TimerSource& timers, QObject* parent) : QObject(parent), timers_(timers) {}
 
 PlayTimeSampler::~PlayTimeSampler() = default;
 
+void PlayTimeSampler::notePlaying(bool playing) {
+  if (playing) {
+    start();
+  } else {
+    stop();
+  }
+}
+
+void PlayTimeSampler::noteSpeedChange() {
+  flush();
+  speed_ = speedNow();
+}
+
 // A speed that is not a positive number (a bad stored value) counts as normal speed, so that
 // heard time is never zero or negative because of it.
-double PlayTimeSampler::speedOf(double speed) const { return std::isfinite(speed) && speed > 0 ? speed : 1.0; }
-
-std::optional<QString> PlayTimeSampler::currentId() const {
-  const TrackPtr track = player_.currentTrack();
-  return track ? std::optional<QString>(track->id) : std::nullopt;
+double PlayTimeSampler::speedNow() const {
+  const double now = speed ? speed() : 1.0;
+  return std::isfinite(now) && now > 0 ? now : 1.0;
 }
+
+std::optional<QString> PlayTimeSampler::currentId() const { return currentSongId ? currentSongId() : std::nullopt; }
 
 void PlayTimeSampler::start() {
   if (sampler_) return;
   sampleStart_ = nowMs ? nowMs() : QDateTime::currentMSecsSinceEpoch();
   sampleTrackId_ = currentId();
-  speed_ = speedOf(player_.effectiveSpeed());
+  speed_ = speedNow();
   sampler_ = timers_.start(period, [this] { tick(); });
 }
 

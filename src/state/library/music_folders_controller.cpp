@@ -7,7 +7,6 @@
 #include "core/async/workers.h"
 #include "core/stores/settings_store.h"
 #include "data/library/music_folder_paths.h"
-#include "state/library/library_controller.h"
 
 namespace pylo {
 
@@ -54,8 +53,8 @@ QCoro::Task<AddFolderResult> MusicFoldersController::addChosen(QString chosen) {
     co_await std::move(stored);
     emit changed();
   }
-  if (library_) {
-    auto scan = library_->rescan();
+  if (rescan) {
+    auto scan = rescan();
     co_await std::move(scan);
   }
   // The songs are counted under the path the library walked.
@@ -89,9 +88,8 @@ QCoro::Task<AddFolderResult> MusicFoldersController::add() { co_return AddFolder
 QCoro::Task<> MusicFoldersController::remove(PickedFolder folder) {
   auto released = release(std::move(folder));
   co_await std::move(released);
-  if (!library_) co_return;
-  library_->refreshFolderFilter();
-  if (library_->status() != LibraryStatus::permissionDenied) startRescan();
+  if (refreshFolderFilter) refreshFolderFilter();
+  if (!accessDenied || !accessDenied()) startRescan();
 }
 
 QCoro::Task<bool> MusicFoldersController::grantAccess() {
@@ -124,10 +122,10 @@ bool MusicFoldersController::fromPicked(const QString& path) {
 }
 
 int MusicFoldersController::songsUnder(const QString& path) const {
-  if (!library_) return 0;
+  if (!folderCounts) return 0;
   const QString prefix = path.endsWith(u'/') ? path : path + u'/';
   int count = 0;
-  const QMap<QString, int> counts = library_->folderCounts();
+  const QMap<QString, int> counts = folderCounts();
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
     if (it.key() == path || it.key().startsWith(prefix)) count += it.value();
   }
@@ -174,7 +172,7 @@ QCoro::Task<MediaAccessState> MusicFoldersController::requestAccess() {
 }
 
 void MusicFoldersController::startRescan() {
-  if (library_) library_->rescan();
+  if (rescan) rescan();
 }
 
 }  // namespace pylo

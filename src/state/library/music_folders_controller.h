@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,7 +17,6 @@
 namespace pylo {
 
 class ChannelEnd;
-class LibraryController;
 class SettingsStore;
 
 enum class AddFolderOutcome {
@@ -51,8 +52,14 @@ class MusicFoldersController : public QObject {
                                   std::unique_ptr<OpenMediaAccess> media = nullptr, QObject* parent = nullptr);
   ~MusicFoldersController() override;
 
-  LibraryController* library() const { return library_; }
-  void setLibrary(LibraryController* library) { library_ = library; }
+  // What it asks of the library; filled by the wiring, empty by default (then nothing is
+  // rescanned and no song is counted).
+  std::function<QCoro::Task<>()> rescan;
+  std::function<void()> refreshFolderFilter;
+  // The library was refused the permission to read the music.
+  std::function<bool()> accessDenied;
+  // Songs per folder path.
+  std::function<QMap<QString, int>()> folderCounts;
 
   // The folders this desktop scans, in the order they were added.
   QStringList musicFolders() const;
@@ -84,7 +91,6 @@ class MusicFoldersController : public QObject {
   void startRescan();
 
   SettingsStore& settings_;
-  LibraryController* library_ = nullptr;
   std::optional<QList<PickedFolder>> folders_;
   ChannelFolderTrees trees_;
   std::unique_ptr<OpenMediaAccess> media_;

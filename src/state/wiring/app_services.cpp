@@ -14,6 +14,7 @@
 #include "state/settings/settings_controller.h"
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
+#include "state/wiring/music_folders_wiring.h"
 #include "state/wiring/sources_wiring.h"
 #include "state/library/like_rehoming.h"
 
@@ -160,7 +161,7 @@ QCoro::Task<> AppServices::makeMusicFolders(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
-  if (build.musicFolders) build.musicFolders->setLibrary(build.library->library.get());
+  if (build.musicFolders) wireMusicFolders(*build.musicFolders, *build.library->library);
   co_return;
 }
 

@@ -51,11 +51,24 @@ void wireSavedSession(PyloAudioHandler& handler, PlayerController& player, Playb
 
 }  // namespace
 
+void wirePlayTimeSampler(PlaybackHandler& handler, PlayerController& player, PlayTimeSampler& sampler) {
+  sampler.currentSongId = [&player]() -> std::optional<QString> {
+    const TrackPtr track = player.currentTrack();
+    return track ? std::optional<QString>(track->id) : std::nullopt;
+  };
+  sampler.speed = [&player] { return player.effectiveSpeed(); };
+  QObject::connect(&handler, &PlaybackHandler::playingChanged, &sampler,
+                   [&sampler, &handler] { sampler.notePlaying(handler.playingNow()); });
+  QObject::connect(&handler, &PlaybackHandler::currentIndexChanged, &sampler, &PlayTimeSampler::noteSongChange);
+  QObject::connect(&player, &PlayerController::speedChanged, &sampler, &PlayTimeSampler::noteSpeedChange);
+}
+
 void wirePlaybackSession(PyloAudioHandler& handler, PlayerController& player, PlaybackSession& session,
                          PlayTimeSampler& sampler) {
   wireStations(handler, player, session);
   wireMediaControls(handler, player, session);
   wireSavedSession(handler, player, session);
+  wirePlayTimeSampler(handler, player, sampler);
   player.flushPlaytime = [&sampler] { sampler.flush(); };
   sampler.loadingRestored = [&session] { return session.loadingRestored(); };
   if (QCoreApplication* app = QCoreApplication::instance())

@@ -3,6 +3,7 @@
 namespace pylo {
 
 class PyloAudioHandler;
+class PlaybackHandler;
 class PlayerController;
 class PlaybackSession;
 class PlayTimeSampler;
@@ -14,5 +15,9 @@ class PlayTimeSampler;
 // when the program quits.
 void wirePlaybackSession(PyloAudioHandler& handler, PlayerController& player, PlaybackSession& session,
                          PlayTimeSampler& sampler);
+
+// Tells the sampler when playing starts and stops, the song changes and the speed changes,
+// and lets it read the current song and the speed in effect from the player.
+void wirePlayTimeSampler(PlaybackHandler& handler, PlayerController& player, PlayTimeSampler& sampler);
 
 }  // namespace pylo

@@ -103,7 +103,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   w.player = std::make_unique<PlayerController>(*w.handler, *inputs.sources.registry, *w.playbackState,
                                                 speedStoreOver(inputs.settings), *w.pending);
   w.session = std::make_unique<PlaybackSession>(*w.player, *w.handler, *w.playbackState, w.positionFile.get());
-  w.sampler = std::make_unique<PlayTimeSampler>(*w.player, *w.handler);
+  w.sampler = std::make_unique<PlayTimeSampler>();
   wirePlaybackSession(*w.handler, *w.player, *w.session, *w.sampler);
 
   ListenerStores& stores = inputs.stores;

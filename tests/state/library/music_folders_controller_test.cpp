@@ -11,6 +11,7 @@
 #include "core/stores/settings_store.h"
 #include "data/library/audio_file_discovery.h"
 #include "state/library/library_controller.h"
+#include "state/wiring/music_folders_wiring.h"
 #include "support/async.h"
 #include "support/files.h"
 #include "support/manual_timers.h"
@@ -72,7 +73,7 @@ struct Session {
   explicit Session(const QString& prefsPath, std::unique_ptr<OpenMediaAccess> media = nullptr)
       : prefs(prefsPath), folders(settings, nullptr, std::move(media)) {
     test::await(prefs.load());
-    folders.setLibrary(&library);
+    wireMusicFolders(folders, library);
   }
 
   Preferences prefs;

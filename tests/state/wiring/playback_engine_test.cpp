@@ -38,7 +38,7 @@ struct Engine {
   PositionFile positionFile;
   PlayerController player{handler, registry, store, SpeedStore{}, pending};
   PlaybackSession session{player, handler, store, &positionFile};
-  PlayTimeSampler sampler{player, handler};
+  PlayTimeSampler sampler;
 };
 
 class PlaybackEngineTest : public ::testing::Test {

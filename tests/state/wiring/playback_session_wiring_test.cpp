@@ -27,7 +27,7 @@ TEST(PlaybackSessionWiring, TheMediaControlsPlayLoadsTheRestoredQueue) {
   PendingAudio pending{dir.path()};
   PlayerController player{handler, registry, store, SpeedStore{}, pending};
   PlaybackSession session{player, handler, store, nullptr};
-  PlayTimeSampler sampler{player, handler};
+  PlayTimeSampler sampler;
   wirePlaybackSession(handler, player, session, sampler);
 
   TrackList library;

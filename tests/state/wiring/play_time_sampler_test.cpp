@@ -11,6 +11,7 @@
 #include "playback/fake_playback_handler.h"
 #include "playback/music_folder_source.h"
 #include "playback/player_controller.h"
+#include "state/wiring/playback_session_wiring.h"
 #include "support/async.h"
 #include "support/manual_timers.h"
 
@@ -39,7 +40,8 @@ class PlayTimeSamplerTest : public ::testing::Test {
     registry.registerSource(std::make_shared<test::MusicFolderSource>());
     player = std::make_unique<PlayerController>(handler, registry, store,
                                                 SpeedStore{[this] { return storedSpeed; }, {}}, pending, timers);
-    sampler = std::make_unique<PlayTimeSampler>(*player, handler, tickTimers);
+    sampler = std::make_unique<PlayTimeSampler>(tickTimers);
+    wirePlayTimeSampler(handler, *player, *sampler);
     sampler->nowMs = [this] { return now; };
     sampler->notePlaytime = [this](const QString& id, qint64 wall, qint64 heard) {
       reports.append({id, wall, heard});
