@@ -15,7 +15,7 @@
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
 #include "data/library/folder_access.h"
-#include "desktop/media_controls.h"
+#include "desktop/desktop_wiring.h"
 #include "startup_test_hook.h"
 #include "state/library/selection_controller.h"
 #include "ui/motion/pylo_haptics.h"
@@ -94,21 +94,14 @@ QCoro::Task<Nothing> AppStart::buildServices(Completion<bool> cloudReady, std::o
   failIfAsked(QStringLiteral("services"));
   ServicesInputs inputs{std::move(cloudReady), preferences_.get(), accent};
   inputs.channels = &channels_;
-  inputs.startAudioService = [this](PyloAudioHandler& handler, PlayerController& player) {
-    return startMediaControls(handler, player);
-  };
+  desktop_ = std::make_unique<DesktopWiring>(MediaControlsHooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }});
+  inputs.startAudioService = desktop_->audioServiceStart();
   QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);
   services_ = co_await std::move(building);
   if (!services_) throw std::runtime_error("the start-up gave up on the services");
   QCoro::Task<QQmlComponent*> loading = loadComponent(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
   rootScreen_ = co_await std::move(loading);
   co_return Nothing{};
-}
-
-bool AppStart::startMediaControls(PyloAudioHandler& handler, PlayerController& player) {
-  MediaControlsHooks hooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }};
-  mediaControls_ = publishMediaControls(handler, player, std::move(hooks), QDBusConnection::sessionBus());
-  return mediaControls_ != nullptr;
 }
 
 void AppStart::raiseWindow() {

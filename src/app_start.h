@@ -22,7 +22,7 @@ class QQmlComponent;
 namespace pylo {
 
 class ChannelEnd;
-class MprisService;
+class DesktopWiring;
 
 // The start-up of this program: the real bodies of the start-up steps, in the window that
 // the application module made for the host.
@@ -56,7 +56,6 @@ class AppStart : public QObject, public StartupPlan {
  private:
   QCoro::Task<QQmlComponent*> loadComponent(QUrl url);
   void fillWindow(QQuickItem* item);
-  bool startMediaControls(PyloAudioHandler& handler, PlayerController& player);
   void raiseWindow();
 
   QQmlApplicationEngine& engine_;
@@ -69,8 +68,8 @@ class AppStart : public QObject, public StartupPlan {
   // Stops the container's wiring once the start-up has given up on it.
   Stopper servicesStop_;
   std::unique_ptr<AppServices> services_;
-  // Goes before the services, whose player it answers for.
-  std::unique_ptr<MprisService> mediaControls_;
+  // Goes before the services, whose player its media controls answer for.
+  std::unique_ptr<DesktopWiring> desktop_;
   std::unique_ptr<PyloApp> app_;
   QQmlComponent* rootScreen_ = nullptr;
   StartupFailureScreen* failure_ = nullptr;

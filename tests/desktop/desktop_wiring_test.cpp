@@ -1,0 +1,65 @@
+#include "desktop/desktop_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <QDBusInterface>
+#include <QTemporaryDir>
+
+#include "core/storage/preferences.h"
+#include "core/stores/playback_state_store.h"
+#include "playback/pending_audio.h"
+#include "playback/player_controller.h"
+#include "support/async.h"
+
+namespace pylo {
+namespace {
+
+class DesktopWiringTest : public ::testing::Test {
+ protected:
+  MediaControlsHooks window() {
+    return {[this] { ++raised; }, [this] { ++quit; }};
+  }
+
+  QTemporaryDir dir;
+  PyloAudioHandler handler{MediaPlayerOptions{"null", true}};
+  MediaSourceRegistry registry;
+  Preferences preferences;
+  PlaybackStateStore store{preferences};
+  PendingAudio pending{dir.filePath("support")};
+  PlayerController player{handler, registry, store, SpeedStore{}, pending};
+  int raised = 0;
+  int quit = 0;
+};
+
+TEST_F(DesktopWiringTest, ABusThatIsNotThereLeavesNoControls) {
+  const QDBusConnection absent = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                                               QStringLiteral("pylo-absent-wiring"));
+  {
+    DesktopWiring desktop(window(), absent);
+    EXPECT_FALSE(desktop.audioServiceStart()(handler, player));
+    EXPECT_EQ(desktop.mediaControls(), nullptr);
+  }
+  QDBusConnection::disconnectFromBus(QStringLiteral("pylo-absent-wiring"));
+}
+
+// The controls the wiring published answer from the bus with the window's hooks.
+class DesktopWiringMprisOnBus : public DesktopWiringTest {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+  }
+};
+
+TEST_F(DesktopWiringMprisOnBus, RaiseFromTheBusRaisesTheWindow) {
+  DesktopWiring desktop(window());
+  ASSERT_TRUE(desktop.audioServiceStart()(handler, player));
+  ASSERT_NE(desktop.mediaControls(), nullptr);
+  QDBusInterface root(QStringLiteral("org.mpris.MediaPlayer2.pylo"), QStringLiteral("/org/mpris/MediaPlayer2"),
+                      QStringLiteral("org.mpris.MediaPlayer2"), QDBusConnection::sessionBus());
+  root.asyncCall(QStringLiteral("Raise"));
+  EXPECT_TRUE(test::spinUntil([&] { return raised == 1; }));
+  EXPECT_EQ(quit, 0);
+}
+
+}  // namespace
+}  // namespace pylo
