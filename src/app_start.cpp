@@ -44,7 +44,7 @@ int AppStart::installTrustedRoots() {
 
 QCoro::Task<Nothing> AppStart::openPreferences() {
   failIfAsked(QStringLiteral("preferences"));
-  preferences_ = std::make_unique<Preferences>(Preferences::defaultPath());
+  preferences_ = std::make_unique<Preferences>(Preferences::defaultPath(), &termination_);
   co_await preferences_->load();
   co_return Nothing{};
 }

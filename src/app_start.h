@@ -11,6 +11,7 @@
 #include "core/startup/startup_sequence.h"
 #include "core/storage/preferences.h"
 #include "core/system/settings_portal.h"
+#include "core/termination_watch.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
@@ -61,6 +62,7 @@ class AppStart : public QObject, public StartupPlan {
   QQmlApplicationEngine& engine_;
   QPointer<QQuickWindow> window_;
   ChannelEnd& channels_;
+  TerminationWatch termination_;
   // Outlives every screen made here.
   std::unique_ptr<ScreenObjects> screens_;
   std::unique_ptr<Preferences> preferences_;

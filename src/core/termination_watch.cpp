@@ -27,14 +27,12 @@ extern "C" void onTerminate(int) {
 }  // namespace
 #endif
 
-// Never destroyed: the handler may fire until the process ends.
-TerminationWatch& TerminationWatch::instance() {
-  static TerminationWatch* watch = new TerminationWatch;
-  return *watch;
-}
-
-TerminationWatch::TerminationWatch() {
+TerminationWatch::TerminationWatch(QObject* parent) : QObject(parent) {
 #ifdef Q_OS_UNIX
+  if (wakeFds[0] != -1) {
+    qWarning("Pylo: termination watch not installed (another one is)");
+    return;
+  }
   if (::pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
     qWarning("Pylo: termination watch not installed (pipe failed)");
     return;
@@ -46,6 +44,20 @@ TerminationWatch::TerminationWatch() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
+#endif
+}
+
+TerminationWatch::~TerminationWatch() {
+#ifdef Q_OS_UNIX
+  if (!notifier_) return;
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGTERM, &action, nullptr);
+  delete notifier_;
+  ::close(wakeFds[0]);
+  ::close(wakeFds[1]);
+  wakeFds[0] = wakeFds[1] = -1;
 #endif
 }
 

@@ -143,12 +143,11 @@ bool Preferences::RestoreWrites::active() { return restoreWriteDepth > 0; }
 
 Preferences::Preferences() : d(std::make_unique<Impl>()) {}
 
-Preferences::Preferences(QString path) : d(std::make_unique<Impl>()) {
+Preferences::Preferences(QString path, TerminationWatch* termination) : d(std::make_unique<Impl>()) {
   d->path = std::move(path);
-  if (QCoreApplication* app = QCoreApplication::instance()) {
+  if (QCoreApplication* app = QCoreApplication::instance())
     connect(app, &QCoreApplication::aboutToQuit, this, &Preferences::flush);
-    connect(&TerminationWatch::instance(), &TerminationWatch::terminating, this, &Preferences::flush);
-  }
+  if (termination) connect(termination, &TerminationWatch::terminating, this, &Preferences::flush);
 }
 
 Preferences::~Preferences() { flush(); }

@@ -28,15 +28,18 @@ enum class PrefWrite {
 // to a typed value (a real stays a real: 2.0 is written "2.0"). Opened once; reads are answered
 // from memory; writes and removals change the memory copy at once and are saved in the
 // background (atomic replace), coalesced; a setter's task completes when its change has been
-// written. Pending saves are written at quit and on SIGTERM. An unreadable file is set aside
+// written. Pending saves are written at quit and on the SIGTERM its watch tells. An unreadable file is set aside
 // as "preferences.json.corrupt" (the first damaged copy is kept) and the store starts empty.
+class TerminationWatch;
+
 class Preferences : public QObject {
   Q_OBJECT
  public:
   // A store that only lives in memory (tests, and the fallback when the file cannot be opened).
   Preferences();
-  // A store backed by the file at `path`; load() reads it.
-  explicit Preferences(QString path);
+  // A store backed by the file at `path`; load() reads it. With a `termination` watch, what is
+  // pending is written when it tells.
+  explicit Preferences(QString path, TerminationWatch* termination = nullptr);
   ~Preferences() override;
 
   // "preferences.json" in the application-support folder.

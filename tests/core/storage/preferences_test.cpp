@@ -144,14 +144,15 @@ TEST_F(PreferencesFile, FlushWaitsForTheRunningSaveThenWritesTheRest) {
 }
 
 TEST_F(PreferencesFile, SigtermWritesWhatIsPendingBeforeQuitting) {
-  Preferences prefs(path);
+  TerminationWatch watch;
+  ASSERT_TRUE(watch.installed());
+  Preferences prefs(path, &watch);
   test::await(prefs.load());
   bool quitAsked = false;
-  TerminationWatch::instance().quit = [&] { quitAsked = true; };
+  watch.quit = [&] { quitAsked = true; };
   auto pending = prefs.setString("last", "term");
   ::raise(SIGTERM);
   EXPECT_TRUE(test::spinUntil([&] { return quitAsked; }));
-  TerminationWatch::instance().quit = {};
   EXPECT_EQ(fileBytes(path), R"({"last":"term"})");
   test::await(std::move(pending));
 }
