@@ -47,9 +47,11 @@ QString lostSignInName(LostSignIn signIn) {
   return {};
 }
 
-QuarantineNotice& QuarantineNotice::instance() {
-  static QuarantineNotice notice;
-  return notice;
+QuarantineNotice::QuarantineNotice(Preferences& preferences) : QObject(&preferences) {}
+
+QuarantineNotice& QuarantineNotice::of(Preferences& preferences) {
+  if (auto* made = preferences.findChild<QuarantineNotice*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
+  return *new QuarantineNotice(preferences);
 }
 
 void QuarantineNotice::record(Preferences& preferences, const QString& name) {
@@ -58,7 +60,7 @@ void QuarantineNotice::record(Preferences& preferences, const QString& name) {
     names << name;
     preferences.setStringList(kKey, names);
   }
-  QuarantineNotice& notice = instance();
+  QuarantineNotice& notice = of(preferences);
   ++notice.changes_;
   emit notice.changesChanged();
 }

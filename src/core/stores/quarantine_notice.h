@@ -58,12 +58,14 @@ struct QuarantineWords {
 };
 
 // The names of stores whose saved data was set aside, kept under "quarantineNotice" until the
-// shell has told the user. `changes` counts every recording so the shell can listen.
+// shell has told the user. `changes` counts every recording so the shell can listen; the count
+// belongs to the preferences store it records into, so each store (each run, each test) has its own.
 class QuarantineNotice : public QObject {
   Q_OBJECT
   Q_PROPERTY(int changes READ changes NOTIFY changesChanged)
  public:
-  static QuarantineNotice& instance();
+  // The notice of `preferences`, made with it on first use and gone with it.
+  static QuarantineNotice& of(Preferences& preferences);
 
   int changes() const { return changes_; }
 
@@ -76,7 +78,7 @@ class QuarantineNotice : public QObject {
   void changesChanged();
 
  private:
-  QuarantineNotice() = default;
+  explicit QuarantineNotice(Preferences& preferences);
   int changes_ = 0;
 };
 

@@ -4,11 +4,6 @@
 
 namespace pylo {
 
-SystemNotices& SystemNotices::instance() {
-  static SystemNotices notices;
-  return notices;
-}
-
 void SystemNotices::raise(SystemNotice notice) {
   if (holds(notice)) return;
   notices_ << notice;
@@ -20,9 +15,8 @@ void SystemNotices::settle(SystemNotice notice) {
   if (notices_.removeAll(notice) > 0) emit changed();
 }
 
-void settleSystemNotice(SystemNotice notice) { SystemNotices::instance().settle(notice); }
-
-QCoro::Task<> showSystemNotice(SystemNoticeScreen screen, Preferences& preferences, SystemNotice notice) {
+QCoro::Task<> showSystemNotice(SystemNoticeScreen screen, Preferences& preferences, SystemNotices& notices,
+                               SystemNotice notice) {
   const SystemNoticeWords& words = screen.words;
   switch (notice) {
     case SystemNotice::soundEngineMissing:
@@ -38,7 +32,7 @@ QCoro::Task<> showSystemNotice(SystemNoticeScreen screen, Preferences& preferenc
       break;
     }
   }
-  settleSystemNotice(notice);
+  notices.settle(notice);
 }
 
 }  // namespace pylo

@@ -14,11 +14,12 @@ class Preferences;
 // Conditions of the running system the user must hear about once, in this order.
 enum class SystemNotice { keyringMissing, soundEngineMissing };
 
-// The process-wide set of raised system notices; listeners hear of every change.
+// The raised system notices of a run, kept by the service container; listeners hear of every
+// change.
 class SystemNotices : public QObject {
   Q_OBJECT
  public:
-  static SystemNotices& instance();
+  using QObject::QObject;
 
   QList<SystemNotice> notices() const { return notices_; }
   bool holds(SystemNotice notice) const { return notices_.contains(notice); }
@@ -30,11 +31,8 @@ class SystemNotices : public QObject {
   void changed();
 
  private:
-  SystemNotices() = default;
   QList<SystemNotice> notices_;
 };
-
-void settleSystemNotice(SystemNotice notice);
 
 // The notices' words in the interface language. English until the catalogue provides them.
 struct SystemNoticeWords {
@@ -56,7 +54,8 @@ struct SystemNoticeScreen {
   SystemNoticeWords words;
 };
 
-// Shows the notice (the keyring notice only once per installation), then settles it.
-QCoro::Task<> showSystemNotice(SystemNoticeScreen screen, Preferences& preferences, SystemNotice notice);
+// Shows the notice (the keyring notice only once per installation), then settles it in `notices`.
+QCoro::Task<> showSystemNotice(SystemNoticeScreen screen, Preferences& preferences, SystemNotices& notices,
+                               SystemNotice notice);
 
 }  // namespace pylo

@@ -11,6 +11,7 @@
 
 #include "core/async/completion.h"
 #include "core/async/stopper.h"
+#include "core/stores/system_notices.h"
 #include "core/theme/colour.h"
 #include "domain/library/media_source.h"
 #include "state/wiring/language_wiring.h"
@@ -80,6 +81,8 @@ class AppServices : public QObject {
   PyloAudioHandler& audioHandler() const { return *playback_->handler; }
   // None until the late members are set.
   PlaybackStateStore* playbackState() const { return playbackState_; }
+  // The system notices raised in this run.
+  SystemNotices& systemNotices() const { return *systemNotices_; }
   // Completed once the media-session steps have ended.
   const Done& mediaSession() const { return playback_->mediaSession; }
 
@@ -136,6 +139,7 @@ class AppServices : public QObject {
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   PlaybackStateStore* playbackState_ = nullptr;
+  std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
   Done libraryReady_;
   Done libraryLoaded_;

@@ -17,8 +17,8 @@ const QuarantineWords kWords;
 
 TEST(QuarantineNotice, RecordsEachNameOnceAndCountsEveryRecording) {
   Preferences prefs;
-  QuarantineNotice& notice = QuarantineNotice::instance();
-  const int before = notice.changes();
+  QuarantineNotice& notice = QuarantineNotice::of(prefs);
+  EXPECT_EQ(notice.changes(), 0);
   int told = 0;
   auto connection = QObject::connect(&notice, &QuarantineNotice::changesChanged, [&] { ++told; });
   for (const QString& name : {u"playlists"_s, u"trackMemory"_s, u"songEq"_s, u"playlists"_s}) {
@@ -26,8 +26,18 @@ TEST(QuarantineNotice, RecordsEachNameOnceAndCountsEveryRecording) {
   }
   QObject::disconnect(connection);
   EXPECT_EQ(QuarantineNotice::pending(prefs), (QStringList{u"playlists"_s, u"trackMemory"_s, u"songEq"_s}));
-  EXPECT_EQ(notice.changes(), before + 4);
+  EXPECT_EQ(notice.changes(), 4);
   EXPECT_EQ(told, 4);
+}
+
+TEST(QuarantineNotice, EachPreferencesStoreCountsItsOwnRecordings) {
+  Preferences first;
+  Preferences second;
+  QuarantineNotice::record(first, u"playlists"_s);
+  EXPECT_EQ(&QuarantineNotice::of(first), &QuarantineNotice::of(first));
+  EXPECT_EQ(QuarantineNotice::of(first).changes(), 1);
+  EXPECT_EQ(QuarantineNotice::of(second).changes(), 0);
+  EXPECT_TRUE(QuarantineNotice::pending(second).isEmpty());
 }
 
 TEST(QuarantineNotice, DismissingEverythingRemovesThePreference) {
@@ -100,10 +110,6 @@ TEST(StoredValueError, ShapeNamesOnlyTheKindExceptForFormatErrors) {
 
 class SystemNoticeTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    settleSystemNotice(SystemNotice::keyringMissing);
-    settleSystemNotice(SystemNotice::soundEngineMissing);
-  }
   SystemNoticeScreen screen() {
     SystemNoticeScreen s;
     s.stillShown = [this] { return shown; };
@@ -115,47 +121,47 @@ class SystemNoticeTest : public ::testing::Test {
   }
 
   Preferences prefs;
+  SystemNotices notices;
   bool shown = true;
   QStringList titles;
 };
 
 TEST_F(SystemNoticeTest, RaisedTwiceIsHeldOnceAndSettlingTellsListeners) {
-  SystemNotices& notices = SystemNotices::instance();
   int told = 0;
   auto connection = QObject::connect(&notices, &SystemNotices::changed, [&] { ++told; });
   notices.raise(SystemNotice::soundEngineMissing);
   notices.raise(SystemNotice::keyringMissing);
   notices.raise(SystemNotice::soundEngineMissing);
   EXPECT_EQ(notices.notices(), (QList<SystemNotice>{SystemNotice::keyringMissing, SystemNotice::soundEngineMissing}));
-  settleSystemNotice(SystemNotice::keyringMissing);
-  settleSystemNotice(SystemNotice::keyringMissing);
+  notices.settle(SystemNotice::keyringMissing);
+  notices.settle(SystemNotice::keyringMissing);
   QObject::disconnect(connection);
   EXPECT_EQ(told, 3);
   EXPECT_EQ(notices.notices(), QList<SystemNotice>{SystemNotice::soundEngineMissing});
 }
 
 TEST_F(SystemNoticeTest, KeyringNoticeIsShownOncePerInstallation) {
-  SystemNotices::instance().raise(SystemNotice::keyringMissing);
-  test::await(showSystemNotice(screen(), prefs, SystemNotice::keyringMissing));
+  notices.raise(SystemNotice::keyringMissing);
+  test::await(showSystemNotice(screen(), prefs, notices, SystemNotice::keyringMissing));
   EXPECT_EQ(titles, QStringList{SystemNoticeWords().keyringMissingTitle});
   EXPECT_EQ(prefs.getBool(u"keyringNoticeSeen"_s), true);
-  EXPECT_FALSE(SystemNotices::instance().holds(SystemNotice::keyringMissing));
+  EXPECT_FALSE(notices.holds(SystemNotice::keyringMissing));
 
-  SystemNotices::instance().raise(SystemNotice::keyringMissing);
-  test::await(showSystemNotice(screen(), prefs, SystemNotice::keyringMissing));
+  notices.raise(SystemNotice::keyringMissing);
+  test::await(showSystemNotice(screen(), prefs, notices, SystemNotice::keyringMissing));
   EXPECT_EQ(titles.size(), 1);
-  EXPECT_FALSE(SystemNotices::instance().holds(SystemNotice::keyringMissing));
+  EXPECT_FALSE(notices.holds(SystemNotice::keyringMissing));
 }
 
 TEST_F(SystemNoticeTest, KeyringNoticeWaitsWhileTheScreenIsGone) {
   shown = false;
-  test::await(showSystemNotice(screen(), prefs, SystemNotice::keyringMissing));
+  test::await(showSystemNotice(screen(), prefs, notices, SystemNotice::keyringMissing));
   EXPECT_TRUE(titles.isEmpty());
   EXPECT_FALSE(prefs.contains(u"keyringNoticeSeen"_s));
 }
 
 TEST_F(SystemNoticeTest, SoundEngineNoticeIsShownEveryTime) {
-  for (int i = 0; i < 2; ++i) test::await(showSystemNotice(screen(), prefs, SystemNotice::soundEngineMissing));
+  for (int i = 0; i < 2; ++i) test::await(showSystemNotice(screen(), prefs, notices, SystemNotice::soundEngineMissing));
   EXPECT_EQ(titles, QStringList(2, SystemNoticeWords().soundEngineMissingTitle));
 }
 

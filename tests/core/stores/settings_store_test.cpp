@@ -381,7 +381,7 @@ class SongEqQuarantine : public ::testing::TestWithParam<CorruptSongEq> {};
 TEST_P(SongEqQuarantine, UnreadableMapIsSetAsideAndReadsEmpty) {
   Preferences prefs;
   SettingsStore settings(prefs);
-  const int changesBefore = QuarantineNotice::instance().changes();
+  const int changesBefore = QuarantineNotice::of(prefs).changes();
   test::await(prefs.setString(u"songEq"_s, GetParam().raw));
   std::vector<CrashReport> reports;
   CrashReports::setSink([&](const CrashReport& report) { reports.push_back(report); });
@@ -394,7 +394,7 @@ TEST_P(SongEqQuarantine, UnreadableMapIsSetAsideAndReadsEmpty) {
   EXPECT_FALSE(prefs.contains(u"songEq"_s));
   EXPECT_EQ(prefs.getString(u"songEq.corrupt"_s), GetParam().raw);
   EXPECT_EQ(QuarantineNotice::pending(prefs), QStringList{u"songEq"_s});
-  EXPECT_EQ(QuarantineNotice::instance().changes(), changesBefore + 1);
+  EXPECT_EQ(QuarantineNotice::of(prefs).changes(), changesBefore + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SongEqQuarantine,
