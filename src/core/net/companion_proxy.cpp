@@ -3,20 +3,9 @@
 namespace pylo {
 namespace {
 
-std::unique_ptr<CompanionProxy>& current() {
-  static std::unique_ptr<CompanionProxy> proxy = std::make_unique<DirectRoutes>();
-  return proxy;
-}
-
 const QString kDeezerPrefix = QStringLiteral("/api/deezer");
 
 }  // namespace
-
-CompanionProxy& CompanionProxy::instance() { return *current(); }
-
-void CompanionProxy::setInstance(std::unique_ptr<CompanionProxy> proxy) {
-  if (proxy) current() = std::move(proxy);
-}
 
 QCoro::Task<std::optional<ProxyRoute>> DirectRoutes::deezer(QString) { co_return std::nullopt; }
 QCoro::Task<std::optional<ProxyRoute>> DirectRoutes::deezerShortLink(QUrl) {
@@ -91,11 +80,10 @@ QCoro::Task<std::optional<ProxyRoute>> HostingProxy::chapters(QUrl chapters) {
   return linkRoute(QStringLiteral("/api/chapters"), std::move(chapters));
 }
 
-void configureCompanionProxyForHost(bool runsInBrowser, const QUrl& pageAddress,
-                                    HostingProxy::IdToken idToken, HostingProxy::SignedIn signedIn) {
-  if (!runsInBrowser) return;
-  CompanionProxy::setInstance(
-      std::make_unique<HostingProxy>(pageAddress, std::move(idToken), std::move(signedIn)));
+std::unique_ptr<CompanionProxy> companionProxyForHost(bool runsInBrowser, const QUrl& pageAddress,
+                                                      HostingProxy::IdToken idToken, HostingProxy::SignedIn signedIn) {
+  if (!runsInBrowser) return std::make_unique<DirectRoutes>();
+  return std::make_unique<HostingProxy>(pageAddress, std::move(idToken), std::move(signedIn));
 }
 
 }  // namespace pylo

@@ -34,10 +34,6 @@ class CompanionProxy {
 
   // Callers adapt their requests when they go through the web host.
   virtual bool isHosting() const { return false; }
-
-  // The proxy in use; direct routes until a web host is configured.
-  static CompanionProxy& instance();
-  static void setInstance(std::unique_ptr<CompanionProxy> proxy);
 };
 
 // Every request goes straight to the service.
@@ -79,9 +75,9 @@ class HostingProxy : public CompanionProxy {
   SignedIn signedIn_;
 };
 
-// Installs a web-host proxy for the page's origin when the program runs in a web browser;
-// on every other host it changes nothing.
-void configureCompanionProxyForHost(bool runsInBrowser, const QUrl& pageAddress,
-                                    HostingProxy::IdToken idToken, HostingProxy::SignedIn signedIn);
+// The proxy for the host: through the page's origin when the program runs in a web browser,
+// direct routes on every other host. The wiring makes it and hands it to the clients.
+std::unique_ptr<CompanionProxy> companionProxyForHost(bool runsInBrowser, const QUrl& pageAddress,
+                                                      HostingProxy::IdToken idToken, HostingProxy::SignedIn signedIn);
 
 }  // namespace pylo

@@ -29,11 +29,6 @@ QSet<QString>& seenArt() {
   return seen;
 }
 
-QSet<QString>& directOnlyHosts() {
-  static QSet<QString> hosts;
-  return hosts;
-}
-
 }  // namespace
 
 bool ArtOnDisk::onDisk(const QString& path) {
@@ -91,18 +86,15 @@ QCoro::Task<> DefaultArtProvider::ensure() {
   uri_ = QUrl::fromLocalFile(file);
 }
 
-RemoteImageLoader::RemoteImageLoader(QNetworkAccessManager* network)
-    : own_(network ? nullptr : std::make_unique<QNetworkAccessManager>()), network_(network ? network : own_.get()) {}
+RemoteImageLoader::RemoteImageLoader(CompanionProxy& proxy, QNetworkAccessManager* network)
+    : proxy_(proxy),
+      own_(network ? nullptr : std::make_unique<QNetworkAccessManager>()),
+      network_(network ? network : own_.get()) {}
 
 RemoteImageLoader::~RemoteImageLoader() = default;
 
-RemoteImageLoader& RemoteImageLoader::shared() {
-  static RemoteImageLoader* loader = new RemoteImageLoader();
-  return *loader;
-}
-
-bool RemoteImageLoader::directOnly(const QUrl& uri) {
-  if (directOnlyHosts().contains(uri.host().toLower())) return true;
+bool RemoteImageLoader::directOnly(const QUrl& uri) const {
+  if (directOnlyHosts_.contains(uri.host().toLower())) return true;
   QSet<QString> names;
   for (const auto& [name, value] : QUrlQuery(uri).queryItems()) names.insert(name.toLower());
   if (names.contains(u"u"_s) && (names.contains(u"p"_s) || (names.contains(u"t"_s) && names.contains(u"s"_s)))) {
@@ -114,7 +106,7 @@ bool RemoteImageLoader::directOnly(const QUrl& uri) {
 
 void RemoteImageLoader::keepDirect(const QUrl& uri) {
   const QString host = uri.host().toLower();
-  if (!host.isEmpty()) directOnlyHosts().insert(host);
+  if (!host.isEmpty()) directOnlyHosts_.insert(host);
 }
 
 QCoro::Task<RemoteImageLoader::Fetch> RemoteImageLoader::get(QUrl url, QMap<QString, QString> headers) {
@@ -144,7 +136,7 @@ QCoro::Task<std::optional<QByteArray>> RemoteImageLoader::bytes(QUrl uri) {
     const Fetch fetched = co_await get(uri, {});
     if (fetched.answered || direct) co_return fetched.body;
   }
-  const std::optional<ProxyRoute> route = co_await CompanionProxy::instance().image(uri);
+  const std::optional<ProxyRoute> route = co_await proxy_.image(uri);
   if (!route || route->empty()) co_return std::nullopt;
   const Fetch proxied = co_await get(route->url, route->headers);
   if (proxied.body) {

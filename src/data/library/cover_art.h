@@ -13,6 +13,8 @@ class QNetworkAccessManager;
 
 namespace pylo {
 
+class CompanionProxy;
+
 // Which cover files exist, remembered once seen, so that list rows and the media controls do
 // not ask the file system for every track shown.
 namespace ArtOnDisk {
@@ -43,15 +45,14 @@ class DefaultArtProvider {
 // never for addresses that carry a media server's credentials.
 class RemoteImageLoader {
  public:
-  explicit RemoteImageLoader(QNetworkAccessManager* network = nullptr);
+  // Pictures a host refuses are asked again through `proxy`.
+  explicit RemoteImageLoader(CompanionProxy& proxy, QNetworkAccessManager* network = nullptr);
   ~RemoteImageLoader();
-
-  static RemoteImageLoader& shared();
 
   QCoro::Task<std::optional<QByteArray>> bytes(QUrl uri);
 
-  static bool directOnly(const QUrl& uri);
-  static void keepDirect(const QUrl& uri);
+  bool directOnly(const QUrl& uri) const;
+  void keepDirect(const QUrl& uri);
 
   static inline constexpr qint64 maxBytes = 8 * 1024 * 1024;
 
@@ -63,9 +64,11 @@ class RemoteImageLoader {
   };
   QCoro::Task<Fetch> get(QUrl url, QMap<QString, QString> headers);
 
+  CompanionProxy& proxy_;
   std::unique_ptr<QNetworkAccessManager> own_;
   QNetworkAccessManager* network_;
   QSet<QString> proxiedHosts_;
+  QSet<QString> directOnlyHosts_;
 };
 
 }  // namespace pylo

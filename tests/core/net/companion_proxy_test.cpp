@@ -12,8 +12,10 @@ HostingProxy::IdToken token(std::optional<QString> value) {
 }
 
 TEST(CompanionProxy, DirectRoutesAreInUseAndOfferNoRoute) {
-  configureCompanionProxyForHost(false, QUrl("https://pylo.example"), token("t"), [] { return true; });
-  CompanionProxy& proxy = CompanionProxy::instance();
+  const std::unique_ptr<CompanionProxy> made =
+      companionProxyForHost(false, QUrl("https://pylo.example"), token("t"), [] { return true; });
+  ASSERT_TRUE(made);
+  CompanionProxy& proxy = *made;
   EXPECT_FALSE(proxy.isHosting());
   EXPECT_EQ(test::await(proxy.deezer("/chart/0/tracks?limit=25")), std::nullopt);
   EXPECT_EQ(test::await(proxy.image(QUrl("https://img.example/a.jpg"))), std::nullopt);
@@ -82,11 +84,11 @@ TEST(HostingProxy, APathThatClimbsOutOfTheApiGetsNoRequest) {
   EXPECT_EQ(test::await(proxy.deezer("/../../admin?x=1")), ProxyRoute{});
 }
 
-TEST(HostingProxy, ConfiguringForTheBrowserInstallsIt) {
-  configureCompanionProxyForHost(true, QUrl("http://localhost:5000/"), token("t"), [] { return true; });
-  EXPECT_TRUE(CompanionProxy::instance().isHosting());
-  CompanionProxy::setInstance(std::make_unique<DirectRoutes>());
-  EXPECT_FALSE(CompanionProxy::instance().isHosting());
+TEST(HostingProxy, TheBrowserGetsItForThePagesOrigin) {
+  const std::unique_ptr<CompanionProxy> made =
+      companionProxyForHost(true, QUrl("http://localhost:5000/app?x=1"), token("t"), [] { return true; });
+  ASSERT_TRUE(made && made->isHosting());
+  EXPECT_EQ(static_cast<HostingProxy&>(*made).origin(), QUrl("http://localhost:5000"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "core/net/companion_proxy.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 #include "support/files.h"
@@ -57,7 +58,9 @@ struct DirectCase {
 class DirectOnly : public ::testing::TestWithParam<DirectCase> {};
 
 TEST_P(DirectOnly, CredentialsStayDirect) {
-  EXPECT_EQ(RemoteImageLoader::directOnly(QUrl(QString::fromLatin1(GetParam().url))), GetParam().directOnly);
+  DirectRoutes routes;
+  const RemoteImageLoader loader(routes);
+  EXPECT_EQ(loader.directOnly(QUrl(QString::fromLatin1(GetParam().url))), GetParam().directOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DirectOnly,
@@ -69,11 +72,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectOnly,
                                            DirectCase{"https://a.example/REST/getCoverArt.view?id=1", true},
                                            DirectCase{"https://a.example/cover.jpg", false}));
 
-TEST(DirectOnly, KeptHosts) {
-  RemoteImageLoader::keepDirect(QUrl(u"file:///x"_s));
-  EXPECT_FALSE(RemoteImageLoader::directOnly(QUrl(u"https://kept.example/x.jpg"_s)));
-  RemoteImageLoader::keepDirect(QUrl(u"https://Kept.Example/a"_s));
-  EXPECT_TRUE(RemoteImageLoader::directOnly(QUrl(u"https://kept.example/x.jpg"_s)));
+TEST(DirectOnly, KeptHostsBelongToTheirLoader) {
+  DirectRoutes routes;
+  RemoteImageLoader loader(routes);
+  loader.keepDirect(QUrl(u"file:///x"_s));
+  EXPECT_FALSE(loader.directOnly(QUrl(u"https://kept.example/x.jpg"_s)));
+  loader.keepDirect(QUrl(u"https://Kept.Example/a"_s));
+  EXPECT_TRUE(loader.directOnly(QUrl(u"https://kept.example/x.jpg"_s)));
+  const RemoteImageLoader other(routes);
+  EXPECT_FALSE(other.directOnly(QUrl(u"https://kept.example/x.jpg"_s)));
 }
 
 TEST(RemoteImages, AcceptsOnlyFullAnswersOfStatus200) {
@@ -86,7 +93,8 @@ TEST(RemoteImages, AcceptsOnlyFullAnswersOfStatus200) {
     if (request.path == "/edge") response.body = QByteArray(RemoteImageLoader::maxBytes, 'x');
     return response;
   });
-  RemoteImageLoader loader;
+  DirectRoutes routes;
+  RemoteImageLoader loader(routes);
   auto fetch = [&](const char* path) { return test::await(loader.bytes(server.baseUrl().resolved(QUrl(path)))); };
   EXPECT_EQ(fetch("/ok"), QByteArray("picture"));
   EXPECT_FALSE(fetch("/missing"));
