@@ -152,13 +152,4 @@ QString applicationSupportFolder() {
   return QDir::cleanPath(base + u'/' + kApplicationId);
 }
 
-std::unique_ptr<FileAppStorage> defaultAppStorage() {
-  return std::make_unique<FileAppStorage>([]() -> QCoro::Task<QString> { co_return applicationSupportFolder(); });
-}
-
-FileAppStorage& appStorage() {
-  static const std::unique_ptr<FileAppStorage> shared = defaultAppStorage();
-  return *shared;
-}
-
 }  // namespace pylo

@@ -78,12 +78,6 @@ class FileAppStorage final : public AppStorage {
 // ~/.local/share/org.pylo.Pylo when the variable is unset or not an absolute path.
 QString applicationSupportFolder();
 
-// A storage rooted in the application-support folder.
-std::unique_ptr<FileAppStorage> defaultAppStorage();
-
-// The one storage every user shares, made on first use.
-FileAppStorage& appStorage();
-
 // Why a storage key is refused, or nothing when it is a relative path of plain names.
 std::optional<StorageError> checkStorageKey(const QString& key);
 

@@ -130,16 +130,9 @@ QList<QStringList> GoogleFontFamily::fileSetsFor(const QList<int>& wanted) const
   return sets;
 }
 
-ThemeFonts::ThemeFonts(AppStorage* storage, QObject* parent) : QObject(parent), storage_(storage) {}
-
-ThemeFonts& ThemeFonts::instance() {
-  static ThemeFonts* fonts = new ThemeFonts;
-  return *fonts;
-}
+ThemeFonts::ThemeFonts(AppStorage& storage, QObject* parent) : QObject(parent), storage_(storage) {}
 
 QUrl ThemeFonts::defaultRepositoryBase() { return QUrl(QStringLiteral("https://raw.githubusercontent.com/")); }
-
-AppStorage& ThemeFonts::storage() const { return storage_ ? *storage_ : appStorage(); }
 
 QCoro::Task<bool> ThemeFonts::ensure(PyloFontRef ref) {
   if (isLoaded(ref)) co_return true;
@@ -221,7 +214,7 @@ QString ThemeFonts::customKey(const QString& sha256) { return customPrefix + sha
 
 QCoro::Task<QList<CustomFont>> ThemeFonts::customFonts() {
   QList<CustomFont> fonts;
-  const StorageResult<std::optional<QByteArray>> read = co_await storage().readBytes(indexKey);
+  const StorageResult<std::optional<QByteArray>> read = co_await storage_.readBytes(indexKey);
   if (!read || !*read) co_return fonts;
   const std::optional<boost::json::value> index = parseJson(**read);
   if (!index || !index->is_array()) co_return fonts;
@@ -235,7 +228,7 @@ QCoro::Task<QList<CustomFont>> ThemeFonts::customFonts() {
 }
 
 QCoro::Task<std::optional<QByteArray>> ThemeFonts::customBytes(QString sha256) {
-  const StorageResult<std::optional<QByteArray>> read = co_await storage().readBytes(customKey(sha256));
+  const StorageResult<std::optional<QByteArray>> read = co_await storage_.readBytes(customKey(sha256));
   if (!read) co_return std::nullopt;
   co_return std::optional<QByteArray>(*read);
 }
@@ -265,7 +258,7 @@ QCoro::Task<std::optional<std::pair<CustomFont, bool>>> ThemeFonts::storeImport(
   for (const CustomFont& font : fonts) {
     if (font.sha256 == sha256) co_return std::pair{font, false};
   }
-  const StorageResult<> file = co_await storage().writeBytes(customKey(sha256), bytes);
+  const StorageResult<> file = co_await storage_.writeBytes(customKey(sha256), bytes);
   if (!file) {
     qWarning().noquote() << "Pylo: could not keep an imported font (" + file.error().message + ")";
     co_return std::nullopt;
@@ -274,7 +267,7 @@ QCoro::Task<std::optional<std::pair<CustomFont, bool>>> ThemeFonts::storeImport(
   fonts << font;
   boost::json::array index;
   for (const CustomFont& f : fonts) index.push_back(f.toJson());
-  const StorageResult<> written = co_await storage().writeBytes(indexKey, writeJsonBytes(index));
+  const StorageResult<> written = co_await storage_.writeBytes(indexKey, writeJsonBytes(index));
   if (!written) {
     qWarning().noquote() << "Pylo: could not write the font index (" + written.error().message + ")";
     co_return std::nullopt;
@@ -327,7 +320,7 @@ QCoro::Task<QList<QByteArray>> ThemeFonts::googleFiles(PyloFontRef ref) {
   for (const QStringList& set : sets) {
     QList<QByteArray> files;
     for (const QString& file : set) {
-      const StorageResult<std::optional<QByteArray>> kept = co_await storage().readBytes(googleKey(family->path, file));
+      const StorageResult<std::optional<QByteArray>> kept = co_await storage_.readBytes(googleKey(family->path, file));
       if (!kept || !*kept) break;
       files << **kept;
     }
@@ -347,7 +340,7 @@ QCoro::Task<QList<QByteArray>> ThemeFonts::googleFiles(PyloFontRef ref) {
 
 QCoro::Task<std::optional<QByteArray>> ThemeFonts::keptOrFetched(GoogleFontFamily family, QString file) {
   const QString key = googleKey(family.path, file);
-  const StorageResult<std::optional<QByteArray>> kept = co_await storage().readBytes(key);
+  const StorageResult<std::optional<QByteArray>> kept = co_await storage_.readBytes(key);
   if (kept && *kept) co_return std::optional<QByteArray>(*kept);
   QByteArray encodedFile;
   for (const QString& part : file.split(QLatin1Char('/'))) {
@@ -363,7 +356,7 @@ QCoro::Task<std::optional<QByteArray>> ThemeFonts::keptOrFetched(GoogleFontFamil
       QUrl::fromEncoded("google/fonts/main/" + encodedPath + '/' + encodedFile, QUrl::StrictMode));
   std::optional<QByteArray> bytes = co_await fetch(address);
   if (!bytes || !FontFile::read(*bytes)) co_return std::nullopt;
-  const StorageResult<> stored = co_await storage().writeBytes(key, *bytes);
+  const StorageResult<> stored = co_await storage_.writeBytes(key, *bytes);
   if (!stored) qWarning().noquote() << "Pylo: could not keep a downloaded font (" + stored.error().message + ")";
   co_return bytes;
 }

@@ -74,9 +74,7 @@ class ThemeFonts : public QObject {
   static constexpr qint64 maxDownloadBytes = 20971520;
   static inline const QString indexKey = QStringLiteral("fonts/custom.json");
 
-  // Without a storage, the shared default one is taken at every use.
-  explicit ThemeFonts(AppStorage* storage = nullptr, QObject* parent = nullptr);
-  static ThemeFonts& instance();
+  explicit ThemeFonts(AppStorage& storage, QObject* parent = nullptr);
 
   // True once the reference's fonts are registered; false when they could not be had. A
   // running load of the same reference is shared.
@@ -122,7 +120,6 @@ class ThemeFonts : public QObject {
   void changed();
 
  private:
-  AppStorage& storage() const;
   QCoro::Task<> runLoad(PyloFontRef ref, Completion<bool> done);
   QCoro::Task<bool> load(PyloFontRef ref);
   bool fail(const PyloFontRef& ref);
@@ -133,7 +130,7 @@ class ThemeFonts : public QObject {
   // The font and whether it was added now (not found in the index).
   QCoro::Task<std::optional<std::pair<CustomFont, bool>>> storeImport(QByteArray bytes, QString sha256, QString family);
 
-  AppStorage* storage_;
+  AppStorage& storage_;
   QHash<QString, Completion<bool>> pending_;
   QSet<QString> missing_;
   std::optional<QList<GoogleFontFamily>> families_;

@@ -28,7 +28,7 @@ using test::fontNamed;
 struct Side {
   QTemporaryDir temp;
   FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return temp.path(); }};
-  ThemeFonts fonts{&storage};
+  ThemeFonts fonts{storage};
   Side() {
     fonts.registrar = [](const QByteArray& bytes) -> std::optional<QString> {
       const auto file = FontFile::read(bytes);

@@ -24,7 +24,7 @@ class FontStoreTest : public ::testing::Test {
   QTemporaryDir temp;
   QString root = temp.path() + QStringLiteral("/root");
   FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return QString(root); }};
-  ThemeFonts fonts{&storage};
+  ThemeFonts fonts{storage};
   int registered = 0;
 
   void SetUp() override {
@@ -145,7 +145,7 @@ TEST_F(FontStoreTest, BackupCarriesTheFontsAndRestoreSkipsBadBase64) {
 
   QTemporaryDir other;
   FileAppStorage otherStorage{[&]() -> QCoro::Task<QString> { co_return other.path(); }};
-  ThemeFonts restored{&otherStorage};
+  ThemeFonts restored{otherStorage};
   EXPECT_EQ(await(restored.restoreBackupFiles(backup)), 2);
   EXPECT_EQ(await(restored.customFonts()).size(), 2);
 }
@@ -189,11 +189,13 @@ TEST(FontStore, SearchIgnoresCaseAndSpacesAndPutsPrefixesFirst) {
 }
 
 TEST(FontStore, TheBuiltInFamiliesAreReadOnceAndABrokenListCountsAsEmpty) {
-  ThemeFonts bundled;
+  QTemporaryDir temp;
+  FileAppStorage storage{[&temp]() -> QCoro::Task<QString> { co_return temp.path(); }};
+  ThemeFonts bundled{storage};
   ASSERT_TRUE(bundled.googleFamily("Outfit"));
   EXPECT_EQ(bundled.googleFamily("Outfit")->variableFile, "Outfit[wght].ttf");
 
-  ThemeFonts broken;
+  ThemeFonts broken{storage};
   int reads = 0;
   broken.familiesLoader = [&]() -> std::optional<QByteArray> {
     ++reads;
@@ -203,7 +205,7 @@ TEST(FontStore, TheBuiltInFamiliesAreReadOnceAndABrokenListCountsAsEmpty) {
   EXPECT_FALSE(broken.googleFamily("Kept"));
   EXPECT_EQ(reads, 1);
 
-  ThemeFonts lenient;
+  ThemeFonts lenient{storage};
   lenient.familiesLoader = [] {
     return std::optional<QByteArray>(R"({"families": [{"p": "x"}, {"f": "Kept", "p": "ofl/kept", "w": {"400": "K.ttf", "bold": "B.ttf", "700": 7}}]})");
   };
@@ -248,7 +250,7 @@ TEST_F(GoogleFontsTest, DownloadsTheNearestFilesOnceAndKeepsThem) {
   EXPECT_EQ(filesOnDisk(), (QStringList{"fonts/google/ofl-static-Static-Regular.ttf", "fonts/google/ofl-static-Static_Bold.ttf"}));
   EXPECT_EQ(PyloLoadedFonts::familyOf(ref), "Static");
 
-  ThemeFonts later{&storage};
+  ThemeFonts later{storage};
   later.registrar = fonts.registrar;
   later.familiesLoader = fonts.familiesLoader;
   later.repositoryBase = fonts.repositoryBase;
