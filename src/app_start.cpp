@@ -26,20 +26,24 @@ using testhook::failIfAsked;
 
 AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels,
                    std::unique_ptr<ScreenObjects> screens)
-    : QObject(&engine), engine_(engine), window_(window), channels_(channels), screens_(std::move(screens)) {}
+    : QObject(&engine),
+      engine_(engine),
+      window_(window),
+      channels_(channels),
+      host_(processHost()),
+      screens_(std::move(screens)) {}
 
 AppStart::~AppStart() = default;
 
 void AppStart::start() {
-  const Host& record = host();
-  running_.emplace(runStartup(*this, record,
-                              startupLogFolder(QProcessEnvironment::systemEnvironment(), record.xdgLogFolder,
+  running_.emplace(runStartup(*this, host_,
+                              startupLogFolder(QProcessEnvironment::systemEnvironment(), host_.xdgLogFolder,
                                                QDir::tempPath())));
 }
 
 int AppStart::installTrustedRoots() {
   DefaultTrustContext context;
-  return installBundledRoots(host(), context);
+  return installBundledRoots(host_, context);
 }
 
 QCoro::Task<Nothing> AppStart::openPreferences() {
@@ -65,7 +69,7 @@ QCoro::Task<Nothing> AppStart::startCloud() {
 
 QCoro::Task<std::optional<Argb>> AppStart::readAccent() {
   failIfAsked(QStringLiteral("system accent"));
-  if (host().systemAccent != SystemAccent::live) co_return std::nullopt;
+  if (host_.systemAccent != SystemAccent::live) co_return std::nullopt;
   portal_ = std::make_unique<SettingsPortal>();
   const std::optional<Argb> accent = co_await readSystemAccent(portal_.get());
   co_return accent;
@@ -92,7 +96,7 @@ QCoro::Task<Nothing> AppStart::prepareDateFormats() {
 
 QCoro::Task<Nothing> AppStart::buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) {
   failIfAsked(QStringLiteral("services"));
-  ServicesInputs inputs{std::move(cloudReady), preferences_.get(), accent};
+  ServicesInputs inputs{std::move(cloudReady), preferences_.get(), accent, host_};
   inputs.channels = &channels_;
   desktop_ = std::make_unique<DesktopWiring>(MediaControlsHooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }});
   inputs.startAudioService = desktop_->audioServiceStart();
@@ -178,7 +182,7 @@ void AppStart::showRoot() {
 void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {
   servicesStop_.stop();
   const LocaleTag locale = failureLocale(savedLanguage, systemLocales());
-  failure_ = new StartupFailureScreen(problem, lookupL(locale), host(), StartupLog::path(), StartupLog::transcript(),
+  failure_ = new StartupFailureScreen(problem, lookupL(locale), host_, StartupLog::path(), StartupLog::transcript(),
                                       [](int code) { QCoreApplication::exit(code); }, this);
   QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/StartupFailure.qml")));
   QObject* made = component.createWithInitialProperties({{QStringLiteral("screen"), QVariant::fromValue(failure_)}});

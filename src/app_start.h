@@ -62,6 +62,8 @@ class AppStart : public QObject, public StartupPlan {
   QQmlApplicationEngine& engine_;
   QPointer<QQuickWindow> window_;
   ChannelEnd& channels_;
+  // Detected once, for the whole run.
+  const Host host_;
   TerminationWatch termination_;
   // Outlives every screen made here.
   std::unique_ptr<ScreenObjects> screens_;

@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "core/async/completion.h"
-#include "core/startup/host.h"
 #include "core/stores/playback_state_store.h"
 
 namespace pylo {
@@ -104,7 +103,6 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
   speed_ = clampSpeed(speedStore_.speed ? speedStore_.speed() : 1.0);
   volume_ = std::clamp(stateStore_.volume(), 0.0, 1.0);
   unmutedVolume_ = volume_ > 0 ? volume_ : 1.0;
-  fadeInWithoutLength = host().fadeInWithoutLength;
 }
 
 qint64 PlayerController::position() const {

@@ -207,8 +207,9 @@ class PlayerController : public QObject {
   std::function<void(const QString& trackId, qint64 ms)> noteResume;
   std::function<bool(const Track& track)> isPodcast;
   std::function<void(const Track& track, qint64 ms)> notePosition;
-  // Without a length from the player, a song with a known duration is only faded in.
-  bool fadeInWithoutLength = false;
+  // Without a length from the player, a song with a known duration is only faded in. The
+  // desktop hosts do; the wiring sets it from the host record.
+  bool fadeInWithoutLength = true;
 
   // Sleep timer.
   static constexpr std::chrono::seconds sleepTick{1};

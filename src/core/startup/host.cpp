@@ -162,10 +162,9 @@ Host detectHost(const QProcessEnvironment& environment, const QString& executabl
   return Host::linux(linuxInstall(environment, executablePath), osVersion);
 }
 
-const Host& host() {
-  static const Host detected = detectHost(QProcessEnvironment::systemEnvironment(),
-                                          QCoreApplication::applicationFilePath(), QSysInfo::prettyProductName());
-  return detected;
+Host processHost() {
+  return detectHost(QProcessEnvironment::systemEnvironment(), QCoreApplication::applicationFilePath(),
+                    QSysInfo::prettyProductName());
 }
 
 }  // namespace pylo

@@ -87,7 +87,8 @@ inline constexpr char kTestHarnessVariable[] = "PYLO_TEST_HARNESS";
 
 Host detectHost(const QProcessEnvironment& environment, const QString& executablePath, const QString& osVersion);
 
-// The process's record: detected on first use, kept for the rest of the run.
-const Host& host();
+// The record of this process, detected from its environment now; the start-up detects it once
+// and hands it to what needs it.
+Host processHost();
 
 }  // namespace pylo

@@ -31,8 +31,6 @@ AppServices::AppServices(std::unique_ptr<LanguageWiring> language, std::unique_p
 
 AppServices::~AppServices() = default;
 
-const Host& ServicesBuild::host() const { return inputs.host ? *inputs.host : pylo::host(); }
-
 QString ServicesBuild::supportFolder() const {
   return inputs.supportFolder.isEmpty() ? applicationSupportFolder() : inputs.supportFolder;
 }
@@ -167,7 +165,8 @@ QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   const PlaybackInputs inputs{*build.stores,         *build.library, *build.inputs.preferences, *build.settingsStore,
-                              *build.sources,        build.supportFolder(), build.inputs.audioOutput};
+                              *build.sources,        build.supportFolder(), build.inputs.audioOutput,
+                              build.host()};
   build.playback = PlaybackWiring::wire(inputs, build.inputs.startAudioService);
   co_return;
 }

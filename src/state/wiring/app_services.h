@@ -11,6 +11,7 @@
 
 #include "core/async/completion.h"
 #include "core/async/stopper.h"
+#include "core/startup/host.h"
 #include "core/stores/system_notices.h"
 #include "core/theme/colour.h"
 #include "domain/library/media_source.h"
@@ -21,7 +22,6 @@
 
 namespace pylo {
 
-struct Host;
 class ChannelEnd;
 class LaunchArrivals;
 class LibraryController;
@@ -40,8 +40,8 @@ struct ServicesInputs {
   Completion<bool> cloudReady;
   Preferences* preferences = nullptr;
   std::optional<Argb> accent;
-  // The host record; none stands for the process's own.
-  const Host* host = nullptr;
+  // The host record, the process's own unless the caller gives another.
+  Host host = processHost();
   // Where the library keeps its cache and covers; empty stands for the application-support
   // folder.
   QString supportFolder;
@@ -159,7 +159,7 @@ struct ServicesBuild {
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<PlaybackWiring> playback;
 
-  const Host& host() const;
+  const Host& host() const { return inputs.host; }
   QString supportFolder() const;
 };
 

@@ -1,6 +1,7 @@
 #include "state/wiring/playback_wiring.h"
 
 #include "core/startup/crash_reports.h"
+#include "core/startup/host.h"
 #include "core/startup/startup_step.h"
 #include "core/stores/playback_state_store.h"
 #include "core/stores/settings_store.h"
@@ -102,6 +103,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   w.positionFile = std::make_unique<PositionFile>(inputs.supportFolder + QLatin1Char('/') + PositionFile::key);
   w.player = std::make_unique<PlayerController>(*w.handler, *inputs.sources.registry, *w.playbackState,
                                                 speedStoreOver(inputs.settings), *w.pending);
+  w.player->fadeInWithoutLength = inputs.host.fadeInWithoutLength;
   w.session = std::make_unique<PlaybackSession>(*w.player, *w.handler, *w.playbackState, w.positionFile.get());
   w.sampler = std::make_unique<PlayTimeSampler>();
   wirePlaybackSession(*w.handler, *w.player, *w.session, *w.sampler);

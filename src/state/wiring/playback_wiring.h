@@ -13,6 +13,7 @@
 
 namespace pylo {
 
+struct Host;
 class DefaultArtProvider;
 class LibraryController;
 class PendingAudio;
@@ -40,6 +41,7 @@ struct PlaybackInputs {
   QString supportFolder;
   // mpv's audio output; "null" plays nothing.
   QString audioOutput;
+  const Host& host;
 };
 
 // The player and what it needs: the media-session handler, the saved session with its

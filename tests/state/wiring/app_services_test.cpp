@@ -40,7 +40,7 @@ class AppServicesTest : public testing::Test {
 
   std::unique_ptr<AppServices> bootstrap() {
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
-    inputs.host = &record;
+    inputs.host = record;
     inputs.supportFolder = support.path();
     inputs.audioOutput = QStringLiteral("null");
     return test::await(AppServices::bootstrap(std::move(inputs)));

@@ -41,7 +41,7 @@ class LibraryLoadTest : public testing::Test {
   std::unique_ptr<AppServices> bootstrap(bool onboardingDone) {
     test::await(preferences.setBool(u"onboardingDone"_s, onboardingDone));
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
-    inputs.host = &record;
+    inputs.host = record;
     inputs.supportFolder = support.path();
     return test::await(AppServices::bootstrap(std::move(inputs)));
   }
@@ -164,7 +164,7 @@ TEST_F(LibraryLoadTest, ACachedLibraryIsReadyBeforeItsRescanEnds) {
                                               co_return;
                                             }});
   ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
-  inputs.host = &record;
+  inputs.host = record;
   inputs.supportFolder = support.path();
   const std::unique_ptr<AppServices> services = test::await(AppServices::build(std::move(inputs), steps, {}));
   ASSERT_TRUE(services);

@@ -58,7 +58,7 @@ class PlaybackWiringTest : public testing::Test {
 
   ServicesInputs inputs() {
     ServicesInputs made{Completion<bool>(), &preferences, std::nullopt};
-    made.host = &record;
+    made.host = record;
     made.supportFolder = support.path();
     made.audioOutput = u"null"_s;
     return made;
@@ -91,6 +91,17 @@ class PlaybackWiringTest : public testing::Test {
   QTemporaryDir support;
   Preferences preferences;
 };
+
+TEST_F(PlaybackWiringTest, ThePlayerFollowsTheHostRecordItIsGiven) {
+  const std::unique_ptr<AppServices> desktop = bootstrap();
+  ASSERT_TRUE(desktop);
+  EXPECT_TRUE(desktop->player().fadeInWithoutLength);
+  ServicesInputs bare = inputs();
+  bare.host = Host::bare(u"test"_s);
+  const std::unique_ptr<AppServices> other = bootstrap(std::move(bare));
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(other->player().fadeInWithoutLength);
+}
 
 struct AudioServiceCase {
   const char* name;
