@@ -14,7 +14,6 @@
 #include "core/startup/trusted_roots.h"
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
-#include "data/library/folder_access.h"
 #include "desktop/desktop_wiring.h"
 #include "startup_test_hook.h"
 #include "state/library/selection_controller.h"
@@ -77,7 +76,7 @@ QCoro::Task<std::optional<Argb>> AppStart::readAccent() {
 
 QCoro::Task<Nothing> AppStart::restoreFolderAccess() {
   failIfAsked(QStringLiteral("folder access"));
-  QCoro::Task<> restoring = folderBookmarks().restore();
+  QCoro::Task<> restoring = folderBookmarks_.restore();
   co_await std::move(restoring);
   co_return Nothing{};
 }

@@ -12,6 +12,7 @@
 #include "core/storage/preferences.h"
 #include "core/system/settings_portal.h"
 #include "core/termination_watch.h"
+#include "data/library/folder_access.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
@@ -65,6 +66,7 @@ class AppStart : public QObject, public StartupPlan {
   // Detected once, for the whole run.
   const Host host_;
   TerminationWatch termination_;
+  FolderBookmarks folderBookmarks_;
   // Outlives every screen made here.
   std::unique_ptr<ScreenObjects> screens_;
   std::unique_ptr<Preferences> preferences_;

@@ -46,20 +46,10 @@ NetworkState::NetworkState(std::unique_ptr<ConnectivityService> service) : servi
   });
 }
 
-NetworkState& NetworkState::shared() {
-  static NetworkState* state = new NetworkState(std::make_unique<SystemConnectivity>());
-  return *state;
-}
-
 QCoro::Task<bool> NetworkState::onUnmeteredNetwork() {
   const std::optional<Connectivity> kinds = co_await service_->current();
   if (!kinds) co_return true;
   co_return kinds->contains(ConnectionKind::wifi) || kinds->contains(ConnectionKind::ethernet);
-}
-
-PowerSave& PowerSave::shared() {
-  static PowerSave* powerSave = new PowerSave;
-  return *powerSave;
 }
 
 QCoro::Task<> PowerSave::refresh(const Host& host) {

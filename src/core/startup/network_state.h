@@ -44,9 +44,8 @@ class SystemConnectivity : public ConnectivityService {
 class NetworkState : public QObject {
   Q_OBJECT
  public:
+  // The wiring makes the run's state over the system's service (SystemConnectivity).
   explicit NetworkState(std::unique_ptr<ConnectivityService> service);
-  // The one shared state, on the system's service, made on first use.
-  static NetworkState& shared();
 
   // Yes on Wi-Fi or wired; also yes when the service cannot tell, so callers go on.
   QCoro::Task<bool> onUnmeteredNetwork();
@@ -66,7 +65,7 @@ class PowerSave : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool on READ on NOTIFY changed)
  public:
-  static PowerSave& shared();
+  using QObject::QObject;
   bool on() const { return on_; }
   QCoro::Task<> refresh(const Host& host);
  signals:

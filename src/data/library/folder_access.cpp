@@ -27,9 +27,4 @@ QCoro::Task<Expected<void, QString>> ChannelFolderTrees::release(QString uri) co
 
 QCoro::Task<> FolderBookmarks::restore() { co_return; }
 
-FolderBookmarks& folderBookmarks() {
-  static FolderBookmarks registry;
-  return registry;
-}
-
 }  // namespace pylo

@@ -37,7 +37,8 @@ class ChannelFolderTrees {
 };
 
 // The remembered folder grants. This host keeps none: plain paths open as they are, so the set
-// of folders holding a grant stays empty and restoring has nothing to do.
+// of folders holding a grant stays empty and restoring has nothing to do. The start-up keeps
+// the run's registry.
 class FolderBookmarks : public QObject {
   Q_OBJECT
 
@@ -53,8 +54,5 @@ class FolderBookmarks : public QObject {
  private:
   QSet<QString> bookmarked_;
 };
-
-// The one registry of folder grants, made on first use.
-FolderBookmarks& folderBookmarks();
 
 }  // namespace pylo

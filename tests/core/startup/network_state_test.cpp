@@ -54,8 +54,9 @@ TEST(NetworkState, TellsChangesOnlyAndUpOnlyWithANetwork) {
 }
 
 TEST(PowerSave, StaysOffOnADesktop) {
-  test::await(PowerSave::shared().refresh(Host::linux(InstallKind::deb, QString())));
-  EXPECT_FALSE(PowerSave::shared().on());
+  PowerSave powerSave;
+  test::await(powerSave.refresh(Host::linux(InstallKind::deb, QString())));
+  EXPECT_FALSE(powerSave.on());
 }
 
 TEST(CrashReports, HoldAndSendNothingAndCompleteOnceTheCloudAnswers) {

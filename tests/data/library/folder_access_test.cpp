@@ -60,8 +60,7 @@ TEST(ChannelFolderTrees, AsksTheHostToReleaseTheFolder) {
 }
 
 TEST(FolderBookmarks, KeepsNoGrantsOnThisHost) {
-  FolderBookmarks& bookmarks = folderBookmarks();
-  EXPECT_EQ(&bookmarks, &folderBookmarks());
+  FolderBookmarks bookmarks;
   QSignalSpy changes(&bookmarks, &FolderBookmarks::changed);
   test::await(bookmarks.restore());
   EXPECT_TRUE(bookmarks.bookmarked().isEmpty());
