@@ -166,7 +166,7 @@ void AppStart::fillWindow(QQuickItem* item) {
 }
 
 void AppStart::showRoot() {
-  services_->selection().entered = [] { PyloHaptics::instance().select(); };
+  services_->selection().entered = [haptics = &screens_->haptics] { haptics->select(); };
   app_ = std::make_unique<PyloApp>(*services_);
   QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});
   if (!made) {

@@ -103,8 +103,8 @@ TEST_P(KitChoiceTest, StartsOnTheSafeButtonAndPaintsConfirmByDanger) {
   EXPECT_TRUE(item(c.focused)->hasFocus());
   EXPECT_FALSE(item(c.other)->hasFocus());
   const QColor fill = confirm->property("fillColor").value<QColor>();
-  EXPECT_EQ(fill, c.danger ? PyloColorsQml::instance()->danger() : screens.accents.adjusted());
-  EXPECT_EQ(item("cancel")->property("fillColor").value<QColor>(), PyloColorsQml::instance()->fill8());
+  EXPECT_EQ(fill, c.danger ? screens.colours.danger() : screens.accents.adjusted());
+  EXPECT_EQ(item("cancel")->property("fillColor").value<QColor>(), screens.colours.fill8());
   QMetaObject::invokeMethod(item(c.focused), "activate");
   ASSERT_TRUE(result);
   EXPECT_EQ(result->toBool(), !c.danger) << "Enter on a fresh dialog takes its focused button";

@@ -56,7 +56,7 @@ TEST_F(KitWidgetsTest, ADividerInsetsItsHairline) {
   EXPECT_EQ(line->x(), 24);
   EXPECT_EQ(line->width(), 300 - 2 * 24);
   EXPECT_EQ(line->height(), 1);
-  EXPECT_EQ(line->property("color").value<QColor>(), PyloColorsQml::instance()->hairline());
+  EXPECT_EQ(line->property("color").value<QColor>(), screens.colours.hairline());
 }
 
 TEST_F(KitWidgetsTest, RowMarksAreSixteenPixelsInTheirInks) {
@@ -67,7 +67,7 @@ TEST_F(KitWidgetsTest, RowMarksAreSixteenPixelsInTheirInks) {
   QQuickItem* chevron = show("SheetChevron {}");
   ASSERT_TRUE(chevron);
   EXPECT_EQ(chevron->height(), 16);
-  EXPECT_EQ(chevron->property("tint").value<QColor>(), PyloColorsQml::instance()->ops()->dim(0.35));
+  EXPECT_EQ(chevron->property("tint").value<QColor>(), screens.colours.ops()->dim(0.35));
 }
 
 TEST_F(KitWidgetsTest, ATappableSwitchTakesTapsOverTheMinimumHeight) {

@@ -51,15 +51,15 @@ TEST_F(LoudnessPreampRowTest, AtTheLowestBoundTheLowerStepIsDimmedAndChangesNoth
   ASSERT_TRUE(value && lower && raise);
   EXPECT_EQ(value->property("text").toString(), u"\u221212 dB"_s);
   EXPECT_EQ(lower->property("semanticLabel").toString(), u"Lower preamp"_s);
-  EXPECT_EQ(lower->property("ink").value<QColor>(), PyloColorsQml::instance()->tertiary());
-  EXPECT_EQ(raise->property("ink").value<QColor>(), PyloColorsQml::instance()->text());
+  EXPECT_EQ(lower->property("ink").value<QColor>(), screens.colours.tertiary());
+  EXPECT_EQ(raise->property("ink").value<QColor>(), screens.colours.text());
 
   QMetaObject::invokeMethod(lower, "activate");
   EXPECT_EQ(marks.preampDb(), -12);
   QMetaObject::invokeMethod(raise, "activate");
   EXPECT_EQ(marks.preampDb(), -11);
   EXPECT_EQ(value->property("text").toString(), u"\u221211 dB"_s);
-  EXPECT_EQ(lower->property("ink").value<QColor>(), PyloColorsQml::instance()->text());
+  EXPECT_EQ(lower->property("ink").value<QColor>(), screens.colours.text());
 }
 
 }  // namespace

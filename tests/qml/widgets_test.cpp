@@ -21,7 +21,6 @@ class WidgetsTest : public ::testing::Test {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     screens.provideTo(engine);
   }
-  void TearDown() override { PyloMotion::instance().setPreferred(false); }
 
   std::unique_ptr<QObject> load(const QByteArray& source) {
     QQmlComponent component(&engine);
@@ -50,7 +49,7 @@ TEST_F(WidgetsTest, AnOverflowingTitleScrollsOnlyWithMotion) {
   auto moving = load(source);
   ASSERT_TRUE(moving);
   EXPECT_TRUE(moving->property("scrolling").toBool());
-  PyloMotion::instance().setPreferred(true);
+  screens.motion.setPreferred(true);
   EXPECT_FALSE(moving->property("scrolling").toBool());
   auto still = load(source);
   ASSERT_TRUE(still);
@@ -227,7 +226,7 @@ TEST_F(WidgetsTest, ARiseInOutsideAnArrivalFadesIn) {
   ASSERT_TRUE(part);
   EXPECT_TRUE(part->property("moving").toBool());
   EXPECT_TRUE(test::spinUntil([&] { return part->property("shown").toDouble() == 1; }));
-  PyloMotion::instance().setPreferred(true);
+  screens.motion.setPreferred(true);
   auto still = load("import QtQuick\nimport Pylo\nRiseIn { index: 2; Text { text: 'Part' } }");
   ASSERT_TRUE(still);
   EXPECT_DOUBLE_EQ(still->property("shown").toDouble(), 1);

@@ -4,11 +4,20 @@
 
 namespace pylo {
 
-EqBarsState::EqBarsState(QQuickItem* parent) : QQuickItem(parent) {
-  connect(&PyloMotion::instance(), &PyloMotion::changed, this, [this] {
+EqBarsState::EqBarsState(QQuickItem* parent) : QQuickItem(parent) {}
+
+void EqBarsState::follow(PyloMotion& motion) {
+  if (motion_) disconnect(motion_, nullptr, this, nullptr);
+  motion_ = &motion;
+  connect(&motion, &PyloMotion::changed, this, [this] {
     lastAnimate_ = animate();
     emit animateChanged();
   });
+}
+
+void EqBarsState::classBegin() {
+  QQuickItem::classBegin();
+  if (PyloMotion* motion = motion_ ? nullptr : motionOf(this)) follow(*motion);
 }
 
 void EqBarsState::setPlaying(bool value) {
@@ -21,7 +30,7 @@ void EqBarsState::setPlaying(bool value) {
   }
 }
 
-bool EqBarsState::reduced() const { return PyloMotion::instance().reduced(); }
+bool EqBarsState::reduced() const { return motion_ && motion_->reduced(); }
 
 bool EqBarsState::animate() const { return playing_ && !reduced() && inView_; }
 

@@ -7,6 +7,8 @@
 
 namespace pylo {
 
+class PyloMotion;
+
 // Whether the playing-song bars move: only while their song plays, motion is allowed and
 // they overlap every scrolling viewport around them. The check runs at most once per turn of
 // the event loop however many scroll events arrive.
@@ -19,6 +21,8 @@ class EqBarsState : public QQuickItem {
   Q_PROPERTY(bool reduced READ reduced NOTIFY animateChanged)
  public:
   explicit EqBarsState(QQuickItem* parent = nullptr);
+  // Follows `motion`; QML's element follows its engine's from the start.
+  void follow(PyloMotion& motion);
 
   bool playing() const { return playing_; }
   void setPlaying(bool value);
@@ -41,6 +45,7 @@ class EqBarsState : public QQuickItem {
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& data) override;
+  void classBegin() override;
   void componentComplete() override;
 
  private slots:
@@ -55,6 +60,7 @@ class EqBarsState : public QQuickItem {
   bool inView_ = true;
   bool checkPending_ = false;
   bool lastAnimate_ = false;
+  QPointer<PyloMotion> motion_;
   QList<QMetaObject::Connection> watches_;
   QList<QPointer<QQuickItem>> viewports_;
 };

@@ -149,7 +149,8 @@ void RiseInState::componentComplete() {
   QQuickItem::componentComplete();
   ArrivalState* arrival = nullptr;
   for (QQuickItem* up = parentItem(); up && !arrival; up = up->parentItem()) arrival = qobject_cast<ArrivalState*>(up);
-  moving_ = arrived_ && !PyloMotion::instance().reduced() && (!arrival || arrival->arriving());
+  const PyloMotion* shown = motion ? motion : motionOf(this);
+  moving_ = arrived_ && !(shown && shown->reduced()) && (!arrival || arrival->arriving());
   if (!moving_) return;
   emit movingChanged();
   if (delay_ <= 0) {

@@ -11,6 +11,8 @@
 
 namespace pylo {
 
+class PyloMotion;
+
 // The light band of a loading placeholder at sweep value `t`, for a placeholder spanning
 // `left`..`right`: it lies just left of the box at 0 and just right of it at 1.
 struct SheenBand {
@@ -132,6 +134,8 @@ class RiseInState : public QQuickItem {
   bool started() const { return started_; }
 
   void setTimers(TimerSource& timers) { timers_ = &timers; }
+  // The motion it reads when made; none stands for its engine's.
+  PyloMotion* motion = nullptr;
   // How far the part is drawn below its place at eased progress `e`.
   Q_INVOKABLE static double drop(double e) { return (1 - e) * 12; }
 

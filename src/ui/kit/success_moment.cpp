@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/kit/engine_objects.h"
 #include "ui/motion/pylo_haptics.h"
 #include "ui/motion/pylo_motion.h"
 
@@ -143,7 +144,8 @@ void SuccessMomentState::componentComplete() {
 
 void SuccessMomentState::play() {
   settled_ = false;
-  PyloHaptics::instance().success();
+  if (PyloHaptics* playing = haptics ? haptics : EngineObjects::find<PyloHaptics>(qmlEngine(this)))
+    playing->success();
   // A live region stands in for an announcement: a new text is read out.
   announced_.clear();
   emit announcedChanged();
@@ -154,7 +156,8 @@ void SuccessMomentState::play() {
   forward_ = true;
   timeline_.setEasingCurve(QEasingCurve::Linear);
   timeline_.setEndValue(1.0);
-  if (PyloMotion::instance().reduced()) {
+  const PyloMotion* shown = motion ? motion : motionOf(this);
+  if (shown && shown->reduced()) {
     timeline_.setStartValue(drawShare);
     timeline_.setDuration(total - qRound(total * drawShare));
   } else {
@@ -176,7 +179,8 @@ void SuccessMomentState::retract() {
   timeline_.setEasingCurve(easeOutCubic());
   timeline_.setStartValue(from);
   timeline_.setEndValue(0.0);
-  timeline_.setDuration(PyloMotion::instance().fast());
+  const PyloMotion* shown = motion ? motion : motionOf(this);
+  timeline_.setDuration(PyloMotion::fastFor(shown && shown->reduced()));
   reconfiguring_ = false;
   timeline_.start();
 }

@@ -9,6 +9,9 @@
 
 namespace pylo {
 
+class PyloHaptics;
+class PyloMotion;
+
 // Where the success moment stands at controller value `c` (0..1 over 800 ms): the control's
 // fade, the ring, the tick and the scale of the drawing.
 struct SuccessPhases {
@@ -101,6 +104,10 @@ class SuccessMomentState : public QQuickItem {
   QString announced() const { return announced_; }
   bool settled() const { return settled_; }
   QVariantAnimation& timeline() { return timeline_; }
+
+  // What it reads and plays; none stands for its engine's.
+  PyloMotion* motion = nullptr;
+  PyloHaptics* haptics = nullptr;
 
  signals:
   void doneChanged();

@@ -30,10 +30,13 @@ Spark sparkAt(int i, qreal v, qreal size) {
   return {QPointF(distance * std::cos(angle), distance * std::sin(angle)), 0.6 + 2.2 * (1 - t)};
 }
 
-BurstIconState::BurstIconState(QObject* parent) : BurstIconState(PyloMotion::instance(), parent) {}
+BurstIconState::BurstIconState(QObject* parent) : QObject(parent) {}
 
-BurstIconState::BurstIconState(PyloMotion& motion, QObject* parent)
-    : QObject(parent), motion_(motion) {}
+BurstIconState::BurstIconState(PyloMotion& motion, QObject* parent) : QObject(parent), motion_(&motion) {}
+
+void BurstIconState::classBegin() {
+  if (!motion_) motion_ = motionOf(this);
+}
 
 void BurstIconState::setOn(bool value) {
   // The first value only says how the icon starts.
@@ -42,7 +45,7 @@ void BurstIconState::setOn(bool value) {
   on_ = value;
   emit onChanged();
   if (first) return;
-  if (on_ && !motion_.reduced()) {
+  if (on_ && !(motion_ && motion_->reduced())) {
     setBursting(false);
     setProgress(0);
     setBursting(true);

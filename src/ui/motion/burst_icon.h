@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -23,8 +25,9 @@ Spark sparkAt(int i, qreal v, qreal size);
 
 // The rules of the icon that swells and throws sparks when its action turns on. The view
 // animates `progress` from 0 to 1 over `duration` while `bursting`.
-class BurstIconState : public QObject {
+class BurstIconState : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
   Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged)
   Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY progressChanged)
@@ -35,6 +38,9 @@ class BurstIconState : public QObject {
  public:
   explicit BurstIconState(QObject* parent = nullptr);
   BurstIconState(PyloMotion& motion, QObject* parent);
+  // QML's element takes its engine's motion when QML begins it.
+  void classBegin() override;
+  void componentComplete() override {}
 
   bool on() const { return on_; }
   // Turning on bursts unless motion is reduced; turning off resets a running burst at once.
@@ -55,7 +61,7 @@ class BurstIconState : public QObject {
  private:
   void setBursting(bool value);
 
-  PyloMotion& motion_;
+  QPointer<PyloMotion> motion_;
   bool on_ = false;
   bool initialised_ = false;
   qreal progress_ = 0;

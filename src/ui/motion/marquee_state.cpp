@@ -6,14 +6,23 @@
 
 namespace pylo {
 
-MarqueeState::MarqueeState(QObject* parent)
-    : MarqueeState(PyloMotion::instance(), TimerSource::system(), parent) {}
+MarqueeState::MarqueeState(QObject* parent) : QObject(parent), timers_(TimerSource::system()) {}
 
 MarqueeState::MarqueeState(PyloMotion& motion, TimerSource& timers, QObject* parent)
-    : QObject(parent), motion_(motion), timers_(timers), reduced_(motion.reduced()) {
-  auto* follows = new FollowsReducedMotion(motion_, this);
+    : QObject(parent), timers_(timers) {
+  follow(motion);
+}
+
+void MarqueeState::classBegin() {
+  if (PyloMotion* motion = motion_ ? nullptr : motionOf(this)) follow(*motion);
+}
+
+void MarqueeState::follow(PyloMotion& motion) {
+  motion_ = &motion;
+  reduced_ = motion.reduced();
+  auto* follows = new FollowsReducedMotion(motion, this);
   connect(follows, &FollowsReducedMotion::reducedMotionChanged, this, [this] {
-    changeLayout([this] { reduced_ = motion_.reduced(); });
+    changeLayout([this] { reduced_ = motion_ && motion_->reduced(); });
     restart();
     measure();
   });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -15,8 +17,9 @@ class PyloMotion;
 // loop (text, gap, text), resting `pause` ms before every pass; under reduced motion it
 // stands still. The view measures, animates `offset` while `passRunning`, and reports the
 // natural end of a pass with passEnded().
-class MarqueeState : public QObject {
+class MarqueeState : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
   Q_PROPERTY(qreal availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY availableWidthChanged)
@@ -34,6 +37,9 @@ class MarqueeState : public QObject {
   explicit MarqueeState(QObject* parent = nullptr);
   MarqueeState(PyloMotion& motion, TimerSource& timers, QObject* parent = nullptr);
   ~MarqueeState() override;
+  // QML's element takes its engine's motion when QML begins it.
+  void classBegin() override;
+  void componentComplete() override {}
 
   QString text() const { return text_; }
   void setText(const QString& value);
@@ -80,7 +86,9 @@ class MarqueeState : public QObject {
   void restart();
   void setPassRunning(bool value);
 
-  PyloMotion& motion_;
+  void follow(PyloMotion& motion);
+
+  QPointer<PyloMotion> motion_;
   TimerSource& timers_;
   bool reduced_;
   QString text_;

@@ -2,18 +2,14 @@
 
 #include <QQmlEngine>
 
+#include "ui/kit/engine_objects.h"
+
 namespace pylo {
 
 PyloHaptics::PyloHaptics(QObject* parent) : QObject(parent) {}
 
-PyloHaptics& PyloHaptics::instance() {
-  static PyloHaptics haptics;
-  return haptics;
-}
-
-PyloHaptics* PyloHaptics::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
+PyloHaptics* PyloHaptics::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<PyloHaptics>(engine, "PyloHaptics");
 }
 
 void PyloHaptics::setEnabled(bool value) {

@@ -19,9 +19,9 @@ class PyloHaptics : public QObject {
   Q_PROPERTY(bool active READ active NOTIFY enabledChanged)
 
  public:
-  explicit PyloHaptics(QObject* parent = nullptr);
-  static PyloHaptics& instance();
-  static PyloHaptics* create(QQmlEngine*, QJSEngine*);
+  // No default constructor: QML takes the engine's haptics, made by the wiring, from `create`.
+  explicit PyloHaptics(QObject* parent);
+  static PyloHaptics* create(QQmlEngine* engine, QJSEngine*);
 
   // The setting "haptics" (absent means on), set by the settings model.
   bool enabled() const { return enabled_; }

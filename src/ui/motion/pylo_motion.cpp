@@ -2,19 +2,17 @@
 
 #include <QQmlEngine>
 
+#include "ui/kit/engine_objects.h"
+
 namespace pylo {
 
 PyloMotion::PyloMotion(QObject* parent) : QObject(parent) {}
 
-PyloMotion& PyloMotion::instance() {
-  static PyloMotion motion;
-  return motion;
+PyloMotion* PyloMotion::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<PyloMotion>(engine, "PyloMotion");
 }
 
-PyloMotion* PyloMotion::create(QQmlEngine*, QJSEngine*) {
-  QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-  return &instance();
-}
+PyloMotion* motionOf(const QObject* object) { return EngineObjects::find<PyloMotion>(qmlEngine(object)); }
 
 template <typename Apply>
 void PyloMotion::update(Apply apply) {
@@ -44,9 +42,6 @@ void PyloMotion::setSystemHeard(bool value) {
 }
 
 QList<qreal> PyloMotion::easeOutCubic() { return {0.215, 0.61, 0.355, 1.0, 1.0, 1.0}; }
-
-FollowsReducedMotion::FollowsReducedMotion(QObject* parent)
-    : FollowsReducedMotion(PyloMotion::instance(), parent) {}
 
 FollowsReducedMotion::FollowsReducedMotion(PyloMotion& motion, QObject* parent) : QObject(parent) {
   connect(&motion, &PyloMotion::changed, this, &FollowsReducedMotion::reducedMotionChanged);

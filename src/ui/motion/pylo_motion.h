@@ -27,11 +27,9 @@ class PyloMotion : public QObject {
   Q_PROPERTY(QList<qreal> easeOutCubic READ easeOutCubic CONSTANT)
 
  public:
-  explicit PyloMotion(QObject* parent = nullptr);
-
-  // The process-wide instance that QML and every animated element read.
-  static PyloMotion& instance();
-  static PyloMotion* create(QQmlEngine*, QJSEngine*);
+  // No default constructor: QML takes the engine's motion, made by the wiring, from `create`.
+  explicit PyloMotion(QObject* parent);
+  static PyloMotion* create(QQmlEngine* engine, QJSEngine*);
 
   bool preferred() const { return preferred_; }
   bool system() const { return system_; }
@@ -46,10 +44,11 @@ class PyloMotion : public QObject {
   void setSystemHeard(bool value);
 
   int base() const { return reduced() ? 1 : 260; }
-  int fast() const { return reduced() ? 1 : 160; }
+  int fast() const { return fastFor(reduced()); }
   int gradual() const { return reduced() ? 1 : 700; }
   int ambient() const { return reduced() ? 1 : 2400; }
   int stagger() const { return reduced() ? 0 : 40; }
+  static int fastFor(bool reduced) { return reduced ? 1 : 160; }
 
   // Cubic Bézier (0.215, 0.61, 0.355, 1) in the form of QML's Easing.bezierCurve.
   static QList<qreal> easeOutCubic();
@@ -71,14 +70,15 @@ class PyloMotion : public QObject {
   bool systemHeard_ = false;
 };
 
+// The motion of the engine that made `object`; none for an object QML did not make.
+PyloMotion* motionOf(const QObject* object);
+
 // Tells its owner whenever reduced motion turns on or off, for as long as it lives; an owner
-// (or this object) that is gone is never called. Usable from QML as an element.
+// (or this object) that is gone is never called.
 class FollowsReducedMotion : public QObject {
   Q_OBJECT
-  QML_ELEMENT
 
  public:
-  explicit FollowsReducedMotion(QObject* parent = nullptr);
   FollowsReducedMotion(PyloMotion& motion, QObject* parent);
 
  signals:

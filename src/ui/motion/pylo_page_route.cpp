@@ -4,16 +4,22 @@
 
 namespace pylo {
 
-PyloPageRoute::PyloPageRoute(QObject* parent) : PyloPageRoute(PyloMotion::instance(), parent) {}
+PyloPageRoute::PyloPageRoute(QObject* parent) : QObject(parent) {}
 
-PyloPageRoute::PyloPageRoute(PyloMotion& motion, QObject* parent)
-    : QObject(parent), motion_(motion) {
-  connect(&motion_, &PyloMotion::reducedChanged, this, &PyloPageRoute::durationsChanged);
+PyloPageRoute::PyloPageRoute(PyloMotion& motion, QObject* parent) : QObject(parent) { follow(motion); }
+
+void PyloPageRoute::classBegin() {
+  if (PyloMotion* motion = motion_ ? nullptr : motionOf(this)) follow(*motion);
 }
 
-int PyloPageRoute::transitionDuration() const { return motion_.reduced() ? 1 : 340; }
+void PyloPageRoute::follow(PyloMotion& motion) {
+  motion_ = &motion;
+  connect(&motion, &PyloMotion::reducedChanged, this, &PyloPageRoute::durationsChanged);
+}
 
-int PyloPageRoute::reverseTransitionDuration() const { return motion_.reduced() ? 1 : 260; }
+int PyloPageRoute::transitionDuration() const { return motion_ && motion_->reduced() ? 1 : 340; }
+
+int PyloPageRoute::reverseTransitionDuration() const { return motion_ && motion_->reduced() ? 1 : 260; }
 
 QList<qreal> PyloPageRoute::curve() { return PyloMotion::easeOutCubic(); }
 

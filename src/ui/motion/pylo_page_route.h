@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace pylo {
@@ -10,8 +12,9 @@ class PyloMotion;
 
 // The transition of full screens pushed onto the navigator on desktop hosts: the page rises
 // from 3.5 % of its height below and fades in; the page underneath stays still.
-class PyloPageRoute : public QObject {
+class PyloPageRoute : public QObject, public QQmlParserStatus {
   Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
   Q_PROPERTY(int transitionDuration READ transitionDuration NOTIFY durationsChanged)
   Q_PROPERTY(int reverseTransitionDuration READ reverseTransitionDuration NOTIFY durationsChanged)
@@ -22,6 +25,9 @@ class PyloPageRoute : public QObject {
  public:
   explicit PyloPageRoute(QObject* parent = nullptr);
   PyloPageRoute(PyloMotion& motion, QObject* parent);
+  // QML's element takes its engine's motion when QML begins it.
+  void classBegin() override;
+  void componentComplete() override {}
 
   int transitionDuration() const;
   int reverseTransitionDuration() const;
@@ -37,7 +43,9 @@ class PyloPageRoute : public QObject {
   void durationsChanged();
 
  private:
-  PyloMotion& motion_;
+  void follow(PyloMotion& motion);
+
+  QPointer<PyloMotion> motion_;
 };
 
 }  // namespace pylo

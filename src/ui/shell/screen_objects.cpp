@@ -16,6 +16,9 @@ void ScreenObjects::provideTo(QQmlEngine& engine) {
   EngineObjects::provide(engine, words);
   EngineObjects::provide(engine, kit);
   EngineObjects::provide(engine, art);
+  EngineObjects::provide(engine, motion);
+  EngineObjects::provide(engine, haptics);
+  EngineObjects::provide(engine, colours);
 }
 
 }  // namespace pylo

@@ -10,6 +10,9 @@
 #include "ui/kit/refresh.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/motion/pylo_haptics.h"
+#include "ui/motion/pylo_motion.h"
+#include "ui/theme/current_theme_qml.h"
 
 class QQmlEngine;
 
@@ -34,6 +37,9 @@ struct ScreenObjects {
   KitWords words{nullptr};
   PyloKit kit{nullptr};
   PyloArt art{nullptr};
+  PyloMotion motion{nullptr};
+  PyloHaptics haptics{nullptr};
+  PyloColorsQml colours{nullptr};
 };
 
 }  // namespace pylo

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 
 #include "core/theme/pylo_metrics.h"
+#include "ui/kit/engine_objects.h"
 
 namespace pylo {
 
@@ -47,17 +48,10 @@ void followCurrentPaint(PaintView* view) {
   });
 }
 
-PyloColorsQml::PyloColorsQml() { followCurrentPaint(this); }
+PyloColorsQml::PyloColorsQml(QObject* parent) : PaintColours(parent) { followCurrentPaint(this); }
 
-PyloColorsQml* PyloColorsQml::instance() {
-  static PyloColorsQml current;
-  return &current;
-}
-
-PyloColorsQml* PyloColorsQml::create(QQmlEngine*, QJSEngine*) {
-  PyloColorsQml* current = instance();
-  QJSEngine::setObjectOwnership(current, QJSEngine::CppOwnership);
-  return current;
+PyloColorsQml* PyloColorsQml::create(QQmlEngine* engine, QJSEngine*) {
+  return EngineObjects::forSingleton<PyloColorsQml>(engine, "PyloColors");
 }
 
 PyloTypeQml::PyloTypeQml(QObject* parent) : PaintView(typeReaders(), parent) { followCurrentPaint(this); }

@@ -14,17 +14,15 @@ namespace pylo {
 // Keeps a view on the current paint as the current theme, its flags or its fonts change.
 void followCurrentPaint(PaintView* view);
 
-// The current theme's colours; one instance for the process.
+// The current theme's colours, as one QML engine reads them.
 class PyloColorsQml : public PaintColours {
   Q_OBJECT
   QML_NAMED_ELEMENT(PyloColors)
   QML_SINGLETON
  public:
-  static PyloColorsQml* instance();
-  static PyloColorsQml* create(QQmlEngine*, QJSEngine*);
-
- private:
-  PyloColorsQml();
+  // No default constructor: QML takes the engine's colours, made by the wiring, from `create`.
+  explicit PyloColorsQml(QObject* parent);
+  static PyloColorsQml* create(QQmlEngine* engine, QJSEngine*);
 };
 
 // The current theme's type scale; colours come from PyloColors (title and display in `text`,

@@ -1,6 +1,7 @@
 #include "ui/theme/pylo_theme_scope_item.h"
 
 #include "core/theme/pylo_themes.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/theme/current_theme_qml.h"
 
 namespace pylo {
@@ -29,7 +30,8 @@ void PyloThemeScopeAttached::track() {
 }
 
 PaintColours* PyloThemeScopeAttached::colours() const {
-  return scope_ ? scope_->colours() : PyloColorsQml::instance();
+  if (scope_) return scope_->colours();
+  return EngineObjects::find<PyloColorsQml>(qmlEngine(item_ ? static_cast<QObject*>(item_) : parent()));
 }
 
 PyloScopeAccentQml* PyloThemeScopeAttached::accent() const { return scope_ ? scope_->accent() : nullptr; }

@@ -33,8 +33,8 @@ class PyloScopeAccentQml : public QObject {
   PyloScopeAccent accent_;
 };
 
-// What an item reads of its nearest enclosing scope: its colours, or the current theme's
-// outside any scope, and its accent, or null outside any scope.
+// What an item reads of its nearest enclosing scope: its colours, or the current theme's (its
+// engine's PyloColors) outside any scope, and its accent, or null outside any scope.
 class PyloThemeScopeAttached : public QObject {
   Q_OBJECT
   QML_ANONYMOUS

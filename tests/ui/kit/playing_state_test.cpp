@@ -97,7 +97,6 @@ class EqBarsTest : public ::testing::Test {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     screens.provideTo(engine);
   }
-  void TearDown() override { PyloMotion::instance().setPreferred(false); }
 
   QQuickItem* load(const QByteArray& source) {
     QQmlComponent component(&engine);
@@ -142,9 +141,10 @@ TEST_F(EqBarsTest, BarsStopWhenEitherViewportHidesThem) {
 
 TEST_F(EqBarsTest, ReducedMotionRestsTheBars) {
   EqBarsState bars;
+  bars.follow(screens.motion);
   bars.setPlaying(true);
   EXPECT_TRUE(bars.animate());
-  PyloMotion::instance().setPreferred(true);
+  screens.motion.setPreferred(true);
   EXPECT_FALSE(bars.animate());
   EXPECT_DOUBLE_EQ(EqBarsState::restValue(0), 0.6);
   EXPECT_DOUBLE_EQ(EqBarsState::restValue(1), 1.0);

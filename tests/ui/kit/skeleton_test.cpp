@@ -78,7 +78,7 @@ struct RiseCase {
 
 class RiseInTest : public ::testing::TestWithParam<RiseCase> {
  protected:
-  void TearDown() override { PyloMotion::instance().setPreferred(false); }
+  PyloMotion motion{nullptr};
 };
 
 void make(RiseInState& part) {
@@ -89,12 +89,13 @@ void make(RiseInState& part) {
 
 TEST_P(RiseInTest, APartDecidesOnceWhenMadeWhetherItMoves) {
   const RiseCase& c = GetParam();
-  PyloMotion::instance().setPreferred(c.reduced);
+  motion.setPreferred(c.reduced);
   ArrivalState arrival;
   arrival.setLoading(true);
   if (c.around == Around::arrivingArrival) arrival.setLoading(false);
   test::ManualTimers timers;
   RiseInState part;
+  part.motion = &motion;
   part.setTimers(timers);
   part.setArrived(c.arrived);
   if (c.around != Around::nothing) part.setParentItem(&arrival);
@@ -116,11 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RiseInDelayTest, LaterPartsStartAfterTheirStagger) {
   test::ManualTimers timers;
+  PyloMotion motion{nullptr};
   std::vector<std::unique_ptr<RiseInState>> parts;
   for (int index = 0; index < 3; ++index) {
     auto part = std::make_unique<RiseInState>();
+    part->motion = &motion;
     part->setTimers(timers);
-    part->setDelay(PyloMotion::instance().stagger() * index);
+    part->setDelay(motion.stagger() * index);
     make(*part);
     parts.push_back(std::move(part));
   }

@@ -5,6 +5,7 @@
 #include "ui/motion/pylo_motion.h"
 #include "support/async.h"
 #include "ui/kit/success_moment.h"
+#include "ui/motion/pylo_haptics.h"
 
 namespace pylo {
 namespace {
@@ -50,7 +51,8 @@ TEST(SuccessTickTest, TheTickIsStrokedUpToItsProgress) {
 
 class SuccessMomentTest : public ::testing::Test {
  protected:
-  void TearDown() override { PyloMotion::instance().setPreferred(false); }
+  PyloMotion motion{nullptr};
+  PyloHaptics haptics{nullptr};
   static void finish(SuccessMomentState& moment) {
     moment.timeline().setCurrentTime(moment.timeline().duration());
   }
@@ -58,6 +60,8 @@ class SuccessMomentTest : public ::testing::Test {
 
 TEST_F(SuccessMomentTest, APlayedMomentSettlesOnceAtItsEnd) {
   SuccessMomentState moment;
+  moment.motion = &motion;
+  moment.haptics = &haptics;
   moment.setLabel(QStringLiteral("All set"));
   QSignalSpy settled(&moment, &SuccessMomentState::settledNow);
   moment.setDone(true);
@@ -71,8 +75,10 @@ TEST_F(SuccessMomentTest, APlayedMomentSettlesOnceAtItsEnd) {
 }
 
 TEST_F(SuccessMomentTest, UnderReducedMotionTheTickShowsDrawnAtOnceAndSettlesAfterTheHold) {
-  PyloMotion::instance().setPreferred(true);
+  motion.setPreferred(true);
   SuccessMomentState moment;
+  moment.motion = &motion;
+  moment.haptics = &haptics;
   QSignalSpy settled(&moment, &SuccessMomentState::settledNow);
   moment.setDone(true);
   EXPECT_DOUBLE_EQ(moment.value(), SuccessMomentState::drawShare);
@@ -85,6 +91,8 @@ TEST_F(SuccessMomentTest, UnderReducedMotionTheTickShowsDrawnAtOnceAndSettlesAft
 
 TEST_F(SuccessMomentTest, EndingMidPlayRetractsFromWhereItIsWithoutSettling) {
   SuccessMomentState moment;
+  moment.motion = &motion;
+  moment.haptics = &haptics;
   QSignalSpy settled(&moment, &SuccessMomentState::settledNow);
   moment.setDone(true);
   moment.timeline().setCurrentTime(400);
@@ -101,6 +109,8 @@ TEST_F(SuccessMomentTest, EndingMidPlayRetractsFromWhereItIsWithoutSettling) {
 
 TEST_F(SuccessMomentTest, MadeAlreadyDoneItRestsDrawnSilently) {
   SuccessMomentState moment;
+  moment.motion = &motion;
+  moment.haptics = &haptics;
   QSignalSpy settled(&moment, &SuccessMomentState::settledNow);
   auto& status = static_cast<QQmlParserStatus&>(moment);
   status.classBegin();
@@ -115,6 +125,8 @@ TEST_F(SuccessMomentTest, MadeAlreadyDoneItRestsDrawnSilently) {
 
 TEST_F(SuccessMomentTest, MadeAlreadyDoneItPlaysAfterTheFirstFrameWhenAsked) {
   SuccessMomentState moment;
+  moment.motion = &motion;
+  moment.haptics = &haptics;
   auto& status = static_cast<QQmlParserStatus&>(moment);
   status.classBegin();
   moment.setLabel(QStringLiteral("Fixed"));

@@ -13,7 +13,7 @@ using std::chrono::milliseconds;
 
 class MarqueeStateTest : public ::testing::Test {
  protected:
-  PyloMotion motion;
+  PyloMotion motion{nullptr};
   test::ManualTimers timers;
   MarqueeState marquee{motion, timers};
 
@@ -115,7 +115,7 @@ TEST(BurstIcon, SparksLeaveTheGlyphClockwiseFromTheTop) {
 }
 
 TEST(BurstIcon, TurningOnBurstsAndOffResets) {
-  PyloMotion motion;
+  PyloMotion motion{nullptr};
   BurstIconState icon(motion, nullptr);
   icon.setOn(false);
   icon.setOn(true);
@@ -128,7 +128,7 @@ TEST(BurstIcon, TurningOnBurstsAndOffResets) {
 }
 
 TEST(BurstIcon, StartingOnOrTurningOnUnderReducedMotionPlaysNothing) {
-  PyloMotion motion;
+  PyloMotion motion{nullptr};
   BurstIconState startsOn(motion, nullptr);
   startsOn.setOn(true);
   EXPECT_FALSE(startsOn.bursting());

@@ -16,7 +16,7 @@ struct Durations {
 Durations of(const PyloMotion& m) { return {m.base(), m.fast(), m.gradual(), m.ambient(), m.stagger()}; }
 
 TEST(PyloMotion, DurationsCollapseWhenEitherFlagIsOn) {
-  PyloMotion motion;
+  PyloMotion motion{nullptr};
   EXPECT_EQ(of(motion), (Durations{260, 160, 700, 2400, 40}));
   motion.setPreferred(true);
   EXPECT_EQ(of(motion), (Durations{1, 1, 1, 1, 0}));
@@ -26,7 +26,7 @@ TEST(PyloMotion, DurationsCollapseWhenEitherFlagIsOn) {
 }
 
 TEST(PyloMotion, SignalsOnlyWhenTheEffectiveValueMoves) {
-  PyloMotion motion;
+  PyloMotion motion{nullptr};
   QSignalSpy changes(&motion, &PyloMotion::changed);
   motion.setSystem(true);
   EXPECT_EQ(changes.count(), 1);
@@ -40,7 +40,7 @@ TEST(PyloMotion, SignalsOnlyWhenTheEffectiveValueMoves) {
 }
 
 TEST(FollowsReducedMotion, AFollowerThatIsGoneIsNotCalled) {
-  PyloMotion motion;
+  PyloMotion motion{nullptr};
   int calls = 0;
   auto owner = std::make_unique<QObject>();
   auto* follower = new FollowsReducedMotion(motion, owner.get());
@@ -53,7 +53,7 @@ TEST(FollowsReducedMotion, AFollowerThatIsGoneIsNotCalled) {
 }
 
 TEST(PyloPageRoute, DesktopTransitionAndItsReducedForm) {
-  PyloMotion motion;
+  PyloMotion motion{nullptr};
   PyloPageRoute route(motion, nullptr);
   QSignalSpy moved(&route, &PyloPageRoute::durationsChanged);
   EXPECT_EQ(route.transitionDuration(), 340);

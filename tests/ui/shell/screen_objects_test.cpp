@@ -21,6 +21,8 @@ QObject* readSingletons(QQmlEngine& engine) {
       "  property QtObject toasts: ToastQueue\n  property QtObject sheets: SheetStack\n"
       "  property QtObject accents: AppAccents\n  property QtObject texts: KitTexts\n"
       "  property QtObject words: KitWords\n  property QtObject kit: PyloKit\n  property QtObject art: PyloArt\n"
+      "  property QtObject motion: PyloMotion\n  property QtObject haptics: PyloHaptics\n"
+      "  property QtObject colours: PyloColors\n  property int fast: PyloMotion.fast\n"
       "  property string message: ToastQueue.message }",
       QUrl());
   QObject* made = component.create();
@@ -53,6 +55,9 @@ TEST_F(ScreenObjectsTest, QmlBindsToTheObjectsItsEngineWasGiven) {
   EXPECT_EQ(screen->property("words").value<QObject*>(), &first.words);
   EXPECT_EQ(screen->property("kit").value<QObject*>(), &first.kit);
   EXPECT_EQ(screen->property("art").value<QObject*>(), &first.art);
+  EXPECT_EQ(screen->property("motion").value<QObject*>(), &first.motion);
+  EXPECT_EQ(screen->property("haptics").value<QObject*>(), &first.haptics);
+  EXPECT_EQ(screen->property("colours").value<QObject*>(), &first.colours);
   EXPECT_EQ(EngineObjects::find<FailureLog>(&firstEngine), &first.failures);
   EXPECT_EQ(EngineObjects::find<PullRunner>(&firstEngine), &first.pulls);
 }
@@ -68,6 +73,9 @@ TEST_F(ScreenObjectsTest, TwoSetsShareNoState) {
   EXPECT_FALSE(second.toasts.shown());
   EXPECT_EQ(second.sheets.top(), 0);
   EXPECT_NE(first.sheets.top(), 0);
+  first.motion.setPreferred(true);
+  EXPECT_EQ(firstScreen->property("fast").toInt(), 1) << "reduced motion reaches the bindings";
+  EXPECT_EQ(secondScreen->property("fast").toInt(), 160);
 }
 
 TEST_F(ScreenObjectsTest, TheEngineKeepsNoObjectItWasNotGiven) {

@@ -1,3 +1,4 @@
+#include "ui/shell/screen_objects.h"
 #include "ui/theme/current_theme_qml.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@ class ThemeInQml : public ::testing::Test {
   void SetUp() override {
     PyloColors::reset();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
   }
   void TearDown() override { PyloColors::reset(); }
 
@@ -32,6 +34,7 @@ class ThemeInQml : public ::testing::Test {
     return object;
   }
 
+  ScreenObjects screens;
   QQmlEngine engine;
 };
 
@@ -49,7 +52,7 @@ TEST_F(ThemeInQml, TheSingletonFollowsTheCurrentTheme) {
 }
 
 TEST_F(ThemeInQml, NotifyFiresOnlyForValuesThatMoved) {
-  PyloColorsQml* colours = PyloColorsQml::instance();
+  PyloColorsQml* colours = &screens.colours;
   QSignalSpy text(colours, &PaintColours::textChanged);
   QSignalSpy rowPad(colours, &PaintColours::rowPadChanged);
   QSignalSpy onAccent(colours, &PaintColours::onAccentChanged);
@@ -88,7 +91,7 @@ TEST_F(ThemeInQml, ShadowsReachQmlAsListsOfTheirNumbers) {
   };
   expect(item->property("sheet"), PyloThemes::slate().dark.shadowSheet.first());
   expect(item->property("glow"), PyloBoxShadow{0x52C8323F, 32, 0, 0, 12});
-  QSignalSpy sheet(PyloColorsQml::instance(), &PaintColours::shadowSheetChanged);
+  QSignalSpy sheet(&screens.colours, &PaintColours::shadowSheetChanged);
   PyloColors::setBrightness(Brightness::light);
   EXPECT_EQ(sheet.count(), 1);
   expect(item->property("sheet"), PyloThemes::slate().light.shadowSheet.first());
