@@ -167,6 +167,7 @@ void AppStart::fillWindow(QQuickItem* item) {
 
 void AppStart::showRoot() {
   services_->selection().entered = [haptics = &screens_->haptics] { haptics->select(); };
+  screens_->followLanguage(services_->language());
   app_ = std::make_unique<PyloApp>(*services_);
   QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});
   if (!made) {

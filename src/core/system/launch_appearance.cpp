@@ -23,9 +23,4 @@ QCoro::Task<> LaunchAppearanceSync::sync(QString appearance) {
   qDebug().noquote() << "Pylo: could not tell Android the appearance (" + *error + ")";
 }
 
-LaunchAppearanceSync& launchAppearance() {
-  static LaunchAppearanceSync keeper;
-  return keeper;
-}
-
 }  // namespace pylo

@@ -28,7 +28,4 @@ class LaunchAppearanceSync {
   std::optional<QVariantMap> last_;
 };
 
-// The process-wide keeper; this build has no launch screen, so it never sends.
-LaunchAppearanceSync& launchAppearance();
-
 }  // namespace pylo

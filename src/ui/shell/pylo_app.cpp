@@ -4,7 +4,6 @@
 #include "core/startup/startup_log.h"
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
-#include "core/system/launch_appearance.h"
 #include "state/wiring/app_services.h"
 
 namespace pylo {
@@ -33,7 +32,6 @@ PyloApp::PyloApp(AppServices& services, QObject* parent)
   connect(&services.language(), &AppLanguage::changed, this, &PyloApp::languageChanged);
 }
 
-
 void PyloApp::built() { StartupLog::once(QStringLiteral("app built")); }
 
 void PyloApp::settingsChanged() {
@@ -53,7 +51,7 @@ void PyloApp::languageChanged() {
 
 void PyloApp::syncPlatformPage() {
   // The window's glass and caption follow here once the desktop shell's keepers exist.
-  launchAppearance().sync(appearanceName(settings_.appearance()));
+  launchPage_.sync(appearanceName(settings_.appearance()));
 }
 
 PyloApp::Home PyloApp::homeNow() const {

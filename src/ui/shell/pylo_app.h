@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/system/launch_appearance.h"
+
 namespace pylo {
 
 class AppServices;
@@ -35,6 +37,8 @@ class PyloApp : public QObject {
 
   // The screens were built from it; the start-up log notes the first time.
   void built();
+  // What the host's launch page was last told.
+  const LaunchAppearanceSync& launchPage() const { return launchPage_; }
 
  signals:
   void homeChanged();
@@ -49,6 +53,8 @@ class PyloApp : public QObject {
 
   AppServices& services_;
   SettingsStore& settings_;
+  // This build has no launch screen, so it never sends.
+  LaunchAppearanceSync launchPage_;
   Home home_;
   QString locale_;
 };

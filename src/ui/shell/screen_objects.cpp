@@ -1,5 +1,7 @@
 #include "ui/shell/screen_objects.h"
 
+#include "core/startup/app_locale.h"
+#include "l10n/lookup.h"
 #include "ui/kit/engine_objects.h"
 
 namespace pylo {
@@ -19,6 +21,15 @@ void ScreenObjects::provideTo(QQmlEngine& engine) {
   EngineObjects::provide(engine, motion);
   EngineObjects::provide(engine, haptics);
   EngineObjects::provide(engine, colours);
+}
+
+void ScreenObjects::followLanguage(AppLanguage& language) {
+  words.install(language.words());
+  texts.catalogueReplaced();
+  QObject::connect(&language, &AppLanguage::changed, &words, [this, &language] {
+    words.install(language.words());
+    texts.catalogueReplaced();
+  });
 }
 
 }  // namespace pylo

@@ -18,6 +18,8 @@ class QQmlEngine;
 
 namespace pylo {
 
+class AppLanguage;
+
 // The objects with state that the screens bind to, one set per QML engine: the start-up makes
 // the program's set before the first screen loads, and each test makes its own.
 struct ScreenObjects {
@@ -27,6 +29,8 @@ struct ScreenObjects {
 
   // Hands every object to the engine's singletons; the set must outlive the engine's screens.
   void provideTo(QQmlEngine& engine);
+  // Keeps the kit's words and texts in the active language: at once, and on every change.
+  void followLanguage(AppLanguage& language);
 
   ToastQueue toasts;
   SheetStack sheets{nullptr};

@@ -211,7 +211,7 @@ TEST(LaunchAppearance, AFailedSendIsRetriedNextTime) {
 }
 
 TEST(LaunchAppearance, WithoutALaunchScreenItRemembersButNeverSends) {
-  LaunchAppearanceSync& keeper = launchAppearance();
+  LaunchAppearanceSync keeper;
   test::await(keeper.sync("system"));
   ASSERT_TRUE(keeper.lastMessage().has_value());
   EXPECT_EQ(keeper.lastMessage()->value("mode").toString(), "system");

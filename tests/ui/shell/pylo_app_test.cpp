@@ -25,7 +25,7 @@ class PyloAppTest : public testing::Test {
     app = std::make_unique<PyloApp>(*services);
   }
   void set(const char* key, PrefValue value) { test::await(preferences.set(QString::fromLatin1(key), std::move(value))); }
-  QString launchMode() const { return launchAppearance().lastMessage().value_or(QVariantMap()).value("mode").toString(); }
+  QString launchMode() const { return app->launchPage().lastMessage().value_or(QVariantMap()).value("mode").toString(); }
 
   Preferences preferences;
   std::unique_ptr<AppServices> services;

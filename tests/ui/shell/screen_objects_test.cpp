@@ -5,6 +5,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "core/startup/app_locale.h"
+#include "l10n/lookup.h"
 #include "support/manual_timers.h"
 #include "ui/kit/engine_objects.h"
 
@@ -76,6 +78,19 @@ TEST_F(ScreenObjectsTest, TwoSetsShareNoState) {
   first.motion.setPreferred(true);
   EXPECT_EQ(firstScreen->property("fast").toInt(), 1) << "reduced motion reaches the bindings";
   EXPECT_EQ(secondScreen->property("fast").toInt(), 160);
+}
+
+TEST_F(ScreenObjectsTest, TheKitsWordsFollowTheActiveLanguage) {
+  QString setting = QStringLiteral("de");
+  AppLanguage language([&] { return setting; }, [] { return QList<LocaleTag>{}; });
+  first.followLanguage(language);
+  EXPECT_EQ(first.words.back(), lookupL(u"de").pcBack());
+  const int revision = first.texts.revision();
+  setting = QStringLiteral("fr");
+  language.check();
+  EXPECT_EQ(first.words.back(), lookupL(u"fr").pcBack());
+  EXPECT_EQ(first.texts.revision(), revision + 1);
+  EXPECT_EQ(second.words.back(), lookupL(u"en").pcBack()) << "the other set is not told";
 }
 
 TEST_F(ScreenObjectsTest, TheEngineKeepsNoObjectItWasNotGiven) {
