@@ -5,23 +5,20 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlError>
-#include <stdexcept>
 
 #include <qcoro/qcorosignal.h>
 
 #include "core/startup/app_locale.h"
 #include "core/startup/crash_reports.h"
 #include "core/startup/trusted_roots.h"
+#include "core/startup/uncaught_errors.h"
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
 #include "desktop/desktop_wiring.h"
-#include "startup_test_hook.h"
 #include "state/library/selection_controller.h"
 #include "ui/motion/pylo_haptics.h"
 
 namespace pylo {
-
-using testhook::failIfAsked;
 
 AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels,
                    std::unique_ptr<ScreenObjects> screens)
@@ -45,8 +42,7 @@ int AppStart::installTrustedRoots() {
   return installBundledRoots(host_, context);
 }
 
-QCoro::Task<Nothing> AppStart::openPreferences() {
-  failIfAsked(QStringLiteral("preferences"));
+QCoro::Task<StepOutcome<Nothing>> AppStart::openPreferences() {
   preferences_ = std::make_unique<Preferences>(Preferences::defaultPath(), &termination_);
   co_await preferences_->load();
   co_return Nothing{};
@@ -54,56 +50,56 @@ QCoro::Task<Nothing> AppStart::openPreferences() {
 
 QString AppStart::savedLanguage() { return preferences_->getString(QStringLiteral("language")).value_or(QString()); }
 
-QCoro::Task<Nothing> AppStart::prepareWindow() {
-  failIfAsked(QStringLiteral("window setup"));
-  if (!window_) throw std::runtime_error("the application has no window");
+QCoro::Task<StepOutcome<Nothing>> AppStart::prepareWindow() {
+  if (!window_) co_return stepFailed(QStringLiteral("the application has no window"));
   co_return Nothing{};
 }
 
-QCoro::Task<Nothing> AppStart::startCloud() {
+QCoro::Task<StepOutcome<Nothing>> AppStart::startCloud() {
   // This build has no cloud back end.
-  throw std::runtime_error("not available");
-  co_return Nothing{};
+  co_return stepFailed(QStringLiteral("not available"));
 }
 
-QCoro::Task<std::optional<Argb>> AppStart::readAccent() {
-  failIfAsked(QStringLiteral("system accent"));
-  if (host_.systemAccent != SystemAccent::live) co_return std::nullopt;
+QCoro::Task<StepOutcome<std::optional<Argb>>> AppStart::readAccent() {
+  if (host_.systemAccent != SystemAccent::live) co_return std::optional<Argb>();
   portal_ = std::make_unique<SettingsPortal>();
   const std::optional<Argb> accent = co_await readSystemAccent(portal_.get());
   co_return accent;
 }
 
-QCoro::Task<Nothing> AppStart::restoreFolderAccess() {
-  failIfAsked(QStringLiteral("folder access"));
+QCoro::Task<StepOutcome<Nothing>> AppStart::restoreFolderAccess() {
   QCoro::Task<> restoring = folderBookmarks_.restore();
   co_await std::move(restoring);
   co_return Nothing{};
 }
 
-QCoro::Task<int> AppStart::loadWebFonts() {
+QCoro::Task<StepOutcome<int>> AppStart::loadWebFonts() {
   // No web fonts are kept yet, so none is loaded.
-  failIfAsked(QStringLiteral("web fonts"));
   co_return 0;
 }
 
-QCoro::Task<Nothing> AppStart::prepareDateFormats() {
+QCoro::Task<StepOutcome<Nothing>> AppStart::prepareDateFormats() {
   // ICU carries its date data with it; nothing to load.
-  failIfAsked(QStringLiteral("date formats"));
   co_return Nothing{};
 }
 
-QCoro::Task<Nothing> AppStart::buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) {
-  failIfAsked(QStringLiteral("services"));
+QCoro::Task<StepOutcome<Nothing>> AppStart::buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) {
   ServicesInputs inputs{std::move(cloudReady), preferences_.get(), accent, host_};
+  inputs.accentSource = portal_.get();
   inputs.channels = &channels_;
+  QString wiringFailure;
+  inputs.failed = [&wiringFailure](const QString& why) { wiringFailure = why; };
   desktop_ = std::make_unique<DesktopWiring>(MediaControlsHooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }});
   inputs.startAudioService = desktop_->audioServiceStart();
   QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);
   services_ = co_await std::move(building);
-  if (!services_) throw std::runtime_error("the start-up gave up on the services");
-  QCoro::Task<QQmlComponent*> loading = loadComponent(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
-  rootScreen_ = co_await std::move(loading);
+  if (!services_)
+    co_return stepFailed(wiringFailure.isEmpty() ? QStringLiteral("the start-up gave up on the services") : wiringFailure);
+  QCoro::Task<Expected<QQmlComponent*, QString>> loading =
+      loadComponent(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
+  const Expected<QQmlComponent*, QString> root = co_await std::move(loading);
+  if (!root) co_return stepFailed(root.error());
+  rootScreen_ = *root;
   co_return Nothing{};
 }
 
@@ -114,13 +110,13 @@ void AppStart::raiseWindow() {
   window_->requestActivate();
 }
 
-QCoro::Task<QQmlComponent*> AppStart::loadComponent(QUrl url) {
+QCoro::Task<Expected<QQmlComponent*, QString>> AppStart::loadComponent(QUrl url) {
   auto* component = new QQmlComponent(&engine_, url, QQmlComponent::Asynchronous, this);
   if (component->isLoading()) co_await qCoro(component, &QQmlComponent::statusChanged);
   if (!component->isReady()) {
     const QString why = component->errorString().trimmed();
     component->deleteLater();
-    throw std::runtime_error(why.toStdString());
+    co_return Unexpected{why};
   }
   co_return component;
 }
@@ -131,6 +127,7 @@ void AppStart::sendHeldCrashReports(Completion<bool> cloudReady) {
 }
 
 void AppStart::installErrorHooks() {
+  installUncaughtHook();
   connect(&engine_, &QQmlEngine::warnings, this, [](const QList<QQmlError>& errors) {
     for (const QQmlError& error : errors) {
       StartupLog::note(QStringLiteral("framework error: ") + error.toString());
@@ -191,9 +188,7 @@ void AppStart::showFailure(const StartupProblem& problem, const std::optional<QS
                                 QStringLiteral(")");
     return;
   }
-  auto* item = qobject_cast<QQuickItem*>(made);
-  fillWindow(item);
-  testhook::pressQuitIfAsked(item);
+  fillWindow(qobject_cast<QQuickItem*>(made));
 }
 
 }  // namespace pylo

@@ -40,15 +40,15 @@ class AppStart : public QObject, public StartupPlan {
   void start();
 
   int installTrustedRoots() override;
-  QCoro::Task<Nothing> openPreferences() override;
+  QCoro::Task<StepOutcome<Nothing>> openPreferences() override;
   QString savedLanguage() override;
-  QCoro::Task<Nothing> prepareWindow() override;
-  QCoro::Task<Nothing> startCloud() override;
-  QCoro::Task<std::optional<Argb>> readAccent() override;
-  QCoro::Task<Nothing> restoreFolderAccess() override;
-  QCoro::Task<int> loadWebFonts() override;
-  QCoro::Task<Nothing> prepareDateFormats() override;
-  QCoro::Task<Nothing> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) override;
+  QCoro::Task<StepOutcome<Nothing>> prepareWindow() override;
+  QCoro::Task<StepOutcome<Nothing>> startCloud() override;
+  QCoro::Task<StepOutcome<std::optional<Argb>>> readAccent() override;
+  QCoro::Task<StepOutcome<Nothing>> restoreFolderAccess() override;
+  QCoro::Task<StepOutcome<int>> loadWebFonts() override;
+  QCoro::Task<StepOutcome<Nothing>> prepareDateFormats() override;
+  QCoro::Task<StepOutcome<Nothing>> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) override;
   void sendHeldCrashReports(Completion<bool> cloudReady) override;
   void installErrorHooks() override;
   void watchFirstFrame() override;
@@ -56,7 +56,7 @@ class AppStart : public QObject, public StartupPlan {
   void showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) override;
 
  private:
-  QCoro::Task<QQmlComponent*> loadComponent(QUrl url);
+  QCoro::Task<Expected<QQmlComponent*, QString>> loadComponent(QUrl url);
   void fillWindow(QQuickItem* item);
   void raiseWindow();
 

@@ -64,12 +64,13 @@ MediaPlayer::MediaPlayer(MediaPlayerOptions options, QObject* parent)
       {"gapless-audio", options_.gapless ? "yes" : "weak"},
       {"prefetch-playlist", options_.gapless ? "yes" : "no"},
       {"audio-pitch-correction", "no"},
-      {"ao", ao.constData()},
   };
   for (const auto& [name, value] : settings) {
     if (setOption(mpv_, name, value) < 0)
       qWarning().noquote() << "Pylo: media player option refused (" << name << ")";
   }
+  if (!ao.isEmpty() && setOption(mpv_, "ao", ao.constData()) < 0)
+    qWarning().noquote() << "Pylo: media player option refused (ao)";
   if (!options_.pcmFile.isEmpty() && setOption(mpv_, "ao-pcm-file", options_.pcmFile.toUtf8().constData()) < 0)
     qWarning().noquote() << "Pylo: media player option refused (ao-pcm-file)";
   if (mpv_initialize(mpv_) < 0) {

@@ -22,8 +22,8 @@ enum class ProcessingState { idle, loading, ready, completed };
 enum class DiscontinuityReason { autoAdvance, seek };
 
 struct MediaPlayerOptions {
-  // mpv's audio output; "null" in tests.
-  QString audioOutput = "auto";
+  // mpv's audio output; empty leaves mpv's own list of outputs, "null" in tests.
+  QString audioOutput;
   // Every source is prepared as soon as it is next; without it only the current one.
   bool gapless = true;
   // Where the "pcm" output writes the rendered sound; only tests set it.

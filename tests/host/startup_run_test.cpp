@@ -63,6 +63,8 @@ TEST_F(StartupRun, WritesEveryStepWithItsDurationAndTheHost) {
     EXPECT_TRUE(lines.indexOf(done) >= 0) << step << "\n" << log().toStdString();
   }
   EXPECT_TRUE(lines.contains("   firebase declined (not available) — continuing without it"));
+  // Without a session bus there are no media controls, and the program starts all the same.
+  EXPECT_TRUE(lines.contains("   FAILED: audio service (in the background): the desktop refused the media controls"));
   const qsizetype services = lines.indexOf("-> services");
   qsizetype previous = services;
   for (const char* step : {"settings store", "language", "listener stores", "container", "late members", "library init"}) {
@@ -75,32 +77,6 @@ TEST_F(StartupRun, WritesEveryStepWithItsDurationAndTheHost) {
   ASSERT_EQ(stat(QFile::encodeName(runtime.filePath("pylo-startup.log")).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
-
-struct FailingStep {
-  const char* step;
-  const char* notReached;  // a line of the log after the failed step
-};
-
-class StartupRunFailing : public StartupRun, public testing::WithParamInterface<FailingStep> {};
-
-TEST_P(StartupRunFailing, ShowsTheFailureScreenWhoseQuitExitsWithOne) {
-  const QString step = QString::fromLatin1(GetParam().step);
-  env.insert("PYLO_TEST_FAIL_STEP", step);
-  env.insert("PYLO_TEST_PRESS_QUIT", "1");
-  start();
-  ASSERT_TRUE(pylo.waitForFinished(60000));
-  EXPECT_EQ(pylo.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(pylo.exitCode(), 1) << pylo.readAllStandardError().constData();
-  const QString text = log();
-  EXPECT_TRUE(text.contains("   FAILED: " + step + ": made to fail by the test hook\n")) << text.toStdString();
-  EXPECT_FALSE(text.contains(QString::fromLatin1(GetParam().notReached)));
-  EXPECT_TRUE(pylo.readAllStandardError().contains(
-      "Pylo: startup failed: Pylo could not get past \"" + step.toUtf8() + "\": made to fail by the test hook"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, StartupRunFailing,
-                         testing::Values(FailingStep{"system accent", "-> services"},
-                                         FailingStep{"services", "\nrunning\n"}));
 
 }  // namespace
 }  // namespace pylo

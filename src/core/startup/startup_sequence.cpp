@@ -18,16 +18,11 @@ QCoro::Task<StepResult<T>> keepFirstFailure(QCoro::Task<StepResult<T>> step, Fir
   co_return result;
 }
 
-QCoro::Task<bool> startCloudOrDecline(StartupPlan& plan) {
-  std::exception_ptr declined;
-  try {
-    QCoro::Task<Nothing> starting = plan.startCloud();
-    co_await std::move(starting);
-  } catch (...) {
-    declined = std::current_exception();
-  }
-  if (!declined) co_return true;
-  const QString why = withoutSecrets(errorText(declined));
+QCoro::Task<StepOutcome<bool>> startCloudOrDecline(StartupPlan& plan) {
+  QCoro::Task<StepOutcome<Nothing>> starting = plan.startCloud();
+  const StepOutcome<Nothing> started = co_await std::move(starting);
+  if (started) co_return true;
+  const QString why = withoutSecrets(started.error().inner ? started.error().inner->text() : started.error().cause);
   StartupLog::note(QStringLiteral("   firebase declined (") + why + QStringLiteral(") — continuing without it"));
   qWarning().noquote() << QStringLiteral("Pylo: Firebase init failed (") + why +
                               QStringLiteral(") — continuing without it.");
@@ -101,13 +96,8 @@ QCoro::Task<> runStartup(StartupPlan& plan, const Host& host, std::optional<QStr
   StartupLog::begin(QStringLiteral("Pylo starting on ") + host.describe(), logFolder);
   StartupLog::note(QStringLiteral("updates: ") + nameOf(host.updateChannel));
   std::optional<QString> savedLanguage;
-  std::optional<StartupProblem> problem;
-  try {
-    QCoro::Task<std::optional<StartupProblem>> steps = runSteps(plan, limits, savedLanguage);
-    problem = co_await std::move(steps);
-  } catch (...) {
-    problem = StartupProblem{std::nullopt, withoutSecrets(errorText(std::current_exception())), {}};
-  }
+  QCoro::Task<std::optional<StartupProblem>> steps = runSteps(plan, limits, savedLanguage);
+  const std::optional<StartupProblem> problem = co_await std::move(steps);
   if (!problem) co_return;
   qWarning().noquote() << QStringLiteral("Pylo: startup failed: ") + problem->error;
   PyloColors::setBrightness(Brightness::dark);

@@ -18,26 +18,26 @@ namespace pylo {
 struct Nothing {};
 
 // What the start-up sequence runs at each of its steps. The application fills it in; tests
-// stand fakes in. Bodies may throw; the sequence turns that into the step's failure.
+// build their own plan. A body that fails says why in its outcome; the sequence reports it.
 class StartupPlan {
  public:
   virtual ~StartupPlan() = default;
 
   virtual int installTrustedRoots() = 0;
   // Opens the preferences store.
-  virtual QCoro::Task<Nothing> openPreferences() = 0;
+  virtual QCoro::Task<StepOutcome<Nothing>> openPreferences() = 0;
   // The stored "language" ("" when unset); asked once the preferences are open.
   virtual QString savedLanguage() = 0;
   // Prepares the window; it may read the saved window place from the open preferences.
-  virtual QCoro::Task<Nothing> prepareWindow() = 0;
-  // Starts the cloud back end; throws when it is not available.
-  virtual QCoro::Task<Nothing> startCloud() = 0;
-  virtual QCoro::Task<std::optional<Argb>> readAccent() = 0;
-  virtual QCoro::Task<Nothing> restoreFolderAccess() = 0;
-  virtual QCoro::Task<int> loadWebFonts() = 0;
-  virtual QCoro::Task<Nothing> prepareDateFormats() = 0;
+  virtual QCoro::Task<StepOutcome<Nothing>> prepareWindow() = 0;
+  // Starts the cloud back end; fails when it is not available.
+  virtual QCoro::Task<StepOutcome<Nothing>> startCloud() = 0;
+  virtual QCoro::Task<StepOutcome<std::optional<Argb>>> readAccent() = 0;
+  virtual QCoro::Task<StepOutcome<Nothing>> restoreFolderAccess() = 0;
+  virtual QCoro::Task<StepOutcome<int>> loadWebFonts() = 0;
+  virtual QCoro::Task<StepOutcome<Nothing>> prepareDateFormats() = 0;
   // Builds the service container with the cloud-ready signal and the accent colour.
-  virtual QCoro::Task<Nothing> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) = 0;
+  virtual QCoro::Task<StepOutcome<Nothing>> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) = 0;
   virtual void sendHeldCrashReports(Completion<bool> cloudReady) = 0;
   virtual void installErrorHooks() = 0;
   virtual void watchFirstFrame() = 0;

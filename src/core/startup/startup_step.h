@@ -3,11 +3,9 @@
 #include <QDebug>
 #include <QString>
 #include <chrono>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <type_traits>
 
 #include <qcoro/qcorotask.h>
@@ -32,89 +30,78 @@ struct StartupFailure {
 template <typename T>
 using StepResult = Expected<T, StartupFailure>;
 
+// Why a step body gave no value: its own cause, or the failure of a step it ran itself,
+// passed on unchanged.
+struct StepError {
+  QString cause;
+  std::optional<StartupFailure> inner;
+};
+
+// What a step body gives: its value, or why it has none.
+template <typename T>
+using StepOutcome = Expected<T, StepError>;
+
+inline Unexpected<StepError> stepFailed(QString cause) { return Unexpected{StepError{std::move(cause), std::nullopt}}; }
+// A body that ran a step of its own passes that step's failure on; the outer step then adds
+// no line of its own.
+inline Unexpected<StepError> passOn(StartupFailure inner) { return Unexpected{StepError{QString(), std::move(inner)}}; }
+
 // The limits of the start-up steps and where their timers come from.
 struct StepOptions {
   std::chrono::milliseconds limit = std::chrono::seconds(30);
   TimerSource* timers = nullptr;  // none: the event loop's timers
 };
 
-// The text of an error a step body raised.
-QString errorText(const std::exception_ptr& error);
-
 namespace detail {
 
+// How a step ended: its body's outcome, or none when the limit came first.
 template <typename T>
-struct StepOutcome {
-  std::optional<T> value;
-  std::exception_ptr error;
-  bool timedOut = false;
+struct StepEnd {
+  std::optional<StepOutcome<T>> outcome;
 };
 
 // Keeps the body alive until its coroutine has ended: a lambda's coroutine refers to it.
 template <typename T, typename Fn>
-QCoro::Task<> forwardStep(Fn body, Completion<StepOutcome<T>> done) {
-  try {
-    QCoro::Task<T> running = body();
-    T value = co_await std::move(running);
-    done.complete(StepOutcome<T>{std::move(value), nullptr, false});
-  } catch (...) {
-    done.complete(StepOutcome<T>{std::nullopt, std::current_exception(), false});
-  }
+QCoro::Task<> forwardStep(Fn body, Completion<StepEnd<T>> done) {
+  QCoro::Task<StepOutcome<T>> running = body();
+  StepOutcome<T> outcome = co_await std::move(running);
+  done.complete(StepEnd<T>{std::move(outcome)});
 }
 
 template <typename T>
 struct StepValueOf;
 template <typename T>
-struct StepValueOf<QCoro::Task<T>> {
+struct StepValueOf<QCoro::Task<StepOutcome<T>>> {
   using type = T;
 };
 
 void noteStepDone(const QString& name, qint64 startMs);
+void noteStepFailed(const QString& name, const StartupFailure& failure, std::chrono::milliseconds limit);
 
 }  // namespace detail
 
-// A step body that ran a step of its own passes that step's failure on unchanged by
-// throwing it; runStep then adds no line of its own.
-template <typename T>
-T valueOrThrow(StepResult<T> result) {
-  if (!result) throw result.error();
-  return std::move(result).value();
-}
-
 // Runs one named start-up step: "-> " + name before the body first waits, then its "done"
-// line with the duration, or its "FAILED" line and a StartupFailure. The body may throw
-// before or after its first wait; at the limit the step fails although the body runs on,
-// and its late result is dropped.
+// line with the duration, or its "FAILED" line and a StartupFailure. At the limit the step
+// fails although the body runs on, and its late result is dropped.
 template <typename Fn, typename T = typename detail::StepValueOf<std::invoke_result_t<Fn&>>::type>
 QCoro::Task<StepResult<T>> runStep(QString name, Fn body, StepOptions options = {}) {
   StartupLog::note(QStringLiteral("-> ") + name);
   const qint64 startMs = StartupLog::elapsedMs();
-  Completion<detail::StepOutcome<T>> done;
+  Completion<detail::StepEnd<T>> done;
   TimerSource& timers = options.timers ? *options.timers : TimerSource::system();
-  std::unique_ptr<PendingTimer> limit = timers.start(options.limit, [done]() mutable {
-    done.complete(detail::StepOutcome<T>{std::nullopt, nullptr, true});
-  });
+  std::unique_ptr<PendingTimer> limit =
+      timers.start(options.limit, [done]() mutable { done.complete(detail::StepEnd<T>{std::nullopt}); });
   detail::forwardStep<T>(std::move(body), done);
-  detail::StepOutcome<T> outcome = co_await done;
+  detail::StepEnd<T> end = co_await done;
   limit.reset();
-  if (outcome.value) {
+  if (end.outcome && *end.outcome) {
     detail::noteStepDone(name, startMs);
-    co_return StepResult<T>(std::move(*outcome.value));
+    co_return StepResult<T>(std::move(*end.outcome).value());
   }
-  if (outcome.error) {
-    try {
-      std::rethrow_exception(outcome.error);
-    } catch (const StartupFailure& inner) {
-      co_return StepResult<T>(Unexpected{inner});
-    } catch (...) {
-    }
-  }
-  StartupFailure failure{name, outcome.timedOut ? QStringLiteral("timed out") : errorText(outcome.error),
-                         outcome.timedOut};
-  StartupLog::note(QStringLiteral("   FAILED: ") + name + QStringLiteral(": ") +
-                   (failure.timedOut ? QStringLiteral("TimeoutException after ") +
-                                           QString::number(options.limit.count()) + QStringLiteral(" ms")
-                                     : failure.cause));
+  if (end.outcome && end.outcome->error().inner) co_return StepResult<T>(Unexpected{*end.outcome->error().inner});
+  const StartupFailure failure = end.outcome ? StartupFailure{name, end.outcome->error().cause, false}
+                                             : StartupFailure{name, QStringLiteral("timed out"), true};
+  detail::noteStepFailed(name, failure, options.limit);
   co_return StepResult<T>(Unexpected{failure});
 }
 

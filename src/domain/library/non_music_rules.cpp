@@ -229,21 +229,22 @@ std::optional<NonMusicArea> NonMusicRules::areaOf(const QString& folder) const {
 
 bool NonMusicRules::hides(const QString& folder) const { return hideOn_ && areaOf(folder).has_value(); }
 
-QList<NonMusicGroup> groupNonMusic(const QMap<QString, int>& counts, const NonMusicRules& rules,
+QList<NonMusicGroup> groupNonMusic(const OrderedMap<int>& counts, const NonMusicRules& rules,
                                    const std::function<bool(const QString&)>& skip) {
   QList<NonMusicGroup> groups;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (skip && skip(it.key())) continue;
-    const std::optional<NonMusicArea> area = rules.areaOf(it.key());
+  for (const QString& folder : counts.keys()) {
+    if (skip && skip(folder)) continue;
+    const std::optional<NonMusicArea> area = rules.areaOf(folder);
     if (!area) continue;
     auto group = std::find_if(groups.begin(), groups.end(), [&](const NonMusicGroup& g) { return g.area == *area; });
     if (group == groups.end()) {
       groups.append(NonMusicGroup{*area, {}, 0, {}});
       group = groups.end() - 1;
     }
-    group->folders.append(it.key());
-    group->songs += it.value();
-    group->songsByFolder.insert(it.key(), it.value());
+    const int songs = counts.at(folder);
+    group->folders.append(folder);
+    group->songs += songs;
+    group->songsByFolder.insert(folder, songs);
   }
   for (NonMusicGroup& group : groups) std::sort(group.folders.begin(), group.folders.end());
   std::stable_sort(groups.begin(), groups.end(), [](const NonMusicGroup& a, const NonMusicGroup& b) {

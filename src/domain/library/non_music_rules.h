@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/util/ordered_map.h"
+
 namespace pylo {
 
 // Folders of audio that is not music: chat voice notes, recordings, phone sounds.
@@ -65,7 +67,7 @@ class NonMusicRules {
 };
 
 // `counts`: songs directly in each folder. Largest groups first, then by area path.
-QList<NonMusicGroup> groupNonMusic(const QMap<QString, int>& counts, const NonMusicRules& rules,
+QList<NonMusicGroup> groupNonMusic(const OrderedMap<int>& counts, const NonMusicRules& rules,
                                    const std::function<bool(const QString&)>& skip = {});
 
 QString parentFolder(const QString& path);

@@ -367,9 +367,13 @@ void LibraryController::setFolderAsAlbum(bool value) {
   notify();
 }
 
-QMap<QString, int> LibraryController::folderCounts() const {
-  QMap<QString, int> counts;
-  for (const TrackPtr& track : allTracks_) ++counts[parentFolder(track->ref)];
+OrderedMap<int> LibraryController::folderCounts() const {
+  OrderedMap<int> counts;
+  for (const TrackPtr& track : allTracks_) {
+    const QString folder = parentFolder(track->ref);
+    const int* held = counts.find(folder);
+    counts.set(folder, held ? *held + 1 : 1);
+  }
   return counts;
 }
 

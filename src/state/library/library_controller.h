@@ -16,6 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/async/completion.h"
+#include "core/util/ordered_map.h"
 #include "domain/library/group_sort.h"
 #include "domain/library/library_search.h"
 #include "domain/library/media_source.h"
@@ -80,7 +81,8 @@ class LibraryController : public QObject {
   void noteTagsChanged();
   bool folderAsAlbum() const;
   void setFolderAsAlbum(bool value);
-  QMap<QString, int> folderCounts() const;
+  // Songs per parent folder, hidden ones included, folders in order of first appearance.
+  OrderedMap<int> folderCounts() const;
   QList<NonMusicGroup> nonMusicGroups(bool visibleOnly = false) const;
 
   // Song views

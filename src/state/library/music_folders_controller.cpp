@@ -125,9 +125,9 @@ int MusicFoldersController::songsUnder(const QString& path) const {
   if (!folderCounts) return 0;
   const QString prefix = path.endsWith(u'/') ? path : path + u'/';
   int count = 0;
-  const QMap<QString, int> counts = folderCounts();
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.key() == path || it.key().startsWith(prefix)) count += it.value();
+  const OrderedMap<int> counts = folderCounts();
+  for (const QString& folder : counts.keys()) {
+    if (folder == path || folder.startsWith(prefix)) count += counts.at(folder);
   }
   return count;
 }

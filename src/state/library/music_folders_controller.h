@@ -11,6 +11,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/util/ordered_map.h"
 #include "data/library/audio_file_discovery.h"
 #include "data/library/folder_access.h"
 
@@ -59,7 +60,7 @@ class MusicFoldersController : public QObject {
   // The library was refused the permission to read the music.
   std::function<bool()> accessDenied;
   // Songs per folder path.
-  std::function<QMap<QString, int>()> folderCounts;
+  std::function<OrderedMap<int>()> folderCounts;
 
   // The folders this desktop scans, in the order they were added.
   QStringList musicFolders() const;

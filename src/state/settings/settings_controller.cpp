@@ -22,4 +22,10 @@ void SettingsController::settleSettingsSection() {
   if (id != stored) store_.setSettingsSection(id);
 }
 
+void SettingsController::noteSystemAccent(std::optional<Argb> colour) {
+  if (colour == systemAccent_) return;
+  systemAccent_ = colour;
+  emit changed();
+}
+
 }  // namespace pylo

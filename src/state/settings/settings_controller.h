@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
+
+#include "core/theme/colour.h"
 
 namespace pylo {
 
@@ -19,11 +22,17 @@ class SettingsController : public QObject {
   // A section remembered by its title (in whatever language) is kept by its id instead.
   void settleSettingsSection();
 
+  // The operating system's accent colour; none until the system told one.
+  std::optional<Argb> systemAccent() const { return systemAccent_; }
+  // Keeps the system's accent colour and tells when it differs from the known one.
+  void noteSystemAccent(std::optional<Argb> colour);
+
  signals:
   void changed();
 
  private:
   SettingsStore& store_;
+  std::optional<Argb> systemAccent_;
 };
 
 }  // namespace pylo

@@ -7,6 +7,7 @@
 #include "core/storage/app_storage.h"
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
+#include "core/system/system_accent.h"
 #include "data/library/local_media_source.h"
 #include "state/library/library_controller.h"
 #include "state/library/music_folders_controller.h"
@@ -45,9 +46,9 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("settings controller"), &makeSettingsController},
       {QStringLiteral("language"), &wireLanguage},
       // The accent read at start, told to the settings controller.
-      {QStringLiteral("system accent"), notBuiltYet},
+      {QStringLiteral("system accent"), &noteStartAccent},
       // Later accent changes, heard while the host's accent is live.
-      {QStringLiteral("accent listener"), notBuiltYet},
+      {QStringLiteral("accent listener"), &listenForAccent},
       {QStringLiteral("folder access"), notBuiltYet},
       {QStringLiteral("listener stores"), &wireListenerStores},
       {QStringLiteral("navigation"), notBuiltYet},
@@ -120,6 +121,10 @@ QCoro::Task<std::unique_ptr<AppServices>> AppServices::build(ServicesInputs inpu
     StartupLog::note(QStringLiteral("   services: ") + step.name);
     QCoro::Task<> running = step.body(build);
     co_await std::move(running);
+    if (build.failure) {
+      if (build.inputs.failed) build.inputs.failed(step.name + QStringLiteral(": ") + *build.failure);
+      co_return std::unique_ptr<AppServices>();
+    }
     co_await nextEventLoopTurn();
   }
   co_return std::move(build.services);
@@ -142,6 +147,19 @@ QCoro::Task<> AppServices::wireLanguage(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::noteStartAccent(ServicesBuild& build) {
+  build.settings->noteSystemAccent(build.inputs.accent);
+  co_return;
+}
+
+QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
+  if (build.host().systemAccent != SystemAccent::live) co_return;
+  SettingsController* settings = build.settings.get();
+  listenForSystemAccent(build.inputs.accentSource,
+                        [settings](std::optional<Argb> colour) { settings->noteSystemAccent(colour); });
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
   co_return;
@@ -159,6 +177,7 @@ QCoro::Task<> AppServices::makeMusicFolders(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
+  wireListenerAnswers(*build.library->library, *build.stores);
   if (build.musicFolders) wireMusicFolders(*build.musicFolders, *build.library->library);
   co_return;
 }

@@ -31,6 +31,7 @@ class SelectionController;
 class MusicFoldersController;
 class SettingsController;
 class SettingsStore;
+class SystemAccentSource;
 struct LibraryWiring;
 struct SourcesWiring;
 
@@ -42,15 +43,19 @@ struct ServicesInputs {
   std::optional<Argb> accent;
   // The host record, the process's own unless the caller gives another.
   Host host = processHost();
+  // Where later accent changes come from while the host's accent is live; none hears none.
+  SystemAccentSource* accentSource = nullptr;
   // Where the library keeps its cache and covers; empty stands for the application-support
   // folder.
   QString supportFolder;
   // The application's end of the host's channels; none where no host hands files over.
   ChannelEnd* channels = nullptr;
-  // mpv's audio output; "null" plays nothing.
-  QString audioOutput = QStringLiteral("auto");
+  // mpv's audio output; empty leaves mpv's own list of outputs, "null" plays nothing.
+  QString audioOutput;
   // Publishes the desktop's media controls; filled where the desktop layer is linked.
   AudioServiceStart startAudioService;
+  // Told why the wiring stopped when one of its steps failed.
+  std::function<void(const QString& why)> failed;
 };
 
 // The service container: owns every store and controller for the whole run. Built once by
@@ -62,7 +67,7 @@ class AppServices : public QObject {
 
   // The wiring steps in their order. Each step is awaited and the event loop turns between
   // steps, so that the start-up step's time limit catches a step that hangs; once `stop`
-  // fires, no further step runs and the answer is none.
+  // fires or a step fails, no further step runs and the answer is none.
   static QList<WiringStep> wiringSteps();
   static QCoro::Task<std::unique_ptr<AppServices>> bootstrap(ServicesInputs inputs, Stopper stop = {});
   static QCoro::Task<std::unique_ptr<AppServices>> build(ServicesInputs inputs, QList<WiringStep> steps,
@@ -116,6 +121,8 @@ class AppServices : public QObject {
   static QCoro::Task<> makeSelection(ServicesBuild& build);
   static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
+  static QCoro::Task<> noteStartAccent(ServicesBuild& build);
+  static QCoro::Task<> listenForAccent(ServicesBuild& build);
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
@@ -158,6 +165,9 @@ struct ServicesBuild {
   std::unique_ptr<SelectionController> selection;
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<PlaybackWiring> playback;
+
+  // Set by a step that failed; no further step runs.
+  std::optional<QString> failure;
 
   const Host& host() const { return inputs.host; }
   QString supportFolder() const;

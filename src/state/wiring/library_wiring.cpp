@@ -5,6 +5,7 @@
 #include "data/library/local_media_source.h"
 #include "state/library/library_controller.h"
 #include "state/library/recent_search_store.h"
+#include "state/wiring/listener_stores.h"
 #include "state/wiring/sources_wiring.h"
 
 namespace pylo {
@@ -22,6 +23,17 @@ std::unique_ptr<LibraryWiring> LibraryWiring::wire(const Host& host, SourcesWiri
   wiring->recentSearches = std::make_unique<RecentSearchStore>(preferences);
   wiring->library->loadRecentSearches(wiring->recentSearches.get());
   return wiring;
+}
+
+void wireListenerAnswers(LibraryController& library, ListenerStores& stores) {
+  TagsController& tags = *stores.tags;
+  SongMarksController& marks = *stores.songMarks;
+  library.tagsOf = [&tags](const QString& id) { return tags.tagsOf(id); };
+  library.playable = [&marks](const QString& id) { return marks.playable(id); };
+  library.starsFor = [&marks](const QString& id) { return marks.starsFor(id); };
+  library.noteFor = [&marks](const QString& id) { return marks.noteFor(id); };
+  QObject::connect(&tags, &TagsController::changed, &library, [&library] { library.noteTagsChanged(); });
+  QObject::connect(&marks, &SongMarksController::changed, &library, [&library] { library.noteExternalChange(); });
 }
 
 }  // namespace pylo

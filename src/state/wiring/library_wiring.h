@@ -9,6 +9,7 @@ class LibraryController;
 class Preferences;
 class RecentSearchStore;
 class SettingsStore;
+struct ListenerStores;
 struct SourcesWiring;
 
 // The library controller over the library source, with its recent searches. Its hooks to the
@@ -23,5 +24,9 @@ struct LibraryWiring {
   static std::unique_ptr<LibraryWiring> wire(const Host& host, SourcesWiring& sources, Preferences& preferences,
                                              SettingsStore& settings);
 };
+
+// The library's answers from the listener's own marks: tags, stars, notes and never-play
+// songs; a tag change makes the library's views stale, a mark change its sorts and searches.
+void wireListenerAnswers(LibraryController& library, ListenerStores& stores);
 
 }  // namespace pylo

@@ -63,7 +63,7 @@ void wireTrackMemory(PlayerController& player, TrackMemory& memory) {
   QObject::connect(&player, &PlayerController::changed, &memory, [&player, &memory] { memory.rememberAll(player.queue()); });
 }
 
-QCoro::Task<bool> noAudioSession() { co_return false; }
+QCoro::Task<StepOutcome<bool>> noAudioSession() { co_return false; }
 
 // The desktop's media controls and the audio session start beside the start-up; play
 // requests wait for both, and a failure of either leaves playback working without it.
@@ -71,9 +71,9 @@ QCoro::Task<> startMediaSession(PyloAudioHandler* handler, PlayerController* pla
                                 Done finished) {
   const StepOptions options{PlaybackWiring::mediaSessionLimit};
   const auto report = [](const StartupFailure& failure) { CrashReports::record(failure.text(), QString(), false); };
-  const auto publish = [handler, player, audioService]() -> QCoro::Task<bool> {
+  const auto publish = [handler, player, audioService]() -> QCoro::Task<StepOutcome<bool>> {
     if (!audioService) co_return false;
-    if (!audioService(*handler, *player)) throw std::runtime_error("the desktop refused the media controls");
+    if (!audioService(*handler, *player)) co_return stepFailed(QStringLiteral("the desktop refused the media controls"));
     co_return true;
   };
   QCoro::Task<bool> service = runInBackground(QStringLiteral("audio service"), publish, false, options, report);

@@ -39,7 +39,7 @@ struct PlaybackInputs {
   SourcesWiring& sources;
   // The application-support folder: the position file, the pending clip, the default art.
   QString supportFolder;
-  // mpv's audio output; "null" plays nothing.
+  // mpv's audio output; empty leaves mpv's own list of outputs, "null" plays nothing.
   QString audioOutput;
   const Host& host;
 };

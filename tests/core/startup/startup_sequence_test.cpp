@@ -31,28 +31,28 @@ class FakePlan : public StartupPlan {
   }
 
   template <typename T>
-  QCoro::Task<T> run(QString name, T value) {
+  QCoro::Task<StepOutcome<T>> run(QString name, T value) {
     calls << name;
     switch (bodies.count(name) ? bodies[name] : Body::works) {
       case Body::works: break;
-      case Body::fails: throw std::runtime_error("broken " + name.toStdString());
+      case Body::fails: co_return stepFailed(QStringLiteral("broken ") + name);
       case Body::hangs: co_await never; break;
     }
     co_return value;
   }
 
   int installTrustedRoots() override { return 2; }
-  QCoro::Task<Nothing> openPreferences() override { return run(QStringLiteral("preferences"), Nothing{}); }
+  QCoro::Task<StepOutcome<Nothing>> openPreferences() override { return run(QStringLiteral("preferences"), Nothing{}); }
   QString savedLanguage() override { return QStringLiteral("de"); }
-  QCoro::Task<Nothing> prepareWindow() override { return run(QStringLiteral("window setup"), Nothing{}); }
-  QCoro::Task<Nothing> startCloud() override { return run(QStringLiteral("firebase"), Nothing{}); }
-  QCoro::Task<std::optional<Argb>> readAccent() override {
+  QCoro::Task<StepOutcome<Nothing>> prepareWindow() override { return run(QStringLiteral("window setup"), Nothing{}); }
+  QCoro::Task<StepOutcome<Nothing>> startCloud() override { return run(QStringLiteral("firebase"), Nothing{}); }
+  QCoro::Task<StepOutcome<std::optional<Argb>>> readAccent() override {
     return run(QStringLiteral("system accent"), std::optional<Argb>(0xFF336699));
   }
-  QCoro::Task<Nothing> restoreFolderAccess() override { return run(QStringLiteral("folder access"), Nothing{}); }
-  QCoro::Task<int> loadWebFonts() override { return run(QStringLiteral("web fonts"), 3); }
-  QCoro::Task<Nothing> prepareDateFormats() override { return run(QStringLiteral("date formats"), Nothing{}); }
-  QCoro::Task<Nothing> buildServices(Completion<bool> ready, std::optional<Argb> accent) override {
+  QCoro::Task<StepOutcome<Nothing>> restoreFolderAccess() override { return run(QStringLiteral("folder access"), Nothing{}); }
+  QCoro::Task<StepOutcome<int>> loadWebFonts() override { return run(QStringLiteral("web fonts"), 3); }
+  QCoro::Task<StepOutcome<Nothing>> prepareDateFormats() override { return run(QStringLiteral("date formats"), Nothing{}); }
+  QCoro::Task<StepOutcome<Nothing>> buildServices(Completion<bool> ready, std::optional<Argb> accent) override {
     cloudReady = ready;
     EXPECT_EQ(accent, std::optional<Argb>(0xFF336699));
     return run(QStringLiteral("services"), Nothing{});

@@ -28,7 +28,7 @@ class StartupStepTest : public testing::Test {
 TEST_F(StartupStepTest, LogsTheStartAndTheDurationOfAStepThatWorks) {
   now = 40;
   Completion<int> gate;
-  auto body = [&gate]() -> QCoro::Task<int> { co_return co_await gate; };
+  auto body = [&gate]() -> QCoro::Task<StepOutcome<int>> { co_return co_await gate; };
   QCoro::Task<StepResult<int>> step = runStep(QStringLiteral("preferences"), body, manual);
   EXPECT_EQ(notes(), QStringList{QStringLiteral("-> preferences")});
   now = 52;
@@ -40,11 +40,8 @@ TEST_F(StartupStepTest, LogsTheStartAndTheDurationOfAStepThatWorks) {
   EXPECT_EQ(timers.pending(), 0);
 }
 
-TEST_F(StartupStepTest, AThrowBeforeTheFirstWaitFailsLikeALaterOne) {
-  auto early = []() -> QCoro::Task<int> {
-    throw std::runtime_error("disk gone");
-    co_return 0;
-  };
+TEST_F(StartupStepTest, AFailureBeforeTheFirstWaitFailsLikeALaterOne) {
+  auto early = []() -> QCoro::Task<StepOutcome<int>> { co_return stepFailed(QStringLiteral("disk gone")); };
   const StepResult<int> result = await(runStep(QStringLiteral("preferences"), early, manual));
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().step, QStringLiteral("preferences"));
@@ -54,7 +51,7 @@ TEST_F(StartupStepTest, AThrowBeforeTheFirstWaitFailsLikeALaterOne) {
 
 TEST_F(StartupStepTest, AStepThatExceedsItsLimitFailsAtTheLimitAndDropsTheLateValue) {
   Completion<int> never;
-  auto hangs = [never]() -> QCoro::Task<int> { co_return co_await never; };
+  auto hangs = [never]() -> QCoro::Task<StepOutcome<int>> { co_return co_await never; };
   QCoro::Task<StepResult<int>> step = runStep(QStringLiteral("system accent"), hangs, manual);
   ASSERT_EQ(timers.started(), std::vector<std::chrono::milliseconds>{30s});
   ASSERT_TRUE(timers.fireNext());
@@ -70,7 +67,7 @@ TEST_F(StartupStepTest, AStepThatExceedsItsLimitFailsAtTheLimitAndDropsTheLateVa
 
 TEST_F(StartupStepTest, ARealTimerFiresTheLimitOfAStepThatHangs) {
   Completion<int> never;
-  auto hangs = [never]() -> QCoro::Task<int> { co_return co_await never; };
+  auto hangs = [never]() -> QCoro::Task<StepOutcome<int>> { co_return co_await never; };
   const StepResult<int> result = await(runStep(QStringLiteral("services"), hangs, StepOptions{20ms, nullptr}));
   never.complete(0);
   test::spinUntil([] { return false; }, 20);
@@ -79,14 +76,12 @@ TEST_F(StartupStepTest, ARealTimerFiresTheLimitOfAStepThatHangs) {
 }
 
 TEST_F(StartupStepTest, ANestedFailurePassesUnchangedWithOneFailedLine) {
-  auto inner = []() -> QCoro::Task<int> {
-    throw std::runtime_error("no portal");
-    co_return 0;
-  };
-  auto outer = [&]() -> QCoro::Task<int> {
+  auto inner = []() -> QCoro::Task<StepOutcome<int>> { co_return stepFailed(QStringLiteral("no portal")); };
+  auto outer = [&]() -> QCoro::Task<StepOutcome<int>> {
     QCoro::Task<StepResult<int>> running = runStep(QStringLiteral("inner"), inner, manual);
     StepResult<int> nested = co_await std::move(running);
-    co_return valueOrThrow(std::move(nested));
+    if (!nested) co_return passOn(nested.error());
+    co_return *nested;
   };
   const StepResult<int> result = await(runStep(QStringLiteral("outer"), outer, manual));
   ASSERT_FALSE(result);
@@ -96,10 +91,7 @@ TEST_F(StartupStepTest, ANestedFailurePassesUnchangedWithOneFailedLine) {
 }
 
 TEST_F(StartupStepTest, ABackgroundStepYieldsItsFallbackAndTellsTheFailure) {
-  auto fails = []() -> QCoro::Task<int> {
-    throw std::runtime_error("offline");
-    co_return 1;
-  };
+  auto fails = []() -> QCoro::Task<StepOutcome<int>> { co_return stepFailed(QStringLiteral("offline")); };
   std::optional<StartupFailure> told;
   const int value = await(runInBackground(QStringLiteral("web fonts"), fails, 0, manual,
                                           [&told](const StartupFailure& f) { told = f; }));
@@ -111,7 +103,7 @@ TEST_F(StartupStepTest, ABackgroundStepYieldsItsFallbackAndTellsTheFailure) {
 }
 
 TEST_F(StartupStepTest, ABackgroundStepThatWorksGivesItsValue) {
-  auto works = []() -> QCoro::Task<int> { co_return 4; };
+  auto works = []() -> QCoro::Task<StepOutcome<int>> { co_return 4; };
   EXPECT_EQ(await(runInBackground(QStringLiteral("web fonts"), works, 0, manual)), 4);
   EXPECT_EQ(notes().constLast(), QStringLiteral("   done: web fonts (in the background) in 0 ms (0 ms since start)"));
 }

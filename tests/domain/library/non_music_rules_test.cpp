@@ -81,8 +81,10 @@ TEST(NonMusicHelpers, ParentFolderAndNames) {
 
 TEST(NonMusicGroups, GroupsSortBySongsThenPath) {
   const NonMusicRules rules(true, {}, {}, {u"/m"_s});
-  const QMap<QString, int> counts{{u"/m/Recordings/b"_s, 5},  {u"/m/Recordings/a"_s, 7}, {u"/m/Call"_s, 12},
-                                  {u"/m/Rock"_s, 40},          {u"/m/Sounds/x"_s, 3}};
+  OrderedMap<int> counts;
+  for (const auto& [folder, songs] : {std::pair{u"/m/Recordings/b"_s, 5}, {u"/m/Recordings/a"_s, 7},
+                                      {u"/m/Call"_s, 12}, {u"/m/Rock"_s, 40}, {u"/m/Sounds/x"_s, 3}})
+    counts.set(folder, songs);
   const QList<NonMusicGroup> groups = groupNonMusic(counts, rules, [](const QString& f) { return f.endsWith(u'x'); });
   ASSERT_EQ(groups.size(), 2);
   EXPECT_EQ(groups[0].area.path, u"/m/Call"_s);

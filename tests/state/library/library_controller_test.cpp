@@ -186,10 +186,20 @@ TEST_F(LibraryControllerTest, ExcludedFolderHidesOnlyItsOwnSongs) {
   QStringList titles;
   for (const TrackPtr& track : controller.tracks()) titles.append(track->title);
   EXPECT_EQ(titles, (QStringList{u"A"_s, u"D"_s}));
-  EXPECT_EQ(controller.folderCounts().value(u"/m/x"_s), 2);
+  EXPECT_EQ(controller.folderCounts().at(u"/m/x"_s), 2);
   test::await(settings.setExcludedFolders({}));
   controller.refreshFolderFilter();
   EXPECT_EQ(controller.tracks().size(), 4);
+}
+
+TEST_F(LibraryControllerTest, FolderCountsKeepTheOrderOfFirstAppearance) {
+  source.onDisk = {fileSong(u"/m/z/1.mp3"_s, u"1"_s), fileSong(u"/m/a/2.mp3"_s, u"2"_s),
+                   fileSong(u"/m/z/3.mp3"_s, u"3"_s), fileSong(u"/m/k/4.mp3"_s, u"4"_s)};
+  test::await(controller.init());
+  const OrderedMap<int> counts = controller.folderCounts();
+  EXPECT_EQ(counts.keys(), (QStringList{u"/m/z"_s, u"/m/a"_s, u"/m/k"_s}));
+  EXPECT_EQ(counts.at(u"/m/z"_s), 2);
+  EXPECT_EQ(counts.at(u"/m/a"_s), 1);
 }
 
 TEST_F(LibraryControllerTest, ScanStatusLabel) {

@@ -67,7 +67,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "cover fetcher", "mixer", "recommendations", "discover", "container",
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
-  EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "listener stores",
+  EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
+                                "accent listener", "listener stores",
                                 "music folders", "sources", "library", "playback", "selection", "container",
                                 "arrivals", "late members", "track lookup", "library init"}));
 }
@@ -79,7 +80,8 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_EQ(&services->settingsStore()->preferences(), &preferences);
   ASSERT_TRUE(services->stores().statsStore);
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
-  EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "listener stores",
+  EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
+                                          "accent listener", "listener stores",
                                           "music folders", "sources", "library", "playback", "selection", "container",
                                           "arrivals", "late members", "track lookup", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
@@ -138,7 +140,7 @@ TEST_F(AppServicesTest, TheSharedWordsSpeakTheSavedLanguageAndFollowItsChanges) 
   EXPECT_EQ(heard, QStringLiteral("Classical"));
 }
 
-enum class Fault { hangs, throws };
+enum class Fault { hangs, fails };
 
 // Runs the real wiring steps with one more step after the listener stores.
 QList<WiringStep> withFaultyStep(Fault fault, Completion<Nothing> never) {
@@ -155,8 +157,8 @@ QList<WiringStep> withFaultyStep(Fault fault, Completion<Nothing> never) {
                                   co_await waiting;
                                 }});
   } else {
-    steps.insert(at, WiringStep{QStringLiteral("broken"), [](ServicesBuild&) -> QCoro::Task<> {
-                                  throw std::runtime_error("the unit broke");
+    steps.insert(at, WiringStep{QStringLiteral("broken"), [](ServicesBuild& build) -> QCoro::Task<> {
+                                  build.failure = QStringLiteral("the unit broke");
                                   co_return;
                                 }});
   }
@@ -174,18 +176,21 @@ class WiringPlan : public StartupPlan {
   std::unique_ptr<AppServices> services;
 
   int installTrustedRoots() override { return 2; }
-  QCoro::Task<Nothing> openPreferences() override { co_return Nothing{}; }
+  QCoro::Task<StepOutcome<Nothing>> openPreferences() override { co_return Nothing{}; }
   QString savedLanguage() override { return {}; }
-  QCoro::Task<Nothing> prepareWindow() override { co_return Nothing{}; }
-  QCoro::Task<Nothing> startCloud() override { co_return Nothing{}; }
-  QCoro::Task<std::optional<Argb>> readAccent() override { co_return std::nullopt; }
-  QCoro::Task<Nothing> restoreFolderAccess() override { co_return Nothing{}; }
-  QCoro::Task<int> loadWebFonts() override { co_return 0; }
-  QCoro::Task<Nothing> prepareDateFormats() override { co_return Nothing{}; }
-  QCoro::Task<Nothing> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) override {
-    QCoro::Task<std::unique_ptr<AppServices>> building =
-        AppServices::build(ServicesInputs{cloudReady, &preferences_, accent}, steps_, stop);
+  QCoro::Task<StepOutcome<Nothing>> prepareWindow() override { co_return Nothing{}; }
+  QCoro::Task<StepOutcome<Nothing>> startCloud() override { co_return Nothing{}; }
+  QCoro::Task<StepOutcome<std::optional<Argb>>> readAccent() override { co_return std::optional<Argb>(); }
+  QCoro::Task<StepOutcome<Nothing>> restoreFolderAccess() override { co_return Nothing{}; }
+  QCoro::Task<StepOutcome<int>> loadWebFonts() override { co_return 0; }
+  QCoro::Task<StepOutcome<Nothing>> prepareDateFormats() override { co_return Nothing{}; }
+  QCoro::Task<StepOutcome<Nothing>> buildServices(Completion<bool> cloudReady, std::optional<Argb> accent) override {
+    ServicesInputs inputs{cloudReady, &preferences_, accent};
+    QString why;
+    inputs.failed = [&why](const QString& failure) { why = failure; };
+    QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::build(std::move(inputs), steps_, stop);
     services = co_await std::move(building);
+    if (!services) co_return stepFailed(why);
     co_return Nothing{};
   }
   void sendHeldCrashReports(Completion<bool>) override {}
@@ -228,7 +233,7 @@ TEST_P(FaultyStepTest, ReachesTheFailureScreenAndStopsTheWiring) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyStepTest,
                          testing::Values(FaultCase{"hangs", Fault::hangs, "it stopped responding."},
-                                         FaultCase{"throws", Fault::throws, ": the unit broke"}),
+                                         FaultCase{"fails", Fault::fails, ": broken: the unit broke"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,10 +6,15 @@
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "state/library/library_controller.h"
+#include "state/library/song_marks_controller.h"
+#include "state/library/tags_controller.h"
 #include "state/settings/settings_controller.h"
+#include "state/wiring/listener_stores.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+
+#include "playback/player_controller.h"
 
 namespace pylo {
 namespace {
@@ -173,6 +178,72 @@ TEST_F(LibraryLoadTest, ACachedLibraryIsReadyBeforeItsRescanEnds) {
   EXPECT_TRUE(first->ready);
   EXPECT_FALSE(first->loaded);
   EXPECT_EQ(services->library().tracks().size(), 3);
+}
+
+// The library's hooks reach the listener's marks and tags once the container is built.
+class LibraryAnswersTest : public LibraryLoadTest {
+ protected:
+  void SetUp() override {
+    LibraryLoadTest::SetUp();
+    services = bootstrap(true);
+    ASSERT_TRUE(services);
+    awaitLoaded(*services);
+    ASSERT_EQ(library().tracks().size(), 3);
+  }
+  void TearDown() override { services.reset(); }
+
+  LibraryController& library() const { return services->library(); }
+  QStringList sortedIds() const {
+    QStringList ids;
+    for (const TrackPtr& track : library().sortedSongs()) ids.append(track->id);
+    return ids;
+  }
+
+  std::unique_ptr<AppServices> services;
+};
+
+TEST_F(LibraryAnswersTest, ATagFilterNarrowsTheSongsView) {
+  const QString tagged = library().tracks().at(1)->id;
+  services->stores().tags->addCustomTag(tagged, u"campfire"_s);
+  library().cycleFilter(library().libraryView().tag, u"campfire"_s);
+  EXPECT_EQ(sortedIds(), QStringList{tagged});
+}
+
+TEST_F(LibraryAnswersTest, TheRatingSortOrdersByStars) {
+  const QString low = library().tracks().at(0)->id;
+  const QString high = library().tracks().at(2)->id;
+  services->stores().songMarks->setStars(low, 2);
+  services->stores().songMarks->setStars(high, 9);
+  library().setSortKey(SortKey::rating);
+  const QStringList ids = sortedIds();
+  ASSERT_EQ(ids.size(), 3);
+  EXPECT_LT(ids.indexOf(high), ids.indexOf(low));
+  EXPECT_EQ(ids.first(), high);
+}
+
+TEST_F(LibraryAnswersTest, ANoteIsFoundBySearch) {
+  const QString noted = library().tracks().at(2)->id;
+  services->stores().songMarks->setNote(noted, u"learned at the lake"_s);
+  QStringList found;
+  for (const TrackPtr& track : library().searchSongs(u"lake"_s)) found.append(track->id);
+  EXPECT_EQ(found, QStringList{noted});
+}
+
+TEST_F(LibraryAnswersTest, AutoplayAtTheQueuesEndLeavesOutANeverPlaySong) {
+  const QString first = sortedIds().first();
+  ASSERT_TRUE(services->player().autoplayCandidate);
+  ASSERT_EQ(services->player().autoplayCandidate({})->id, first);
+  services->stores().songMarks->setNeverPlay(first, true);
+  const TrackPtr next = services->player().autoplayCandidate({});
+  ASSERT_TRUE(next);
+  EXPECT_NE(next->id, first);
+  EXPECT_EQ(next->id, sortedIds().at(1));
+}
+
+TEST_F(LibraryAnswersTest, ATagChangeRaisesTheRevision) {
+  const qint64 before = library().revision();
+  services->stores().tags->toggleTag(library().tracks().at(0)->id, TagsController::genres().first());
+  EXPECT_GT(library().revision(), before);
 }
 
 }  // namespace
