@@ -15,8 +15,10 @@
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
 #include "desktop/desktop_wiring.h"
+#include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "ui/motion/pylo_haptics.h"
+#include "ui/shell/player_messages.h"
 
 namespace pylo {
 
@@ -165,6 +167,12 @@ void AppStart::fillWindow(QQuickItem* item) {
 void AppStart::showRoot() {
   services_->selection().entered = [haptics = &screens_->haptics] { haptics->select(); };
   screens_->followLanguage(services_->language());
+  wirePlayerMessages(services_->player(), screens_->toasts);
+  if (window_) {
+    LibraryController& library = services_->library();
+    resumeWatch_ = std::make_unique<ResumeWatch>(
+        *window_, [&library] { QCoro::Task<> checking = library.maybeRescanOnResume(); });
+  }
   app_ = std::make_unique<PyloApp>(*services_);
   QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});
   if (!made) {

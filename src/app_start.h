@@ -15,6 +15,7 @@
 #include "data/library/folder_access.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/pylo_app.h"
+#include "ui/shell/resume_watch.h"
 #include "ui/shell/screen_objects.h"
 #include "ui/shell/startup_failure_screen.h"
 
@@ -77,6 +78,7 @@ class AppStart : public QObject, public StartupPlan {
   // Goes before the services, whose player its media controls answer for.
   std::unique_ptr<DesktopWiring> desktop_;
   std::unique_ptr<PyloApp> app_;
+  std::unique_ptr<ResumeWatch> resumeWatch_;
   QQmlComponent* rootScreen_ = nullptr;
   StartupFailureScreen* failure_ = nullptr;
   std::optional<QCoro::Task<>> running_;

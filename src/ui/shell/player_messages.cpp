@@ -1,0 +1,13 @@
+#include "ui/shell/player_messages.h"
+
+#include "playback/player_controller.h"
+#include "ui/kit/toast_queue.h"
+
+namespace pylo {
+
+void wirePlayerMessages(PlayerController& player, ToastQueue& toasts) {
+  player.say = [&toasts](const QString& text) { toasts.show(text); };
+  player.sayFailure = [&toasts](const Track&, const QString& message, const QString&) { toasts.show(message); };
+}
+
+}  // namespace pylo
