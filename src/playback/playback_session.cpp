@@ -190,7 +190,11 @@ QCoro::Task<> PlaybackSession::restore(TrackList libraryTracks) {
   };
   QCoro::Task<TransactResult> transaction = model.transact(body);
   co_await std::move(transaction);
-  if (installed) emit player_.changed();
+  if (!installed) co_return;
+  // The desktop's media controls show the restored song, paused at its place, before any
+  // audio loads.
+  nameRestoredSong();
+  emit player_.changed();
 }
 
 QCoro::Task<> PlaybackSession::playRestored() {

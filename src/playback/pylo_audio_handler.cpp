@@ -81,6 +81,7 @@ QCoro::Task<PlayerResult> PyloAudioHandler::setQueueSources(QList<MediaItem> ite
                                                             int initialIndex, qint64 initialPositionMs) {
   liveStopped_ = false;
   busyShown_ = false;
+  coldShown_ = false;
   shuffleOrder_.keptOrder.reset();
   publishQueue(items);
   if (items.isEmpty()) {
@@ -199,7 +200,9 @@ void PyloAudioHandler::replaceQueueItems(const QHash<QString, MediaItem>& byId) 
 void PyloAudioHandler::publishColdItem(const MediaItem& item) {
   if (item_) return;
   item_ = item;
+  coldShown_ = true;
   emit itemPublished();
+  broadcastPlaybackEvent();
 }
 
 QCoro::Task<PlayerResult> PyloAudioHandler::jumpTo(int index) {
@@ -401,6 +404,7 @@ QCoro::Task<> PyloAudioHandler::stop() {
   pauseRequested_ = true;
   liveStopped_ = false;
   busyShown_ = false;
+  coldShown_ = false;
   player_.stop();
   if (pauseLanded) pauseLanded();
   PublishedPlayback next = state_;
@@ -471,7 +475,8 @@ PublishedProcessing PyloAudioHandler::shownProcessing(bool waitingNow) {
     busyShown_ = true;
     return s == ProcessingState::loading ? PublishedProcessing::loading : PublishedProcessing::buffering;
   }
-  if (s == ProcessingState::idle) return busyShown_ ? PublishedProcessing::ready : PublishedProcessing::idle;
+  if (s == ProcessingState::idle)
+    return busyShown_ || coldShown_ ? PublishedProcessing::ready : PublishedProcessing::idle;
   busyShown_ = false;
   return publishedOf(s);
 }

@@ -65,7 +65,8 @@ class PyloAudioHandler : public PlaybackHandler {
   QCoro::Task<PlayerResult> replaceQueueSource(int index, PlayableSource source,
                                                std::optional<MediaItem> item) override;
   void replaceQueueItems(const QHash<QString, MediaItem>& byId);
-  // Names a restored song before its audio loads; an item already published stays.
+  // Names a restored song before its audio loads; an item already published stays. Until
+  // the queue's audio is set, the song shows as paused at its restored place.
   void publishColdItem(const MediaItem& item);
   QCoro::Task<PlayerResult> jumpTo(int index) override;
   void queueSettled() override;
@@ -164,6 +165,8 @@ class PyloAudioHandler : public PlaybackHandler {
   Done ready_;
   bool readyFlag_ = true;
   bool busyShown_ = false;
+  // A restored song is named while no audio is loaded yet.
+  bool coldShown_ = false;
   int playTurn_ = 0;
   bool pauseRequested_ = false;
   int pauseFades_ = 0;

@@ -205,8 +205,9 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.musicFolders_ = std::move(build.musicFolders);
   services.playback_ = std::move(build.playback);
   AppServices* held = &services;
-  services.playback_->prepareRestore(services.library(), *build.settingsStore,
-                                     [held](const QString& id) { return held->trackFor(id); });
+  services.playback_->prepareRestore(
+      services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },
+      [held] { return held->libraryInitStarted_; });
   services.attemptRestore = [held] { return held->playback_->restore.attempt(); };
   co_return;
 }
@@ -251,8 +252,10 @@ QCoro::Task<> AppServices::startLibraryOrRelease(ServicesBuild& build) {
   if (build.inputs.preferences->getBool(QStringLiteral("onboardingDone")).value_or(false)) {
     services.startLibraryInit();
   } else {
-    // Onboarding loads the library later; nothing waits for it meanwhile.
+    // Onboarding loads the library later; nothing waits for it meanwhile. The last session
+    // comes back from the songs the container remembers all the same.
     services.libraryReady_.complete({});
+    services.tryRestore();
   }
   co_return;
 }

@@ -123,11 +123,13 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
 }
 
 void PlaybackWiring::prepareRestore(LibraryController& library, SettingsStore& settings,
-                                    std::function<TrackPtr(const QString& id)> trackFor) {
+                                    std::function<TrackPtr(const QString& id)> trackFor,
+                                    std::function<bool()> loadStarted) {
   session->trackFor = std::move(trackFor);
   restore.enabled = [&settings] { return settings.resumeOn(); };
   restore.libraryEmpty = [&library] { return library.tracks().isEmpty(); };
-  restore.libraryBusy = [&library] {
+  restore.libraryBusy = [&library, loadStarted = std::move(loadStarted)] {
+    if (loadStarted && !loadStarted()) return false;
     return library.status() == LibraryStatus::loading || library.status() == LibraryStatus::scanning;
   };
   restore.hasQueue = [this] { return player->hasQueue(); };

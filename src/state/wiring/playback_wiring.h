@@ -67,9 +67,10 @@ struct PlaybackWiring {
   static std::unique_ptr<PlaybackWiring> wire(const PlaybackInputs& inputs, AudioServiceStart audioService);
 
   // The one restore of the last session at start, with the library's tracks; ids the library
-  // does not hold are looked up through `trackFor`.
+  // does not hold are looked up through `trackFor`. The library counts as busy only once its
+  // load has started (`loadStarted`): a library that onboarding loads later is not waited for.
   void prepareRestore(LibraryController& library, SettingsStore& settings,
-                      std::function<TrackPtr(const QString& id)> trackFor);
+                      std::function<TrackPtr(const QString& id)> trackFor, std::function<bool()> loadStarted);
 };
 
 // The player's view of the saved speed.

@@ -42,13 +42,13 @@ TEST(PlaybackSessionWiring, TheMediaControlsPlayLoadsTheRestoredQueue) {
   store.save(PlaybackSnapshot{{"local:0", "local:1", "local:2"}, 1, 0, false, RepeatSetting::off});
   test::await(session.restore(library));
   ASSERT_EQ(player.model().state().phase, SessionPhase::cold);
-  EXPECT_FALSE(handler.publishedItem().has_value());
-
-  QCoro::Task<> playing = handler.play();
-  // The song is named to the media controls before its audio is loaded.
+  // The media controls show the restored song, paused, before its audio is loaded.
   ASSERT_TRUE(handler.publishedItem().has_value());
   EXPECT_EQ(handler.publishedItem()->id, "local:1");
-  test::await(std::move(playing));
+  EXPECT_FALSE(handler.publishedState().playing);
+  EXPECT_EQ(handler.publishedState().processing, PublishedProcessing::ready);
+
+  test::await(handler.play());
   EXPECT_EQ(player.model().state().phase, SessionPhase::live);
   EXPECT_EQ(handler.playerIndex(), 1);
   EXPECT_EQ(handler.publishedQueue().size(), 3);
