@@ -214,8 +214,11 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireArrivals(ServicesBuild& build) {
   AppServices& services = *build.services;
-  if (build.inputs.channels)
+  if (build.inputs.channels) {
     services.arrivals_ = LaunchArrivals::wire(build.host(), *build.inputs.channels, services.library(), services.player());
+    AppServices* held = &services;
+    services.arrivals_->loadStarted = [held] { return held->libraryInitStarted_; };
+  }
   co_return;
 }
 

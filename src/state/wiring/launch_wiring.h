@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <chrono>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -28,6 +29,10 @@ class LaunchArrivals {
   LaunchArrivals(LibraryController& library, PlayerController& player, PathKeys pathKeys,
                  TimerSource& timers = TimerSource::system());
   ~LaunchArrivals();
+
+  // Whether the library's load has started; a library that onboarding loads later is not
+  // waited for. Absent: started.
+  std::function<bool()> loadStarted;
 
   // Listens on the host's open channel, where the host offers opened files; nothing on a
   // host without them.

@@ -104,6 +104,16 @@ TEST_F(LaunchArrivalsTest, FilesOpenedOnASettledLibraryPlayAsItsTracks) {
   EXPECT_EQ(timers.pending(), 0);
 }
 
+TEST_F(LaunchArrivalsTest, FilesOpenedBeforeTheLibraryLoadStartsPlayAtOnce) {
+  bool started = false;
+  arrivals.loadStarted = [&started] { return started; };
+  ASSERT_EQ(library.status(), LibraryStatus::loading);
+  arrivals.playOpened({opened(u"/tmp/new.mp3"_s)});
+  ASSERT_TRUE(test::spinUntil([&] { return queued(); }));
+  EXPECT_EQ(queuedIds(), QStringList{u"external|file:///tmp/new.mp3"_s});
+  EXPECT_EQ(timers.pending(), 0);
+}
+
 TEST_F(LaunchArrivalsTest, FilesOpenedWhileTheLibraryScansPlayWhenTheScanEnds) {
   source->hold = true;
   startLoading();
