@@ -3,6 +3,7 @@
 // session bus of the test run, driven with playerctl.
 #include <sys/stat.h>
 
+#include <QDBusConnection>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -140,6 +141,16 @@ TEST_F(RealProgramOnBus, TheSavedSessionComesBackPausedAtItsPlaceAndPlays) {
   EXPECT_TRUE(statusBecomes("Playing"));
   EXPECT_TRUE(spinUntil([&] { return positionSeconds() * 1000 > double(savedMs) + 500; }, startLimitMs))
       << "the song did not play on from its place";
+}
+
+TEST_F(RealProgramOnBus, ADesktopThatRefusesTheMediaControlsNameStillGetsThePlayer) {
+  QDBusConnection squatter = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "pylo-name-squatter");
+  ASSERT_TRUE(squatter.registerService("org.mpris.MediaPlayer2.pylo"));
+  start(first, {song});
+  EXPECT_TRUE(spinUntil([&] { return log().contains("app built\n"); }, startLimitMs)) << log().toStdString();
+  EXPECT_TRUE(log().contains("   FAILED: audio service (in the background): the desktop refused the media controls"));
+  squatter.unregisterService("org.mpris.MediaPlayer2.pylo");
+  QDBusConnection::disconnectFromBus("pylo-name-squatter");
 }
 
 }  // namespace
