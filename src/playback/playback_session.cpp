@@ -304,7 +304,8 @@ QCoro::Task<> PlaybackSession::hydrateNow(Done finished) {
   if (loaded) {
     const bool needsSeek = model.state().position != startMs;
     if (startCurrentTrack) {
-      QCoro::Task<> starting = startCurrentTrack(needsSeek || (sameSong && startMs > 0), fromStart);
+      QCoro::Task<> starting = startCurrentTrack(
+          SongStart{.alreadyPositioned = needsSeek || (sameSong && startMs > 0), .fromStart = fromStart});
       co_await std::move(starting);
     }
     if (needsSeek && seekPlayer) {

@@ -13,6 +13,7 @@
 #include "core/util/timer_source.h"
 #include "domain/library/track.h"
 #include "playback/queue_handler.h"
+#include "playback/song_start.h"
 
 namespace pylo {
 
@@ -69,7 +70,7 @@ class PlaybackSession : public QObject {
   std::function<StartMarks(const Track& track)> marksFor;
   std::function<bool(const Track& track)> isRadio;
   // Starting the current song once the restored queue is live (`positioned`: already at its place).
-  std::function<QCoro::Task<>(bool positioned, bool fromStart)> startCurrentTrack;
+  std::function<QCoro::Task<>(SongStart start)> startCurrentTrack;
   std::function<QCoro::Task<>()> lookAhead;
   std::function<QCoro::Task<>(qint64 positionMs)> seekPlayer;
   std::function<void(const MediaItem& item)> nameSong;

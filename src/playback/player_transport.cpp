@@ -1,188 +1,216 @@
+#include "playback/player_transport.h"
+
 #include <QDebug>
 
-#include "playback/player_controller.h"
+#include "core/stores/playback_state_store.h"
+#include "playback/crossfade_tail.h"
+#include "playback/current_song.h"
+#include "playback/list_player.h"
+#include "playback/playback_failures.h"
+#include "playback/queue_editor.h"
+#include "playback/sleep_timer.h"
+#include "playback/transport_fade.h"
 
 namespace pylo {
 
-std::optional<int> PlayerController::jumpingTo() const {
-  if (!jumpEntry_ || model_.sessions() != jumpSessions_) return std::nullopt;
-  const int at = model_.indexOf(jumpEntry_);
+bool PlayerTransport::songPlaying() const {
+  if (ctx_.fade->fadingOut()) return false;
+  return ctx_.handler.playingNow() || ctx_.current->holdPlays() || ctx_.restoredPlayPending;
+}
+
+bool PlayerTransport::playing() const {
+  if (songPlaying()) return true;
+  return !ctx_.fade->fadingOut() && jumpPlays();
+}
+
+bool PlayerTransport::waitingToPlay() const {
+  if (ctx_.fade->fadingOut()) return false;
+  return ctx_.current->holdPlays() || ctx_.restoredPlayPending || jumpPlays();
+}
+
+std::optional<int> PlayerTransport::jumpingTo() const {
+  if (!jumpEntry_ || ctx_.model.sessions() != jumpSessions_) return std::nullopt;
+  const int at = ctx_.model.indexOf(jumpEntry_);
   return at < 0 ? std::nullopt : std::optional<int>(at);
 }
 
-bool PlayerController::pausedSince(int turn) const {
-  return handler_.playTurn() != turn && handler_.pauseRequested();
+bool PlayerTransport::pausedSince(int turn) const {
+  return ctx_.handler.playTurn() != turn && ctx_.handler.pauseRequested();
 }
 
-QCoro::Task<> PlayerController::toggle() {
-  if (model_.entries().isEmpty()) co_return;
-  if (queueState_.phase == SessionPhase::live) {
+QCoro::Task<> PlayerTransport::toggle() {
+  if (ctx_.model.entries().isEmpty()) co_return;
+  if (ctx_.live()) {
     if (playing()) {
-      handler_.pause();
+      ctx_.handler.pause();
       co_return;
     }
-    if (handler_.completedNow() && !jumpingTo()) {
+    if (ctx_.handler.completedNow() && !jumpingTo()) {
       // A finished queue plays again from the start of its play order.
-      QCoro::Task<bool> jumping = jumpToFetched(orderStart());
+      QCoro::Task<bool> jumping = jumpToFetched(ctx_.orderStart());
       const bool played = co_await std::move(jumping);
       if (!played) co_return;
     }
-    QCoro::Task<PlayerResult> resuming = handler_.resume();
+    QCoro::Task<PlayerResult> resuming = ctx_.handler.resume();
     const PlayerResult resumed = co_await std::move(resuming);
     if (!resumed) qDebug().noquote() << "Pylo: play did not start (" + resumed.error().message + ")";
     co_return;
   }
-  if (restoredPlayPending_) {
+  if (ctx_.restoredPlayPending) {
     // A second press cancels the play that waits for the restored queue.
-    setRestoredPlayPending(false);
+    ctx_.restoredPlayPending = false;
+    ctx_.notify();
     co_return;
   }
-  if (playRestored) {
-    QCoro::Task<> restoring = playRestored();
+  if (ctx_.hooks.playRestored) {
+    QCoro::Task<> restoring = ctx_.hooks.playRestored();
     co_await std::move(restoring);
   }
 }
 
 // A restored queue is loaded into the player before the first skip acts on it.
-QCoro::Task<bool> PlayerController::goLive() {
-  if (queueState_.phase == SessionPhase::live) co_return true;
-  if (!hydrateFor) co_return false;
-  QCoro::Task<bool> hydrating = hydrateFor(model_.sessions());
+QCoro::Task<bool> PlayerTransport::goLive() {
+  if (ctx_.live()) co_return true;
+  if (!ctx_.hooks.hydrateFor) co_return false;
+  QCoro::Task<bool> hydrating = ctx_.hooks.hydrateFor(ctx_.model.sessions());
   co_return co_await std::move(hydrating);
 }
 
-QCoro::Task<> PlayerController::next() {
+QCoro::Task<> PlayerTransport::next() {
   QCoro::Task<bool> going = goLive();
   if (!co_await std::move(going)) co_return;
+  QueueModel& model = ctx_.model;
   dropJump();
-  forgetFailures();
-  const qint64 duration = currentDuration();
-  const qint64 at = position();
-  flushPlayed();
-  if (songPlaying() && !heldEntry_ && duration > 0 && at < duration * 0.9 && noteTrackEnd) {
-    const TrackPtr track = currentTrack();
-    noteTrackEnd(false, track ? std::optional<QString>(track->id) : std::nullopt, at < duration / 3.0);
+  ctx_.failures->forgetFailures();
+  const qint64 duration = ctx_.currentDuration();
+  const qint64 at = ctx_.current->position();
+  ctx_.flushPlayed();
+  if (songPlaying() && !ctx_.current->hold().entry && duration > 0 && at < duration * 0.9 && ctx_.hooks.noteTrackEnd) {
+    const TrackPtr track = ctx_.currentTrack();
+    ctx_.hooks.noteTrackEnd(false, track ? std::optional<QString>(track->id) : std::nullopt, at < duration / 3.0);
   }
-  endCrossfade();
-  if (!model_.entries().isEmpty() && repeat() == RepeatSetting::off && !handler_.nextIndex()) {
-    if (mustYield() || !autoplayCandidate) co_return;
-    QSet<QString> ids;
-    for (const QueueEntryPtr& entry : model_.entries()) ids.insert(entry->track->id);
-    const TrackPtr candidate = autoplayCandidate(ids);
+  ctx_.crossfade->endCrossfade();
+  if (!model.entries().isEmpty() && ctx_.repeat() == RepeatSetting::off && !ctx_.handler.nextIndex()) {
+    if (ctx_.mustYield() || !ctx_.hooks.autoplayCandidate) co_return;
+    const TrackPtr candidate = ctx_.hooks.autoplayCandidate(ctx_.queuedIds());
     if (!candidate) co_return;
-    QCoro::Task<bool> adding = add(candidate, true, false, true);
+    QCoro::Task<bool> adding = ctx_.edits->add(candidate, AddOptions{.byApp = true, .play = true});
     co_await std::move(adding);
     co_return;
   }
-  const std::optional<int> target = handler_.nextIndex();
-  if (target && *target >= 0 && *target < model_.entries().size()) {
-    const QueueEntryPtr current = currentEntry();
-    const int sessions = model_.sessions();
-    QCoro::Task<bool> ensuring = ensure(model_.entries().at(*target));
+  const std::optional<int> target = ctx_.handler.nextIndex();
+  if (target && *target >= 0 && *target < model.entries().size()) {
+    const QueueEntryPtr current = ctx_.currentEntry();
+    const int sessions = model.sessions();
+    QCoro::Task<bool> ensuring = ctx_.current->ensure(model.entries().at(*target));
     co_await std::move(ensuring);
-    if (model_.sessions() != sessions || currentEntry() != current) co_return;
+    if (model.sessions() != sessions || ctx_.currentEntry() != current) co_return;
   }
-  QCoro::Task<PlayerResult> advancing = handler_.advance();
+  QCoro::Task<PlayerResult> advancing = ctx_.handler.advance();
   co_await std::move(advancing);
 }
 
-QCoro::Task<> PlayerController::previous() {
+QCoro::Task<> PlayerTransport::previous() {
   QCoro::Task<bool> going = goLive();
   if (!co_await std::move(going)) co_return;
+  QueueModel& model = ctx_.model;
   dropJump();
-  forgetFailures();
-  endCrossfade();
-  const std::optional<int> target = handler_.stepBackTarget();
-  if (!target || *target < 0 || *target >= model_.entries().size()) {
-    QCoro::Task<PlayerResult> stepping = handler_.stepBack();
+  ctx_.failures->forgetFailures();
+  ctx_.crossfade->endCrossfade();
+  const std::optional<int> target = ctx_.handler.stepBackTarget();
+  if (!target || *target < 0 || *target >= model.entries().size()) {
+    QCoro::Task<PlayerResult> stepping = ctx_.handler.stepBack();
     co_await std::move(stepping);
     co_return;
   }
-  const QueueEntryPtr current = currentEntry();
-  const QueueEntryPtr entry = model_.entries().at(*target);
-  const int sessions = model_.sessions();
-  QCoro::Task<bool> ensuring = ensure(entry);
+  const QueueEntryPtr current = ctx_.currentEntry();
+  const QueueEntryPtr entry = model.entries().at(*target);
+  const int sessions = model.sessions();
+  QCoro::Task<bool> ensuring = ctx_.current->ensure(entry);
   co_await std::move(ensuring);
-  const int at = model_.indexOf(entry);
-  if (model_.sessions() != sessions || currentEntry() != current || at < 0) co_return;
-  QCoro::Task<PlayerResult> stepping = handler_.stepTo(at);
+  const int at = model.indexOf(entry);
+  if (model.sessions() != sessions || ctx_.currentEntry() != current || at < 0) co_return;
+  QCoro::Task<PlayerResult> stepping = ctx_.handler.stepTo(at);
   co_await std::move(stepping);
 }
 
-QCoro::Task<> PlayerController::seek(qint64 positionMs) {
-  setFadeInWindow(false);
-  if (noteSeek) noteSeek();
+QCoro::Task<> PlayerTransport::seek(qint64 positionMs) {
+  ctx_.crossfade->setFadeInWindow(false);
+  if (ctx_.hooks.noteSeek) ctx_.hooks.noteSeek();
   if (jumpingTo()) {
     // The song being jumped to starts there once it is fetched.
     jumpSeek_ = std::max<qint64>(0, positionMs);
-    handler_.refreshControls();
-    notify();
+    ctx_.handler.refreshControls();
+    ctx_.notify();
     co_return;
   }
-  if (heldEntry_ && heldEntry_ == currentEntry()) {
-    heldPosition_ = positionMs;
-    notify();
+  CurrentSong::Hold& hold = ctx_.current->hold();
+  if (hold.entry && hold.entry == ctx_.currentEntry()) {
+    hold.position = positionMs;
+    ctx_.notify();
     co_return;
   }
-  if (queueState_.phase == SessionPhase::live) {
-    QCoro::Task<PlayerResult> seeking = handler_.seekTo(positionMs);
+  if (ctx_.live()) {
+    QCoro::Task<PlayerResult> seeking = ctx_.handler.seekTo(positionMs);
     co_await std::move(seeking);
     co_return;
   }
-  const qint64 duration = currentDuration();
+  const qint64 duration = ctx_.currentDuration();
   const qint64 ms = duration > 0 ? std::clamp<qint64>(positionMs, 0, duration) : std::max<qint64>(positionMs, 0);
-  model_.seekRestored(ms);
-  if (saveRestoredPosition) {
-    saveRestoredPosition(ms);
+  ctx_.model.seekRestored(ms);
+  if (ctx_.hooks.saveRestoredPosition) {
+    ctx_.hooks.saveRestoredPosition(ms);
   } else {
-    stateStore_.savePosition(ms);
+    ctx_.stateStore.savePosition(ms);
   }
-  notify();
+  ctx_.notify();
 }
 
-QCoro::Task<> PlayerController::playQueueItem(int index) {
-  if (index < 0 || index >= model_.entries().size()) co_return;
-  if (queueState_.phase == SessionPhase::cold || queueState_.phase == SessionPhase::resolving) {
-    model_.aimRestored(index);
-    if (playRestored) {
-      QCoro::Task<> restoring = playRestored();
+QCoro::Task<> PlayerTransport::playQueueItem(int index) {
+  QueueModel& model = ctx_.model;
+  if (index < 0 || index >= model.entries().size()) co_return;
+  const SessionPhase phase = ctx_.queueState.phase;
+  if (phase == SessionPhase::cold || phase == SessionPhase::resolving) {
+    model.aimRestored(index);
+    if (ctx_.hooks.playRestored) {
+      QCoro::Task<> restoring = ctx_.hooks.playRestored();
       co_await std::move(restoring);
     }
     co_return;
   }
-  if (queueState_.phase == SessionPhase::installing) {
-    if (!hydrateFor) co_return;
-    QCoro::Task<bool> hydrating = hydrateFor(model_.sessions());
-    if (!co_await std::move(hydrating) || index >= model_.entries().size()) co_return;
+  if (phase == SessionPhase::installing) {
+    if (!ctx_.hooks.hydrateFor) co_return;
+    QCoro::Task<bool> hydrating = ctx_.hooks.hydrateFor(model.sessions());
+    if (!co_await std::move(hydrating) || index >= model.entries().size()) co_return;
   }
-  forgetFailures();
+  ctx_.failures->forgetFailures();
   QCoro::Task<bool> jumping = jumpToFetched(index);
   co_await std::move(jumping);
 }
 
-QCoro::Task<bool> PlayerController::jumpToFetched(int index) {
-  if (index < 0 || index >= model_.entries().size()) co_return true;
-  const QueueEntryPtr entry = model_.entries().at(index);
-  const int sessions = model_.sessions();
-  const int turn = handler_.playTurn();
+QCoro::Task<bool> PlayerTransport::jumpToFetched(int index) {
+  QueueModel& model = ctx_.model;
+  if (index < 0 || index >= model.entries().size()) co_return true;
+  const QueueEntryPtr entry = model.entries().at(index);
+  const int sessions = model.sessions();
+  const int turn = ctx_.handler.playTurn();
   const int number = ++jumpCount_;
   jumpSeek_.reset();
   showJump(entry->pending ? entry : nullptr, turn);
   auto clearMarker = [&] {
     if (jumpCount_ == number) showJump(nullptr, turn);
   };
-  QCoro::Task<bool> ensuring = ensure(entry);
+  QCoro::Task<bool> ensuring = ctx_.current->ensure(entry);
   co_await std::move(ensuring);
-  if (model_.sessions() != sessions) {
+  if (model.sessions() != sessions) {
     clearMarker();
     co_return true;
   }
-  if (pausedSince(turn) && pauseSignal_) {
-    const Done fading = *pauseSignal_;
-    co_await fading;
+  if (pausedSince(turn)) {
+    if (const std::optional<Done> fading = ctx_.fade->pauseInProgress()) co_await *fading;
   }
   if (jumpCount_ != number) co_return false;
-  const int at = model_.indexOf(entry);
+  const int at = model.indexOf(entry);
   if (at < 0) {
     clearMarker();
     co_return true;
@@ -190,165 +218,174 @@ QCoro::Task<bool> PlayerController::jumpToFetched(int index) {
   qint64 start = jumpStart(entry);
   if (!entry->pending && jumpSeek_) {
     start = *jumpSeek_;
-    if (startedId_ != entry->track->id) presetStartId_ = entry->track->id;
+    if (ctx_.startedId != entry->track->id) ctx_.presetStartId = entry->track->id;
   }
   if (pausedSince(turn)) {
-    QCoro::Task<PlayerResult> stepping = handler_.stepTo(at, start);
+    QCoro::Task<PlayerResult> stepping = ctx_.handler.stepTo(at, start);
     co_await std::move(stepping);
     clearMarker();
     co_return false;
   }
-  QCoro::Task<PlayerResult> jumping = handler_.jumpToPlay(at, start);
+  QCoro::Task<PlayerResult> jumping = ctx_.handler.jumpToPlay(at, start);
   co_await std::move(jumping);
   clearMarker();
   co_return true;
 }
 
-void PlayerController::showJump(QueueEntryPtr entry, int turn) {
+void PlayerTransport::showJump(QueueEntryPtr entry, int turn) {
   if (entry == jumpEntry_ && (!entry || turn == jumpTurn_)) return;
   jumpEntry_ = std::move(entry);
-  jumpSessions_ = model_.sessions();
+  jumpSessions_ = ctx_.model.sessions();
   jumpTurn_ = turn;
-  handler_.jumpChanged();
-  notify();
+  ctx_.handler.jumpChanged();
+  ctx_.notify();
 }
 
-void PlayerController::dropJump() {
+void PlayerTransport::dropJump() {
   ++jumpCount_;
-  showJump(nullptr, handler_.playTurn());
+  showJump(nullptr, ctx_.handler.playTurn());
 }
 
-qint64 PlayerController::jumpStart(const QueueEntryPtr& entry) {
-  if (entry->pending || startedId_ != entry->track->id) return 0;
+qint64 PlayerTransport::jumpStart(const QueueEntryPtr& entry) {
+  if (entry->pending || ctx_.startedId != entry->track->id) return 0;
   // The song's start work already ran and will not run again: its end is handled afresh.
-  freshPlay();
-  return startMsFor ? std::max<qint64>(0, startMsFor(*entry->track, true)) : 0;
+  ctx_.freshPlay();
+  return ctx_.startMs(*entry->track, true);
 }
 
-bool PlayerController::holdsPlay() {
-  if (heldEntry_) return true;
+bool PlayerTransport::holdsPlay() {
+  CurrentSong::Hold& hold = ctx_.current->hold();
+  if (hold.entry) return true;
   if (jumpingTo()) {
-    notify();
+    ctx_.notify();
     return true;
   }
-  const QueueEntryPtr entry = currentEntry();
-  if (queueState_.phase != SessionPhase::live || queueState_.holds > 0 || !entry || !entry->pending)
-    return false;
-  heldEntry_ = entry;
-  heldPlays_ = true;
-  heldPosition_.reset();
-  notify();
-  fetchCurrent(entry, true);
+  const QueueEntryPtr entry = ctx_.currentEntry();
+  if (!ctx_.settled() || !entry || !entry->pending) return false;
+  hold = CurrentSong::Hold{entry, true, std::nullopt};
+  ctx_.notify();
+  ctx_.current->fetchCurrent(entry, true);
   return true;
 }
 
-bool PlayerController::holdsJump() {
-  if (!heldEntry_) return failedEntry_ && failedEntry_ == currentEntry();
-  if (!heldPlays_) {
-    heldPlays_ = true;
-    notify();
+bool PlayerTransport::holdsJump() {
+  CurrentSong::Hold& hold = ctx_.current->hold();
+  if (!hold.entry) return ctx_.current->currentFailed();
+  if (!hold.plays) {
+    hold.plays = true;
+    ctx_.notify();
   }
   return true;
 }
 
-QCoro::Task<> PlayerController::shuffleTracks(TrackList tracks) {
+QCoro::Task<> PlayerTransport::shuffleTracks(TrackList tracks) {
   TrackList list = tracks;
-  if (playable) {
+  if (ctx_.hooks.playable) {
     TrackList kept;
     for (const TrackPtr& track : tracks)
-      if (playable(track->id)) kept.append(track);
+      if (ctx_.hooks.playable(track->id)) kept.append(track);
     if (!kept.isEmpty()) list = kept;
   }
   if (list.isEmpty()) co_return;
   std::uniform_int_distribution<int> pick(0, int(list.size()) - 1);
-  QCoro::Task<> playing = playFromTracks(list, pick(random_), true);
+  QCoro::Task<> playing = ctx_.list->playFromTracks(list, pick(random_), true);
   co_await std::move(playing);
 }
 
-QCoro::Task<> PlayerController::toggleShuffle() {
-  QCoro::Task<PlayerResult> switching = handler_.setShuffleMode(!shuffleOn());
+QCoro::Task<> PlayerTransport::toggleShuffle() {
+  QCoro::Task<PlayerResult> switching = ctx_.handler.setShuffleMode(!ctx_.handler.shuffleModeOn());
   const PlayerResult switched = co_await std::move(switching);
   if (!switched) qDebug().noquote() << "Pylo: shuffle did not change (" + switched.error().message + ")";
-  notify();
+  ctx_.notify();
 }
 
-void PlayerController::cycleRepeat() {
-  switch (handler_.repeatMode()) {
+void PlayerTransport::cycleRepeat() {
+  switch (ctx_.handler.repeatMode()) {
     case RepeatSetting::off:
-      handler_.setRepeatMode(RepeatSetting::all);
+      ctx_.handler.setRepeatMode(RepeatSetting::all);
       return;
     case RepeatSetting::all:
-      handler_.setRepeatMode(RepeatSetting::one);
+      ctx_.handler.setRepeatMode(RepeatSetting::one);
       return;
     case RepeatSetting::one:
-      handler_.setRepeatMode(RepeatSetting::off);
+      ctx_.handler.setRepeatMode(RepeatSetting::off);
       return;
   }
 }
 
-TrackList PlayerController::upNext() const {
-  const QList<int> order = model_.playOrder();
-  const int current = currentIndex();
+TrackList PlayerTransport::upNext() const {
+  const QueueModel& model = ctx_.model;
+  const QList<int> order = model.playOrder();
+  const int current = ctx_.currentIndex();
   const qsizetype p = order.indexOf(current);
   const qsizetype n = order.size();
+  const RepeatSetting repeat = ctx_.repeat();
   TrackList out;
   if (p >= 0) {
     for (qsizetype i = 1; i < n && out.isEmpty(); ++i) {
       qsizetype c = p + i;
       if (c >= n) {
-        if (repeat() != RepeatSetting::all) break;
+        if (repeat != RepeatSetting::all) break;
         c %= n;
         if (order.at(c) == current) break;
       }
-      out.append(model_.trackAt(order.at(c)));
+      out.append(model.trackAt(order.at(c)));
     }
   }
-  if (repeat() == RepeatSetting::all || !out.isEmpty() || !autoplayCandidate) return out;
-  QSet<QString> ids;
-  for (const QueueEntryPtr& entry : model_.entries()) ids.insert(entry->track->id);
-  if (const TrackPtr candidate = autoplayCandidate(ids)) out.append(candidate);
+  if (repeat == RepeatSetting::all || !out.isEmpty() || !ctx_.hooks.autoplayCandidate) return out;
+  if (const TrackPtr candidate = ctx_.hooks.autoplayCandidate(ctx_.queuedIds())) out.append(candidate);
   return out;
 }
 
-TrackPtr PlayerController::previousTrack() const {
-  const QList<int> order = model_.playOrder();
-  const qsizetype p = order.indexOf(currentIndex());
+TrackPtr PlayerTransport::previousTrack() const {
+  const QList<int> order = ctx_.model.playOrder();
+  const qsizetype p = order.indexOf(ctx_.currentIndex());
   if (order.isEmpty() || p < 0) return nullptr;
-  if (p > 0) return model_.trackAt(order.at(p - 1));
-  if (repeat() == RepeatSetting::all && order.size() >= 2) return model_.trackAt(order.last());
+  if (p > 0) return ctx_.model.trackAt(order.at(p - 1));
+  if (ctx_.repeat() == RepeatSetting::all && order.size() >= 2) return ctx_.model.trackAt(order.last());
   return nullptr;
 }
 
-void PlayerController::onAutoAdvanced(std::optional<int> endedIndex) {
-  if (swapping_) return;
-  if (removal_ != Removal::none) {
-    removal_ = Removal::none;
-    return;
-  }
-  const bool valid = endedIndex && *endedIndex >= 0 && *endedIndex < model_.entries().size();
-  if (valid && model_.entries().at(*endedIndex)->pending) return;
-  const std::optional<QString> endedTrack =
-      valid ? std::optional<QString>(model_.trackAt(*endedIndex)->id) : std::nullopt;
-  flushPlayed();
-  setFadeInWindow(crossfadeOn());
-  // The new current entry starts as a new song, even when it is the same song again.
-  startedId_.reset();
-  overlapTrackId_.reset();
-  if (noteTrackEnd) noteTrackEnd(true, endedTrack, false);
-  noteSleepTrack(valid ? endedIndex : std::nullopt);
+TrackList PlayerTransport::playOrderAhead() const {
+  const QList<int> order = ctx_.model.playOrder();
+  const qsizetype p = order.indexOf(ctx_.currentIndex());
+  TrackList out;
+  if (order.isEmpty() || p < 0) return out;
+  const qsizetype n = order.size();
+  const qsizetype count = ctx_.repeat() == RepeatSetting::all ? n : n - p;
+  out.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) out.append(ctx_.model.trackAt(order.at((p + i) % n)));
+  return out;
 }
 
-void PlayerController::onProcessingCompleted() {
-  if (!loadingRestored()) {
-    const TrackPtr track = currentTrack();
-    if (track && !isRadioTrack(track) && endedId_ != track->id && handler_.playingNow()) {
-      endedId_ = track->id;
-      flushPlayed();
-      if (noteTrackEnd) noteTrackEnd(true, track->id, false);
+void PlayerTransport::onAutoAdvanced(std::optional<int> endedIndex) {
+  if (ctx_.swapping) return;
+  if (ctx_.edits->takeRemovalAdvance()) return;
+  const QueueModel& model = ctx_.model;
+  const bool valid = endedIndex && *endedIndex >= 0 && *endedIndex < model.entries().size();
+  if (valid && model.entries().at(*endedIndex)->pending) return;
+  const std::optional<QString> endedTrack =
+      valid ? std::optional<QString>(model.trackAt(*endedIndex)->id) : std::nullopt;
+  ctx_.flushPlayed();
+  ctx_.crossfade->setFadeInWindow(ctx_.crossfade->on());
+  // The new current entry starts as a new song, even when it is the same song again.
+  ctx_.startedId.reset();
+  ctx_.crossfade->forgetOverlap();
+  if (ctx_.hooks.noteTrackEnd) ctx_.hooks.noteTrackEnd(true, endedTrack, false);
+  ctx_.sleep->noteSleepTrack(valid ? endedIndex : std::nullopt);
+}
+
+void PlayerTransport::onProcessingCompleted() {
+  if (!ctx_.loadingRestored()) {
+    const TrackPtr track = ctx_.currentTrack();
+    if (track && !ctx_.isRadioTrack(track) && ctx_.endedId != track->id && ctx_.handler.playingNow()) {
+      ctx_.endedId = track->id;
+      ctx_.flushPlayed();
+      if (ctx_.hooks.noteTrackEnd) ctx_.hooks.noteTrackEnd(true, track->id, false);
     }
-    onQueueCompleted();
+    ctx_.failures->onQueueCompleted();
   }
-  notify();
+  ctx_.notify();
 }
 
 }  // namespace pylo

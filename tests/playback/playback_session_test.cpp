@@ -165,8 +165,8 @@ TEST_F(PlaybackSessionTest, SeekingWhileTheRestoredQueueLoadsSeeksAfterTheStart)
   test::await(session.restore(songs(3)));
   QList<std::pair<bool, bool>> starts;
   QList<qint64> seeks;
-  session.startCurrentTrack = [&](bool positioned, bool fromStart) -> QCoro::Task<> {
-    starts.append({positioned, fromStart});
+  session.startCurrentTrack = [&](SongStart start) -> QCoro::Task<> {
+    starts.append({start.alreadyPositioned, start.fromStart});
     co_return;
   };
   session.seekPlayer = [&](qint64 ms) -> QCoro::Task<> {

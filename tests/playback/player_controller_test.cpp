@@ -166,7 +166,7 @@ TEST_F(PlayerControllerTest, UserSpeedIsPushedAndSavedAfterTheDelay) {
   EXPECT_EQ(handler.speeds, (QList<double>{1.25, 1.5}));
   EXPECT_TRUE(savedSpeeds.isEmpty());
   EXPECT_EQ(timers.pending(), 1);
-  EXPECT_EQ(timers.started().back(), PlayerController::speedSaveDelay);
+  EXPECT_EQ(timers.started().back(), SpeedControl::speedSaveDelay);
   timers.fireNext();
   EXPECT_EQ(savedSpeeds, (QList<double>{1.5}));
 }

@@ -38,8 +38,8 @@ void wireSavedSession(PyloAudioHandler& handler, PlayerController& player, Playb
   player.startMsFor = [&session](const Track& track, bool fromStart) { return session.startMsFor(track, fromStart); };
   session.nameSong = [&handler](const MediaItem& item) { handler.publishColdItem(item); };
   session.hasPublishedItem = [&handler] { return handler.publishedItem().has_value(); };
-  session.startCurrentTrack = [&player](bool positioned, bool fromStart) -> QCoro::Task<> {
-    player.startCurrentTrack(positioned, fromStart);
+  session.startCurrentTrack = [&player](SongStart start) -> QCoro::Task<> {
+    player.startCurrentTrack(start);
     co_return;
   };
   session.lookAhead = [&player] { return player.lookAhead(); };

@@ -1,7 +1,14 @@
+#include "playback/crossfade_tail.h"
+
 #include <QDebug>
 #include <cmath>
 
-#include "playback/player_controller.h"
+#include "playback/list_player.h"
+#include "playback/sleep_timer.h"
+#include "playback/speed_control.h"
+#include "playback/transport_fade.h"
+#include "playback/trim_marks_playback.h"
+#include "playback/volume_control.h"
 
 namespace pylo {
 
@@ -18,45 +25,42 @@ constexpr double levelStep = 0.02;
 
 }  // namespace
 
-TrackMarks PlayerController::trimFor(const Track& track) const {
-  return sanitizeTrim(marksFor ? marksFor(track.id) : TrackMarks{}, track.durationMs);
-}
-
-void PlayerController::applyCrossfade() {
-  if (queueState_.phase != SessionPhase::live || queueState_.holds > 0) return;
-  const QueueEntryPtr entry = currentEntry();
+void CrossfadeTail::apply() {
+  if (!ctx_.settled()) return;
+  const QueueEntryPtr entry = ctx_.currentEntry();
   if (entry && entry->pending) return;
-  const qint64 fade = qint64(crossfadeSeconds ? crossfadeSeconds() : 0) * 1000;
+  const qint64 fade = qint64(ctx_.hooks.crossfadeSeconds ? ctx_.hooks.crossfadeSeconds() : 0) * 1000;
   if (fade <= 0) {
     setFadeInWindow(false);
-    setCrossfadeVolume(1.0);
+    setLevel(1.0);
     return;
   }
-  const qint64 position = handler_.positionNow();
-  qint64 end = std::max<qint64>(0, handler_.durationNow().value_or(0));
-  const TrackPtr track = currentTrack();
-  const TrackMarks marks = track ? trimFor(*track) : TrackMarks{};
+  PlaybackHandler& handler = ctx_.handler;
+  const qint64 position = handler.positionNow();
+  qint64 end = std::max<qint64>(0, handler.durationNow().value_or(0));
+  const TrackPtr track = ctx_.currentTrack();
+  const TrackMarks marks = track ? ctx_.trim->trimFor(*track) : TrackMarks{};
   if (marks.endMs > 0 && (end <= 0 || end > marks.endMs)) end = marks.endMs;
 
-  if (end < 1 && track && track->durationMs > 0 && fadeInWithoutLength) {
-    if (!handler_.readyNow()) return;
+  if (end < 1 && track && track->durationMs > 0 && ctx_.hooks.fadeInWithoutLength) {
+    if (!handler.readyNow()) return;
     if (fadeInWindow_ && position - marks.startMs < fade) {
-      setCrossfadeVolume(fadeInLevel(position - marks.startMs, fade));
+      setLevel(fadeInLevel(position - marks.startMs, fade));
       return;
     }
     setFadeInWindow(false);
-    setCrossfadeVolume(1.0);
+    setLevel(1.0);
     return;
   }
   const qint64 start = marks.startMs < end ? marks.startMs : 0;
   if (end - start <= 2 * fade + fadeRoomMs) {
-    setCrossfadeVolume(1.0);
+    setLevel(1.0);
     return;
   }
   const qint64 remaining = end - position;
-  const bool overlapping = trueCrossfade && trueCrossfade();
-  if (overlapping && remaining <= fade + tailLeadMs && !makeTailPlayer) handler_.prepareTailPlayer();
-  if (handler_.playingNow() && overlapping && remaining <= fade && remaining > overlapFloorMs && canOverlap()) {
+  const bool overlapping = ctx_.hooks.trueCrossfade && ctx_.hooks.trueCrossfade();
+  if (overlapping && remaining <= fade + tailLeadMs && !ctx_.hooks.makeTailPlayer) handler.prepareTailPlayer();
+  if (handler.playingNow() && overlapping && remaining <= fade && remaining > overlapFloorMs && canOverlap()) {
     beginOverlap(remaining);
     return;
   }
@@ -70,68 +74,68 @@ void PlayerController::applyCrossfade() {
       setFadeInWindow(false);
     }
   }
-  setCrossfadeVolume(std::clamp(level, 0.0, 1.0));
+  setLevel(std::clamp(level, 0.0, 1.0));
 }
 
-void PlayerController::setCrossfadeVolume(double level) {
-  if (level == crossfadeLevel_) return;
+void CrossfadeTail::setLevel(double level) {
+  if (level == level_) return;
   // Volume changes are coalesced to steps of at least 0.02; full level always lands.
-  if (level != 1.0 && std::abs(level - crossfadeLevel_) < levelStep) return;
-  crossfadeLevel_ = level;
-  applyVolume();
+  if (level != 1.0 && std::abs(level - level_) < levelStep) return;
+  level_ = level;
+  ctx_.applyVolume();
 }
 
-double PlayerController::fadeInLevel(qint64 elapsedMs, qint64 fadeMs) {
+double CrossfadeTail::fadeInLevel(qint64 elapsedMs, qint64 fadeMs) {
   const double level = std::clamp(double(elapsedMs) / double(fadeMs), 0.0, 1.0);
   // The fade-in never falls back, even when the position moves backwards.
   if (level > fadeInPeak_) fadeInPeak_ = level;
   return fadeInPeak_;
 }
 
-void PlayerController::setFadeInWindow(bool open) {
+void CrossfadeTail::setFadeInWindow(bool open) {
   fadeInWindow_ = open;
   if (open) fadeInPeak_ = 0.0;
 }
 
-bool PlayerController::nextIsSameSong() const {
-  const std::optional<int> next = handler_.nextIndex();
-  const QueueEntryPtr entry = currentEntry();
-  if (!next || !entry || *next < 0 || *next >= model_.entries().size()) return false;
-  return model_.entries().at(*next)->track->id == entry->track->id;
+void CrossfadeTail::followTransport(double transportLevel) {
+  if (tailPlayer_) tailPlayer_->setVolume(std::clamp(tailLevel_ * transportLevel * transportLevel, 0.0, 1.0));
 }
 
-bool PlayerController::nextIsStandingIn() const {
-  const std::optional<int> next = handler_.nextIndex();
-  if (!next || *next < 0 || *next >= model_.entries().size()) return false;
-  return model_.entries().at(*next)->pending;
+bool CrossfadeTail::nextIsSameSong() const {
+  const std::optional<int> next = ctx_.handler.nextIndex();
+  const QueueEntryPtr entry = ctx_.currentEntry();
+  if (!next || !entry || *next < 0 || *next >= ctx_.model.entries().size()) return false;
+  return ctx_.model.entries().at(*next)->track->id == entry->track->id;
 }
 
-bool PlayerController::canOverlap() const {
-  return handler_.nextIndex().has_value() && !nextIsSameSong() && !nextIsStandingIn();
+bool CrossfadeTail::nextIsStandingIn() const {
+  const std::optional<int> next = ctx_.handler.nextIndex();
+  if (!next || *next < 0 || *next >= ctx_.model.entries().size()) return false;
+  return ctx_.model.entries().at(*next)->pending;
 }
 
-double PlayerController::tailBase() const {
-  return std::clamp(volume_ * volume_ * trackGain_ * outputGain_, 0.0, 1.0);
+bool CrossfadeTail::canOverlap() const {
+  return ctx_.handler.nextIndex().has_value() && !nextIsSameSong() && !nextIsStandingIn();
 }
 
-std::shared_ptr<TailPlayer> PlayerController::newTailPlayer() {
-  return makeTailPlayer ? makeTailPlayer() : handler_.makeTailPlayer();
+std::shared_ptr<TailPlayer> CrossfadeTail::newTailPlayer() {
+  return ctx_.hooks.makeTailPlayer ? ctx_.hooks.makeTailPlayer() : ctx_.handler.makeTailPlayer();
 }
 
-QCoro::Task<> PlayerController::beginOverlap(qint64 remainingMs) {
-  const TrackPtr track = currentTrack();
+QCoro::Task<> CrossfadeTail::beginOverlap(qint64 remainingMs) {
+  const TrackPtr track = ctx_.currentTrack();
   if (!track || overlapTrackId_ == track->id || !canOverlap()) co_return;
   overlapTrackId_ = track->id;
-  const qint64 at = handler_.positionNow();
-  const double base = tailBase();
-  flushPlayed();
+  const qint64 at = ctx_.handler.positionNow();
+  const double base = ctx_.volume->tailBase();
+  ctx_.flushPlayed();
   // The ending song counts as completed now.
-  if (noteTrackEnd) noteTrackEnd(true, track->id, false);
-  if (noteSleepTrack()) co_return;
+  if (ctx_.hooks.noteTrackEnd) ctx_.hooks.noteTrackEnd(true, track->id, false);
+  if (ctx_.sleep->noteSleepTrack()) co_return;
   setFadeInWindow(true);
-  setCrossfadeVolume(0.0);
+  setLevel(0.0);
   tailTrackId_ = track->id;
-  handler_.advance();
+  ctx_.handler.advance();
 
   std::shared_ptr<TailPlayer> player = newTailPlayer();
   tailRamp_.reset();
@@ -147,13 +151,13 @@ QCoro::Task<> PlayerController::beginOverlap(qint64 remainingMs) {
   co_await std::move(starting);
 }
 
-QCoro::Task<> PlayerController::startTail(std::shared_ptr<TailPlayer> player, TrackPtr track, qint64 atMs,
-                                          qint64 remainingMs, double base) {
+QCoro::Task<> CrossfadeTail::startTail(std::shared_ptr<TailPlayer> player, TrackPtr track, qint64 atMs,
+                                       qint64 remainingMs, double base) {
   const std::weak_ptr<TailPlayer> weak = player;
   player->failed = [this, weak](const PlayerError& error) {
     if (const std::shared_ptr<TailPlayer> failing = weak.lock()) tailFailed(failing, error.message);
   };
-  QCoro::Task<SourceResult> resolving = sourceWithin(track);
+  QCoro::Task<SourceResult> resolving = ctx_.list->sourceWithin(track);
   const SourceResult source = co_await std::move(resolving);
   if (tailPlayer_ != player) {
     foldUp(player);
@@ -169,12 +173,13 @@ QCoro::Task<> PlayerController::startTail(std::shared_ptr<TailPlayer> player, Tr
     tailFailed(player, opened.error().message);
     co_return;
   }
-  if (reapplyOutput) {
-    QCoro::Task<> reapplying = reapplyOutput();
+  if (ctx_.hooks.reapplyOutput) {
+    QCoro::Task<> reapplying = ctx_.hooks.reapplyOutput();
     co_await std::move(reapplying);
   }
-  player->setSpeed(effectiveSpeed());
-  player->setVolume(std::clamp(base * transportLevel_ * transportLevel_, 0.0, 1.0));
+  const double transport = ctx_.fade->level();
+  player->setSpeed(ctx_.speed->effectiveSpeed());
+  player->setVolume(std::clamp(base * transport * transport, 0.0, 1.0));
   if (tailPlayer_ != player) {
     foldUp(player);
     co_return;
@@ -192,15 +197,15 @@ QCoro::Task<> PlayerController::startTail(std::shared_ptr<TailPlayer> player, Tr
   rampTailDown(player, remainingMs, base);
 }
 
-void PlayerController::rampTailDown(std::shared_ptr<TailPlayer> player, qint64 remainingMs, double base) {
+void CrossfadeTail::rampTailDown(std::shared_ptr<TailPlayer> player, qint64 remainingMs, double base) {
   tailRamp_.reset();
   tailTicks_ = 0;
   tailRemainingMs_ = std::max<qint64>(1, remainingMs);
   tailBase_ = base;
-  tailRamp_ = timers_.start(tailTick, [this, player] { tailTickFired(player); });
+  tailRamp_ = ctx_.timers.start(tailTick, [this, player] { tailTickFired(player); });
 }
 
-void PlayerController::tailTickFired(std::shared_ptr<TailPlayer> player) {
+void CrossfadeTail::tailTickFired(std::shared_ptr<TailPlayer> player) {
   if (player != tailPlayer_) {
     tailRamp_.reset();
     foldUp(player);
@@ -215,25 +220,25 @@ void PlayerController::tailTickFired(std::shared_ptr<TailPlayer> player) {
   }
   // The tail fades out quadratically over the time the song had left.
   tailLevel_ = tailBase_ * f * f;
-  player->setVolume(std::clamp(tailLevel_ * transportLevel_ * transportLevel_, 0.0, 1.0));
-  tailRamp_ = timers_.start(tailTick, [this, player] { tailTickFired(player); });
+  followTransport(ctx_.fade->level());
+  tailRamp_ = ctx_.timers.start(tailTick, [this, player] { tailTickFired(player); });
 }
 
-void PlayerController::stopTail() {
+void CrossfadeTail::stopTail() {
   tailRamp_.reset();
   if (std::shared_ptr<TailPlayer> player = std::exchange(tailPlayer_, nullptr)) player->stop();
   if (!tailTrackId_) return;
   tailTrackId_.reset();
-  if (noteTailEnded) noteTailEnded();
+  if (ctx_.hooks.noteTailEnded) ctx_.hooks.noteTailEnded();
 }
 
-void PlayerController::endCrossfade() {
+void CrossfadeTail::endCrossfade() {
   stopTail();
   setFadeInWindow(false);
-  setCrossfadeVolume(1.0);
+  setLevel(1.0);
 }
 
-void PlayerController::tailFailed(const std::shared_ptr<TailPlayer>& player, const QString& error) {
+void CrossfadeTail::tailFailed(const std::shared_ptr<TailPlayer>& player, const QString& error) {
   qDebug().noquote() << "Pylo: crossfade tail failed (" + error + ")";
   if (player == tailPlayer_) {
     stopTail();
@@ -242,7 +247,7 @@ void PlayerController::tailFailed(const std::shared_ptr<TailPlayer>& player, con
   }
 }
 
-void PlayerController::foldUp(std::shared_ptr<TailPlayer> player) {
+void CrossfadeTail::foldUp(std::shared_ptr<TailPlayer> player) {
   if (player) player->stop();
 }
 
