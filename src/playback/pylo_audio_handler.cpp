@@ -215,10 +215,12 @@ QCoro::Task<PlayerResult> PyloAudioHandler::jumpTo(int index) {
 }
 
 QCoro::Task<PlayerResult> PyloAudioHandler::jumpToPlay(int index, qint64 fromMs) {
-  ++playTurn_;
-  pauseRequested_ = false;
-  // A pause still fading out is called off.
-  if (pauseFades_ > 0 && fadeInForPlay) fadeInForPlay();
+  // A pause still fading out is called off; otherwise the jump is no new play turn.
+  if (pauseFades_ > 0) {
+    ++playTurn_;
+    pauseRequested_ = false;
+    if (fadeInForPlay) fadeInForPlay();
+  }
   if (index < 0 || index >= queue_.size()) co_return PlayerResult();
   QCoro::Task<PlayerResult> seeking = player_.seek(fromMs, index);
   const PlayerResult sought = co_await std::move(seeking);

@@ -64,8 +64,12 @@ class FakePlaybackHandler : public PlaybackHandler {
   }
   QCoro::Task<PlayerResult> jumpToPlay(int index, qint64 fromMs) override {
     co_await gate("jumpToPlay");
-    ++turn;
-    pauseAsked = false;
+    // As the real handler: only a jump that calls off a pause fade takes a new play turn.
+    if (pauseFades > 0) {
+      ++turn;
+      pauseAsked = false;
+      if (fadeInForPlay) fadeInForPlay();
+    }
     moveTo(index, fromMs);
     setPlaying(true);
     co_return PlayerResult();
@@ -220,6 +224,7 @@ class FakePlaybackHandler : public PlaybackHandler {
   int settled = 0;
   int turn = 0;
   bool pauseAsked = false;
+  int pauseFades = 0;
   bool ready = true;
   bool completed = false;
   int jumpChanges = 0;
@@ -250,7 +255,9 @@ class FakePlaybackHandler : public PlaybackHandler {
     return out;
   }
   QCoro::Task<> landAfter(Done fade, int mine) {
+    ++pauseFades;
     co_await fade;
+    --pauseFades;
     if (turn != mine) co_return;
     setPlaying(false);
     if (pauseLanded) pauseLanded();

@@ -141,6 +141,36 @@ TEST_F(PyloAudioHandlerTest, PlayDuringAPauseFadeKeepsPlaying) {
   EXPECT_EQ(landed, 0);
 }
 
+TEST_F(PyloAudioHandlerTest, AJumpTakesANewPlayTurnOnlyWhenItCallsOffAPauseFade) {
+  install(3);
+  test::await(handler.resume());
+  ASSERT_TRUE(handler.playingNow());
+  const int turn = handler.playTurn();
+  ASSERT_TRUE(test::await(handler.jumpToPlay(1, 0)).has_value());
+  EXPECT_EQ(handler.playTurn(), turn);
+
+  Done fade;
+  int landed = 0;
+  int fadedIn = 0;
+  handler.fadeOutForPause = [&] { return fade; };
+  handler.fadeInForPlay = [&] { ++fadedIn; };
+  handler.pauseLanded = [&] { ++landed; };
+  handler.pause();
+  // Resumed after the pause, so it runs once the pause has seen its fade end.
+  QCoro::Task<> afterPause = [](Done fade) -> QCoro::Task<> { co_await fade; }(fade);
+  const int paused = handler.playTurn();
+  EXPECT_TRUE(handler.pauseRequested());
+  ASSERT_TRUE(test::await(handler.jumpToPlay(2, 0)).has_value());
+  EXPECT_EQ(handler.playTurn(), paused + 1);
+  EXPECT_FALSE(handler.pauseRequested());
+  EXPECT_EQ(fadedIn, 1);
+  fade.complete({});
+  test::await(std::move(afterPause));
+  EXPECT_EQ(handler.playerIndex(), 2);
+  EXPECT_TRUE(handler.playingNow());
+  EXPECT_EQ(landed, 0);
+}
+
 TEST_F(PyloAudioHandlerTest, PausingALiveStreamStopsItAndResumeReopensIt) {
   install(1);
   test::await(handler.resume());
