@@ -338,7 +338,7 @@ QCoro::Task<> PlaybackSession::playFromSession() {
 }
 
 QCoro::Task<> PlaybackSession::seekFromSession(qint64 positionMs) {
-  QCoro::Task<> seeking = player_.seek(std::max<qint64>(0, positionMs));
+  QCoro::Task<> seeking = player_.seekFromSession(std::max<qint64>(0, positionMs));
   co_await std::move(seeking);
 }
 

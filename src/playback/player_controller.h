@@ -66,6 +66,7 @@ class PlayerController : public QObject, public PlayerHooks {
   QCoro::Task<> next() { return transport_.next(); }
   QCoro::Task<> previous() { return transport_.previous(); }
   QCoro::Task<> seek(qint64 positionMs) { return transport_.seek(positionMs); }
+  QCoro::Task<> seekFromSession(qint64 positionMs) { return transport_.seekFromSession(positionMs); }
   QCoro::Task<> playQueueItem(int index) { return transport_.playQueueItem(index); }
   QCoro::Task<> shuffleTracks(TrackList tracks) { return transport_.shuffleTracks(std::move(tracks)); }
   QCoro::Task<> toggleShuffle() { return transport_.toggleShuffle(); }

@@ -137,13 +137,6 @@ QCoro::Task<> PlayerTransport::previous() {
 QCoro::Task<> PlayerTransport::seek(qint64 positionMs) {
   ctx_.crossfade->setFadeInWindow(false);
   if (ctx_.hooks.noteSeek) ctx_.hooks.noteSeek();
-  if (jumpingTo()) {
-    // The song being jumped to starts there once it is fetched.
-    jumpSeek_ = std::max<qint64>(0, positionMs);
-    ctx_.handler.refreshControls();
-    ctx_.notify();
-    co_return;
-  }
   CurrentSong::Hold& hold = ctx_.current->hold();
   if (hold.entry && hold.entry == ctx_.currentEntry()) {
     hold.position = positionMs;
@@ -164,6 +157,18 @@ QCoro::Task<> PlayerTransport::seek(qint64 positionMs) {
     ctx_.stateStore.savePosition(ms);
   }
   ctx_.notify();
+}
+
+QCoro::Task<> PlayerTransport::seekFromSession(qint64 positionMs) {
+  if (jumpingTo()) {
+    // The song being jumped to starts there once it is fetched.
+    jumpSeek_ = std::max<qint64>(0, positionMs);
+    ctx_.handler.refreshControls();
+    ctx_.notify();
+    co_return;
+  }
+  QCoro::Task<> seeking = seek(positionMs);
+  co_await std::move(seeking);
 }
 
 QCoro::Task<> PlayerTransport::playQueueItem(int index) {

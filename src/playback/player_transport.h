@@ -23,6 +23,8 @@ class PlayerTransport {
   QCoro::Task<> next();
   QCoro::Task<> previous();
   QCoro::Task<> seek(qint64 positionMs);
+  // A seek from the media controls: while a jump runs it becomes the jump's start.
+  QCoro::Task<> seekFromSession(qint64 positionMs);
   QCoro::Task<> playQueueItem(int index);
   QCoro::Task<> shuffleTracks(TrackList tracks);
   QCoro::Task<> toggleShuffle();
@@ -51,6 +53,7 @@ class PlayerTransport {
   int jumpSessions_ = -1;
   int jumpTurn_ = 0;
   int jumpCount_ = 0;
+  // Where the media controls asked the running jump to start.
   std::optional<qint64> jumpSeek_;
   std::mt19937 random_{std::random_device{}()};
 };

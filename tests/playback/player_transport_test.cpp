@@ -196,6 +196,37 @@ TEST_F(PlayerTransportTest, OnlyTheNewestOfTwoJumpsPlays) {
   EXPECT_FALSE(controller->jumpingTo().has_value());
 }
 
+struct JumpSeekCase {
+  const char* name;
+  bool fromMediaControls;
+  qint64 landsAtMs;
+  bool currentSought;
+};
+
+class JumpSeekTest : public PlayerTransportTest, public ::testing::WithParamInterface<JumpSeekCase> {};
+
+// Only the media controls aim a running jump; the app's own seek moves the song still playing.
+TEST_P(JumpSeekTest, ASeekDuringAJump) {
+  const JumpSeekCase c = GetParam();
+  auto controller = make();
+  test::await(controller->playFromTracks(songs("drive", 6), 0));
+  drive->holding = true;
+  QCoro::Task<> jump = controller->playQueueItem(4);
+  ASSERT_TRUE(spinUntil([&] { return drive->held.size() == 1; }));
+  ASSERT_EQ(controller->jumpingTo(), 4);
+  test::await(c.fromMediaControls ? controller->seekFromSession(30000) : controller->seek(30000));
+  EXPECT_EQ(handler.seeks.contains(30000), c.currentSought);
+  drive->held[0].complete({});
+  test::await(std::move(jump));
+  EXPECT_EQ(handler.current, 4);
+  EXPECT_EQ(handler.position, c.landsAtMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JumpSeekTest,
+                         ::testing::Values(JumpSeekCase{"FromTheApp", false, 0, true},
+                                           JumpSeekCase{"FromTheMediaControls", true, 30000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PlayerTransportTest, PauseDuringAJumpMovesButStaysPaused) {
   auto controller = make();
   test::await(controller->playFromTracks(songs("drive", 6), 0));
