@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "core/stores/playback_state_store.h"
+#include "playback/crossfade_tail.h"
 #include "playback/current_song.h"
 #include "playback/list_player.h"
 #include "playback/playback_failures.h"
@@ -410,6 +411,8 @@ QCoro::Task<> QueueEditor::insertNow(RemovedRow row) {
     const PlayerResult result = co_await std::move(inserting);
     if (!result) co_return PlayerResult(result);
     if (over) {
+      // The song comes back where it was, at its full level.
+      ctx_.crossfade->setFadeInWindow(false);
       if (ctx_.hooks.noteSeek) ctx_.hooks.noteSeek();
       QCoro::Task<PlayerResult> stepping = handler.stepTo(c, *row.positionMs);
       co_await std::move(stepping);

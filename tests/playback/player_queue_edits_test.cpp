@@ -139,6 +139,26 @@ TEST_F(QueueEditTest, RemovingThePlayingSongAndUndoReturnsToIt) {
   EXPECT_EQ(handler.position, 30000);
 }
 
+TEST_F(QueueEditTest, UndoThatTakesOverPlaybackEndsTheFadeIn) {
+  auto controller = make();
+  controller->crossfadeSeconds = [] { return 5; };
+  handler.duration = 180000;
+  test::await(controller->playFromTracks(songs("local", 4), 0));
+  emit handler.autoAdvanced(0);
+  handler.moveTo(1, 0);
+  handler.position = 2000;
+  emit handler.positionChanged();
+  ASSERT_LT(controller->crossfadeLevel(), 1.0);
+  const std::optional<RemovedRow> row = test::await(controller->removeAt(1));
+  ASSERT_TRUE(row.has_value());
+  emit handler.autoAdvanced(1);
+  test::await(controller->putBack(*row));
+  ASSERT_EQ(handler.current, 1);
+  handler.position = 3000;
+  emit handler.positionChanged();
+  EXPECT_EQ(controller->crossfadeLevel(), 1.0);
+}
+
 TEST_F(QueueEditTest, UndoAfterSkippingAwayLeavesPlaybackAlone) {
   auto controller = make();
   test::await(controller->playFromTracks(songs("local", 4), 1));
