@@ -50,8 +50,9 @@ QCoro::Task<> CurrentSong::trackStartWork(TrackPtr track, SongStart start) {
   ctx_.loop->forgetUnless(track->id);
   const bool jumpLanded = ctx_.presetStartId == track->id;
   ctx_.presetStartId.reset();
-  ctx_.remote->openOnRemote(
-      track, RemoteOpen{.alreadyPositioned = start.alreadyPositioned, .jumpLanded = jumpLanded, .fromStart = start.fromStart});
+  ctx_.remote->openOnRemote(track, RemoteOpen{.alreadyPositioned = start.alreadyPositioned,
+                                              .jumpLanded = jumpLanded,
+                                              .fromStart = start.fromStart});
   ctx_.volume->setTrackGain(ctx_.hooks.gainFor ? ctx_.hooks.gainFor(track->id) : 1.0);
   if (ctx_.hooks.noteSong) ctx_.hooks.noteSong(track);
   QCoro::Task<> speeding = ctx_.speed->applyTrackSpeed(track);

@@ -144,12 +144,16 @@ std::optional<int> MediaPlayer::neighbour(int step) const {
 std::optional<int> MediaPlayer::nextIndex() const { return neighbour(1); }
 std::optional<int> MediaPlayer::previousIndex() const { return neighbour(-1); }
 
-PlayerResult MediaPlayer::refused(const QString& message) const {
-  return PlayerResult(Unexpected{PlayerError{PlayerFailure::refusedAddress, message}});
+Unexpected<PlayerError> MediaPlayer::refused(const QString& message) const {
+  return Unexpected{PlayerError{PlayerFailure::refusedAddress, message}};
 }
 
-qint64 MediaPlayer::appendToMpv(const PlayableSource& source, std::optional<qint64> startMs,
-                                bool replace) {
+Expected<qint64, PlayerError> MediaPlayer::appendToMpv(const PlayableSource& source,
+                                                       std::optional<qint64> startMs, bool replace) {
+  if (!isAllowedAddress(source.uri)) return refused("not a local file or web address");
+  // A comma or line break would end the header inside mpv's list of header fields.
+  for (const QString& value : source.headers)
+    if (value.contains(',') || value.contains('\n')) return refused("header value not accepted");
   const QByteArray target = source.uri.isLocalFile() ? source.uri.toLocalFile().toUtf8()
                                                      : source.uri.toString(QUrl::FullyEncoded).toUtf8();
   QStringList options;
@@ -164,13 +168,15 @@ qint64 MediaPlayer::appendToMpv(const PlayableSource& source, std::optional<qint
   const QByteArray optionText = options.join(',').toUtf8();
   const char* args[] = {"loadfile", target.constData(), replace ? "replace" : "append",
                         optionText.isEmpty() ? nullptr : optionText.constData(), nullptr};
-  if (mpv_command(mpv_, args) < 0) return 0;
+  const Unexpected<PlayerError> notTaken{PlayerError{PlayerFailure::engine, "mpv refused the file"}};
+  if (mpv_command(mpv_, args) < 0) return notTaken;
   int64_t count = 0;
   mpv_get_property(mpv_, "playlist-count", MPV_FORMAT_INT64, &count);
   int64_t id = 0;
   const QByteArray idName = QString("playlist/%1/id").arg(count - 1).toUtf8();
   mpv_get_property(mpv_, idName.constData(), MPV_FORMAT_INT64, &id);
-  return id;
+  if (id == 0) return notTaken;
+  return qint64(id);
 }
 
 PlayerResult MediaPlayer::loadCurrent(qint64 startMs) {
@@ -178,18 +184,17 @@ PlayerResult MediaPlayer::loadCurrent(qint64 startMs) {
   queuedEntry_ = 0;
   const std::optional<int> index = currentIndex();
   if (!index) return PlayerResult();
-  const PlayableSource& source = slots_[*index].source;
-  if (!isAllowedAddress(source.uri)) return refused("not a local file or web address");
-  for (const QString& value : source.headers)
-    if (value.contains(',') || value.contains('\n')) return refused("header value not accepted");
+  const Expected<qint64, PlayerError> entry = appendToMpv(slots_[*index].source, startMs, true);
+  if (!entry && entry.error().kind == PlayerFailure::refusedAddress) return PlayerResult(Unexpected{entry.error()});
   positionMs_ = startMs;
   durationMs_.reset();
   setProcessing(ProcessingState::loading);
-  currentEntry_ = appendToMpv(source, startMs, true);
-  if (currentEntry_ == 0) {
+  if (!entry) {
+    currentEntry_ = 0;
     setProcessing(ProcessingState::idle);
-    return PlayerResult(Unexpected{PlayerError{PlayerFailure::engine, "mpv refused the file"}});
+    return PlayerResult(Unexpected{entry.error()});
   }
+  currentEntry_ = *entry;
   emit positionChanged();
   emit durationChanged();
   queueNext();
@@ -206,9 +211,11 @@ void MediaPlayer::queueNext() {
   mpv_command(mpv_, clear);
   queuedKey_.reset();
   queuedEntry_ = 0;
-  if (!next || !isAllowedAddress(slots_[*next].source.uri)) return;
-  queuedEntry_ = appendToMpv(slots_[*next].source, std::nullopt, false);
-  if (queuedEntry_ != 0) queuedKey_ = wanted;
+  if (!next) return;
+  const Expected<qint64, PlayerError> entry = appendToMpv(slots_[*next].source, std::nullopt, false);
+  if (!entry) return;
+  queuedEntry_ = *entry;
+  queuedKey_ = wanted;
 }
 
 QCoro::Task<PlayerResult> MediaPlayer::setSources(QList<PlayableSource> sources, int initialIndex,

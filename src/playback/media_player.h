@@ -107,13 +107,15 @@ class MediaPlayer : public QObject {
   void onPropertyChanged(const mpv_event& event);
   PlayerResult loadCurrent(qint64 startMs);
   void queueNext();
-  qint64 appendToMpv(const PlayableSource& source, std::optional<qint64> startMs, bool replace);
+  // Checks the address and the header values, then hands the source to mpv; gives its entry id.
+  Expected<qint64, PlayerError> appendToMpv(const PlayableSource& source, std::optional<qint64> startMs,
+                                            bool replace);
   std::optional<int> neighbour(int step) const;
   int indexOfKey(quint64 key) const;
   void setProcessing(ProcessingState state);
   void applyPause();
   void applyFilters();
-  PlayerResult refused(const QString& message) const;
+  Unexpected<PlayerError> refused(const QString& message) const;
 
   MediaPlayerOptions options_;
   mpv_handle* mpv_ = nullptr;

@@ -85,7 +85,8 @@ QCoro::Task<> PlayerTransport::next() {
   const qint64 duration = ctx_.currentDuration();
   const qint64 at = ctx_.current->position();
   ctx_.flushPlayed();
-  if (songPlaying() && !ctx_.current->hold().entry && duration > 0 && at < duration * 0.9 && ctx_.hooks.noteTrackEnd) {
+  const bool skipped = songPlaying() && !ctx_.current->hold().entry && duration > 0 && at < duration * 0.9;
+  if (skipped && ctx_.hooks.noteTrackEnd) {
     const TrackPtr track = ctx_.currentTrack();
     ctx_.hooks.noteTrackEnd(false, track ? std::optional<QString>(track->id) : std::nullopt, at < duration / 3.0);
   }

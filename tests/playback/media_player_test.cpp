@@ -84,6 +84,41 @@ TEST_F(MediaPlayerTest, RefusedAddressNeverLoads) {
   EXPECT_EQ(player.processingState(), ProcessingState::idle);
 }
 
+struct HeaderCase {
+  const char* name;
+  const char* value;
+  bool current;
+};
+
+class MediaPlayerHeaderTest : public MediaPlayerTest, public ::testing::WithParamInterface<HeaderCase> {};
+
+// A header value that would split mpv's header list never reaches mpv, whether the song is
+// loaded or only queued after the playing one.
+TEST_P(MediaPlayerHeaderTest, ABadHeaderValueIsRefused) {
+  const HeaderCase c = GetParam();
+  PlayableSource bad = tone("bad.wav");
+  bad.headers.insert("X-Token", QString::fromUtf8(c.value));
+  if (c.current) {
+    const PlayerResult result = test::await(player.setSources({bad}, 0, 0, nullptr));
+    ASSERT_FALSE(result.has_value());
+    EXPECT_EQ(result.error().kind, PlayerFailure::refusedAddress);
+    EXPECT_EQ(player.processingState(), ProcessingState::idle);
+    return;
+  }
+  ASSERT_TRUE(test::await(player.setSources({tone("a.wav", 0.3), bad}, 0, 0, nullptr)).has_value());
+  test::await(player.play());
+  ASSERT_TRUE(waitFor([&] { return player.processingState() == ProcessingState::completed; }));
+  EXPECT_EQ(player.currentIndex(), 0);
+  EXPECT_TRUE(seen.jumps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MediaPlayerHeaderTest,
+                         ::testing::Values(HeaderCase{"CommaWhenLoaded", "a,b", true},
+                                           HeaderCase{"LineBreakWhenLoaded", "a\nb", true},
+                                           HeaderCase{"CommaWhenQueued", "a,b", false},
+                                           HeaderCase{"LineBreakWhenQueued", "a\nb", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MediaPlayerTest, AdvancesByItselfAndReportsTheEndedIndex) {
   SlotKeepingShuffleOrder order;
   ASSERT_TRUE(test::await(player.setSources({tone("a.wav"), tone("b.wav")}, 0, 0, &order)).has_value());
