@@ -13,6 +13,14 @@ namespace pylo {
 
 enum class CastLink { idle, connecting, connected };
 
+// How a song is handed to the cast device.
+struct CastOpen {
+  bool isRadio = false;
+  // Plays at once, else stays paused at its start.
+  bool play = false;
+  qint64 startMs = 0;
+};
+
 // A cast device as the player reaches it. This host has no bridge to one, so nothing here ever
 // connects; the player is written against this interface all the same.
 class CastController : public QObject {
@@ -32,7 +40,7 @@ class CastController : public QObject {
   virtual QString deviceName() const = 0;
 
   // Hands a song to the connected device; nothing unless connected.
-  virtual QCoro::Task<> open(TrackPtr track, bool isRadio, bool play, qint64 startMs) = 0;
+  virtual QCoro::Task<> open(TrackPtr track, CastOpen how) = 0;
   virtual QCoro::Task<PlayerResult> play() = 0;
   virtual QCoro::Task<PlayerResult> pause() = 0;
   virtual QCoro::Task<PlayerResult> stop() = 0;

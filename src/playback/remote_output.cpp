@@ -59,7 +59,7 @@ void RemoteOutput::openOnRemote(const TrackPtr& track, RemoteOpen how) {
   const bool play = remote_.playing() || asked;
   const qint64 at = how.alreadyPositioned || how.jumpLanded ? ctx_.handler.positionNow()
                                                             : ctx_.startMs(*track, how.fromStart);
-  remote_.open(track, ctx_.isRadioTrack(track), play, at);
+  remote_.open(track, CastOpen{.isRadio = ctx_.isRadioTrack(track), .play = play, .startMs = at});
 }
 
 void RemoteOutput::failed(const QString& trackId, bool unsupported) {

@@ -79,10 +79,10 @@ QCoro::Task<PlayerResult> RemoteSwitch::setVolume(double volume) {
   return sendTo(current(), [volume](CastController& to) { return to.setVolume(volume); });
 }
 
-QCoro::Task<> RemoteSwitch::open(TrackPtr track, bool isRadio, bool play, qint64 startMs) {
+QCoro::Task<> RemoteSwitch::open(TrackPtr track, CastOpen how) {
   CastController* to = current();
   if (!to) co_return;
-  QCoro::Task<> sent = to->open(std::move(track), isRadio, play, startMs);
+  QCoro::Task<> sent = to->open(std::move(track), how);
   co_await std::move(sent);
 }
 

@@ -37,7 +37,7 @@ class RemoteSwitch : public QObject {
   QCoro::Task<PlayerResult> seek(qint64 positionMs);
   QCoro::Task<PlayerResult> setSpeed(double speed);
   QCoro::Task<PlayerResult> setVolume(double volume);
-  QCoro::Task<> open(TrackPtr track, bool isRadio, bool play, qint64 startMs);
+  QCoro::Task<> open(TrackPtr track, CastOpen how);
 
   void dispose();
 

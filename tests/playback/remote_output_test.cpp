@@ -17,8 +17,8 @@ class FakeCast : public CastController {
   qint64 positionMs() const override { return position; }
   double volume() const override { return deviceVolume; }
   QString deviceName() const override { return "Kitchen"; }
-  QCoro::Task<> open(TrackPtr track, bool, bool play, qint64 startMs) override {
-    calls.append(QString("open %1 %2 %3").arg(track->id).arg(play).arg(startMs));
+  QCoro::Task<> open(TrackPtr track, CastOpen how) override {
+    calls.append(QString("open %1 %2 %3").arg(track->id).arg(how.play).arg(how.startMs));
     onDevice = track->id;
     co_return;
   }
