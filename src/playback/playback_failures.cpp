@@ -206,7 +206,7 @@ QCoro::Task<> PlaybackFailures::onQueueCompleted() {
   if (ctx_.mustYield()) co_return;
   const TrackPtr candidate = ctx_.hooks.autoplayCandidate ? ctx_.hooks.autoplayCandidate(ctx_.queuedIds()) : nullptr;
   if (candidate) {
-    QCoro::Task<bool> adding = ctx_.edits->add(candidate, AddOptions{.byApp = true, .play = true});
+    QCoro::Task<bool> adding = ctx_.editor->add(candidate, AddOptions{.byApp = true, .play = true});
     co_await std::move(adding);
     co_return;
   }

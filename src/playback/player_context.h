@@ -125,7 +125,7 @@ struct PlayerContext {
   ListPlayer* list = nullptr;
   CurrentSong* current = nullptr;
   PlayerTransport* transport = nullptr;
-  QueueEditor* edits = nullptr;
+  QueueEditor* editor = nullptr;
   PlaybackFailures* failures = nullptr;
   TransportFade* fade = nullptr;
   CrossfadeTail* crossfade = nullptr;

@@ -95,7 +95,7 @@ QCoro::Task<> PlayerTransport::next() {
     if (ctx_.mustYield() || !ctx_.hooks.autoplayCandidate) co_return;
     const TrackPtr candidate = ctx_.hooks.autoplayCandidate(ctx_.queuedIds());
     if (!candidate) co_return;
-    QCoro::Task<bool> adding = ctx_.edits->add(candidate, AddOptions{.byApp = true, .play = true});
+    QCoro::Task<bool> adding = ctx_.editor->add(candidate, AddOptions{.byApp = true, .play = true});
     co_await std::move(adding);
     co_return;
   }
@@ -366,7 +366,7 @@ TrackList PlayerTransport::playOrderAhead() const {
 
 void PlayerTransport::onAutoAdvanced(std::optional<int> endedIndex) {
   if (ctx_.swapping) return;
-  if (ctx_.edits->takeRemovalAdvance()) return;
+  if (ctx_.editor->takeRemovalAdvance()) return;
   const QueueModel& model = ctx_.model;
   const bool valid = endedIndex && *endedIndex >= 0 && *endedIndex < model.entries().size();
   if (valid && model.entries().at(*endedIndex)->pending) return;
