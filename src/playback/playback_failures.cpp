@@ -6,7 +6,7 @@
 #include "playback/current_song.h"
 #include "playback/list_player.h"
 #include "playback/player_transport.h"
-#include "playback/queue_editor.h"
+#include "playback/song_adder.h"
 #include "playback/remote_output.h"
 #include "playback/sleep_timer.h"
 
@@ -206,7 +206,7 @@ QCoro::Task<> PlaybackFailures::onQueueCompleted() {
   if (ctx_.mustYield()) co_return;
   const TrackPtr candidate = ctx_.hooks.autoplayCandidate ? ctx_.hooks.autoplayCandidate(ctx_.queuedIds()) : nullptr;
   if (candidate) {
-    QCoro::Task<bool> adding = ctx_.editor->add(candidate, AddOptions{.byApp = true, .play = true});
+    QCoro::Task<bool> adding = ctx_.adder->add(candidate, AddOptions{.byApp = true, .play = true});
     co_await std::move(adding);
     co_return;
   }

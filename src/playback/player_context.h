@@ -27,6 +27,7 @@ class ListPlayer;
 class CurrentSong;
 class PlayerTransport;
 class QueueEditor;
+class SongAdder;
 class PlaybackFailures;
 class TransportFade;
 class CrossfadeTail;
@@ -125,6 +126,7 @@ struct PlayerContext {
   ListPlayer* list = nullptr;
   CurrentSong* current = nullptr;
   PlayerTransport* transport = nullptr;
+  SongAdder* adder = nullptr;
   QueueEditor* editor = nullptr;
   PlaybackFailures* failures = nullptr;
   TransportFade* fade = nullptr;

@@ -23,6 +23,7 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
   ctx_.list = &list_;
   ctx_.current = &current_;
   ctx_.transport = &transport_;
+  ctx_.adder = &adder_;
   ctx_.editor = &edits_;
   ctx_.failures = &failures_;
   ctx_.fade = &fade_;

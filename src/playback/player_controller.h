@@ -11,6 +11,7 @@
 #include "playback/queue_editor.h"
 #include "playback/remote_output.h"
 #include "playback/section_loop.h"
+#include "playback/song_adder.h"
 #include "playback/sleep_timer.h"
 #include "playback/speed_control.h"
 #include "playback/transport_fade.h"
@@ -75,8 +76,8 @@ class PlayerController : public QObject, public PlayerHooks {
   TrackPtr previousTrack() const { return transport_.previousTrack(); }
 
   // Queue editing.
-  QCoro::Task<> addToQueue(TrackPtr track) { return edits_.addToQueue(std::move(track)); }
-  QCoro::Task<> playNext(TrackPtr track) { return edits_.playNext(std::move(track)); }
+  QCoro::Task<> addToQueue(TrackPtr track) { return adder_.addToQueue(std::move(track)); }
+  QCoro::Task<> playNext(TrackPtr track) { return adder_.playNext(std::move(track)); }
   QCoro::Task<std::optional<RemovedRow>> removeAt(int index, TrackPtr track = nullptr) {
     return edits_.removeAt(index, std::move(track));
   }
@@ -174,6 +175,7 @@ class PlayerController : public QObject, public PlayerHooks {
   ListPlayer list_{ctx_};
   CurrentSong current_{ctx_};
   PlayerTransport transport_{ctx_};
+  SongAdder adder_{ctx_};
   QueueEditor edits_{ctx_};
   PlaybackFailures failures_{ctx_};
   TransportFade fade_{ctx_};

@@ -8,6 +8,7 @@
 #include "playback/list_player.h"
 #include "playback/playback_failures.h"
 #include "playback/queue_editor.h"
+#include "playback/song_adder.h"
 #include "playback/sleep_timer.h"
 #include "playback/transport_fade.h"
 
@@ -95,7 +96,7 @@ QCoro::Task<> PlayerTransport::next() {
     if (ctx_.mustYield() || !ctx_.hooks.autoplayCandidate) co_return;
     const TrackPtr candidate = ctx_.hooks.autoplayCandidate(ctx_.queuedIds());
     if (!candidate) co_return;
-    QCoro::Task<bool> adding = ctx_.editor->add(candidate, AddOptions{.byApp = true, .play = true});
+    QCoro::Task<bool> adding = ctx_.adder->add(candidate, AddOptions{.byApp = true, .play = true});
     co_await std::move(adding);
     co_return;
   }

@@ -3,20 +3,9 @@
 #include <QSet>
 #include <optional>
 
-#include "core/async/completion.h"
 #include "playback/player_context.h"
 
 namespace pylo {
-
-// How one song is added to the queue.
-struct AddOptions {
-  // Added by the app itself (autoplay): it gives way to the user's own queue work.
-  bool byApp = false;
-  // Right after the current song, else at the end.
-  bool next = false;
-  // Jump to it once it is in.
-  bool play = false;
-};
 
 // The whole queue at one moment, for undoing a clear.
 struct QueueSnapshot {
@@ -36,15 +25,12 @@ struct RemovedRow {
   std::optional<int> edits;
 };
 
-// Adding one song and editing the queue, with undo: adds and put-backs run one after another;
-// a removal of the current song keeps playing what follows.
+// Editing the queue, with undo: a removal of the current song keeps playing what follows, and
+// a put-back returns the song to its place, its shuffle slot and, when it played, its position.
 class QueueEditor {
  public:
-  explicit QueueEditor(PlayerContext& ctx);
+  explicit QueueEditor(PlayerContext& ctx) : ctx_(ctx) {}
 
-  QCoro::Task<bool> add(TrackPtr track, AddOptions options = {});
-  QCoro::Task<> addToQueue(TrackPtr track);
-  QCoro::Task<> playNext(TrackPtr track);
   QCoro::Task<std::optional<RemovedRow>> removeAt(int index, TrackPtr track = nullptr);
   QCoro::Task<> removeTracksByIds(QSet<QString> ids);
   QCoro::Task<> clearQueue();
@@ -60,24 +46,12 @@ class QueueEditor {
 
  private:
   enum class Removal { none, sent, landed };
-  struct NewEntry {
-    QueueEntryPtr entry;
-    PlayableSource source;
-  };
 
-  QCoro::Task<bool> addNow(TrackPtr track, AddOptions options);
-  QCoro::Task<std::optional<bool>> addCold(const TrackPtr& track, AddOptions options);
-  // A queue entry for `track`: a pending one on the placeholder clip when `standIn`, else
-  // with its resolved source; none when it could not be resolved.
-  QCoro::Task<std::optional<NewEntry>> newEntry(TrackPtr track, bool standIn, QString failure);
-  void placeInOrder(bool placeNext);
   QCoro::Task<> insertNow(RemovedRow row);
   QCoro::Task<bool> insertColdBack(const RemovedRow& row);
   bool takesOver(const RemovedRow& row) const;
 
   PlayerContext& ctx_;
-  // The end of the last queued add or put-back.
-  Done addChain_;
   Removal removal_ = Removal::none;
 };
 

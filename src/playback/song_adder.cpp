@@ -1,0 +1,159 @@
+#include "playback/song_adder.h"
+
+#include <QDebug>
+
+#include "playback/current_song.h"
+#include "playback/list_player.h"
+
+namespace pylo {
+
+SongAdder::SongAdder(PlayerContext& ctx) : ctx_(ctx) { addChain_.complete({}); }
+
+QCoro::Task<bool> SongAdder::add(TrackPtr track, AddOptions options) {
+  const Done previous = addChain_;
+  Done mine;
+  addChain_ = mine;
+  co_await previous;
+  QCoro::Task<bool> adding = addNow(std::move(track), options);
+  const bool added = co_await std::move(adding);
+  mine.complete({});
+  co_return added;
+}
+
+QCoro::Task<> SongAdder::serially(std::function<QCoro::Task<>()> action) {
+  const Done previous = addChain_;
+  Done mine;
+  addChain_ = mine;
+  co_await previous;
+  QCoro::Task<> running = action();
+  co_await std::move(running);
+  mine.complete({});
+}
+
+QCoro::Task<std::optional<bool>> SongAdder::addCold(const TrackPtr& track, AddOptions options) {
+  QueueModel& model = ctx_.model;
+  const int sessions = model.sessions();
+  bool added = false;
+  auto cold = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
+    if (ctx_.live() || model.sessions() != sessions || (options.byApp && ctx_.mustYield())) co_return PlayerResult();
+    if (options.next) {
+      t.insertCold(ctx_.currentIndex() + 1, track);
+    } else {
+      t.appendCold(track);
+    }
+    added = true;
+    co_return PlayerResult();
+  };
+  QCoro::Task<TransactResult> transaction = model.transact(cold);
+  const TransactResult ran = co_await std::move(transaction);
+  if (ran && *ran == TransactionOutcome::timedOut && !added) {
+    qDebug().noquote() << "Pylo: the restored queue is still loading; edit dropped";
+    co_return false;
+  }
+  if (added) {
+    ctx_.noteSnapshot();
+    ctx_.notify();
+    co_return true;
+  }
+  if (!ctx_.live() || model.sessions() != sessions) co_return false;
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<SongAdder::NewEntry>> SongAdder::newEntry(TrackPtr track, bool standIn,
+                                                                      QString failure) {
+  std::optional<QUrl> placeholder;
+  if (standIn) {
+    QCoro::Task<std::optional<QUrl>> waiting = ctx_.pending.uri();
+    placeholder = co_await std::move(waiting);
+  }
+  if (placeholder) co_return NewEntry{makeEntry(track, true), PlayableSource{*placeholder, {}}};
+  QCoro::Task<SourceResult> resolving = ctx_.list->sourceWithin(track);
+  const SourceResult resolved = co_await std::move(resolving);
+  if (!resolved) {
+    qDebug().noquote() << "Pylo: " + failure + " (" + track->title + ": " + resolved.error().message + ")";
+    co_return std::nullopt;
+  }
+  NewEntry made{makeEntry(track), resolved.value()};
+  if (!ctx_.registry.isInstant(*track)) made.entry->filledAt = ctx_.now();
+  co_return made;
+}
+
+QCoro::Task<bool> SongAdder::addNow(TrackPtr track, AddOptions options) {
+  if (options.byApp && ctx_.mustYield()) co_return false;
+  QueueModel& model = ctx_.model;
+  if (!ctx_.live()) {
+    QCoro::Task<std::optional<bool>> cold = addCold(track, options);
+    if (const std::optional<bool> done = co_await std::move(cold)) co_return *done;
+  }
+  const int edits = model.edits();
+  const MediaItem item = mediaItemFor(*track, ctx_.fallbackArt());
+  QCoro::Task<std::optional<NewEntry>> making =
+      newEntry(track, !options.play && !ctx_.registry.isInstant(*track), "queue add failed");
+  const std::optional<NewEntry> made = co_await std::move(making);
+  if (!made) co_return false;
+  bool added = false;
+  auto live = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
+    if (model.edits() != edits || !ctx_.live() || (options.byApp && ctx_.mustYield())) co_return PlayerResult();
+    const int length = int(model.entries().size());
+    const int at = options.next ? std::clamp(ctx_.currentIndex() + 1, 0, length) : length;
+    placeInOrder(options.next || options.play);
+    QCoro::Task<PlayerResult> inserting = t.insert(at, made->entry, item, made->source);
+    const PlayerResult inserted = co_await std::move(inserting);
+    if (!inserted) co_return PlayerResult(inserted);
+    added = true;
+    if (options.play) {
+      QCoro::Task<PlayerResult> jumping = t.jumpTo(model.indexOf(made->entry));
+      const PlayerResult jumped = co_await std::move(jumping);
+      if (!jumped) co_return PlayerResult(jumped);
+    }
+    co_return PlayerResult();
+  };
+  QCoro::Task<TransactResult> transaction = model.transact(live);
+  const TransactResult ran = co_await std::move(transaction);
+  if (!ran) {
+    qDebug().noquote() << "Pylo: queue add failed (" + track->title + ": " + ran.error().message + ")";
+  } else if (*ran == TransactionOutcome::timedOut && !added) {
+    qDebug().noquote() << "Pylo: the queue is still changing; add dropped";
+  }
+  ctx_.current->claimArrival();
+  if (!added) co_return false;
+  ctx_.noteSnapshot();
+  ctx_.notify();
+  ctx_.current->lookAhead();
+  co_return true;
+}
+
+void SongAdder::placeInOrder(bool placeNext) {
+  PlaybackHandler& handler = ctx_.handler;
+  if (!handler.shuffleModeOn()) return;
+  const QList<int> order = handler.shuffleIndices();
+  const qsizetype p = order.indexOf(ctx_.currentIndex());
+  if (order.isEmpty() || order.size() != ctx_.model.entries().size() || p < 0) return;
+  if (placeNext && p + 1 < order.size()) {
+    handler.placeNextBefore(order.at(p + 1));
+  } else {
+    handler.placeNextBefore(std::nullopt);
+  }
+}
+
+QCoro::Task<> SongAdder::addToQueue(TrackPtr track) {
+  if (ctx_.model.entries().isEmpty()) {
+    QCoro::Task<> playing = ctx_.list->playFromTracks({track}, 0);
+    co_await std::move(playing);
+    co_return;
+  }
+  QCoro::Task<bool> adding = add(std::move(track));
+  co_await std::move(adding);
+}
+
+QCoro::Task<> SongAdder::playNext(TrackPtr track) {
+  if (ctx_.model.entries().isEmpty()) {
+    QCoro::Task<> playing = ctx_.list->playFromTracks({track}, 0);
+    co_await std::move(playing);
+    co_return;
+  }
+  QCoro::Task<bool> adding = add(std::move(track), AddOptions{.next = true});
+  co_await std::move(adding);
+}
+
+}  // namespace pylo
