@@ -6,6 +6,7 @@
 #include "playback/current_song.h"
 #include "playback/list_player.h"
 #include "playback/player_transport.h"
+#include "playback/queue_jump.h"
 #include "playback/song_adder.h"
 #include "playback/remote_output.h"
 #include "playback/sleep_timer.h"
@@ -219,7 +220,7 @@ QCoro::Task<> PlaybackFailures::onQueueCompleted() {
   co_await std::move(ensuring);
   const int at = model.indexOf(entry);
   if (at >= 0) {
-    QCoro::Task<PlayerResult> seeking = ctx_.handler.seekTo(ctx_.transport->jumpStart(entry), at);
+    QCoro::Task<PlayerResult> seeking = ctx_.handler.seekTo(ctx_.jump->jumpStart(entry), at);
     co_await std::move(seeking);
   }
   ctx_.notify();

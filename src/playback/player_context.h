@@ -26,6 +26,7 @@ class PlaybackStateStore;
 class ListPlayer;
 class CurrentSong;
 class PlayerTransport;
+class QueueJump;
 class QueueEditor;
 class SongAdder;
 class PlaybackFailures;
@@ -126,6 +127,7 @@ struct PlayerContext {
   ListPlayer* list = nullptr;
   CurrentSong* current = nullptr;
   PlayerTransport* transport = nullptr;
+  QueueJump* jump = nullptr;
   SongAdder* adder = nullptr;
   QueueEditor* editor = nullptr;
   PlaybackFailures* failures = nullptr;

@@ -23,6 +23,7 @@ PlayerController::PlayerController(PlaybackHandler& handler, const MediaSourceRe
   ctx_.list = &list_;
   ctx_.current = &current_;
   ctx_.transport = &transport_;
+  ctx_.jump = &jump_;
   ctx_.adder = &adder_;
   ctx_.editor = &edits_;
   ctx_.failures = &failures_;
@@ -70,8 +71,8 @@ void PlayerController::wireEvents() {
 }
 
 void PlayerController::installHandlerHooks() {
-  handler_.holdsPlay = [this] { return transport_.holdsPlay(); };
-  handler_.holdsJump = [this] { return transport_.holdsJump(); };
+  handler_.holdsPlay = [this] { return jump_.holdsPlay(); };
+  handler_.holdsJump = [this] { return jump_.holdsJump(); };
   handler_.fadeOutForPause = [this] { return fade_.fadeOutForPause(); };
   handler_.fadeInForPlay = [this] { fade_.fadeInForPlay(); };
   handler_.pauseLanded = [this] { fade_.pauseLanded(); };
@@ -80,7 +81,7 @@ void PlayerController::installHandlerHooks() {
   handler_.onPushSpeed = [this] { return speed_.pushSpeed(); };
   handler_.onReopenLive = [this] { return failures_.reopenLive(); };
   handler_.readWaiting = [this] { return transport_.waitingToPlay(); };
-  handler_.readJumpingTo = [this] { return transport_.jumpingTo(); };
+  handler_.readJumpingTo = [this] { return jump_.jumpingTo(); };
 }
 
 void PlayerController::setRestoredPlayPending(bool pending) {

@@ -9,6 +9,7 @@
 #include "playback/player_context.h"
 #include "playback/player_transport.h"
 #include "playback/queue_editor.h"
+#include "playback/queue_jump.h"
 #include "playback/remote_output.h"
 #include "playback/section_loop.h"
 #include "playback/song_adder.h"
@@ -46,7 +47,7 @@ class PlayerController : public QObject, public PlayerHooks {
   qint64 currentDuration() const { return ctx_.currentDuration(); }
   bool songPlaying() const { return transport_.songPlaying(); }
   bool playing() const { return transport_.playing(); }
-  std::optional<int> jumpingTo() const { return transport_.jumpingTo(); }
+  std::optional<int> jumpingTo() const { return jump_.jumpingTo(); }
   TrackList playOrderAhead() const { return transport_.playOrderAhead(); }
   QueueModel& model() { return model_; }
   const QueueState& queueState() const { return queueState_; }
@@ -67,8 +68,8 @@ class PlayerController : public QObject, public PlayerHooks {
   QCoro::Task<> next() { return transport_.next(); }
   QCoro::Task<> previous() { return transport_.previous(); }
   QCoro::Task<> seek(qint64 positionMs) { return transport_.seek(positionMs); }
-  QCoro::Task<> seekFromSession(qint64 positionMs) { return transport_.seekFromSession(positionMs); }
-  QCoro::Task<> playQueueItem(int index) { return transport_.playQueueItem(index); }
+  QCoro::Task<> seekFromSession(qint64 positionMs) { return jump_.seekFromSession(positionMs); }
+  QCoro::Task<> playQueueItem(int index) { return jump_.playQueueItem(index); }
   QCoro::Task<> shuffleTracks(TrackList tracks) { return transport_.shuffleTracks(std::move(tracks)); }
   QCoro::Task<> toggleShuffle() { return transport_.toggleShuffle(); }
   void cycleRepeat() { transport_.cycleRepeat(); }
@@ -175,6 +176,7 @@ class PlayerController : public QObject, public PlayerHooks {
   ListPlayer list_{ctx_};
   CurrentSong current_{ctx_};
   PlayerTransport transport_{ctx_};
+  QueueJump jump_{ctx_};
   SongAdder adder_{ctx_};
   QueueEditor edits_{ctx_};
   PlaybackFailures failures_{ctx_};

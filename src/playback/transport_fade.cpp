@@ -4,7 +4,7 @@
 
 #include "playback/crossfade_tail.h"
 #include "playback/current_song.h"
-#include "playback/player_transport.h"
+#include "playback/queue_jump.h"
 
 namespace pylo {
 
@@ -27,7 +27,7 @@ void TransportFade::pauseLanded() {
   releasePause();
   CurrentSong::Hold& hold = ctx_.current->hold();
   const bool tell = fadingOut_ || (hold.entry && hold.plays) || ctx_.restoredPlayPending ||
-                    ctx_.transport->jumpingTo().has_value();
+                    ctx_.jump->jumpingTo().has_value();
   hold.plays = false;
   ctx_.restoredPlayPending = false;
   fadingOut_ = false;
