@@ -3,30 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QDBusInterface>
-#include <QTemporaryDir>
 
-#include "core/storage/preferences.h"
-#include "core/stores/playback_state_store.h"
-#include "playback/pending_audio.h"
-#include "playback/player_controller.h"
+#include "desktop/quiet_player.h"
 #include "support/async.h"
 
 namespace pylo {
 namespace {
 
-class DesktopWiringTest : public ::testing::Test {
+class DesktopWiringTest : public ::testing::Test, protected test::QuietPlayer {
  protected:
   MediaControlsHooks window() {
     return {[this] { ++raised; }, [this] { ++quit; }};
   }
 
-  QTemporaryDir dir;
-  PyloAudioHandler handler{MediaPlayerOptions{"null", true}};
-  MediaSourceRegistry registry;
-  Preferences preferences;
-  PlaybackStateStore store{preferences};
-  PendingAudio pending{dir.filePath("support")};
-  PlayerController player{handler, registry, store, SpeedStore{}, pending};
   int raised = 0;
   int quit = 0;
 };

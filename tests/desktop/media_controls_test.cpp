@@ -2,31 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
-#include "core/storage/preferences.h"
-#include "core/stores/playback_state_store.h"
-#include "playback/pending_audio.h"
-#include "playback/player_controller.h"
+#include "desktop/quiet_player.h"
 #include "support/async.h"
 
 namespace pylo {
 namespace {
 
-class MediaControlsTest : public ::testing::Test {
+class MediaControlsTest : public ::testing::Test, protected test::QuietPlayer {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     connectMediaControls(service, player, MediaControlsHooks{[this] { ++raised; }, [this] { ++quit; }});
   }
 
-  QTemporaryDir dir;
-  PyloAudioHandler handler{MediaPlayerOptions{"null", true}};
-  MediaSourceRegistry registry;
-  Preferences preferences;
-  PlaybackStateStore store{preferences};
-  PendingAudio pending{dir.filePath("support")};
-  PlayerController player{handler, registry, store, SpeedStore{}, pending};
   MprisService service{handler};
   int raised = 0;
   int quit = 0;

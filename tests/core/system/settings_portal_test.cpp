@@ -11,19 +11,14 @@
 #include "core/system/launch_appearance.h"
 #include "core/theme/pylo_colors.h"
 #include "support/async.h"
+#include "support/portal_colour.h"
 
 namespace pylo {
 namespace {
 
-using Answer = std::function<QVariant()>;
+using test::portalRgb;
 
-QVariant rgb(double r, double g, double b) {
-  QDBusArgument argument;
-  argument.beginStructure();
-  argument << r << g << b;
-  argument.endStructure();
-  return QVariant::fromValue(argument);
-}
+using Answer = std::function<QVariant()>;
 
 QVariant wrapped(QVariant value, int levels) {
   for (int i = 0; i < levels; ++i) value = QVariant::fromValue(QDBusVariant(value));
@@ -109,13 +104,13 @@ TEST_P(PortalAccentShapes, ReadsOnlyThreeUnitDoubles) {
 INSTANTIATE_TEST_SUITE_P(
     Values, PortalAccentShapes,
     ::testing::Values(
-        AccentCase{"windowsBlue", [] { return rgb(0, 120 / 255.0, 212 / 255.0); }, 0xFF0078D4},
-        AccentCase{"halvesRoundUp", [] { return rgb(1, 0.5, 0); }, 0xFFFF8000},
-        AccentCase{"nestedVariants", [] { return wrapped(rgb(0, 0, 1), 3); }, 0xFF0000FF},
-        AccentCase{"tooManyVariants", [] { return wrapped(rgb(0, 0, 1), 5); }, std::nullopt},
-        AccentCase{"outOfRange", [] { return rgb(1.2, 0, 0); }, std::nullopt},
-        AccentCase{"negative", [] { return rgb(-0.1, 0, 0); }, std::nullopt},
-        AccentCase{"notANumber", [] { return rgb(std::nan(""), 0, 0); }, std::nullopt},
+        AccentCase{"windowsBlue", [] { return portalRgb(0, 120 / 255.0, 212 / 255.0); }, 0xFF0078D4},
+        AccentCase{"halvesRoundUp", [] { return portalRgb(1, 0.5, 0); }, 0xFFFF8000},
+        AccentCase{"nestedVariants", [] { return wrapped(portalRgb(0, 0, 1), 3); }, 0xFF0000FF},
+        AccentCase{"tooManyVariants", [] { return wrapped(portalRgb(0, 0, 1), 5); }, std::nullopt},
+        AccentCase{"outOfRange", [] { return portalRgb(1.2, 0, 0); }, std::nullopt},
+        AccentCase{"negative", [] { return portalRgb(-0.1, 0, 0); }, std::nullopt},
+        AccentCase{"notANumber", [] { return portalRgb(std::nan(""), 0, 0); }, std::nullopt},
         AccentCase{"text", [] { return QVariant(QStringLiteral("#ff0000")); }, std::nullopt},
         AccentCase{"twoMembers",
                    [] {
@@ -138,14 +133,14 @@ TEST_F(SettingsPortalOnBus, AMissingKeyOrPortalGivesNoAccent) {
 
 TEST_F(SettingsPortalOnBus, AnOlderPortalIsReadThroughRead) {
   fake.hasReadOne = false;
-  fake.answers["accent-color"] = [] { return rgb(0, 1, 0); };
+  fake.answers["accent-color"] = [] { return portalRgb(0, 1, 0); };
   SettingsPortal portal;
   EXPECT_EQ(test::await(readSystemAccent(&portal)), 0xFF00FF00u);
   EXPECT_EQ(fake.calls, 1);
 }
 
 TEST_F(SettingsPortalOnBus, AHostWithoutSystemAccentReadsNone) {
-  fake.answers["accent-color"] = [] { return rgb(0, 1, 0); };
+  fake.answers["accent-color"] = [] { return portalRgb(0, 1, 0); };
   EXPECT_EQ(test::await(readSystemAccent(nullptr)), std::nullopt);
   EXPECT_EQ(fake.calls, 0);
 }
@@ -168,9 +163,9 @@ TEST_F(SettingsPortalOnBus, FollowsAppearanceChangesOnly) {
   QList<std::optional<PortalColorScheme>> schemes;
   listenForSystemAccent(&portal, [&](std::optional<Argb> c) { accents << c; });
   portal.listenColorScheme([&](std::optional<PortalColorScheme> s) { schemes << s; });
-  change("org.freedesktop.other", "accent-color", rgb(1, 0, 0));
+  change("org.freedesktop.other", "accent-color", portalRgb(1, 0, 0));
   change("org.freedesktop.appearance", "contrast", QVariant(1u));
-  change("org.freedesktop.appearance", "accent-color", rgb(1, 0, 0));
+  change("org.freedesktop.appearance", "accent-color", portalRgb(1, 0, 0));
   change("org.freedesktop.appearance", "accent-color", QVariant(QStringLiteral("red")));
   change("org.freedesktop.appearance", "color-scheme", QVariant(1u));
   ASSERT_TRUE(test::spinUntil([&] { return accents.size() == 2 && schemes.size() == 1; }));

@@ -11,17 +11,12 @@
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
+#include "support/portal_colour.h"
 
 namespace pylo {
 namespace {
 
-QVariant rgb(double r, double g, double b) {
-  QDBusArgument argument;
-  argument.beginStructure();
-  argument << r << g << b;
-  argument.endStructure();
-  return QVariant::fromValue(argument);
-}
+using test::portalRgb;
 
 class SystemAccentWiring : public testing::Test {
  protected:
@@ -78,7 +73,7 @@ TEST_F(SystemAccentOnBus, APortalAccentChangeReachesTheSettings) {
   ASSERT_TRUE(services);
   int told = 0;
   QObject::connect(&services->settings(), &SettingsController::changed, [&told] { ++told; });
-  changeAccent(rgb(1, 0, 0));
+  changeAccent(portalRgb(1, 0, 0));
   ASSERT_TRUE(test::spinUntil([&] { return services->settings().systemAccent() == std::optional<Argb>(0xFFFF0000); }))
       << "the new accent did not arrive";
   EXPECT_EQ(told, 1);
@@ -93,7 +88,7 @@ TEST_F(SystemAccentOnBus, AHostWithoutALiveAccentDoesNotListen) {
   SettingsPortal witness;
   bool heard = false;
   witness.listen([&heard](std::optional<Argb>) { heard = true; });
-  changeAccent(rgb(1, 0, 0));
+  changeAccent(portalRgb(1, 0, 0));
   ASSERT_TRUE(test::spinUntil([&] { return heard; })) << "the change never went out";
   EXPECT_EQ(services->settings().systemAccent(), std::nullopt);
 }
