@@ -1,41 +1,39 @@
 #pragma once
 
-#include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <variant>
 
 #include <qcoro/qcorotask.h>
 
-#include "core/async/completion.h"
 #include "core/util/ordered_map.h"
 #include "domain/library/group_sort.h"
 #include "domain/library/library_search.h"
 #include "domain/library/media_source.h"
 #include "domain/library/non_music_rules.h"
 #include "domain/library/song_view.h"
+#include "state/library/library_groups.h"
+#include "state/library/library_hooks.h"
+#include "state/library/library_scan.h"
+#include "state/library/library_searches.h"
+#include "state/library/library_status.h"
+#include "state/library/song_views.h"
 
 namespace pylo {
 
 class SettingsStore;
 class TimerSource;
-class PendingTimer;
 class RecentSearchStore;
-
-enum class LibraryStatus { loading, noFolders, permissionDenied, scanning, ready };
-QString libraryStatusText(LibraryStatus status);
 
 // The owner of the song library: loads and rescans it through the library source, keeps the
 // visible songs (minus hidden folders and non-music), and serves views, groups and searches.
-class LibraryController : public QObject {
+// Its hooks (`tagsOf`, `starsFor`, `noteFor`, `skipsFor`, `playable`, `inCloud`, `lyricIds`,
+// `changedSinceLastScan`, `nowMs`) are filled by the wiring; the work is done by its parts.
+class LibraryController : public QObject, public LibraryHooks {
   Q_OBJECT
 
  public:
@@ -44,183 +42,101 @@ class LibraryController : public QObject {
                     TimerSource* timers = nullptr, QObject* parent = nullptr);
   ~LibraryController() override;
 
-  // Answers from other controllers, filled by the wiring; absent ones answer nothing.
-  std::function<bool(const Track&)> inCloud;
-  std::function<bool(const QString& id)> playable;
-  std::function<std::optional<int>(const QString& id)> starsFor;
-  std::function<QString(const QString& id)> noteFor;
-  std::function<std::optional<QSet<QString>>(const QString& query)> lyricIds;
-  std::function<int(const QString& id)> skipsFor;
-  std::function<QStringList(const QString& id)> tagsOf;
-  std::function<QCoro::Task<bool>()> changedSinceLastScan;
-  std::function<qint64()> nowMs;
-
   // Loading and scanning
-  LibraryStatus status() const { return status_; }
-  const TrackList& tracks() const { return tracks_; }
-  const QHash<QString, TrackPtr>& byId() const { return byId_; }
-  qint64 revision() const { return revision_; }
-  const NonMusicRules& nonMusic() const { return nonMusic_; }
-  int progressDone() const { return progressDone_; }
-  int progressTotal() const { return progressTotal_; }
-  qint64 externalChanges() const { return externalChanges_; }
+  LibraryStatus status() const { return scan_.status(); }
+  const TrackList& tracks() const { return scan_.tracks(); }
+  const QHash<QString, TrackPtr>& byId() const { return scan_.byId(); }
+  qint64 revision() const { return scan_.revision(); }
+  const NonMusicRules& nonMusic() const { return scan_.nonMusic(); }
+  int progressDone() const { return scan_.progressDone(); }
+  int progressTotal() const { return scan_.progressTotal(); }
+  qint64 externalChanges() const { return scan_.externalChanges(); }
 
-  QCoro::Task<> init();
-  QCoro::Task<> rescan(QSet<QString> forceRefs = {});
-  QCoro::Task<> maybeRescanOnResume();
-  bool needsFolders() const;
-  bool answered() const;
-  qsizetype songsFound() const;
-  bool hasScanCount() const;
-  QString scanStatusLabel() const;
-  void forget(const TrackList& songs);
-  void refreshFolderFilter();
-  void refilter();
-  void noteExternalChange();
+  QCoro::Task<> init() { return scan_.init(); }
+  QCoro::Task<> rescan(QSet<QString> forceRefs = {}) { return scan_.rescan(std::move(forceRefs)); }
+  QCoro::Task<> maybeRescanOnResume() { return scan_.maybeRescanOnResume(); }
+  bool needsFolders() const { return scan_.needsFolders(); }
+  bool answered() const { return scan_.answered(); }
+  qsizetype songsFound() const { return scan_.scanStatus().songsFound(); }
+  bool hasScanCount() const { return scan_.scanStatus().hasScanCount(); }
+  QString scanStatusLabel() const { return pylo::scanStatusLabel(scan_.scanStatus()); }
+  void forget(const TrackList& songs) { scan_.forget(songs); }
+  void refreshFolderFilter() { scan_.refreshFolderFilter(); }
+  void refilter() { scan_.refilter(); }
+  void noteExternalChange() { scan_.noteExternalChange(); }
   // The tags changed: views and searches that read tags are stale.
-  void noteTagsChanged();
-  bool folderAsAlbum() const;
-  void setFolderAsAlbum(bool value);
+  void noteTagsChanged() { scan_.bumpRevision(); }
+  bool folderAsAlbum() const { return scan_.folderAsAlbum(); }
+  void setFolderAsAlbum(bool value) { scan_.setFolderAsAlbum(value); }
   // Songs per parent folder, hidden ones included, folders in order of first appearance.
-  OrderedMap<int> folderCounts() const;
-  QList<NonMusicGroup> nonMusicGroups(bool visibleOnly = false) const;
+  OrderedMap<int> folderCounts() const { return scan_.folderCounts(); }
+  QList<NonMusicGroup> nonMusicGroups(bool visibleOnly = false) const { return scan_.nonMusicGroups(visibleOnly); }
 
   // Song views
-  SongView& libraryView() { return libraryView_; }
-  SongView& searchView() { return searchView_; }
-  SongView& pickerView() { return pickerView_; }
+  SongView& libraryView() { return views_.libraryView(); }
+  SongView& searchView() { return views_.searchView(); }
+  SongView& pickerView() { return views_.pickerView(); }
   // The library view's list; held until its inputs change. Callers must not change it.
-  const TrackList& sortedSongs();
-  TrackList songsFor(const SongView& view) const;
-  SortKey sortKey() const { return libraryView_.sortKey(); }
-  bool sortDesc() const { return libraryView_.sortDesc(); }
-  bool filterActive() const { return libraryView_.filterActive(); }
-  void setSortKey(SortKey key, SongView* view = nullptr);
-  void setSortDesc(bool desc, SongView* view = nullptr);
-  void cycleFilter(FilterMap& map, const QString& key);
-  void resetFilters(SongView* view = nullptr);
-  void clearTagFilter(const QString& tag);
-  QList<SavedFilter> savedFilters() const;
-  void saveCurrentFilter(const QString& name, SongView* view = nullptr);
-  void deleteSavedFilter(const QString& name);
-  void applySavedFilter(const SavedFilter& filter, SongView* view = nullptr);
+  const TrackList& sortedSongs() { return views_.sortedSongs(); }
+  TrackList songsFor(const SongView& view) const { return views_.songsFor(view); }
+  SortKey sortKey() const { return views_.libraryView().sortKey(); }
+  bool sortDesc() const { return views_.libraryView().sortDesc(); }
+  bool filterActive() const { return views_.libraryView().filterActive(); }
+  void setSortKey(SortKey key, SongView* view = nullptr) { views_.setSortKey(key, view); }
+  void setSortDesc(bool desc, SongView* view = nullptr) { views_.setSortDesc(desc, view); }
+  void cycleFilter(FilterMap& map, const QString& key) { views_.cycleFilter(map, key); }
+  void resetFilters(SongView* view = nullptr) { views_.resetFilters(view); }
+  void clearTagFilter(const QString& tag) { views_.clearTagFilter(tag); }
+  QList<SavedFilter> savedFilters() const { return views_.savedFilters(); }
+  void saveCurrentFilter(const QString& name, SongView* view = nullptr) { views_.saveCurrentFilter(name, view); }
+  void deleteSavedFilter(const QString& name) { views_.deleteSavedFilter(name); }
+  void applySavedFilter(const SavedFilter& filter, SongView* view = nullptr) { views_.applySavedFilter(filter, view); }
   bool groupedSort() const { return isGroupedSort(sortKey()); }
-  QList<SongGroup> songGroups();
-  const QSet<QString>& collapsedGroups() const { return collapsedGroups_; }
-  void toggleGroupCollapsed(const QString& header);
-  TrackPtr autoplayCandidate(const QSet<QString>& excluded);
-  TrackList recentlyAdded(std::optional<qsizetype> limit = std::nullopt) const;
+  QList<SongGroup> songGroups() { return views_.songGroups(); }
+  const QSet<QString>& collapsedGroups() const { return views_.collapsedGroups(); }
+  void toggleGroupCollapsed(const QString& header) { views_.toggleGroupCollapsed(header); }
+  TrackPtr autoplayCandidate(const QSet<QString>& excluded) { return views_.autoplayCandidate(excluded); }
+  TrackList recentlyAdded(std::optional<qsizetype> limit = std::nullopt) const { return views_.recentlyAdded(limit); }
 
   // Album and artist groups
-  QList<AlbumGroup> albums(const std::optional<TrackList>& only = std::nullopt);
-  QList<ArtistGroup> artists();
-  std::optional<AlbumGroup> albumByName(const QString& name);
-  std::optional<ArtistGroup> artistByName(const QString& name);
-  AlbumSortKey albumSortKey() const;
-  bool albumSortDesc() const;
-  ArtistSortKey artistSortKey() const;
-  bool artistSortDesc() const;
-  void setAlbumSort(AlbumSortKey key, std::optional<bool> desc = std::nullopt);
-  void setArtistSort(ArtistSortKey key, std::optional<bool> desc = std::nullopt);
-  QList<AlbumGroup> sortedAlbums();
-  QList<ArtistGroup> sortedArtists();
+  QList<AlbumGroup> albums(const std::optional<TrackList>& only = std::nullopt) { return groups_.albums(only); }
+  QList<ArtistGroup> artists() { return groups_.artists(); }
+  std::optional<AlbumGroup> albumByName(const QString& name) { return groups_.albumByName(name); }
+  std::optional<ArtistGroup> artistByName(const QString& name) { return groups_.artistByName(name); }
+  AlbumSortKey albumSortKey() const { return groups_.albumSortKey(); }
+  bool albumSortDesc() const { return groups_.albumSortDesc(); }
+  ArtistSortKey artistSortKey() const { return groups_.artistSortKey(); }
+  bool artistSortDesc() const { return groups_.artistSortDesc(); }
+  void setAlbumSort(AlbumSortKey key, std::optional<bool> desc = std::nullopt) { groups_.setAlbumSort(key, desc); }
+  void setArtistSort(ArtistSortKey key, std::optional<bool> desc = std::nullopt) { groups_.setArtistSort(key, desc); }
+  QList<AlbumGroup> sortedAlbums() { return groups_.sortedAlbums(); }
+  QList<ArtistGroup> sortedArtists() { return groups_.sortedArtists(); }
 
   // Search
-  bool searchLyrics() const { return searchLyrics_; }
-  void setSearchLyrics(bool value);
-  TrackList searchSongs(const QString& query);
-  const SongPositions& searchSongsSorted(const QString& query, const SongView* view = nullptr);
-  const SongPositions& searchSongsBest(const QString& query);
-  const QList<AlbumGroup>& searchAlbums(const QString& query);
-  const QList<ArtistGroup>& searchArtists(const QString& query);
-  QStringList recentSearches() const { return recentSearches_; }
-  void rememberSearch(const QString& query);
-  void clearRecentSearches();
-  void loadRecentSearches(RecentSearchStore* store);
+  bool searchLyrics() const { return searches_.searchLyrics(); }
+  void setSearchLyrics(bool value) { searches_.setSearchLyrics(value); }
+  TrackList searchSongs(const QString& query) { return searches_.searchSongs(query); }
+  const SongPositions& searchSongsSorted(const QString& query, const SongView* view = nullptr) {
+    return searches_.searchSongsSorted(query, view ? *view : views_.searchView());
+  }
+  const SongPositions& searchSongsBest(const QString& query) { return searches_.searchSongsBest(query); }
+  const QList<AlbumGroup>& searchAlbums(const QString& query) { return searches_.searchAlbums(query); }
+  const QList<ArtistGroup>& searchArtists(const QString& query) { return searches_.searchArtists(query); }
+  QStringList recentSearches() const { return searches_.recentSearches(); }
+  void rememberSearch(const QString& query) { searches_.rememberSearch(query); }
+  void clearRecentSearches() { searches_.clearRecentSearches(); }
+  void loadRecentSearches(RecentSearchStore* store) { searches_.loadRecentSearches(store); }
 
  signals:
   void changed();
 
  private:
-  template <typename T>
-  struct OneEntry {
-    std::optional<QString> key;
-    T value;
-  };
-
   void notify() { emit changed(); }
-  void setStatus(LibraryStatus status) { status_ = status; }
-  void bumpRevision();
-  void setTracks(const TrackList& list);
-  NonMusicRules readNonMusic() const;
-  std::function<bool(const QString& ref)> onShow(const NonMusicRules& rules) const;
-  void watchProgress();
-  void progressChanged();
-  void startScanCount();
-  void endScanCount();
-  void writeLastScanAt();
-  qint64 now() const;
 
-  Done startPass(bool first);
-  QCoro::Task<> runPass(bool first, Done done);
-  QCoro::Task<> passes(bool first);
-  QCoro::Task<bool> loadFirst();
-  QCoro::Task<> rescanIfChanged();
-
-  SongFacts facts() const;
-  const SongSearchIndex& searchIndex();
-  std::vector<qsizetype> searchPositions(const QString& query);
-  // The sorted and the best-match searches of one keystroke share one walk of the library.
-  const std::vector<qsizetype>& keystrokePositions(const QString& query);
-  // The visible songs in `view`'s order, as positions, for ordering search matches.
-  const std::vector<qsizetype>& searchOrder(const SongView& view, const QString& stamp);
-  QString groupStamp() const;
-
-  SettingsStore& store_;
-  LibrarySource& source_;
-  bool pickedFolders_ = false;
-  TimerSource& timers_;
-
-  LibraryStatus status_ = LibraryStatus::loading;
-  TrackList allTracks_;
-  TrackList tracks_;
-  QHash<QString, TrackPtr> byId_;
-  SongKeyIndex keys_;
-  qint64 revision_ = 0;
-  NonMusicRules nonMusic_ = NonMusicRules::off();
-  int progressDone_ = 0;
-  int progressTotal_ = 0;
-  std::optional<qsizetype> foundCount_;
-  qint64 externalChanges_ = 0;
-  std::optional<Done> pass_;
-  bool rescanAgain_ = false;
-  QSet<QString> forceRefs_;
-  std::unique_ptr<PendingTimer> progressTimer_;
-  bool progressDirty_ = false;
-
-  SongView libraryView_;
-  SongView searchView_;
-  SongView pickerView_;
-  QSet<QString> collapsedGroups_;
-  std::optional<QString> sortedStamp_;
-  TrackList sorted_;
-
-  OneEntry<QList<AlbumGroup>> albumGroups_;
-  OneEntry<QList<ArtistGroup>> artistGroups_;
-  // The groups' searchable texts, made with the groups.
-  FuzzyTextTable albumTexts_;
-  FuzzyTextTable artistTexts_;
-  OneEntry<SongSearchIndex> searchIndex_;
-
-  bool searchLyrics_ = false;
-  QStringList recentSearches_;
-  RecentSearchStore* recentStore_ = nullptr;
-  OneEntry<std::vector<qsizetype>> keystroke_;
-  OneEntry<std::vector<qsizetype>> searchOrder_;
-  OneEntry<SongPositions> searchSorted_;
-  OneEntry<SongPositions> searchBest_;
-  OneEntry<QList<AlbumGroup>> searchAlbums_;
-  OneEntry<QList<ArtistGroup>> searchArtists_;
+  LibraryScan scan_;
+  SongViews views_;
+  LibraryGroups groups_;
+  LibrarySearches searches_;
 };
 
 }  // namespace pylo
