@@ -1,5 +1,7 @@
 #include "state/library/library_searches.h"
 
+#include <tuple>
+
 #include "core/text/letter_case.h"
 #include "state/library/library_groups.h"
 #include "state/library/library_hooks.h"
@@ -16,6 +18,25 @@ QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLi
 LibrarySearches::LibrarySearches(const LibraryScan& scan, LibraryGroups& groups, const LibraryHooks& hooks,
                                  std::function<void()> notify)
     : scan_(scan), groups_(groups), hooks_(hooks), notify_(std::move(notify)) {}
+
+template <typename Group, typename Held>
+const QList<Group>& LibrarySearches::groupsMatching(OneEntry<QList<Group>>& cache, const QString& query, Held held) {
+  static const QList<Group> none;
+  const QString trimmed = query.trimmed();
+  if (trimmed.isEmpty()) return none;
+  const QString key =
+      trimmed + u'|' + QString::number(scan_.tracks().size()) + u'|' + QString::number(scan_.revision());
+  if (cache.key != key) {
+    const FuzzyQuery parsed(trimmed);
+    const auto [groups, texts] = held();
+    QList<Group> found;
+    for (qsizetype i = 0; i < groups.size(); ++i)
+      if (parsed.matches(texts.at(i))) found.append(groups[i]);
+    cache.value = std::move(found);
+    cache.key = key;
+  }
+  return cache.value;
+}
 
 QString LibrarySearches::songsStamp() const {
   return QString::number(scan_.tracks().size()) + u'|' + QString::number(scan_.revision()) + u'|' +
@@ -89,41 +110,12 @@ const SongPositions& LibrarySearches::searchSongsBest(const QString& query) {
 }
 
 const QList<AlbumGroup>& LibrarySearches::searchAlbums(const QString& query) {
-  static const QList<AlbumGroup> none;
-  const QString trimmed = query.trimmed();
-  if (trimmed.isEmpty()) return none;
-  const QString key =
-      trimmed + u'|' + QString::number(scan_.tracks().size()) + u'|' + QString::number(scan_.revision());
-  if (searchAlbums_.key != key) {
-    const FuzzyQuery parsed(trimmed);
-    const QList<AlbumGroup>& groups = groups_.heldAlbums();
-    const FuzzyTextTable& texts = groups_.albumTexts();
-    QList<AlbumGroup> found;
-    for (qsizetype i = 0; i < groups.size(); ++i)
-      if (parsed.matches(texts.at(i))) found.append(groups[i]);
-    searchAlbums_.value = std::move(found);
-    searchAlbums_.key = key;
-  }
-  return searchAlbums_.value;
+  return groupsMatching(searchAlbums_, query, [this] { return std::tie(groups_.heldAlbums(), groups_.albumTexts()); });
 }
 
 const QList<ArtistGroup>& LibrarySearches::searchArtists(const QString& query) {
-  static const QList<ArtistGroup> none;
-  const QString trimmed = query.trimmed();
-  if (trimmed.isEmpty()) return none;
-  const QString key =
-      trimmed + u'|' + QString::number(scan_.tracks().size()) + u'|' + QString::number(scan_.revision());
-  if (searchArtists_.key != key) {
-    const FuzzyQuery parsed(trimmed);
-    const QList<ArtistGroup>& groups = groups_.heldArtists();
-    const FuzzyTextTable& texts = groups_.artistTexts();
-    QList<ArtistGroup> found;
-    for (qsizetype i = 0; i < groups.size(); ++i)
-      if (parsed.matches(texts.at(i))) found.append(groups[i]);
-    searchArtists_.value = std::move(found);
-    searchArtists_.key = key;
-  }
-  return searchArtists_.value;
+  return groupsMatching(searchArtists_, query,
+                        [this] { return std::tie(groups_.heldArtists(), groups_.artistTexts()); });
 }
 
 void LibrarySearches::rememberSearch(const QString& query) {

@@ -52,6 +52,9 @@ class LibrarySearches {
   const std::vector<qsizetype>& keystrokePositions(const QString& query);
   // The visible songs in `view`'s order, as positions, for ordering search matches.
   const std::vector<qsizetype>& searchOrder(const SongView& view, const QString& stamp);
+  // The held groups whose texts match the query; `held` gives the groups and their texts.
+  template <typename Group, typename Held>
+  const QList<Group>& groupsMatching(OneEntry<QList<Group>>& cache, const QString& query, Held held);
   // The song count, the revision and the outside changes, joined.
   QString songsStamp() const;
 
