@@ -1,0 +1,124 @@
+// The library controller's answers on a generated 100,000-song library, as the screens ask for
+// them: a new search keystroke (matched once, ranked and put in the search view's order), the
+// same keystroke answered from the held results, and the songs tab's list after the songs changed.
+#include <benchmark/benchmark.h>
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/storage/preferences.h"
+#include "core/stores/settings_store.h"
+#include "state/library/library_controller.h"
+
+namespace {
+
+using namespace pylo;
+
+constexpr int kSongs = 100000;
+
+QString generatedWords(QRandomGenerator& random, int maxWords) {
+  static const QStringList syllables = {u"la"_qs, u"mor"_qs, u"tin"_qs, u"ka"_qs, u"ves"_qs, u"ro"_qs,
+                                        u"shi"_qs, u"den"_qs, u"qua"_qs, u"bel"_qs, u"zu"_qs, u"nor"_qs};
+  QStringList words;
+  const int wordCount = 1 + int(random.bounded(maxWords));
+  for (int w = 0; w < wordCount; ++w) {
+    QString word;
+    const int length = 1 + int(random.bounded(4));
+    for (int s = 0; s < length; ++s) word += syllables[random.bounded(syllables.size())];
+    words.append(word);
+  }
+  return words.join(u' ');
+}
+
+TrackList generatedLibrary() {
+  QRandomGenerator random(11);
+  QStringList artists, albums;
+  for (int i = 0; i < 4000; ++i) artists.append(generatedWords(random, 2));
+  for (int i = 0; i < 9000; ++i) albums.append(generatedWords(random, 3));
+  TrackList list;
+  list.reserve(kSongs);
+  for (int i = 0; i < kSongs; ++i) {
+    Track track;
+    track.ref = u"/music/"_qs + QString::number(i % 900) + u"/song "_qs + QString::number(i) + u".flac"_qs;
+    track.id = u"local|"_qs + track.ref;
+    track.sourceId = u"local"_qs;
+    track.title = generatedWords(random, 5);
+    if (random.bounded(20) != 0) track.artist = artists[random.bounded(artists.size())];
+    if (random.bounded(10) != 0) track.album = albums[random.bounded(albums.size())];
+    track.durationMs = 60000 + random.bounded(300000);
+    track.added = 1'600'000'000'000LL + qint64(random.bounded(100'000'000)) * 1000;
+    list.append(makeTrack(std::move(track)));
+  }
+  return list;
+}
+
+// A source that answers the generated library from its first load, as a scan would.
+class GeneratedSource : public LibrarySource {
+ public:
+  QString id() const override { return u"local"_qs; }
+  TrackActions supportedActions() const override { return {}; }
+  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
+  QCoro::Task<LibraryLoad> loadTracks() override { co_return LibraryLoad(songs); }
+  QCoro::Task<LibraryLoad> rescan(QSet<QString>) override { co_return LibraryLoad(songs); }
+  QCoro::Task<bool> requestAccess() override { co_return true; }
+  void forget(const QStringList&) override {}
+  bool lastLoadScanned() const override { return true; }
+  QMap<QString, QString> markedFolders() const override { return {}; }
+
+  TrackList songs = generatedLibrary();
+};
+
+struct Library {
+  Library() { QCoro::waitFor(controller.init()); }
+  Preferences prefs;
+  SettingsStore settings{prefs};
+  GeneratedSource source;
+  LibraryController controller{settings, source, false};
+};
+
+Library& library() {
+  static Library held;
+  return held;
+}
+
+// Two queries in turn, so that every call misses the held results.
+void BM_ControllerKeystroke(benchmark::State& state) {
+  LibraryController& controller = library().controller;
+  const QString typed[] = {u"lamor"_qs, u"lamort"_qs};
+  int turn = 0;
+  for (auto _ : state) {
+    const QString& query = typed[turn++ % 2];
+    benchmark::DoNotOptimize(controller.searchSongsBest(query).size());
+    benchmark::DoNotOptimize(controller.searchSongsSorted(query).size());
+  }
+}
+BENCHMARK(BM_ControllerKeystroke)->Unit(benchmark::kMillisecond);
+
+// A rebuild of the search screen while the user reads: everything from the held results.
+void BM_ControllerHeldSearch(benchmark::State& state) {
+  LibraryController& controller = library().controller;
+  const QString query = u"lamor"_qs;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(controller.searchSongsBest(query).size());
+    benchmark::DoNotOptimize(controller.searchSongsSorted(query).size());
+    benchmark::DoNotOptimize(controller.searchAlbums(query).size());
+    benchmark::DoNotOptimize(controller.searchArtists(query).size());
+    benchmark::DoNotOptimize(controller.sortedSongs().size());
+  }
+}
+BENCHMARK(BM_ControllerHeldSearch)->Unit(benchmark::kMicrosecond);
+
+// The songs tab's list and the album groups after the tags changed.
+void BM_ControllerAfterATagChange(benchmark::State& state) {
+  LibraryController& controller = library().controller;
+  for (auto _ : state) {
+    controller.noteTagsChanged();
+    benchmark::DoNotOptimize(controller.sortedSongs().size());
+    benchmark::DoNotOptimize(controller.albums().size());
+  }
+}
+BENCHMARK(BM_ControllerAfterATagChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
