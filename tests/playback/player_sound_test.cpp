@@ -151,7 +151,8 @@ TEST_F(PlayerSoundTest, EndMarkCutsTheSongAndTheNextFollows) {
   ASSERT_GE(aOn, 0);
   // A sounds for the two seconds before its end mark, not its four.
   EXPECT_NEAR(seconds(aOff - aOn), 2.0, 0.3);
-  EXPECT_GT(bOn, aOff);
+  // The hand-over can fall inside one measuring window, so B may start in A's last one.
+  EXPECT_GE(bOn, aOff);
   EXPECT_LT(seconds(bOn - aOff), 2.0);
   EXPECT_GT(second.share(bOn + 1000 / windowMs), 0.8);
   EXPECT_LT(first.share(aOff + 300 / windowMs), 0.05);
