@@ -1,24 +1,69 @@
+#include "core/stores/cloud_account_settings.h"
+
 #include <gtest/gtest.h>
 
 #include "core/storage/preferences.h"
-#include "core/stores/settings_store.h"
 #include "core/stores/stored_json.h"
 #include "support/async.h"
 #include "support/preference_writes.h"
+#include "support/settings_cases.h"
 
 namespace pylo {
 namespace {
 
 using namespace Qt::StringLiterals;
+using Area = CloudAccountSettings;
+using test::SettingsKeys;
+using test::RemovalCase;
+using test::SettingsRemoval;
 namespace json = boost::json;
+using namespace test::samples;
 using test::writesDuring;
+
+const test::KeyCase kKeys[] = {
+    BOTH("autoUpload", autoUpload, setAutoUpload, false, true),
+    BOTH("autoUploadAnswered", autoUploadAnswered, setAutoUploadAnswered, false, true),
+    BOTH("autoUploadKnown", knownTrackIds, setKnownTrackIds, kEmpty, kList),
+    BOTH("autoSync", autoSync, setAutoSync, true, false),
+    SET_ONLY("autoSyncPending", setAutoSyncPending, true),
+    BOTH("autoSyncHeld", autoSyncHeld, setAutoSyncHeld, qint64(0), kInt),
+    BOTH("autoSyncElsewhere", autoSyncElsewhere, setAutoSyncElsewhere, qint64(0), kInt),
+    BOTH("settingsBackupAt", settingsBackupAt, setSettingsBackupAt, qint64(0), kInt),
+    BOTH("driveCopyMark", driveCopyMark, setDriveCopyMark, QString(), kText),
+    BOTH("driveCopyAccount", driveCopyAccount, setDriveCopyAccount, QString(), kText),
+    BOTH("backupToSignInAccount", backupToSignInAccount, setBackupToSignInAccount, true, false),
+    BOTH("backupAccountOwner", backupAccountOwner, setBackupAccountOwner, QString(), kText),
+    BOTH("backupAccountEmail", backupAccountEmail, setBackupAccountEmail, QString(), kText),
+    GET_ONLY("pyloAccountsSeen", pyloAccountsSeen, kEmpty, kList),
+    SET_ONLY("playlistsStandIns", setPlaylistsStandIns, kText),
+    SET_ONLY("playlistsLeftBehind", setPlaylistsLeftBehind, kText),
+};
+
+INSTANTIATE_TEST_SUITE_P(CloudAccount, SettingsKeys, ::testing::ValuesIn(kKeys), test::keyCaseName);
+
+const RemovalCase kRemovals[] = {
+    {"autoSyncHeldZero", u"autoSyncHeld"_s, kInt, [](Preferences& p) { test::await(Area(p).setAutoSyncHeld(0)); }},
+    {"autoSyncHeldNegative", u"autoSyncHeld"_s, kInt, [](Preferences& p) { test::await(Area(p).setAutoSyncHeld(-2)); }},
+    {"autoSyncElsewhereZero", u"autoSyncElsewhere"_s, kInt,
+     [](Preferences& p) { test::await(Area(p).setAutoSyncElsewhere(0)); }},
+    {"driveCopyMarkEmpty", u"driveCopyMark"_s, kText,
+     [](Preferences& p) { test::await(Area(p).setDriveCopyMark({})); }},
+    {"driveCopyAccountEmpty", u"driveCopyAccount"_s, kText,
+     [](Preferences& p) { test::await(Area(p).setDriveCopyAccount({})); }},
+    {"standInsNone", u"playlistsStandIns"_s, kText,
+     [](Preferences& p) { test::await(Area(p).setPlaylistsStandIns({})); }},
+    {"leftBehindNone", u"playlistsLeftBehind"_s, kText,
+     [](Preferences& p) { test::await(Area(p).setPlaylistsLeftBehind({})); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(CloudAccount, SettingsRemoval, ::testing::ValuesIn(kRemovals), test::removalCaseName);
 
 class AccountSettings : public ::testing::Test {
  protected:
   QString stored(const QString& key) const { return prefs.getString(key).value_or(u"<absent>"_s); }
 
   Preferences prefs;
-  SettingsStore settings{prefs};
+  CloudAccountSettings settings{prefs};
 };
 
 TEST_F(AccountSettings, UnreadableValuesReadAsEmptyWithoutQuarantine) {

@@ -1,14 +1,17 @@
+#include "core/stores/equalizer_settings.h"
+
 #include <variant>
 
 #include "core/storage/preferences.h"
 #include "core/stores/no_write.h"
 #include "core/stores/preference_quarantine.h"
-#include "core/stores/settings_store.h"
+#include "core/stores/settings_values.h"
 #include "core/stores/stored_json.h"
 
 namespace pylo {
 
 using namespace Qt::StringLiterals;
+using namespace settings_values;
 namespace json = boost::json;
 
 namespace {
@@ -53,32 +56,49 @@ QString songEqsJson(const QMap<QString, SongEq>& map, const QStringList& order) 
 
 }  // namespace
 
-QString SettingsStore::eqPreset() {
-  const std::optional<QString> stored = text(u"eqPreset"_s);
+bool EqualizerSettings::eqOn() const { return boolOr(*prefs_, u"eqOn"_s, false); }
+QCoro::Task<> EqualizerSettings::setEqOn(bool v) { return prefs_->setBool(u"eqOn"_s, v); }
+bool EqualizerSettings::eqBassBoost() const { return boolOr(*prefs_, u"eqBassBoost"_s, false); }
+QCoro::Task<> EqualizerSettings::setEqBassBoost(bool v) { return prefs_->setBool(u"eqBassBoost"_s, v); }
+bool EqualizerSettings::eqSurround() const { return boolOr(*prefs_, u"eqSurround"_s, false); }
+QCoro::Task<> EqualizerSettings::setEqSurround(bool v) { return prefs_->setBool(u"eqSurround"_s, v); }
+bool EqualizerSettings::eqVolumeBoost() const { return boolOr(*prefs_, u"eqVolumeBoost"_s, false); }
+QCoro::Task<> EqualizerSettings::setEqVolumeBoost(bool v) { return prefs_->setBool(u"eqVolumeBoost"_s, v); }
+QStringList EqualizerSettings::customPads() const { return list(*prefs_, u"customPads"_s); }
+QCoro::Task<> EqualizerSettings::setCustomPads(const QStringList& v) {
+  return prefs_->setStringList(u"customPads"_s, v);
+}
+QStringList EqualizerSettings::savedBeats() const { return list(*prefs_, u"savedBeats"_s); }
+QCoro::Task<> EqualizerSettings::setSavedBeats(const QStringList& v) {
+  return prefs_->setStringList(u"savedBeats"_s, v);
+}
+
+QString EqualizerSettings::eqPreset() {
+  const std::optional<QString> stored = text(*prefs_, u"eqPreset"_s);
   if (!stored) return u"Flat"_s;
   const QString id = eqPresetId(*stored);
   if (id != *stored) prefs_->setString(u"eqPreset"_s, id);
   return id;
 }
 
-QCoro::Task<> SettingsStore::setEqPreset(const QString& v) { return prefs_->setString(u"eqPreset"_s, v); }
+QCoro::Task<> EqualizerSettings::setEqPreset(const QString& v) { return prefs_->setString(u"eqPreset"_s, v); }
 
-std::array<int, 10> SettingsStore::eqBands() const {
+std::array<int, 10> EqualizerSettings::eqBands() const {
   std::array<int, 10> bands{};
-  const QStringList stored = list(u"eqBands10"_s);
+  const QStringList stored = list(*prefs_, u"eqBands10"_s);
   if (stored.size() != qsizetype(bands.size())) return bands;
   for (std::size_t i = 0; i < bands.size(); ++i) bands[i] = stored[qsizetype(i)].toInt();
   return bands;
 }
 
-QCoro::Task<> SettingsStore::setEqBands(const std::array<int, 10>& bands) {
+QCoro::Task<> EqualizerSettings::setEqBands(const std::array<int, 10>& bands) {
   QStringList texts;
   for (int gain : bands) texts << QString::number(gain);
   return prefs_->setStringList(u"eqBands10"_s, texts);
 }
 
-const QMap<QString, SongEq>& SettingsStore::songEqs() {
-  const std::optional<QString> raw = text(kSongEq);
+const QMap<QString, SongEq>& EqualizerSettings::songEqs() {
+  const std::optional<QString> raw = text(*prefs_, kSongEq);
   if (raw == songEqRaw_) return songEqs_;
   songEqs_.clear();
   songEqOrder_.clear();
@@ -93,18 +113,18 @@ const QMap<QString, SongEq>& SettingsStore::songEqs() {
       if (ok.migrated) prefs_->setString(kSongEq, songEqsJson(songEqs_, songEqOrder_));
     }
   }
-  songEqRaw_ = text(kSongEq);
+  songEqRaw_ = text(*prefs_, kSongEq);
   return songEqs_;
 }
 
-std::optional<SongEq> SettingsStore::songEqFor(const QString& trackId) {
+std::optional<SongEq> EqualizerSettings::songEqFor(const QString& trackId) {
   const auto& map = songEqs();
   auto it = map.constFind(trackId);
   if (it == map.cend()) return std::nullopt;
   return *it;
 }
 
-QCoro::Task<> SettingsStore::setSongEq(const QString& trackId, const std::optional<SongEq>& songEq) {
+QCoro::Task<> EqualizerSettings::setSongEq(const QString& trackId, const std::optional<SongEq>& songEq) {
   QMap<QString, SongEq> map = songEqs();
   QStringList order = songEqOrder_;
   if (!songEq) {

@@ -1,11 +1,14 @@
+#include "core/stores/cloud_account_settings.h"
+
 #include "core/storage/preferences.h"
 #include "core/stores/no_write.h"
-#include "core/stores/settings_store.h"
+#include "core/stores/settings_values.h"
 #include "core/stores/stored_json.h"
 
 namespace pylo {
 
 using namespace Qt::StringLiterals;
+using namespace settings_values;
 namespace json = boost::json;
 
 namespace {
@@ -47,20 +50,77 @@ void addUnique(QStringList& list, const QString& item) {
 
 }  // namespace
 
-json::object SettingsStore::objectOf(const QString& key) const { return parseStoredObjectOrEmpty(text(key)); }
+// Cloud songs
+bool CloudAccountSettings::autoUpload() const { return boolOr(*prefs_, u"autoUpload"_s, false); }
+QCoro::Task<> CloudAccountSettings::setAutoUpload(bool v) { return prefs_->setBool(u"autoUpload"_s, v); }
+bool CloudAccountSettings::autoUploadAnswered() const { return boolOr(*prefs_, u"autoUploadAnswered"_s, false); }
+QCoro::Task<> CloudAccountSettings::setAutoUploadAnswered(bool v) {
+  return prefs_->setBool(u"autoUploadAnswered"_s, v);
+}
+QStringList CloudAccountSettings::knownTrackIds() const { return list(*prefs_, u"autoUploadKnown"_s); }
+QCoro::Task<> CloudAccountSettings::setKnownTrackIds(const QStringList& v) {
+  return prefs_->setStringList(u"autoUploadKnown"_s, v);
+}
 
-QCoro::Task<> SettingsStore::setObjectOrRemove(const QString& key, const json::object& object) {
+// Settings copy and backup accounts
+bool CloudAccountSettings::autoSync() const { return boolOr(*prefs_, u"autoSync"_s, true); }
+QCoro::Task<> CloudAccountSettings::setAutoSync(bool v) { return prefs_->setBool(u"autoSync"_s, v); }
+QCoro::Task<> CloudAccountSettings::setAutoSyncPending(bool v) { return prefs_->setBool(u"autoSyncPending"_s, v); }
+qint64 CloudAccountSettings::autoSyncHeld() const { return intOr(*prefs_, u"autoSyncHeld"_s, 0); }
+QCoro::Task<> CloudAccountSettings::setAutoSyncHeld(qint64 v) {
+  return v < 1 ? prefs_->remove(u"autoSyncHeld"_s) : prefs_->setInt(u"autoSyncHeld"_s, v);
+}
+qint64 CloudAccountSettings::autoSyncElsewhere() const { return intOr(*prefs_, u"autoSyncElsewhere"_s, 0); }
+QCoro::Task<> CloudAccountSettings::setAutoSyncElsewhere(qint64 v) {
+  return v == 0 ? prefs_->remove(u"autoSyncElsewhere"_s) : prefs_->setInt(u"autoSyncElsewhere"_s, v);
+}
+qint64 CloudAccountSettings::settingsBackupAt() const { return intOr(*prefs_, u"settingsBackupAt"_s, 0); }
+QCoro::Task<> CloudAccountSettings::setSettingsBackupAt(qint64 v) { return prefs_->setInt(u"settingsBackupAt"_s, v); }
+QString CloudAccountSettings::driveCopyMark() const { return textOr(*prefs_, u"driveCopyMark"_s); }
+QCoro::Task<> CloudAccountSettings::setDriveCopyMark(const QString& v) {
+  return v.isEmpty() ? prefs_->remove(u"driveCopyMark"_s) : prefs_->setString(u"driveCopyMark"_s, v);
+}
+QString CloudAccountSettings::driveCopyAccount() const { return textOr(*prefs_, u"driveCopyAccount"_s); }
+QCoro::Task<> CloudAccountSettings::setDriveCopyAccount(const QString& v) {
+  return v.isEmpty() ? prefs_->remove(u"driveCopyAccount"_s) : prefs_->setString(u"driveCopyAccount"_s, v);
+}
+bool CloudAccountSettings::backupToSignInAccount() const { return boolOr(*prefs_, u"backupToSignInAccount"_s, true); }
+QCoro::Task<> CloudAccountSettings::setBackupToSignInAccount(bool v) {
+  return prefs_->setBool(u"backupToSignInAccount"_s, v);
+}
+QString CloudAccountSettings::backupAccountOwner() const { return textOr(*prefs_, u"backupAccountOwner"_s); }
+QCoro::Task<> CloudAccountSettings::setBackupAccountOwner(const QString& v) {
+  return prefs_->setString(u"backupAccountOwner"_s, v);
+}
+QString CloudAccountSettings::backupAccountEmail() const { return textOr(*prefs_, u"backupAccountEmail"_s); }
+QCoro::Task<> CloudAccountSettings::setBackupAccountEmail(const QString& v) {
+  return prefs_->setString(u"backupAccountEmail"_s, v);
+}
+QStringList CloudAccountSettings::pyloAccountsSeen() const { return list(*prefs_, u"pyloAccountsSeen"_s); }
+QCoro::Task<> CloudAccountSettings::setPlaylistsStandIns(const std::optional<QString>& v) {
+  return setTextOrRemove(*prefs_, u"playlistsStandIns"_s, v);
+}
+QCoro::Task<> CloudAccountSettings::setPlaylistsLeftBehind(const std::optional<QString>& v) {
+  return setTextOrRemove(*prefs_, u"playlistsLeftBehind"_s, v);
+}
+
+json::object CloudAccountSettings::objectOf(const QString& key) const {
+  return parseStoredObjectOrEmpty(text(*prefs_, key));
+}
+
+QCoro::Task<> CloudAccountSettings::setObjectOrRemove(const QString& key, const json::object& object) {
   return object.empty() ? prefs_->remove(key) : prefs_->setString(key, storedJsonText(object));
 }
 
-std::optional<json::object> SettingsStore::transferQueue(const QString& account) const {
+std::optional<json::object> CloudAccountSettings::transferQueue(const QString& account) const {
   const json::object all = objectOf(kTransferQueue);
   const json::value* record = all.if_contains(account.toStdString());
   if (!record || !record->is_object()) return std::nullopt;
   return record->get_object();
 }
 
-QCoro::Task<> SettingsStore::setTransferQueue(const QString& account, const std::optional<json::object>& record) {
+QCoro::Task<> CloudAccountSettings::setTransferQueue(const QString& account,
+                                                     const std::optional<json::object>& record) {
   json::object all = objectOf(kTransferQueue);
   const std::string key = account.toStdString();
   if (!record) {
@@ -71,7 +131,7 @@ QCoro::Task<> SettingsStore::setTransferQueue(const QString& account, const std:
   return setObjectOrRemove(kTransferQueue, all);
 }
 
-QMap<QString, QString> SettingsStore::cloudSongHomes(const QString& account) const {
+QMap<QString, QString> CloudAccountSettings::cloudSongHomes(const QString& account) const {
   QMap<QString, QString> homes;
   const json::object all = objectOf(kCloudSongHomes);
   const json::value* inner = all.if_contains(account.toStdString());
@@ -82,7 +142,7 @@ QMap<QString, QString> SettingsStore::cloudSongHomes(const QString& account) con
   return homes;
 }
 
-QCoro::Task<> SettingsStore::setCloudSongHomes(const QString& account, const QMap<QString, QString>& homes) {
+QCoro::Task<> CloudAccountSettings::setCloudSongHomes(const QString& account, const QMap<QString, QString>& homes) {
   json::object all = objectOf(kCloudSongHomes);
   const std::string key = account.toStdString();
   if (homes.isEmpty()) {
@@ -95,7 +155,7 @@ QCoro::Task<> SettingsStore::setCloudSongHomes(const QString& account, const QMa
   return prefs_->setString(kCloudSongHomes, storedJsonText(all));
 }
 
-QList<json::object> SettingsStore::cloudFixesPending(const QString& account) const {
+QList<json::object> CloudAccountSettings::cloudFixesPending(const QString& account) const {
   QList<json::object> fixes;
   const json::object all = objectOf(kCloudFixesPending);
   const json::value* items = all.if_contains(account.toStdString());
@@ -106,7 +166,7 @@ QList<json::object> SettingsStore::cloudFixesPending(const QString& account) con
   return fixes;
 }
 
-QCoro::Task<> SettingsStore::setCloudFixesPending(const QString& account, const QList<json::object>& fixes) {
+QCoro::Task<> CloudAccountSettings::setCloudFixesPending(const QString& account, const QList<json::object>& fixes) {
   json::object all = objectOf(kCloudFixesPending);
   const std::string key = account.toStdString();
   if (fixes.isEmpty()) {
@@ -119,7 +179,7 @@ QCoro::Task<> SettingsStore::setCloudFixesPending(const QString& account, const 
   return setObjectOrRemove(kCloudFixesPending, all);
 }
 
-QMap<QString, QStringList> SettingsStore::driveLeftovers() const {
+QMap<QString, QStringList> CloudAccountSettings::driveLeftovers() const {
   QMap<QString, QStringList> leftovers;
   for (const auto& entry : objectOf(kDriveLeftovers)) {
     if (entry.value().is_array()) leftovers.insert(keyText(entry.key()), textItems(entry.value().get_array()));
@@ -127,7 +187,7 @@ QMap<QString, QStringList> SettingsStore::driveLeftovers() const {
   return leftovers;
 }
 
-QCoro::Task<> SettingsStore::addDriveLeftover(const QString& account, const QString& fileId) {
+QCoro::Task<> CloudAccountSettings::addDriveLeftover(const QString& account, const QString& fileId) {
   json::object all = objectOf(kDriveLeftovers);
   const std::string key = account.toStdString();
   QStringList ids;
@@ -139,7 +199,7 @@ QCoro::Task<> SettingsStore::addDriveLeftover(const QString& account, const QStr
   return prefs_->setString(kDriveLeftovers, storedJsonText(all));
 }
 
-QCoro::Task<> SettingsStore::removeDriveLeftover(const QString& account, const QString& fileId) {
+QCoro::Task<> CloudAccountSettings::removeDriveLeftover(const QString& account, const QString& fileId) {
   json::object all = objectOf(kDriveLeftovers);
   const std::string key = account.toStdString();
   if (const json::value* stored = all.if_contains(key); stored && stored->is_array()) {
@@ -154,7 +214,7 @@ QCoro::Task<> SettingsStore::removeDriveLeftover(const QString& account, const Q
   return prefs_->setString(kDriveLeftovers, storedJsonText(all));
 }
 
-QMap<QString, DriveCopyAway> SettingsStore::driveCopiesAway() const {
+QMap<QString, DriveCopyAway> CloudAccountSettings::driveCopiesAway() const {
   QMap<QString, DriveCopyAway> copies;
   for (const auto& entry : objectOf(kDriveCopiesAway)) {
     const json::object* record = entry.value().if_object();
@@ -174,7 +234,7 @@ QMap<QString, DriveCopyAway> SettingsStore::driveCopiesAway() const {
   return copies;
 }
 
-QCoro::Task<> SettingsStore::setDriveCopiesAway(const QMap<QString, DriveCopyAway>& copies) {
+QCoro::Task<> CloudAccountSettings::setDriveCopiesAway(const QMap<QString, DriveCopyAway>& copies) {
   json::object all;
   for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
     all[jsonString(it.key())] = {
@@ -183,7 +243,7 @@ QCoro::Task<> SettingsStore::setDriveCopiesAway(const QMap<QString, DriveCopyAwa
   return setObjectOrRemove(kDriveCopiesAway, all);
 }
 
-QMap<QString, QString> SettingsStore::driveRestoreCheck() const {
+QMap<QString, QString> CloudAccountSettings::driveRestoreCheck() const {
   QMap<QString, QString> states;
   for (const auto& entry : objectOf(kDriveRestoreCheck)) {
     if (entry.value().is_string()) states.insert(keyText(entry.key()), jsonText(entry.value().get_string()));
@@ -191,26 +251,26 @@ QMap<QString, QString> SettingsStore::driveRestoreCheck() const {
   return states;
 }
 
-QCoro::Task<> SettingsStore::setDriveRestoreCheck(const QString& account, const QString& value) {
+QCoro::Task<> CloudAccountSettings::setDriveRestoreCheck(const QString& account, const QString& value) {
   json::object all = objectOf(kDriveRestoreCheck);
   all[account.toStdString()] = jsonString(value);
   return prefs_->setString(kDriveRestoreCheck, storedJsonText(all));
 }
 
-QString SettingsStore::backupChoiceFor(const QString& account) const {
+QString CloudAccountSettings::backupChoiceFor(const QString& account) const {
   const QString owner = backupAccountOwner();
   if (!owner.isEmpty() && owner != account) return {};
   return backupAccountEmail();
 }
 
-QCoro::Task<> SettingsStore::notePyloAccount(const QString& account) {
+QCoro::Task<> CloudAccountSettings::notePyloAccount(const QString& account) {
   QStringList seen = pyloAccountsSeen();
   if (account.isEmpty() || seen.contains(account)) return noWrite();
   seen << account;
   return prefs_->setStringList(u"pyloAccountsSeen"_s, seen);
 }
 
-QStringList SettingsStore::pyloAccountsHere() const {
+QStringList CloudAccountSettings::pyloAccountsHere() const {
   QStringList accounts;
   for (const QString& account : pyloAccountsSeen()) addUnique(accounts, account);
   for (const auto& entry : objectOf(kDriveRestoreCheck)) {
