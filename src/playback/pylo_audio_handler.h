@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -9,51 +10,31 @@
 #include "core/async/completion.h"
 #include "core/util/timer_source.h"
 #include "playback/media_player.h"
+#include "playback/play_order.h"
 #include "playback/playback_handler.h"
+#include "playback/queue_sources.h"
+#include "playback/session_publisher.h"
+#include "playback/session_transport.h"
 #include "playback/slot_keeping_shuffle_order.h"
 
 namespace pylo {
 
-// What the desktop's media controls are told about the transport.
-enum class PublishedProcessing { idle, loading, buffering, ready, completed };
-
-enum class MediaAction { skipToPrevious, play, pause, skipToNext };
-
-struct MediaControl {
-  QString icon;
-  QString label;
-  MediaAction action = MediaAction::play;
-  bool operator==(const MediaControl&) const = default;
-};
-
-struct PublishedPlayback {
-  PublishedProcessing processing = PublishedProcessing::idle;
-  bool playing = false;
-  QList<MediaControl> controls;
-  QList<int> compactIndices{0, 1, 2};
-  qint64 updatePositionMs = 0;
-  qint64 bufferedPositionMs = 0;
-  double speed = 1.0;
-  std::optional<int> queueIndex;
-  RepeatSetting repeat = RepeatSetting::off;
-  bool shuffle = false;
-  bool operator==(const PublishedPlayback&) const = default;
-};
-
 // The media-session handler: it owns the media player that plays the queue, is the only way
 // the queue's sources reach it, answers the desktop's media controls and publishes what they
-// show. On this host no remote output connects and there is no audio-session service.
+// show. On this host no remote output connects and there is no audio-session service. Its
+// parts: the sources (QueueSources), the play order (PlayOrder), play and pause (SessionTransport),
+// what is published (SessionPublisher) and the spare players for crossfade tails (TailPlayers).
 class PyloAudioHandler : public PlaybackHandler {
   Q_OBJECT
  public:
-  static constexpr std::chrono::milliseconds indexWait{1000};
-  static constexpr qint64 restartThresholdMs = 3000;
+  static constexpr std::chrono::milliseconds indexWait = QueueSources::indexWait;
+  static constexpr qint64 restartThresholdMs = PlayOrder::restartThresholdMs;
 
   explicit PyloAudioHandler(MediaPlayerOptions options = {},
                             TimerSource& timers = TimerSource::system(), QObject* parent = nullptr);
 
   MediaPlayer& player() { return player_; }
-  SlotKeepingShuffleOrder& shuffleOrder() { return shuffleOrder_; }
+  SlotKeepingShuffleOrder& shuffleOrder() { return order_.shuffleOrder(); }
 
   // The queue's side.
   QCoro::Task<PlayerResult> setQueueSources(QList<MediaItem> items, QList<PlayableSource> sources,
@@ -64,7 +45,7 @@ class PyloAudioHandler : public PlaybackHandler {
   QCoro::Task<PlayerResult> moveQueueItem(int from, int to) override;
   QCoro::Task<PlayerResult> replaceQueueSource(int index, PlayableSource source,
                                                std::optional<MediaItem> item) override;
-  void replaceQueueItems(const QHash<QString, MediaItem>& byId);
+  void replaceQueueItems(const QHash<QString, MediaItem>& byId) { published_.replaceItems(byId); }
   // Names a restored song before its audio loads; an item already published stays. Until
   // the queue's audio is set, the song shows as paused at its restored place.
   void publishColdItem(const MediaItem& item);
@@ -81,16 +62,16 @@ class PyloAudioHandler : public PlaybackHandler {
   void pause() override;
   void pauseNow() override;
   QCoro::Task<PlayerResult> seekTo(qint64 positionMs, std::optional<int> index = std::nullopt) override;
-  QCoro::Task<PlayerResult> advance() override;
-  QCoro::Task<PlayerResult> stepBack() override;
-  std::optional<int> stepBackTarget() const override;
+  QCoro::Task<PlayerResult> advance() override { return order_.advance(); }
+  QCoro::Task<PlayerResult> stepBack() override { return order_.stepBack(); }
+  std::optional<int> stepBackTarget() const override { return order_.stepBackTarget(); }
   QCoro::Task<PlayerResult> stepTo(int index, qint64 fromMs = 0) override;
   QCoro::Task<PlayerResult> jumpToPlay(int index, qint64 fromMs) override;
   QCoro::Task<PlayerResult> setShuffleMode(bool on) override;
-  void reshuffle() override;
-  void placeNextBefore(std::optional<int> source) override { shuffleOrder_.placeNextBefore(source); }
-  void setRepeatMode(RepeatSetting mode) override;
-  RepeatSetting repeatMode() const override;
+  void reshuffle() override { order_.reshuffle(); }
+  void placeNextBefore(std::optional<int> source) override { order_.placeNextBefore(source); }
+  void setRepeatMode(RepeatSetting mode) override { order_.setRepeatMode(mode); }
+  RepeatSetting repeatMode() const override { return order_.repeatMode(); }
   qint64 positionNow() const override { return player_.positionMs(); }
   bool playingNow() const override { return player_.playing(); }
   std::optional<qint64> durationNow() const override { return player_.durationMs(); }
@@ -104,7 +85,7 @@ class PyloAudioHandler : public PlaybackHandler {
   std::shared_ptr<TailPlayer> makeTailPlayer() override { return tails_.take(); }
   void prepareTailPlayer() override { tails_.prepare(); }
   // The start-up task that play requests wait for; its failure counts as done.
-  void setReady(Done gate);
+  void setReady(Done gate) { transport_.setReady(std::move(gate)); }
 
   // What the media controls ask for.
   QCoro::Task<> play();
@@ -116,12 +97,12 @@ class PyloAudioHandler : public PlaybackHandler {
   QCoro::Task<> seekBy(qint64 offsetMs);
 
   // What is published.
-  const QList<MediaItem>& publishedQueue() const { return queue_; }
-  const std::optional<MediaItem>& publishedItem() const { return item_; }
-  const PublishedPlayback& publishedState() const { return state_; }
-  qint64 shownPosition() const;
-  int playTurn() const override { return playTurn_; }
-  bool pauseRequested() const override { return pauseRequested_; }
+  const QList<MediaItem>& publishedQueue() const { return published_.queue(); }
+  const std::optional<MediaItem>& publishedItem() const { return published_.item(); }
+  const PublishedPlayback& publishedState() const { return published_.state(); }
+  qint64 shownPosition() const { return published_.shownPosition(); }
+  int playTurn() const override { return transport_.playTurn(); }
+  bool pauseRequested() const override { return transport_.pauseRequested(); }
 
   // Hooks of the media session's own, installed by the wiring; empty by default. The
   // controller's hooks are those of PlaybackHandler.
@@ -141,38 +122,16 @@ class PyloAudioHandler : public PlaybackHandler {
   void seeked(qint64 positionMs);
 
  private:
-  QCoro::Task<> pauseWith(bool fade);
-  QCoro::Task<bool> startStands();
-  QCoro::Task<> indexReaches(int index);
+  // Moves to `index` at `fromMs` and starts the player unless the controller holds the jump.
+  QCoro::Task<PlayerResult> moveAndStart(int index, qint64 fromMs);
   void broadcastPlaybackEvent();
-  void publishShuffle();
-  void publishRepeat();
-  void publishItem(std::optional<int> index);
-  void publishQueue(QList<MediaItem> items);
-  void publishState(const PublishedPlayback& next);
-  bool waiting() const { return readWaiting && readWaiting(); }
-  bool held() const { return readHeld && readHeld(); }
-  std::optional<int> jumpingTo() const { return readJumpingTo ? readJumpingTo() : std::nullopt; }
-  std::optional<int> shownIndex() const;
-  PublishedProcessing shownProcessing(bool waiting);
-  QList<MediaControl> controls(bool playing) const;
 
-  TimerSource& timers_;
-  SlotKeepingShuffleOrder shuffleOrder_;
   TailPlayers tails_;
   MediaPlayer player_;
-  bool liveStopped_ = false;
-  Done ready_;
-  bool readyFlag_ = true;
-  bool busyShown_ = false;
-  // A restored song is named while no audio is loaded yet.
-  bool coldShown_ = false;
-  int playTurn_ = 0;
-  bool pauseRequested_ = false;
-  int pauseFades_ = 0;
-  QList<MediaItem> queue_;
-  std::optional<MediaItem> item_;
-  PublishedPlayback state_;
+  PlayOrder order_;
+  QueueSources sources_;
+  SessionTransport transport_;
+  SessionPublisher published_;
   bool wasPlaying_ = false;
 };
 

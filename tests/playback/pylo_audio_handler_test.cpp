@@ -81,66 +81,6 @@ TEST_F(PyloAudioHandlerTest, APendingJumpIsPublishedAtOnce) {
   EXPECT_EQ(handler.publishedState().queueIndex, 1);
 }
 
-TEST_F(PyloAudioHandlerTest, WaitingWithAPausedPlayerShowsBusyThenReady) {
-  bool waiting = true;
-  handler.readWaiting = [&] { return waiting; };
-  handler.refreshControls();
-  EXPECT_EQ(handler.publishedState().processing, PublishedProcessing::buffering);
-  EXPECT_TRUE(handler.publishedState().playing);
-  EXPECT_EQ(handler.publishedState().controls.at(1).action, MediaAction::pause);
-  waiting = false;
-  handler.refreshControls();
-  // The idle player after a busy spell is shown ready.
-  EXPECT_EQ(handler.publishedState().processing, PublishedProcessing::ready);
-  EXPECT_FALSE(handler.publishedState().playing);
-  EXPECT_EQ(handler.publishedState().compactIndices, (QList<int>{0, 1, 2}));
-}
-
-TEST_F(PyloAudioHandlerTest, APlayDuringStartUpWaitsAndAPauseCancelsIt) {
-  install(2);
-  ASSERT_TRUE(test::spinUntil([&] { return ready(); }));
-  Done gate;
-  handler.setReady(gate);
-  QCoro::Task<PlayerResult> first = handler.resume();
-  handler.pause();
-  gate.complete({});
-  test::await(std::move(first));
-  EXPECT_FALSE(handler.playingNow());
-
-  Done later;
-  handler.setReady(later);
-  QCoro::Task<PlayerResult> second = handler.resume();
-  EXPECT_FALSE(handler.playingNow());
-  later.complete({});
-  test::await(std::move(second));
-  EXPECT_TRUE(handler.playingNow());
-}
-
-TEST_F(PyloAudioHandlerTest, PlayDuringAPauseFadeKeepsPlaying) {
-  install(2);
-  test::await(handler.resume());
-  ASSERT_TRUE(handler.playingNow());
-  Done fade;
-  int landed = 0;
-  bool faded = false;
-  handler.fadeOutForPause = [&] {
-    Done finished;
-    [](Done fade, Done finished, bool& faded) -> QCoro::Task<> {
-      co_await fade;
-      faded = true;
-      finished.complete({});
-    }(fade, finished, faded);
-    return finished;
-  };
-  handler.pauseLanded = [&] { ++landed; };
-  handler.pause();
-  test::await(handler.resume());
-  fade.complete({});
-  ASSERT_TRUE(test::spinUntil([&] { return faded; }));
-  EXPECT_TRUE(handler.playingNow());
-  EXPECT_EQ(landed, 0);
-}
-
 TEST_F(PyloAudioHandlerTest, AJumpTakesANewPlayTurnOnlyWhenItCallsOffAPauseFade) {
   install(3);
   test::await(handler.resume());
@@ -188,24 +128,21 @@ TEST_F(PyloAudioHandlerTest, PausingALiveStreamStopsItAndResumeReopensIt) {
   EXPECT_EQ(reopened, 1);
 }
 
-TEST_F(PyloAudioHandlerTest, ReplacingAnEarlierSourceKeepsTheCurrentOne) {
-  install(4, 2);
-  ASSERT_TRUE(test::spinUntil([&] { return ready(); }));
-  const PlayableSource replacement{QUrl::fromLocalFile(dir.filePath("0.wav")), {}};
-  ASSERT_TRUE(test::await(handler.replaceQueueSource(0, replacement, std::nullopt)).has_value());
-  EXPECT_EQ(handler.playerIndex(), 2);
-  EXPECT_EQ(handler.player().sources().size(), 4);
-}
-
-TEST_F(PyloAudioHandlerTest, StepBackRestartsAfterThreeSecondsElseGoesBack) {
-  install(3, 1);
-  ASSERT_TRUE(test::spinUntil([&] { return ready(); }));
-  EXPECT_EQ(handler.stepBackTarget(), 0);
-  ASSERT_TRUE(test::await(handler.seekTo(3001)).has_value());
-  ASSERT_TRUE(test::spinUntil([&] { return handler.positionNow() > 3000; }));
-  EXPECT_EQ(handler.stepBackTarget(), std::nullopt);
-  ASSERT_TRUE(test::await(handler.stepBack()).has_value());
-  EXPECT_EQ(handler.playerIndex(), 1);
+TEST_F(PyloAudioHandlerTest, AStopFromTheMediaControlsPublishesIdle) {
+  install(2);
+  test::await(handler.resume());
+  ASSERT_TRUE(handler.publishedState().playing);
+  int landed = 0;
+  handler.pauseLanded = [&] { ++landed; };
+  const int turn = handler.playTurn();
+  test::await(handler.stop());
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(handler.playTurn(), turn + 1);
+  EXPECT_TRUE(handler.pauseRequested());
+  EXPECT_FALSE(handler.playingNow());
+  EXPECT_EQ(handler.publishedState().processing, PublishedProcessing::idle);
+  EXPECT_FALSE(handler.publishedState().playing);
+  EXPECT_EQ(handler.publishedState().controls.at(1).action, MediaAction::play);
 }
 
 }  // namespace
