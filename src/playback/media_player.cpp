@@ -1,11 +1,6 @@
 #include "playback/media_player.h"
 
-#include <QDebug>
-#include <QMetaObject>
-#include <clocale>
 #include <cmath>
-
-#include <mpv/client.h>
 
 namespace pylo {
 
@@ -14,90 +9,24 @@ namespace {
 constexpr double minSpeed = 0.25;
 constexpr double maxSpeed = 4.0;
 
-enum ObservedProperty : uint64_t { timePosProperty = 1, durationProperty, icyTitleProperty };
-
-// Runs on one of mpv's threads: it only posts, the UI thread drains the events.
-void wakeup(void* context) {
-  QMetaObject::invokeMethod(static_cast<QObject*>(context), "drainEvents", Qt::QueuedConnection);
-}
-
-QString seconds(qint64 ms) { return QString::number(double(ms) / 1000.0, 'f', 3); }
-
 // mpv's soft volume is cubic: its percentage v gives an amplitude of (v / 100)^3.
 double mpvVolumeOf(double linear) { return 100.0 * std::cbrt(linear); }
 
-int setOption(mpv_handle* mpv, const char* name, const char* value) {
-  return mpv_set_option_string(mpv, name, value);
-}
+PlayerResult noMpv() { return PlayerResult(Unexpected{PlayerError{PlayerFailure::engine, "no mpv"}}); }
 
 }  // namespace
 
-MediaPlayer::MediaPlayer(MediaPlayerOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)) {
-  // mpv refuses to start unless numbers are formatted the C way.
-  std::setlocale(LC_NUMERIC, "C");
-  mpv_ = mpv_create();
-  if (!mpv_) {
-    qWarning().noquote() << "Pylo: media player did not start (mpv_create failed)";
-    return;
-  }
-  const QByteArray ao = options_.audioOutput.toUtf8();
-  const std::pair<const char*, const char*> settings[] = {
-      // No user configuration, scripts, site helpers or key bindings: mpv plays what we give it.
-      {"config", "no"},
-      {"load-scripts", "no"},
-      {"ytdl", "no"},
-      {"input-default-bindings", "no"},
-      {"input-vo-keyboard", "no"},
-      {"osc", "no"},
-      {"load-stats-overlay", "no"},
-      {"load-osd-console", "no"},
-      {"load-auto-profiles", "no"},
-      {"load-unsafe-playlists", "no"},
-      // Its messages can hold request headers, so none reach the terminal or our log.
-      {"terminal", "no"},
-      {"msg-level", "all=no"},
-      {"video", "no"},
-      {"audio-display", "no"},
-      {"idle", "yes"},
-      {"keep-open", "no"},
-      {"gapless-audio", options_.gapless ? "yes" : "weak"},
-      {"prefetch-playlist", options_.gapless ? "yes" : "no"},
-      {"audio-pitch-correction", "no"},
-  };
-  for (const auto& [name, value] : settings) {
-    if (setOption(mpv_, name, value) < 0)
-      qWarning().noquote() << "Pylo: media player option refused (" << name << ")";
-  }
-  if (!ao.isEmpty() && setOption(mpv_, "ao", ao.constData()) < 0)
-    qWarning().noquote() << "Pylo: media player option refused (ao)";
-  if (!options_.pcmFile.isEmpty() && setOption(mpv_, "ao-pcm-file", options_.pcmFile.toUtf8().constData()) < 0)
-    qWarning().noquote() << "Pylo: media player option refused (ao-pcm-file)";
-  if (mpv_initialize(mpv_) < 0) {
-    qWarning().noquote() << "Pylo: media player did not start (mpv_initialize failed)";
-    mpv_terminate_destroy(mpv_);
-    mpv_ = nullptr;
-    return;
-  }
-  mpv_observe_property(mpv_, timePosProperty, "time-pos", MPV_FORMAT_DOUBLE);
-  mpv_observe_property(mpv_, durationProperty, "duration", MPV_FORMAT_DOUBLE);
-  mpv_observe_property(mpv_, icyTitleProperty, "metadata/by-key/icy-title", MPV_FORMAT_STRING);
+MediaPlayer::MediaPlayer(MediaPlayerOptions options, QObject* parent) : QObject(parent), mpv_(options) {
+  if (!mpv_.isAvailable()) return;
+  connect(&mpv_, &MpvSession::fileStarted, this, &MediaPlayer::onFileStarted);
+  connect(&mpv_, &MpvSession::fileLoaded, this, [this] { setProcessing(ProcessingState::ready); });
+  connect(&mpv_, &MpvSession::fileEnded, this, &MediaPlayer::onFileEnded);
+  connect(&mpv_, &MpvSession::positionObserved, this, &MediaPlayer::onPosition);
+  connect(&mpv_, &MpvSession::durationObserved, this, &MediaPlayer::onDuration);
+  connect(&mpv_, &MpvSession::icyTitleObserved, this, &MediaPlayer::onIcyTitle);
   applyPause();
   applyFilters();
-  mpv_set_wakeup_callback(mpv_, wakeup, this);
-}
-
-MediaPlayer::~MediaPlayer() {
-  if (!mpv_) return;
-  mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
-  mpv_terminate_destroy(mpv_);
-}
-
-bool MediaPlayer::isAllowedAddress(const QUrl& uri) {
-  if (!uri.isValid()) return false;
-  if (uri.isLocalFile()) return !uri.toLocalFile().isEmpty() && uri.toLocalFile().startsWith('/');
-  const QString scheme = uri.scheme().toLower();
-  return (scheme == "http" || scheme == "https") && !uri.host().isEmpty();
+  mpv_.listen();
 }
 
 QList<PlayableSource> MediaPlayer::sources() const {
@@ -144,47 +73,12 @@ std::optional<int> MediaPlayer::neighbour(int step) const {
 std::optional<int> MediaPlayer::nextIndex() const { return neighbour(1); }
 std::optional<int> MediaPlayer::previousIndex() const { return neighbour(-1); }
 
-Unexpected<PlayerError> MediaPlayer::refused(const QString& message) const {
-  return Unexpected{PlayerError{PlayerFailure::refusedAddress, message}};
-}
-
-Expected<qint64, PlayerError> MediaPlayer::appendToMpv(const PlayableSource& source,
-                                                       std::optional<qint64> startMs, bool replace) {
-  if (!isAllowedAddress(source.uri)) return refused("not a local file or web address");
-  // A comma or line break would end the header inside mpv's list of header fields.
-  for (const QString& value : source.headers)
-    if (value.contains(',') || value.contains('\n')) return refused("header value not accepted");
-  const QByteArray target = source.uri.isLocalFile() ? source.uri.toLocalFile().toUtf8()
-                                                     : source.uri.toString(QUrl::FullyEncoded).toUtf8();
-  QStringList options;
-  if (startMs && *startMs > 0) options.append("start=" + seconds(*startMs));
-  if (!source.headers.isEmpty()) {
-    QStringList fields;
-    for (auto it = source.headers.cbegin(); it != source.headers.cend(); ++it)
-      fields.append(it.key() + ": " + it.value());
-    const QByteArray joined = fields.join(',').toUtf8();
-    options.append(QString("http-header-fields=%%1%%2").arg(joined.size()).arg(QString::fromUtf8(joined)));
-  }
-  const QByteArray optionText = options.join(',').toUtf8();
-  const char* args[] = {"loadfile", target.constData(), replace ? "replace" : "append",
-                        optionText.isEmpty() ? nullptr : optionText.constData(), nullptr};
-  const Unexpected<PlayerError> notTaken{PlayerError{PlayerFailure::engine, "mpv refused the file"}};
-  if (mpv_command(mpv_, args) < 0) return notTaken;
-  int64_t count = 0;
-  mpv_get_property(mpv_, "playlist-count", MPV_FORMAT_INT64, &count);
-  int64_t id = 0;
-  const QByteArray idName = QString("playlist/%1/id").arg(count - 1).toUtf8();
-  mpv_get_property(mpv_, idName.constData(), MPV_FORMAT_INT64, &id);
-  if (id == 0) return notTaken;
-  return qint64(id);
-}
-
 PlayerResult MediaPlayer::loadCurrent(qint64 startMs) {
   queuedKey_.reset();
   queuedEntry_ = 0;
   const std::optional<int> index = currentIndex();
   if (!index) return PlayerResult();
-  const Expected<qint64, PlayerError> entry = appendToMpv(slots_[*index].source, startMs, true);
+  const Expected<qint64, PlayerError> entry = loader_.append(slots_[*index].source, startMs, true);
   if (!entry && entry.error().kind == PlayerFailure::refusedAddress) return PlayerResult(Unexpected{entry.error()});
   positionMs_ = startMs;
   durationMs_.reset();
@@ -202,17 +96,16 @@ PlayerResult MediaPlayer::loadCurrent(qint64 startMs) {
 }
 
 void MediaPlayer::queueNext() {
-  if (!mpv_ || currentEntry_ == 0) return;
+  if (!mpv_.isAvailable() || currentEntry_ == 0) return;
   const std::optional<int> next = nextIndex();
   const std::optional<quint64> wanted = next ? std::optional<quint64>(slots_[*next].key) : std::nullopt;
   if (wanted == queuedKey_ && (queuedEntry_ != 0 || !wanted)) return;
   // Everything but the playing file leaves mpv's list; then the new next goes after it.
-  const char* clear[] = {"playlist-clear", nullptr};
-  mpv_command(mpv_, clear);
+  loader_.clearQueued();
   queuedKey_.reset();
   queuedEntry_ = 0;
   if (!next) return;
-  const Expected<qint64, PlayerError> entry = appendToMpv(slots_[*next].source, std::nullopt, false);
+  const Expected<qint64, PlayerError> entry = loader_.append(slots_[*next].source, std::nullopt, false);
   if (!entry) return;
   queuedEntry_ = *entry;
   queuedKey_ = wanted;
@@ -221,14 +114,11 @@ void MediaPlayer::queueNext() {
 QCoro::Task<PlayerResult> MediaPlayer::setSources(QList<PlayableSource> sources, int initialIndex,
                                                   qint64 initialPositionMs,
                                                   SlotKeepingShuffleOrder* order) {
-  if (!mpv_) co_return PlayerResult(Unexpected{PlayerError{PlayerFailure::engine, "no mpv"}});
+  if (!mpv_.isAvailable()) co_return noMpv();
   order_ = order;
   SlotKeepingShuffleOrder& layout = order_ ? *order_ : ownOrder_;
-  const char* stopArgs[] = {"stop", nullptr};
-  mpv_command(mpv_, stopArgs);
-  currentEntry_ = 0;
-  queuedKey_.reset();
-  queuedEntry_ = 0;
+  mpv_.command({"stop"});
+  forgetEntries();
   slots_.clear();
   slots_.reserve(sources.size());
   for (PlayableSource& source : sources) slots_.append(Slot{nextKey_++, std::move(source)});
@@ -304,7 +194,7 @@ QCoro::Task<PlayerResult> MediaPlayer::moveSource(int from, int to) {
 }
 
 QCoro::Task<PlayerResult> MediaPlayer::seek(qint64 positionMs, std::optional<int> index) {
-  if (!mpv_) co_return PlayerResult(Unexpected{PlayerError{PlayerFailure::engine, "no mpv"}});
+  if (!mpv_.isAvailable()) co_return noMpv();
   if (index && (*index < 0 || *index >= slots_.size()))
     co_return PlayerResult(Unexpected{PlayerError{PlayerFailure::badIndex, "seek index"}});
   const std::optional<int> before = currentIndex();
@@ -320,9 +210,8 @@ QCoro::Task<PlayerResult> MediaPlayer::seek(qint64 positionMs, std::optional<int
     const PlayerResult loaded = loadCurrent(positionMs);
     co_return PlayerResult(loaded);
   }
-  const QByteArray target = seconds(positionMs).toUtf8();
-  const char* args[] = {"seek", target.constData(), "absolute+exact", nullptr};
-  if (mpv_command(mpv_, args) < 0)
+  const QByteArray target = mpvSeconds(positionMs).toUtf8();
+  if (!mpv_.command({"seek", target.constData(), "absolute+exact"}))
     co_return PlayerResult(Unexpected{PlayerError{PlayerFailure::engine, "seek failed"}});
   positionMs_ = positionMs;
   emit positionChanged();
@@ -331,7 +220,7 @@ QCoro::Task<PlayerResult> MediaPlayer::seek(qint64 positionMs, std::optional<int
 }
 
 QCoro::Task<PlayerResult> MediaPlayer::play() {
-  if (!mpv_) co_return PlayerResult(Unexpected{PlayerError{PlayerFailure::engine, "no mpv"}});
+  if (!mpv_.isAvailable()) co_return noMpv();
   const bool changed = !playing_;
   playing_ = true;
   applyPause();
@@ -351,13 +240,8 @@ void MediaPlayer::pause() {
 }
 
 void MediaPlayer::stop() {
-  if (mpv_) {
-    const char* args[] = {"stop", nullptr};
-    mpv_command(mpv_, args);
-  }
-  currentEntry_ = 0;
-  queuedKey_.reset();
-  queuedEntry_ = 0;
+  mpv_.command({"stop"});
+  forgetEntries();
   pause();
   setProcessing(ProcessingState::idle);
 }
@@ -383,7 +267,7 @@ void MediaPlayer::setLoopMode(LoopMode mode) {
 
 void MediaPlayer::setSpeed(double speed) {
   speed_ = std::isfinite(speed) ? std::clamp(speed, minSpeed, maxSpeed) : 1.0;
-  if (mpv_) mpv_set_property(mpv_, "speed", MPV_FORMAT_DOUBLE, &speed_);
+  mpv_.setDouble("speed", speed_);
 }
 
 void MediaPlayer::setPitchKept(bool kept) {
@@ -394,56 +278,23 @@ void MediaPlayer::setPitchKept(bool kept) {
 
 void MediaPlayer::setVolume(double volume) {
   volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 1.0;
-  double mpvVolume = mpvVolumeOf(volume_);
-  if (mpv_) mpv_set_property(mpv_, "volume", MPV_FORMAT_DOUBLE, &mpvVolume);
+  mpv_.setDouble("volume", mpvVolumeOf(volume_));
 }
 
-void MediaPlayer::applyPause() {
-  if (!mpv_) return;
-  int paused = playing_ ? 0 : 1;
-  mpv_set_property(mpv_, "pause", MPV_FORMAT_FLAG, &paused);
-}
+void MediaPlayer::applyPause() { mpv_.setFlag("pause", !playing_); }
 
-void MediaPlayer::applyFilters() {
-  if (!mpv_) return;
-  const char* filters = pitchKept_ ? "scaletempo2" : "";
-  mpv_set_property_string(mpv_, "af", filters);
+void MediaPlayer::applyFilters() { mpv_.setText("af", pitchKept_ ? "scaletempo2" : ""); }
+
+void MediaPlayer::forgetEntries() {
+  currentEntry_ = 0;
+  queuedKey_.reset();
+  queuedEntry_ = 0;
 }
 
 void MediaPlayer::setProcessing(ProcessingState state) {
   if (processing_ == state) return;
   processing_ = state;
   emit processingStateChanged();
-}
-
-void MediaPlayer::drainEvents() {
-  if (!mpv_) return;
-  while (true) {
-    mpv_event* event = mpv_wait_event(mpv_, 0);
-    if (event->event_id == MPV_EVENT_NONE) return;
-    handleEvent(*event);
-  }
-}
-
-void MediaPlayer::handleEvent(const mpv_event& event) {
-  switch (event.event_id) {
-    case MPV_EVENT_START_FILE:
-      onFileStarted(static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id);
-      break;
-    case MPV_EVENT_FILE_LOADED:
-      setProcessing(ProcessingState::ready);
-      break;
-    case MPV_EVENT_END_FILE: {
-      const auto* end = static_cast<mpv_event_end_file*>(event.data);
-      onFileEnded(end->playlist_entry_id, end->reason, end->error);
-      break;
-    }
-    case MPV_EVENT_PROPERTY_CHANGE:
-      onPropertyChanged(event);
-      break;
-    default:
-      break;
-  }
 }
 
 void MediaPlayer::onFileStarted(qint64 entryId) {
@@ -467,57 +318,38 @@ void MediaPlayer::onFileStarted(qint64 entryId) {
   queueNext();
 }
 
-void MediaPlayer::onFileEnded(qint64 entryId, int reason, int error) {
+void MediaPlayer::onFileEnded(qint64 entryId, MpvEnd reason, const QString& error) {
   if (entryId != currentEntry_) return;
-  if (reason == MPV_END_FILE_REASON_ERROR) {
+  if (reason == MpvEnd::error) {
     // Stop here so that mpv does not also move on to the queued next: the caller decides.
-    const char* args[] = {"stop", nullptr};
-    mpv_command(mpv_, args);
-    currentEntry_ = 0;
-    queuedKey_.reset();
-    queuedEntry_ = 0;
+    mpv_.command({"stop"});
+    forgetEntries();
     setProcessing(ProcessingState::idle);
-    emit errorOccurred(PlayerError{PlayerFailure::engine, QString::fromUtf8(mpv_error_string(error))});
+    emit errorOccurred(PlayerError{PlayerFailure::engine, error});
     return;
   }
-  if (reason == MPV_END_FILE_REASON_EOF && queuedEntry_ == 0) {
+  if (reason == MpvEnd::endOfFile && queuedEntry_ == 0) {
     currentEntry_ = 0;
     setProcessing(ProcessingState::completed);
   }
 }
 
-void MediaPlayer::onPropertyChanged(const mpv_event& event) {
-  const auto* property = static_cast<mpv_event_property*>(event.data);
-  switch (event.reply_userdata) {
-    case timePosProperty: {
-      if (property->format != MPV_FORMAT_DOUBLE) return;
-      const qint64 ms = qint64(std::llround(*static_cast<double*>(property->data) * 1000.0));
-      if (ms == positionMs_) return;
-      positionMs_ = std::max<qint64>(0, ms);
-      emit positionChanged();
-      return;
-    }
-    case durationProperty: {
-      std::optional<qint64> ms;
-      if (property->format == MPV_FORMAT_DOUBLE)
-        ms = qint64(std::llround(*static_cast<double*>(property->data) * 1000.0));
-      if (ms == durationMs_) return;
-      durationMs_ = ms;
-      emit durationChanged();
-      return;
-    }
-    case icyTitleProperty: {
-      QString title;
-      if (property->format == MPV_FORMAT_STRING)
-        title = QString::fromUtf8(*static_cast<char**>(property->data));
-      if (title == icyTitle_) return;
-      icyTitle_ = title;
-      emit icyTitleChanged();
-      return;
-    }
-    default:
-      return;
-  }
+void MediaPlayer::onPosition(qint64 ms) {
+  if (ms == positionMs_) return;
+  positionMs_ = std::max<qint64>(0, ms);
+  emit positionChanged();
+}
+
+void MediaPlayer::onDuration(std::optional<qint64> ms) {
+  if (ms == durationMs_) return;
+  durationMs_ = ms;
+  emit durationChanged();
+}
+
+void MediaPlayer::onIcyTitle(const QString& title) {
+  if (title == icyTitle_) return;
+  icyTitle_ = title;
+  emit icyTitleChanged();
 }
 
 }  // namespace pylo

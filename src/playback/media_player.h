@@ -7,11 +7,10 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "playback/mpv_loader.h"
+#include "playback/mpv_session.h"
 #include "playback/queue_handler.h"
 #include "playback/slot_keeping_shuffle_order.h"
-
-struct mpv_handle;
-struct mpv_event;
 
 namespace pylo {
 
@@ -21,26 +20,17 @@ enum class ProcessingState { idle, loading, ready, completed };
 
 enum class DiscontinuityReason { autoAdvance, seek };
 
-struct MediaPlayerOptions {
-  // mpv's audio output; empty leaves mpv's own list of outputs, "null" in tests.
-  QString audioOutput;
-  // Every source is prepared as soon as it is next; without it only the current one.
-  bool gapless = true;
-  // Where the "pcm" output writes the rendered sound; only tests set it.
-  QString pcmFile;
-};
-
 // The media player on libmpv. It owns the source list, the shuffle order, the loop mode and the
 // index events; mpv only ever holds the current source and the one after it in play order, so
-// gapless playback comes from mpv's prefetch while the list's rules stay in our code.
+// gapless playback comes from mpv's prefetch while the list's rules stay in our code. The mpv
+// handle and its events are the session's; every source reaches mpv through the loader.
 class MediaPlayer : public QObject {
   Q_OBJECT
  public:
   explicit MediaPlayer(MediaPlayerOptions options = {}, QObject* parent = nullptr);
-  ~MediaPlayer() override;
 
   // Whether mpv started; a player without it fails every call.
-  bool isAvailable() const { return mpv_ != nullptr; }
+  bool isAvailable() const { return mpv_.isAvailable(); }
 
   // Replaces the list; `order` (kept by the caller) lays out the play order while shuffled.
   QCoro::Task<PlayerResult> setSources(QList<PlayableSource> sources, int initialIndex,
@@ -79,7 +69,7 @@ class MediaPlayer : public QObject {
   QString icyTitle() const { return icyTitle_; }
 
   // True for a local file or an http(s) address; nothing else reaches mpv.
-  static bool isAllowedAddress(const QUrl& uri);
+  static bool isAllowedAddress(const QUrl& uri) { return MpvLoader::isAllowedAddress(uri); }
 
  signals:
   void currentIndexChanged();
@@ -100,25 +90,23 @@ class MediaPlayer : public QObject {
     PlayableSource source;
   };
 
-  Q_INVOKABLE void drainEvents();
-  void handleEvent(const mpv_event& event);
   void onFileStarted(qint64 entryId);
-  void onFileEnded(qint64 entryId, int reason, int error);
-  void onPropertyChanged(const mpv_event& event);
+  void onFileEnded(qint64 entryId, MpvEnd reason, const QString& error);
+  void onPosition(qint64 ms);
+  void onDuration(std::optional<qint64> ms);
+  void onIcyTitle(const QString& title);
   PlayerResult loadCurrent(qint64 startMs);
   void queueNext();
-  // Checks the address and the header values, then hands the source to mpv; gives its entry id.
-  Expected<qint64, PlayerError> appendToMpv(const PlayableSource& source, std::optional<qint64> startMs,
-                                            bool replace);
+  // mpv's list is empty: nothing plays and nothing is queued.
+  void forgetEntries();
   std::optional<int> neighbour(int step) const;
   int indexOfKey(quint64 key) const;
   void setProcessing(ProcessingState state);
   void applyPause();
   void applyFilters();
-  Unexpected<PlayerError> refused(const QString& message) const;
 
-  MediaPlayerOptions options_;
-  mpv_handle* mpv_ = nullptr;
+  MpvSession mpv_;
+  MpvLoader loader_{mpv_};
   QList<Slot> slots_;
   quint64 nextKey_ = 1;
   SlotKeepingShuffleOrder* order_ = nullptr;

@@ -12,30 +12,6 @@
 namespace pylo {
 namespace {
 
-struct AddressCase {
-  const char* address;
-  bool allowed;
-};
-
-class MediaPlayerAddressTest : public ::testing::TestWithParam<AddressCase> {};
-
-TEST_P(MediaPlayerAddressTest, OnlyLocalFilesAndWebAddressesReachMpv) {
-  const QUrl uri(QString::fromUtf8(GetParam().address));
-  EXPECT_EQ(MediaPlayer::isAllowedAddress(uri), GetParam().allowed) << GetParam().address;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MediaPlayerAddressTest,
-                         ::testing::Values(AddressCase{"file:///music/a.flac", true},
-                                           AddressCase{"https://example.org/a.mp3?x=1", true},
-                                           AddressCase{"http://127.0.0.1:8080/s", true},
-                                           AddressCase{"edl://a.flac;b.flac", false},
-                                           AddressCase{"fd://3", false},
-                                           AddressCase{"av://lavfi:sine", false},
-                                           AddressCase{"data:audio/wav;base64,AAAA", false},
-                                           AddressCase{"ytdl://x", false},
-                                           AddressCase{"http:///nohost", false},
-                                           AddressCase{"", false}));
-
 struct Signals {
   std::vector<std::pair<DiscontinuityReason, std::optional<int>>> jumps;
   QList<PlayerError> errors;

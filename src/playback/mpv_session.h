@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+
+struct mpv_handle;
+struct mpv_event;
+
+namespace pylo {
+
+struct MediaPlayerOptions {
+  // mpv's audio output; empty leaves mpv's own list of outputs, "null" in tests.
+  QString audioOutput;
+  // Every source is prepared as soon as it is next; without it only the current one.
+  bool gapless = true;
+  // Where the "pcm" output writes the rendered sound; only tests set it.
+  QString pcmFile;
+};
+
+enum class MpvEnd { endOfFile, error, other };
+
+// mpv's text for a time in seconds.
+QString mpvSeconds(qint64 ms);
+
+// One mpv handle set up to play audio only, with nothing of the user's configuration, and its
+// events: mpv wakes us on one of its threads, the UI thread drains the events and reports them.
+class MpvSession : public QObject {
+  Q_OBJECT
+ public:
+  explicit MpvSession(const MediaPlayerOptions& options, QObject* parent = nullptr);
+  ~MpvSession() override;
+
+  // Whether mpv started; a session without it refuses every command.
+  bool isAvailable() const { return mpv_ != nullptr; }
+  // Starts reporting mpv's events; called once the owner has set its first properties.
+  void listen();
+
+  // False when mpv refused the command or did not start.
+  bool command(std::initializer_list<const char*> args);
+  void setFlag(const char* name, bool on);
+  void setDouble(const char* name, double value);
+  void setText(const char* name, const char* value);
+  qint64 intOf(const char* name) const;
+  QString textOf(const char* name) const;
+
+ signals:
+  void fileStarted(qint64 entryId);
+  void fileLoaded();
+  void fileEnded(qint64 entryId, MpvEnd reason, const QString& error);
+  void positionObserved(qint64 ms);
+  // None when mpv knows no duration.
+  void durationObserved(std::optional<qint64> ms);
+  void icyTitleObserved(const QString& title);
+
+ private:
+  Q_INVOKABLE void drainEvents();
+  void handleEvent(const mpv_event& event);
+  void onPropertyChanged(const mpv_event& event);
+
+  mpv_handle* mpv_ = nullptr;
+};
+
+}  // namespace pylo
