@@ -5,19 +5,12 @@
 #include <initializer_list>
 #include <optional>
 
+#include "playback/mpv_options.h"
+
 struct mpv_handle;
 struct mpv_event;
 
 namespace pylo {
-
-struct MediaPlayerOptions {
-  // mpv's audio output; empty leaves mpv's own list of outputs, "null" in tests.
-  QString audioOutput;
-  // Every source is prepared as soon as it is next; without it only the current one.
-  bool gapless = true;
-  // Where the "pcm" output writes the rendered sound; only tests set it.
-  QString pcmFile;
-};
 
 enum class MpvEnd { endOfFile, error, other };
 

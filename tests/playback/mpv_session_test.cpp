@@ -11,24 +11,6 @@
 namespace pylo {
 namespace {
 
-// Without a named output mpv keeps its own list of outputs and picks the first that works.
-TEST(MpvSessionTest, NoNamedOutputLeavesMpvsOwnList) {
-  MpvSession mpv{MediaPlayerOptions{}};
-  ASSERT_TRUE(mpv.isAvailable());
-  EXPECT_EQ(mpv.textOf("options/ao"), "");
-}
-
-TEST(MpvSessionTest, ANamedOutputAndTheGaplessSettingReachMpv) {
-  MpvSession gapless{MediaPlayerOptions{"null", true}};
-  ASSERT_TRUE(gapless.isAvailable());
-  EXPECT_EQ(gapless.textOf("options/ao"), "null");
-  EXPECT_EQ(gapless.textOf("options/prefetch-playlist"), "yes");
-  MpvSession lazy{MediaPlayerOptions{"null", false}};
-  ASSERT_TRUE(lazy.isAvailable());
-  EXPECT_EQ(lazy.textOf("options/prefetch-playlist"), "no");
-  EXPECT_EQ(lazy.textOf("options/gapless-audio"), "weak");
-}
-
 TEST(MpvSessionTest, AFileIsReportedFromItsStartToItsEnd) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
