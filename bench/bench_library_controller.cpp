@@ -3,56 +3,18 @@
 // same keystroke answered from the held results, and the songs tab's list after the songs changed.
 #include <benchmark/benchmark.h>
 
-#include <QRandomGenerator>
-#include <QStringList>
-
 #include <qcoro/qcorotask.h>
 
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "state/library/library_controller.h"
+#include "generated_library.h"
 
 namespace {
 
 using namespace pylo;
 
 constexpr int kSongs = 100000;
-
-QString generatedWords(QRandomGenerator& random, int maxWords) {
-  static const QStringList syllables = {u"la"_qs, u"mor"_qs, u"tin"_qs, u"ka"_qs, u"ves"_qs, u"ro"_qs,
-                                        u"shi"_qs, u"den"_qs, u"qua"_qs, u"bel"_qs, u"zu"_qs, u"nor"_qs};
-  QStringList words;
-  const int wordCount = 1 + int(random.bounded(maxWords));
-  for (int w = 0; w < wordCount; ++w) {
-    QString word;
-    const int length = 1 + int(random.bounded(4));
-    for (int s = 0; s < length; ++s) word += syllables[random.bounded(syllables.size())];
-    words.append(word);
-  }
-  return words.join(u' ');
-}
-
-TrackList generatedLibrary() {
-  QRandomGenerator random(11);
-  QStringList artists, albums;
-  for (int i = 0; i < 4000; ++i) artists.append(generatedWords(random, 2));
-  for (int i = 0; i < 9000; ++i) albums.append(generatedWords(random, 3));
-  TrackList list;
-  list.reserve(kSongs);
-  for (int i = 0; i < kSongs; ++i) {
-    Track track;
-    track.ref = u"/music/"_qs + QString::number(i % 900) + u"/song "_qs + QString::number(i) + u".flac"_qs;
-    track.id = u"local|"_qs + track.ref;
-    track.sourceId = u"local"_qs;
-    track.title = generatedWords(random, 5);
-    if (random.bounded(20) != 0) track.artist = artists[random.bounded(artists.size())];
-    if (random.bounded(10) != 0) track.album = albums[random.bounded(albums.size())];
-    track.durationMs = 60000 + random.bounded(300000);
-    track.added = 1'600'000'000'000LL + qint64(random.bounded(100'000'000)) * 1000;
-    list.append(makeTrack(std::move(track)));
-  }
-  return list;
-}
 
 // A source that answers the generated library from its first load, as a scan would.
 class GeneratedSource : public LibrarySource {
@@ -67,7 +29,7 @@ class GeneratedSource : public LibrarySource {
   bool lastLoadScanned() const override { return true; }
   QMap<QString, QString> markedFolders() const override { return {}; }
 
-  TrackList songs = generatedLibrary();
+  TrackList songs = bench::generatedLibrary(kSongs);
 };
 
 struct Library {

@@ -2,12 +2,10 @@
 // grouping, album and artist grouping, and one search keystroke (parse, match, rank, sort).
 #include <benchmark/benchmark.h>
 
-#include <QRandomGenerator>
-#include <QStringList>
-
 #include "domain/library/group_sort.h"
 #include "domain/library/library_search.h"
 #include "domain/library/song_view.h"
+#include "generated_library.h"
 
 namespace {
 
@@ -15,46 +13,8 @@ using namespace pylo;
 
 constexpr int kSongs = 100000;
 
-QString generatedWords(QRandomGenerator& random, int maxWords) {
-  static const QStringList syllables = {u"la"_qs,  u"mor"_qs, u"tin"_qs, u"ka"_qs,  u"ves"_qs, u"ro"_qs,
-                                        u"shi"_qs, u"den"_qs, u"qua"_qs, u"bel"_qs, u"zu"_qs,  u"nor"_qs,
-                                        u"pha"_qs, u"gle"_qs, u"tro"_qs, u"mi"_qs,  u"Sé"_qs,  u"Ён"_qs};
-  QStringList words;
-  const int wordCount = 1 + int(random.bounded(maxWords));
-  for (int w = 0; w < wordCount; ++w) {
-    QString word;
-    const int length = 1 + int(random.bounded(4));
-    for (int s = 0; s < length; ++s) word += syllables[random.bounded(syllables.size())];
-    if (w == 0) word[0] = word[0].toUpper();
-    words.append(word);
-  }
-  return words.join(u' ');
-}
-
 const TrackList& library() {
-  static const TrackList songs = [] {
-    QRandomGenerator random(7);
-    QStringList artists, albums;
-    for (int i = 0; i < 4000; ++i) artists.append(generatedWords(random, 2));
-    for (int i = 0; i < 9000; ++i) albums.append(generatedWords(random, 3));
-    TrackList list;
-    list.reserve(kSongs);
-    for (int i = 0; i < kSongs; ++i) {
-      Track track;
-      track.ref = u"/music/"_qs + QString::number(i % 900) + u"/song "_qs + QString::number(i) + u".flac"_qs;
-      track.id = u"local|"_qs + track.ref;
-      track.sourceId = u"local"_qs;
-      track.title = generatedWords(random, 5);
-      if (random.bounded(20) != 0) track.artist = artists[random.bounded(artists.size())];
-      if (random.bounded(10) != 0) track.album = albums[random.bounded(albums.size())];
-      track.durationMs = 60000 + random.bounded(300000);
-      if (random.bounded(5) != 0) track.year = 1960 + int(random.bounded(65));
-      if (random.bounded(3) != 0) track.trackNumber = 1 + int(random.bounded(15));
-      track.added = 1'600'000'000'000LL + qint64(random.bounded(100'000'000)) * 1000;
-      list.append(makeTrack(std::move(track)));
-    }
-    return list;
-  }();
+  static const TrackList songs = bench::generatedLibrary(kSongs);
   return songs;
 }
 
