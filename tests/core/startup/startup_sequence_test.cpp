@@ -27,7 +27,7 @@ class FakePlan : public StartupPlan {
 
   ~FakePlan() override {
     never.complete({});
-    test::spinUntil([] { return false; }, 20);
+    test::settle();
   }
 
   template <typename T>

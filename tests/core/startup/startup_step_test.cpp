@@ -60,7 +60,7 @@ TEST_F(StartupStepTest, AStepThatExceedsItsLimitFailsAtTheLimitAndDropsTheLateVa
   EXPECT_TRUE(result.error().timedOut);
   EXPECT_EQ(result.error().text(), QStringLiteral("Pylo could not get past \"system accent\": it stopped responding."));
   never.complete(3);
-  test::spinUntil([] { return false; }, 20);
+  test::settle();
   EXPECT_EQ(notes(), (QStringList{QStringLiteral("-> system accent"),
                                   QStringLiteral("   FAILED: system accent: TimeoutException after 30000 ms")}));
 }
@@ -70,7 +70,7 @@ TEST_F(StartupStepTest, ARealTimerFiresTheLimitOfAStepThatHangs) {
   auto hangs = [never]() -> QCoro::Task<StepOutcome<int>> { co_return co_await never; };
   const StepResult<int> result = await(runStep(QStringLiteral("services"), hangs, StepOptions{20ms, nullptr}));
   never.complete(0);
-  test::spinUntil([] { return false; }, 20);
+  test::settle();
   ASSERT_FALSE(result);
   EXPECT_TRUE(result.error().timedOut);
 }

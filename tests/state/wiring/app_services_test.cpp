@@ -226,7 +226,7 @@ TEST_P(FaultyStepTest, ReachesTheFailureScreenAndStopsTheWiring) {
   EXPECT_EQ(plan.failure->step, QStringLiteral("services"));
   EXPECT_TRUE(plan.failure->error.endsWith(QString::fromLatin1(GetParam().errorEnd))) << plan.failure->error.toStdString();
   never.complete({});
-  test::spinUntil([] { return false; }, 50);
+  test::settle();
   EXPECT_FALSE(servicesLines().contains(QStringLiteral("container")));
   EXPECT_EQ(plan.services, nullptr);
 }
