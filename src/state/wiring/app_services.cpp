@@ -252,7 +252,7 @@ bool AppServices::trackLiked(const Track& track) const {
 
 QCoro::Task<> AppServices::startLibraryOrRelease(ServicesBuild& build) {
   AppServices& services = *build.services;
-  if (build.inputs.preferences->getBool(QStringLiteral("onboardingDone")).value_or(false)) {
+  if (services.settingsStore()->onboardingDone()) {
     services.startLibraryInit();
   } else {
     // Onboarding loads the library later; nothing waits for it meanwhile. The last session
