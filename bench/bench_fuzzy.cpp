@@ -2,31 +2,19 @@
 // the rows' keys were prepared when the library was scanned, and every row is matched.
 #include <benchmark/benchmark.h>
 
-#include <QRandomGenerator>
-#include <QStringList>
 #include <vector>
 
 #include "core/text/fuzzy_match.h"
+#include "generated_library.h"
 
 namespace {
 
 constexpr int kTitles = 100000;
 
 QString generatedTitle(QRandomGenerator& random) {
-  static const QStringList syllables = {u"la"_qs,  u"mor"_qs, u"tin"_qs, u"ka"_qs,  u"ves"_qs, u"ro"_qs,
-                                        u"shi"_qs, u"den"_qs, u"qua"_qs, u"bel"_qs, u"zu"_qs,  u"nor"_qs,
-                                        u"pha"_qs, u"gle"_qs, u"tro"_qs, u"mi"_qs,  u"Sé"_qs,  u"Ён"_qs};
-  QStringList words;
-  const int wordCount = 1 + int(random.bounded(5));
-  for (int w = 0; w < wordCount; ++w) {
-    QString word;
-    const int length = 1 + int(random.bounded(4));
-    for (int s = 0; s < length; ++s) word += syllables[random.bounded(syllables.size())];
-    if (w == 0) word[0] = word[0].toUpper();
-    words.append(word);
-  }
-  if (random.bounded(4) == 0) words.append(u"(Live)"_qs);
-  return words.join(u' ');
+  QString title = pylo::bench::generatedWords(random, 5);
+  if (random.bounded(4) == 0) title += u" (Live)"_qs;
+  return title;
 }
 
 const std::vector<QString>& titles() {

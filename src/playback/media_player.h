@@ -68,9 +68,6 @@ class MediaPlayer : public QObject {
   double volume() const { return volume_; }
   QString icyTitle() const { return icyTitle_; }
 
-  // True for a local file or an http(s) address; nothing else reaches mpv.
-  static bool isAllowedAddress(const QUrl& uri) { return MpvLoader::isAllowedAddress(uri); }
-
  signals:
   void currentIndexChanged();
   void playingChanged();

@@ -84,14 +84,6 @@ qint64 MpvSession::intOf(const char* name) const {
   return qint64(value);
 }
 
-QString MpvSession::textOf(const char* name) const {
-  if (!mpv_) return {};
-  char* text = mpv_get_property_string(mpv_, name);
-  if (!text) return {};
-  const QString out = QString::fromUtf8(text);
-  mpv_free(text);
-  return out;
-}
 
 void MpvSession::drainEvents() {
   if (!mpv_) return;

@@ -36,7 +36,6 @@ class MpvSession : public QObject {
   void setDouble(const char* name, double value);
   void setText(const char* name, const char* value);
   qint64 intOf(const char* name) const;
-  QString textOf(const char* name) const;
 
  signals:
   void fileStarted(qint64 entryId);

@@ -135,7 +135,6 @@ class PlayerController : public QObject, public PlayerHooks {
   const AbLoop& abLoop() const { return loop_.loop(); }
   void cycleAbLoop() { loop_.cycle(position()); }
   void clearAbLoop() { loop_.clear(); }
-  bool applyAbLoop(qint64 positionMs) { return loop_.apply(positionMs); }
 
   // Remote output.
   void attachRemote(CastController* cast) { remote_.attach(cast); }
@@ -146,10 +145,6 @@ class PlayerController : public QObject, public PlayerHooks {
   // The casting controller reports that the connected device went away.
   void remoteDisconnected(bool wasPlaying, qint64 positionMs, const std::optional<QString>& trackId) {
     remote_.disconnected(wasPlaying, positionMs, trackId);
-  }
-  void fadeRemote(double level) { remote_.fadeVolume(level); }
-  void giveBackRemoteVolume(std::chrono::milliseconds after = std::chrono::milliseconds(0)) {
-    remote_.giveBackVolume(after);
   }
   bool remotePlayOnOpen() const { return remote_.playOnOpen(); }
   bool reloadingAfterCast() const { return remote_.reloadingAfterCast(); }

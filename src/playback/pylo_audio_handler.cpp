@@ -41,7 +41,7 @@ PyloAudioHandler::PyloAudioHandler(MediaPlayerOptions options, TimerSource& time
     emit playingChanged();
   });
   connect(&player_, &MediaPlayer::currentIndexChanged, this, [this] {
-    if (!(readHeld && readHeld())) published_.publishItem(player_.currentIndex());
+    published_.publishItemUnlessHeld(player_.currentIndex());
     broadcastPlaybackEvent();
     emit currentIndexChanged();
   });
@@ -124,7 +124,7 @@ QCoro::Task<PlayerResult> PyloAudioHandler::moveAndStart(int index, qint64 fromM
 void PyloAudioHandler::queueSettled() { published_.settled(); }
 
 void PyloAudioHandler::jumpChanged() {
-  if (!(readHeld && readHeld())) published_.publishItem(player_.currentIndex());
+  published_.publishItemUnlessHeld(player_.currentIndex());
   refreshControls();
 }
 

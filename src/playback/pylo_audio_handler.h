@@ -27,9 +27,6 @@ namespace pylo {
 class PyloAudioHandler : public PlaybackHandler {
   Q_OBJECT
  public:
-  static constexpr std::chrono::milliseconds indexWait = QueueSources::indexWait;
-  static constexpr qint64 restartThresholdMs = PlayOrder::restartThresholdMs;
-
   explicit PyloAudioHandler(MediaPlayerOptions options = {},
                             TimerSource& timers = TimerSource::system(), QObject* parent = nullptr);
 

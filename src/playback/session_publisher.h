@@ -74,6 +74,10 @@ class SessionPublisher : public QObject {
   bool publishColdItem(const MediaItem& item);
   // The item at `index` (or of the pending jump) becomes current.
   void publishItem(std::optional<int> index);
+  // The same, except while the queue is held.
+  void publishItemUnlessHeld(std::optional<int> index) {
+    if (!held()) publishItem(index);
+  }
   // Republishes the transport state from the player.
   void broadcast();
   // The last queue transaction ended.

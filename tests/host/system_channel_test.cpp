@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "support/async.h"
+#include "support/portal_colour.h"
 
 namespace pylo {
 namespace {
@@ -16,13 +17,7 @@ namespace {
 using test::await;
 using test::spinUntil;
 
-QDBusVariant rgb(double r, double g, double b) {
-  QDBusArgument argument;
-  argument.beginStructure();
-  argument << r << g << b;
-  argument.endStructure();
-  return QDBusVariant(QVariant::fromValue(argument));
-}
+QDBusVariant rgb(double r, double g, double b) { return QDBusVariant(test::portalRgb(r, g, b)); }
 
 // The settings interface of the desktop portal, as far as the accent goes.
 class FakePortal : public QObject, protected QDBusContext {

@@ -11,14 +11,15 @@
 
 namespace pylo {
 
-// The one gate between the error hooks and a crash-report service. This build has no such
-// service: the gate holds, records and sends nothing, and everyone calls it all the same.
 struct CrashReport {
   QString error;
   QString stack;
   bool fatal = false;
 };
 
+// The one gate between the error hooks and a crash-report service. This build has no such
+// service: `record` hands a report to the sink when one is set (only tests set one today),
+// and everyone calls the gate all the same.
 class CrashReports {
  public:
   static void record(const QString& error, const QString& stack, bool fatal);

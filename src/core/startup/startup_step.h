@@ -12,6 +12,7 @@
 
 #include "core/async/completion.h"
 #include "core/expected.h"
+#include "core/startup/crash_reports.h"
 #include "core/startup/startup_log.h"
 #include "core/util/timer_source.h"
 
@@ -61,11 +62,17 @@ struct StepEnd {
 };
 
 // Keeps the body alive until its coroutine has ended: a lambda's coroutine refers to it.
+// Bodies fail by their outcome; one that throws all the same (out of memory, a library's
+// own throw) fails its step at once with the error's shape, instead of at its time limit.
 template <typename T, typename Fn>
 QCoro::Task<> forwardStep(Fn body, Completion<StepEnd<T>> done) {
-  QCoro::Task<StepOutcome<T>> running = body();
-  StepOutcome<T> outcome = co_await std::move(running);
-  done.complete(StepEnd<T>{std::move(outcome)});
+  try {
+    QCoro::Task<StepOutcome<T>> running = body();
+    StepOutcome<T> outcome = co_await std::move(running);
+    done.complete(StepEnd<T>{std::move(outcome)});
+  } catch (...) {
+    done.complete(StepEnd<T>{StepOutcome<T>(stepFailed(errorShape(std::current_exception())))});
+  }
 }
 
 template <typename T>

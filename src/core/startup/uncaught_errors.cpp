@@ -14,6 +14,8 @@ QString textOf(const std::exception_ptr& error) {
   if (!error) return QStringLiteral("the program ended without an exception");
   try {
     std::rethrow_exception(error);
+  } catch (const FormatError&) {
+    // Its shape already holds its message and place.
   } catch (const std::exception& e) {
     return errorShape(error) + QStringLiteral(": ") + QString::fromUtf8(e.what());
   } catch (...) {

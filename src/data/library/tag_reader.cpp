@@ -143,7 +143,9 @@ void readMp4(const TagLib::MP4::Tag& tag, Reading& r) {
   }
 }
 
-void readXiph(TagLib::Ogg::XiphComment& tag, Reading& r) {
+// `blocks` are a FLAC file's picture blocks: they come before the comment's own pictures, and
+// the front cover wins wherever it is.
+void readXiph(TagLib::Ogg::XiphComment& tag, Reading& r, TagLib::List<TagLib::FLAC::Picture*> blocks = {}) {
   const TagLib::Ogg::FieldListMap& fields = tag.fieldListMap();
   if (const auto it = fields.find("COMPOSER"); it != fields.end() && !it->second.isEmpty()) {
     QStringList composers;
@@ -154,7 +156,8 @@ void readXiph(TagLib::Ogg::XiphComment& tag, Reading& r) {
   if (const auto it = fields.find("ISRC"); it != fields.end() && !it->second.isEmpty()) {
     r.isrc = readableText(qtText(it->second.front()));
   }
-  r.cover = flacCover(tag.pictureList());
+  blocks.append(tag.pictureList());
+  r.cover = flacCover(blocks);
 }
 
 void readApe(const TagLib::APE::Tag& tag, Reading& r) {
@@ -216,13 +219,11 @@ std::optional<Reading> readFileTags(const QString& path) {
   } else if (auto* mp4 = dynamic_cast<TagLib::MP4::File*>(file.get())) {
     if (mp4->tag()) readMp4(*mp4->tag(), r);
   } else if (auto* flac = dynamic_cast<TagLib::FLAC::File*>(file.get())) {
-    // The picture blocks and the comment's pictures are one list: the front cover wins wherever it is.
-    TagLib::List<TagLib::FLAC::Picture*> pictures = flac->pictureList();
     if (flac->hasXiphComment()) {
-      readXiph(*flac->xiphComment(), r);
-      pictures.append(flac->xiphComment()->pictureList());
+      readXiph(*flac->xiphComment(), r, flac->pictureList());
+    } else {
+      r.cover = flacCover(flac->pictureList());
     }
-    r.cover = flacCover(pictures);
   } else if (auto* vorbis = dynamic_cast<TagLib::Ogg::Vorbis::File*>(file.get())) {
     readXiph(*vorbis->tag(), r);
   } else if (auto* opus = dynamic_cast<TagLib::Ogg::Opus::File*>(file.get())) {

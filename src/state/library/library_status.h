@@ -8,6 +8,10 @@ namespace pylo {
 
 enum class LibraryStatus { loading, noFolders, permissionDenied, scanning, ready };
 QString libraryStatusText(LibraryStatus status);
+// A load or a scan is running (or, before the first load, about to run).
+inline bool loadingOrScanning(LibraryStatus status) {
+  return status == LibraryStatus::loading || status == LibraryStatus::scanning;
+}
 
 // What the one-line scan status is made of.
 struct ScanStatus {
@@ -19,7 +23,7 @@ struct ScanStatus {
   qint64 now = 0;
 
   bool hasScanCount() const {
-    return (status == LibraryStatus::loading || status == LibraryStatus::scanning) && found.has_value();
+    return loadingOrScanning(status) && found.has_value();
   }
   qsizetype songsFound() const { return hasScanCount() ? *found : visible; }
 };

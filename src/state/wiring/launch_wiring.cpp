@@ -29,9 +29,7 @@ std::unique_ptr<LaunchArrivals> LaunchArrivals::wire(const Host& host, ChannelEn
 }
 
 bool LaunchArrivals::libraryBusy() const {
-  if (loadStarted && !loadStarted()) return false;
-  const LibraryStatus status = library_.status();
-  return status == LibraryStatus::loading || status == LibraryStatus::scanning;
+  return (!loadStarted || loadStarted()) && loadingOrScanning(library_.status());
 }
 
 void LaunchArrivals::play(const QList<OpenedAudio>& files) {

@@ -129,8 +129,7 @@ void PlaybackWiring::prepareRestore(LibraryController& library, SettingsStore& s
   restore.enabled = [&settings] { return settings.resumeOn(); };
   restore.libraryEmpty = [&library] { return library.tracks().isEmpty(); };
   restore.libraryBusy = [&library, loadStarted = std::move(loadStarted)] {
-    if (loadStarted && !loadStarted()) return false;
-    return library.status() == LibraryStatus::loading || library.status() == LibraryStatus::scanning;
+    return (!loadStarted || loadStarted()) && loadingOrScanning(library.status());
   };
   restore.hasQueue = [this] { return player->hasQueue(); };
   restore.restore = [this, &library] { return session->restore(library.tracks()); };

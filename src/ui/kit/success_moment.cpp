@@ -156,8 +156,7 @@ void SuccessMomentState::play() {
   forward_ = true;
   timeline_.setEasingCurve(QEasingCurve::Linear);
   timeline_.setEndValue(1.0);
-  const PyloMotion* shown = motion ? motion : motionOf(this);
-  if (shown && shown->reduced()) {
+  if (reducedMotion()) {
     timeline_.setStartValue(drawShare);
     timeline_.setDuration(total - qRound(total * drawShare));
   } else {
@@ -179,10 +178,14 @@ void SuccessMomentState::retract() {
   timeline_.setEasingCurve(easeOutCubic());
   timeline_.setStartValue(from);
   timeline_.setEndValue(0.0);
-  const PyloMotion* shown = motion ? motion : motionOf(this);
-  timeline_.setDuration(PyloMotion::fastFor(shown && shown->reduced()));
+  timeline_.setDuration(PyloMotion::fastFor(reducedMotion()));
   reconfiguring_ = false;
   timeline_.start();
+}
+
+bool SuccessMomentState::reducedMotion() const {
+  const PyloMotion* shown = motion ? motion : motionOf(this);
+  return shown && shown->reduced();
 }
 
 void SuccessMomentState::settle() {

@@ -126,6 +126,8 @@ class SuccessMomentState : public QQuickItem {
   void retract();
   void settle();
   void setValue(double value);
+  // Whether the given motion, or else the engine's, asks for reduced motion.
+  bool reducedMotion() const;
 
   bool done_ = false;
   bool playOnFirstShow_ = false;

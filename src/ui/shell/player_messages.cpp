@@ -7,7 +7,6 @@ namespace pylo {
 
 void wirePlayerMessages(PlayerController& player, ToastQueue& toasts) {
   player.say = [&toasts](const QString& text) { toasts.show(text); };
-  player.sayFailure = [&toasts](const Track&, const QString& message, const QString&) { toasts.show(message); };
 }
 
 }  // namespace pylo

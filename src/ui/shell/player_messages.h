@@ -5,8 +5,8 @@ namespace pylo {
 class PlayerController;
 class ToastQueue;
 
-// The player's words to the user go to the toast queue. A failed song says its sentence
-// there too until the playback failure sheet exists.
+// The player's words to the user go to the toast queue. Without a failure hook of its own, the
+// player says a failed song's sentence through the same words.
 void wirePlayerMessages(PlayerController& player, ToastQueue& toasts);
 
 }  // namespace pylo

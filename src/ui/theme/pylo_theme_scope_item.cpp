@@ -13,7 +13,9 @@ void PyloScopeAccentQml::setAccent(const PyloScopeAccent& accent) {
 }
 
 PyloThemeScopeAttached::PyloThemeScopeAttached(QObject* attachee)
-    : QObject(attachee), item_(qobject_cast<QQuickItem*>(attachee)) {
+    : QObject(attachee),
+      item_(qobject_cast<QQuickItem*>(attachee)),
+      engineColours_(EngineObjects::find<PyloColorsQml>(qmlEngine(attachee))) {
   track();
 }
 
@@ -30,8 +32,7 @@ void PyloThemeScopeAttached::track() {
 }
 
 PaintColours* PyloThemeScopeAttached::colours() const {
-  if (scope_) return scope_->colours();
-  return EngineObjects::find<PyloColorsQml>(qmlEngine(item_ ? static_cast<QObject*>(item_) : parent()));
+  return scope_ ? scope_->colours() : engineColours_.data();
 }
 
 PyloScopeAccentQml* PyloThemeScopeAttached::accent() const { return scope_ ? scope_->accent() : nullptr; }

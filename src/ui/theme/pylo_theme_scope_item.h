@@ -52,6 +52,8 @@ class PyloThemeScopeAttached : public QObject {
   void track();
   QQuickItem* item_;
   QPointer<PyloThemeScopeItem> scope_;
+  // Outside any scope: the colours of the item's engine, looked up once.
+  QPointer<PaintColours> engineColours_;
   QList<QMetaObject::Connection> watches_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/async.h"
 #include "support/manual_timers.h"
 
@@ -47,6 +49,20 @@ TEST_F(StartupStepTest, AFailureBeforeTheFirstWaitFailsLikeALaterOne) {
   EXPECT_EQ(result.error().step, QStringLiteral("preferences"));
   EXPECT_EQ(result.error().text(), QStringLiteral("Pylo could not get past \"preferences\": disk gone"));
   EXPECT_EQ(notes(), (QStringList{QStringLiteral("-> preferences"), QStringLiteral("   FAILED: preferences: disk gone")}));
+}
+
+TEST_F(StartupStepTest, ABodyThatThrowsFailsItsStepAtOnceWithTheErrorsShape) {
+  Completion<int> gate;
+  auto throws = [&gate]() -> QCoro::Task<StepOutcome<int>> {
+    co_await gate;
+    throw std::runtime_error("lost");
+  };
+  QCoro::Task<StepResult<int>> step = runStep(QStringLiteral("services"), throws, manual);
+  gate.complete(1);
+  const StepResult<int> result = await(std::move(step));
+  ASSERT_FALSE(result);
+  EXPECT_FALSE(result.error().timedOut);
+  EXPECT_EQ(result.error().cause, QStringLiteral("std::runtime_error"));
 }
 
 TEST_F(StartupStepTest, AStepThatExceedsItsLimitFailsAtTheLimitAndDropsTheLateValue) {
