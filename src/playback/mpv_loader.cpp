@@ -40,7 +40,9 @@ Expected<qint64, PlayerError> MpvLoader::append(const PlayableSource& source, st
     options.append(QString("http-header-fields=%%1%%2").arg(joined.size()).arg(QString::fromUtf8(joined)));
   }
   const QByteArray optionText = options.join(',').toUtf8();
-  const char* mode = replace ? "replace" : "append";
+  // A queued next starts by itself when mpv already ran out of its list: a song shorter than
+  // the time the UI thread takes to hear of its end would otherwise leave playback stalled.
+  const char* mode = replace ? "replace" : "append-play";
   const bool taken = optionText.isEmpty() ? mpv_.command({"loadfile", target.constData(), mode})
                                           : mpv_.command({"loadfile", target.constData(), mode, optionText.constData()});
   const Unexpected<PlayerError> notTaken{PlayerError{PlayerFailure::engine, "mpv refused the file"}};

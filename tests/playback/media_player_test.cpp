@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "support/async.h"
 #include "support/audio_fixtures.h"
@@ -130,6 +131,30 @@ TEST_F(MediaPlayerTest, LoopOneRepeatsTheSameIndex) {
   ASSERT_TRUE(waitFor([&] { return seen.jumps.size() >= 1; }));
   EXPECT_EQ(seen.jumps[0].second, 0);
   EXPECT_EQ(player.currentIndex(), 0);
+}
+
+// A song shorter than the time the UI thread takes to hear of its end: mpv plays the queued
+// repeat and reaches the end of its own list before the next one is queued, so that one has to
+// start by itself.
+TEST(MediaPlayerBusyThread, LoopOneGoesOnAfterTheEngineRanOutOfQueuedSongs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("short.wav");
+  ASSERT_TRUE(test::makeTone(path, test::ToneSpec{0.05, 440, 8000, 1}));
+  // The pcm output renders as fast as it can, so the engine runs far ahead of the UI thread.
+  MediaPlayer player{MediaPlayerOptions{"pcm", true, dir.filePath("out.wav")}};
+  ASSERT_TRUE(player.isAvailable());
+  int advances = 0;
+  QObject::connect(&player, &MediaPlayer::positionDiscontinuity, [&](DiscontinuityReason reason, std::optional<int>) {
+    if (reason == DiscontinuityReason::autoAdvance) ++advances;
+  });
+  ASSERT_TRUE(test::await(player.setSources({PlayableSource{QUrl::fromLocalFile(path), {}}}, 0, 0, nullptr))
+                  .has_value());
+  player.setLoopMode(LoopMode::one);
+  test::await(player.play());
+  // The UI thread is busy elsewhere while the engine plays both copies it holds.
+  QThread::msleep(1500);
+  EXPECT_TRUE(test::spinUntil([&] { return advances >= 5; }, 15000)) << advances << " repeats";
 }
 
 TEST_F(MediaPlayerTest, ShuffledNeighboursFollowThePlayOrder) {
