@@ -1,10 +1,11 @@
 #include "data/library/audio_file_discovery.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -58,11 +59,42 @@ bool reachable(const QString& path) {
 
 }  // namespace
 
+namespace {
+
+// The modification time in ms since the epoch, none when the file cannot be read. Read without
+// QDateTime: a local time for every file reads the time zone again each time.
+std::optional<qint64> modifiedMs(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+}
+
+// The times of the files, in their order, read a slice at a time on every core.
+QList<std::optional<qint64>> modifiedTimes(const QStringList& paths) {
+  constexpr qsizetype slice = 1024;
+  QList<qsizetype> starts;
+  for (qsizetype from = 0; from < paths.size(); from += slice) starts.append(from);
+  const QList<QList<std::optional<qint64>>> parts = QtConcurrent::blockingMapped(starts, [&paths](qsizetype from) {
+    QList<std::optional<qint64>> times;
+    const qsizetype to = std::min(paths.size(), from + slice);
+    times.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) times.append(modifiedMs(paths[i]));
+    return times;
+  });
+  QList<std::optional<qint64>> out;
+  out.reserve(paths.size());
+  for (const QList<std::optional<qint64>>& part : parts) out.append(part);
+  return out;
+}
+
+}  // namespace
+
 Discovery walkFolders(const QStringList& roots, const QSet<QString>& skip) {
   Discovery out;
-  QSet<QString> seen;
+  // Each folder is walked once (by its device and inode), so no path can come up twice.
   QSet<FolderId> walked;
   QStringList stack;
+  QStringList found;
   for (const QString& root : roots) {
     if (!QFileInfo(root).isDir()) {
       out.missingRoots.append(root);
@@ -86,13 +118,15 @@ Discovery walkFolders(const QStringList& roots, const QSet<QString>& skip) {
         if (!skip.contains(path)) stack.append(path);
         continue;
       }
-      if (!info.isFile() || !isAudioFileName(path) || seen.contains(path)) continue;
-      const QDateTime modified = info.lastModified();
-      // A name in another encoding than UTF-8 decodes lossily and cannot be opened again.
-      if (!modified.isValid() && !reachable(path)) continue;
-      seen.insert(path);
-      out.files.append({path, modified.isValid() ? modified.toMSecsSinceEpoch() : 0});
+      if (info.isFile() && isAudioFileName(path)) found.append(path);
     }
+  }
+  const QList<std::optional<qint64>> times = modifiedTimes(found);
+  out.files.reserve(found.size());
+  for (qsizetype i = 0; i < found.size(); ++i) {
+    // A name in another encoding than UTF-8 decodes lossily and cannot be opened again.
+    if (!times[i] && !reachable(found[i])) continue;
+    out.files.append({found[i], times[i].value_or(0)});
   }
   return out;
 }

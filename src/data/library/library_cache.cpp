@@ -1,12 +1,16 @@
 #include "data/library/library_cache.h"
 
 #include <QFile>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <string>
 
 #include <boost/json.hpp>
 
 #include "core/json/json_writer.h"
 #include "core/storage/file_ops.h"
 #include "core/stores/stored_json.h"
+#include "domain/library/shared_texts.h"
 #include "domain/library/tag_text.h"
 
 namespace pylo {
@@ -71,6 +75,7 @@ CacheRead decodeLibraryCache(const QByteArray& text) {
   if (version < 3) return out;
 
   TrackList tracks;
+  SharedTexts shared;
   if (const json::value* rows = object.if_contains("tracks"); rows && rows->is_array()) {
     tracks.reserve(qsizetype(rows->get_array().size()));
     for (const json::value& row : rows->get_array()) {
@@ -78,7 +83,7 @@ CacheRead decodeLibraryCache(const QByteArray& text) {
         out.log.append(u"Pylo: skipped an unreadable cached track (type error: not an object)"_s);
         continue;
       }
-      Expected<Track, StoredValueError> track = Track::fromJson(row.get_object());
+      Expected<Track, StoredValueError> track = Track::fromJson(row.get_object(), shared);
       if (!track) {
         out.log.append(u"Pylo: skipped an unreadable cached track ("_s + track.error().shape() + u')');
         continue;
@@ -116,18 +121,40 @@ CacheRead readLibraryCache(const QString& path) {
 }
 
 QByteArray encodeLibraryCache(const TrackList& tracks, const QMap<QString, QString>& marked) {
-  json::object root;
-  root["v"] = libraryCacheVersion;
-  json::array rows;
-  rows.reserve(size_t(tracks.size()));
-  for (const TrackPtr& track : tracks) rows.emplace_back(track->toJson());
-  root["tracks"] = std::move(rows);
+  // The rows are printed a slice at a time on every core and joined in order: a whole JSON
+  // tree of the library would hold every song several times over, and take seconds to print.
+  constexpr qsizetype slice = 2000;
+  QList<qsizetype> starts;
+  for (qsizetype from = 0; from < tracks.size(); from += slice) starts.append(from);
+  QList<std::string> parts = QtConcurrent::blockingMapped(starts, [&tracks](qsizetype from) {
+    std::string out;
+    const qsizetype to = std::min(tracks.size(), from + slice);
+    for (qsizetype i = from; i < to; ++i) {
+      if (i > from) out += ',';
+      out += writeJson(tracks[i]->toJson());
+    }
+    return out;
+  });
+  std::string tail = "]";
   if (!marked.isEmpty()) {
     json::object map;
     for (auto it = marked.cbegin(); it != marked.cend(); ++it) map[toJsonString(it.key())] = toJsonString(it.value());
-    root["marked"] = std::move(map);
+    tail += ",\"marked\":" + writeJson(map);
   }
-  return writeJsonBytes(root);
+  tail += '}';
+  const std::string head = "{\"v\":" + std::to_string(libraryCacheVersion) + ",\"tracks\":[";
+  qsizetype size = qsizetype(head.size() + tail.size() + parts.size());
+  for (const std::string& part : parts) size += qsizetype(part.size());
+  QByteArray out;
+  out.reserve(size);
+  out.append(head.data(), qsizetype(head.size()));
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) out.append(',');
+    out.append(parts[i].data(), qsizetype(parts[i].size()));
+    std::string().swap(parts[i]);
+  }
+  out.append(tail.data(), qsizetype(tail.size()));
+  return out;
 }
 
 }  // namespace pylo

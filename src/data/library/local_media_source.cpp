@@ -7,6 +7,7 @@
 
 #include "core/storage/file_ops.h"
 #include "data/library/library_cache.h"
+#include "domain/library/shared_texts.h"
 
 namespace pylo {
 
@@ -27,24 +28,24 @@ bool isUnder(const QString& path, const QString& root) {
   return path.startsWith(prefix);
 }
 
-Track trackOf(const ParsedTrack& parsed) {
+Track trackOf(const ParsedTrack& parsed, SharedTexts& shared) {
   Track t;
   t.id = u"local|"_s + parsed.path;
   t.sourceId = LocalMediaSource::sourceId;
   t.ref = parsed.path;
   t.title = parsed.title;
-  t.artist = parsed.artist;
-  t.albumArtist = parsed.albumArtist;
-  t.composer = parsed.composer;
-  t.album = parsed.album;
-  t.genre = parsed.genre;
-  t.language = parsed.language;
+  t.artist = shared.of(parsed.artist);
+  t.albumArtist = shared.of(parsed.albumArtist);
+  t.composer = shared.of(parsed.composer);
+  t.album = shared.of(parsed.album);
+  t.genre = shared.of(parsed.genre);
+  t.language = shared.of(parsed.language);
   t.isrc = parsed.isrc;
   t.durationMs = parsed.durationMs;
   t.year = parsed.year;
   t.trackNumber = parsed.trackNumber;
   t.added = parsed.modified;
-  t.artPath = parsed.artPath;
+  if (parsed.artPath) t.artPath = shared.of(*parsed.artPath);
   t.tagged = parsed.tagged;
   return t;
 }
@@ -191,8 +192,9 @@ QCoro::Task<LibraryLoad> LocalMediaSource::rescan(QSet<QString> forceRefs) {
   TrackList next;
   next.reserve(files.size());
   qsizetype readIndex = 0;
+  SharedTexts shared;
   for (qsizetype i = 0; i < files.size(); ++i) {
-    next.append(kept[i] ? kept[i] : makeTrack(trackOf(parsed->at(readIndex++))));
+    next.append(kept[i] ? kept[i] : makeTrack(trackOf(parsed->at(readIndex++), shared)));
   }
   // The songs of a root that is not there (an unplugged drive) are not gone: keep them.
   if (previous && !missingRoots.isEmpty()) {

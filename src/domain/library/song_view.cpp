@@ -8,6 +8,7 @@
 
 #include "core/json/json_writer.h"
 #include "core/text/app_words.h"
+#include "domain/library/shared_texts.h"
 #include "core/text/formatting.h"
 #include "core/text/letter_case.h"
 #include "core/text/word_joiners.h"
@@ -177,7 +178,10 @@ SongKeys SongKeys::of(const Track& track) {
 SongKeyIndex SongKeyIndex::of(const TrackList& tracks) {
   SongKeyIndex index;
   index.keys_.reserve(tracks.size());
-  for (const TrackPtr& track : tracks) index.keys_.insert(track.get(), SongKeys::of(*track));
+  // Songs that share an artist or album text share its key too.
+  SharedLowerCase lower;
+  for (const TrackPtr& track : tracks)
+    index.keys_.insert(track.get(), SongKeys{lower.of(track->title), lower.of(track->artist), lower.of(track->album)});
   return index;
 }
 

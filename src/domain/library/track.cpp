@@ -6,6 +6,7 @@
 #include "core/stores/stored_json.h"
 #include "core/text/app_words.h"
 #include "core/text/word_joiners.h"
+#include "domain/library/shared_texts.h"
 
 namespace pylo {
 
@@ -32,7 +33,7 @@ namespace {
 // error naming the key.
 class Reader {
  public:
-  explicit Reader(const json::object& map) : map_(map) {}
+  Reader(const json::object& map, SharedTexts* shared) : map_(map), shared_(shared) {}
 
   const std::optional<StoredValueError>& error() const { return error_; }
 
@@ -56,6 +57,21 @@ class Reader {
   }
 
   QString text(std::string_view key) { return optionalText(key).value_or(QString()); }
+
+  // A text that many songs may share: kept once when the reader has shared texts.
+  std::optional<QString> optionalShared(std::string_view key) {
+    if (!shared_) return optionalText(key);
+    const json::value* v = map_.if_contains(key);
+    if (!v) return std::nullopt;
+    if (!v->is_string()) {
+      fail(key);
+      return std::nullopt;
+    }
+    const json::string& s = v->get_string();
+    return shared_->fromUtf8(std::string_view(s.data(), s.size()));
+  }
+
+  QString shared(std::string_view key) { return optionalShared(key).value_or(QString()); }
 
   std::optional<qint64> number(std::string_view key) {
     const json::value* v = map_.if_contains(key);
@@ -87,6 +103,7 @@ class Reader {
   }
 
   const json::object& map_;
+  SharedTexts* shared_;
   std::optional<StoredValueError> error_;
 };
 
@@ -96,19 +113,25 @@ void putIfNotEmpty(json::object& out, std::string_view key, const QString& value
 
 }  // namespace
 
-Expected<Track, StoredValueError> Track::fromJson(const json::object& map) {
-  Reader in(map);
+Expected<Track, StoredValueError> Track::fromJson(const json::object& map) { return read(map, nullptr); }
+
+Expected<Track, StoredValueError> Track::fromJson(const json::object& map, SharedTexts& shared) {
+  return read(map, &shared);
+}
+
+Expected<Track, StoredValueError> Track::read(const json::object& map, SharedTexts* shared) {
+  Reader in(map, shared);
   Track t;
   t.id = in.requiredText("id");
   t.ref = in.requiredText("ref");
   t.title = in.requiredText("title");
-  t.sourceId = in.optionalText("src").value_or(QStringLiteral("local"));
-  t.artist = in.text("artist");
-  t.albumArtist = in.text("aartist");
-  t.composer = in.text("comp");
-  t.album = in.text("album");
-  t.genre = in.text("genre");
-  t.language = in.text("lang");
+  t.sourceId = in.optionalShared("src").value_or(QStringLiteral("local"));
+  t.artist = in.shared("artist");
+  t.albumArtist = in.shared("aartist");
+  t.composer = in.shared("comp");
+  t.album = in.shared("album");
+  t.genre = in.shared("genre");
+  t.language = in.shared("lang");
   if (const json::value* isrc = map.if_contains("isrc"); isrc && isrc->is_string()) t.isrc = jsonText(isrc->get_string());
   t.durationMs = in.number("dur").value_or(0);
   t.year = in.smallNumber("year");
@@ -116,7 +139,7 @@ Expected<Track, StoredValueError> Track::fromJson(const json::object& map) {
   t.ta = in.number("ta");
   t.tb = in.number("tb");
   t.added = in.number("added").value_or(0);
-  t.artPath = in.optionalText("art");
+  t.artPath = in.optionalShared("art");
   t.tagged = in.boolean("tagged").value_or(true);
   if (in.error()) return Unexpected{*in.error()};
   return t;

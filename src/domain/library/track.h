@@ -13,6 +13,8 @@
 
 namespace pylo {
 
+class SharedTexts;
+
 // The two colours of the placeholder cover, each ARGB (alpha in the top byte).
 struct ArtGradient {
   quint32 first = 0;
@@ -61,6 +63,8 @@ struct Track {
 
   // A type error names the offending key.
   static Expected<Track, StoredValueError> fromJson(const boost::json::object& map);
+  // The same, keeping texts that repeat over songs (names, genres, cover folders) once.
+  static Expected<Track, StoredValueError> fromJson(const boost::json::object& map, SharedTexts& shared);
   boost::json::object toJson() const;
   Track copyWith(const TrackChanges& changes) const;
 
@@ -71,6 +75,9 @@ struct Track {
   ArtGradient gradient() const;
   bool hasArtwork() const;
   qint64 durationSec() const;
+
+ private:
+  static Expected<Track, StoredValueError> read(const boost::json::object& map, SharedTexts* shared);
 };
 
 using TrackPtr = std::shared_ptr<const Track>;

@@ -8,6 +8,7 @@
 
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
+#include "core/util/heap_memory.h"
 #include "core/util/timer_source.h"
 
 namespace pylo {
@@ -208,6 +209,8 @@ QCoro::Task<bool> LibraryScan::loadFirst() {
   const LibraryLoad loaded = co_await load;
   if (loaded) {
     setTracks(loaded.value());
+    // Reading the cache or the files freed far more than the library keeps.
+    releaseFreedMemory();
     if (source_.lastLoadScanned()) writeLastScanAt();
   } else {
     logLine(QStringLiteral("library init failed"), loaded.error().message);
@@ -248,6 +251,7 @@ QCoro::Task<> LibraryScan::passes(bool first) {
     const LibraryLoad scanned = co_await scan;
     if (scanned) {
       setTracks(scanned.value());
+      releaseFreedMemory();
       writeLastScanAt();
     } else {
       logLine(QStringLiteral("scan failed"), scanned.error().message);
