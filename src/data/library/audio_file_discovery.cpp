@@ -2,11 +2,11 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <boost/json.hpp>
@@ -89,6 +89,38 @@ QList<std::optional<qint64>> modifiedTimes(const QStringList& paths) {
 
 }  // namespace
 
+namespace {
+
+// Reads one folder straight from its directory: a file's kind comes from the entry itself, so
+// only links (and file systems that do not say) cost a stat.
+void readFolder(const QString& folder, const QSet<QString>& skip, QStringList& folders, QStringList& files) {
+  const QByteArray encoded = QFile::encodeName(folder);
+  DIR* dir = ::opendir(encoded.constData());
+  if (!dir) return;
+  const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+  while (const dirent* entry = ::readdir(dir)) {
+    // ".", ".." and hidden entries.
+    if (entry->d_name[0] == '.') continue;
+    unsigned char type = entry->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+      struct stat info {};
+      const QByteArray target = encoded + '/' + entry->d_name;
+      if (::stat(target.constData(), &info) != 0) continue;
+      type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    if (type != DT_DIR && type != DT_REG) continue;
+    const QString path = prefix + QFile::decodeName(entry->d_name);
+    if (type == DT_DIR) {
+      if (!skip.contains(path)) folders.append(path);
+    } else if (isAudioFileName(path)) {
+      files.append(path);
+    }
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
 Discovery walkFolders(const QStringList& roots, const QSet<QString>& skip) {
   Discovery out;
   // Each folder is walked once (by its device and inode), so no path can come up twice.
@@ -107,19 +139,7 @@ Discovery walkFolders(const QStringList& roots, const QSet<QString>& skip) {
     const std::optional<FolderId> id = folderIdOf(folder);
     if (!id || walked.contains(*id)) continue;
     walked.insert(*id);
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-      entries.next();
-      const QFileInfo info = entries.fileInfo();
-      const QString name = info.fileName();
-      if (name.startsWith(u'.')) continue;
-      const QString path = info.filePath();
-      if (info.isDir()) {
-        if (!skip.contains(path)) stack.append(path);
-        continue;
-      }
-      if (info.isFile() && isAudioFileName(path)) found.append(path);
-    }
+    readFolder(folder, skip, stack, found);
   }
   const QList<std::optional<qint64>> times = modifiedTimes(found);
   out.files.reserve(found.size());

@@ -33,7 +33,7 @@ Track trackOf(const ParsedTrack& parsed, SharedTexts& shared) {
   t.id = u"local|"_s + parsed.path;
   t.sourceId = LocalMediaSource::sourceId;
   t.ref = parsed.path;
-  t.title = parsed.title;
+  t.title = shared.of(parsed.title);
   t.artist = shared.of(parsed.artist);
   t.albumArtist = shared.of(parsed.albumArtist);
   t.composer = shared.of(parsed.composer);

@@ -393,8 +393,9 @@ QCoro::Task<ParseResult> parseFilesInWorker(QList<DiscoveredAudio> files, QStrin
   s->results.resize(s->jobs.size());
   if (s->progress) s->progress(0, s->total);
 
-  const int cores = s->options.parallel > 0 ? s->options.parallel : std::max(1, QThread::idealThreadCount());
-  const int runners = int(std::min<qsizetype>(cores, s->jobs.size()));
+  // Two jobs per core unless told: one runs while the other's result goes through the UI thread.
+  const int inFlight = s->options.parallel > 0 ? s->options.parallel : 2 * std::max(1, QThread::idealThreadCount());
+  const int runners = int(std::min<qsizetype>(inFlight, s->jobs.size()));
   s->running = runners;
   for (int i = 0; i < runners; ++i) scanRunner(s);
   co_await s->finished;

@@ -59,7 +59,7 @@ struct TagReadOptions {
   std::chrono::milliseconds jobDeadline{90'000};
   std::chrono::milliseconds fileDeadline{30'000};
   // Jobs in flight at once; results still arrive in input order.
-  int parallel = 0;  // 0: the number of cores
+  int parallel = 0;  // jobs at a time; 0: two per core
   // Reads one file; empty: parseOne. Tests put slow or failing readers here.
   std::function<ParsedTrack(const DiscoveredAudio&, CoverSaver&)> readFile;
   // The deadlines' clock; none: the event loop's timers.

@@ -7,8 +7,8 @@
 
 namespace pylo {
 
-// Equal texts of many songs kept once: a library's artists, albums, genres and folders of
-// covers repeat over thousands of songs. One per load or scan, on one thread.
+// Equal texts of many songs kept once: a library's artists, albums, genres, covers and common
+// titles repeat over thousands of songs. One per load or scan, on one thread.
 class SharedTexts {
  public:
   // The text of UTF-8 bytes that stay valid while this object is used (a parsed document's).

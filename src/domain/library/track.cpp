@@ -73,6 +73,15 @@ class Reader {
 
   QString shared(std::string_view key) { return optionalShared(key).value_or(QString()); }
 
+  QString requiredShared(std::string_view key) {
+    if (!shared_) return requiredText(key);
+    if (const json::value* v = map_.if_contains(key); !v || !v->is_string()) {
+      fail(key);
+      return {};
+    }
+    return shared(key);
+  }
+
   std::optional<qint64> number(std::string_view key) {
     const json::value* v = map_.if_contains(key);
     if (!v) return std::nullopt;
@@ -124,7 +133,7 @@ Expected<Track, StoredValueError> Track::read(const json::object& map, SharedTex
   Track t;
   t.id = in.requiredText("id");
   t.ref = in.requiredText("ref");
-  t.title = in.requiredText("title");
+  t.title = in.requiredShared("title");
   t.sourceId = in.optionalShared("src").value_or(QStringLiteral("local"));
   t.artist = in.shared("artist");
   t.albumArtist = in.shared("aartist");

@@ -64,7 +64,8 @@ void LibraryScan::watchProgress() {
     progressChanged();
   };
   source_.onFound = [this](const QStringList& refs) {
-    const auto show = onShow(readNonMusic());
+    if (!passShows_) passShows_ = onShow(readNonMusic());
+    const auto& show = *passShows_;
     const qsizetype passing =
         show ? std::count_if(refs.begin(), refs.end(), [&](const QString& ref) { return show(ref); }) : refs.size();
     foundCount_ = foundCount_.value_or(0) + passing;
@@ -88,6 +89,7 @@ void LibraryScan::progressChanged() {
 
 void LibraryScan::startScanCount() {
   foundCount_.reset();
+  passShows_.reset();
   progressDone_ = 0;
   progressTotal_ = 0;
 }

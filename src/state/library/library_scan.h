@@ -97,6 +97,8 @@ class LibraryScan {
   int progressDone_ = 0;
   int progressTotal_ = 0;
   std::optional<qsizetype> foundCount_;
+  // Which found files count, judged by the folder rules as the pass began.
+  std::optional<std::function<bool(const QString& ref)>> passShows_;
   qint64 externalChanges_ = 0;
   std::optional<Done> pass_;
   bool rescanAgain_ = false;

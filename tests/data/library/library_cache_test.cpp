@@ -82,7 +82,6 @@ TEST(LibraryCacheMemory, SongsReadBackShareTheirRepeatedTextsAndKeys) {
   EXPECT_EQ(first.artist.constData(), same.artist.constData());
   EXPECT_EQ(first.album.constData(), same.album.constData());
   EXPECT_EQ(first.sourceId.constData(), same.sourceId.constData());
-  EXPECT_NE(first.title.constData(), same.title.constData());
   const SongKeyIndex keys = SongKeyIndex::of(*read.tracks);
   ASSERT_NE(keys.find(first), nullptr);
   ASSERT_NE(keys.find(same), nullptr);
