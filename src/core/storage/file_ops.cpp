@@ -57,12 +57,17 @@ StorageResult<> makeParentFolder(const QString& path) {
                  QFileInfo::exists(parent) ? QStringLiteral("not a folder") : QStringLiteral("mkpath failed"));
 }
 
-StorageResult<> writeWhole(const QString& path, const QByteArray& bytes, bool sync) {
+StorageResult<> writeWhole(const QString& path, const QList<QByteArray>& pieces, bool sync) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return failure(StorageFailure::writeFailed, QStringLiteral("cannot open"), path, file.errorString());
   }
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
+  for (const QByteArray& piece : pieces) {
+    if (file.write(piece) != piece.size()) {
+      return failure(StorageFailure::writeFailed, QStringLiteral("cannot write"), path, file.errorString());
+    }
+  }
+  if (!file.flush()) {
     return failure(StorageFailure::writeFailed, QStringLiteral("cannot write"), path, file.errorString());
   }
   if (sync && !syncToDisk(file)) {
@@ -132,9 +137,13 @@ StorageResult<std::optional<QString>> readTextFile(const QString& path) {
 }
 
 StorageResult<> writeFileAtomically(const QString& path, const QByteArray& bytes, const RenameStep& rename) {
+  return writeFileAtomically(path, QList<QByteArray>{bytes}, rename);
+}
+
+StorageResult<> writeFileAtomically(const QString& path, const QList<QByteArray>& pieces, const RenameStep& rename) {
   if (auto made = makeParentFolder(path); !made) return made;
   const QString sibling = newSiblingOf(path);
-  if (auto written = writeWhole(sibling, bytes, true); !written) {
+  if (auto written = writeWhole(sibling, pieces, true); !written) {
     // A part written on a full disk would hold the space that every later write needs.
     QFile::remove(sibling);
     return written;
@@ -147,7 +156,7 @@ StorageResult<> writeFileAtomically(const QString& path, const QByteArray& bytes
 
 StorageResult<> writeFileInPlace(const QString& path, const QByteArray& bytes) {
   if (auto made = makeParentFolder(path); !made) return made;
-  return writeWhole(path, bytes, false);
+  return writeWhole(path, {bytes}, false);
 }
 
 StorageResult<> removeFile(const QString& path) {

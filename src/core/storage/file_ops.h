@@ -23,6 +23,9 @@ StorageResult<std::optional<QString>> readTextFile(const QString& path);
 // A sibling that cannot be written whole is removed again; the target stays as it was.
 // An empty `rename` uses the file system's rename.
 StorageResult<> writeFileAtomically(const QString& path, const QByteArray& bytes, const RenameStep& rename = {});
+// The same for content made in pieces, written one after the other.
+StorageResult<> writeFileAtomically(const QString& path, const QList<QByteArray>& pieces,
+                                    const RenameStep& rename = {});
 // Creates the parent folders and overwrites the file directly (no sibling, no flush).
 StorageResult<> writeFileInPlace(const QString& path, const QByteArray& bytes);
 

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
-#include <string>
 
 #include <boost/json.hpp>
 
@@ -120,40 +119,42 @@ CacheRead readLibraryCache(const QString& path) {
   return read;
 }
 
-QByteArray encodeLibraryCache(const TrackList& tracks, const QMap<QString, QString>& marked) {
-  // The rows are printed a slice at a time on every core and joined in order: a whole JSON
-  // tree of the library would hold every song several times over, and take seconds to print.
+QList<QByteArray> libraryCachePieces(const TrackList& tracks, const QMap<QString, QString>& marked) {
+  // The rows are printed a slice at a time on every core: a whole JSON tree of the library
+  // would hold every song several times over, and take seconds to print.
   constexpr qsizetype slice = 2000;
+  const QByteArray head = "{\"v\":" + QByteArray::number(libraryCacheVersion) + ",\"tracks\":[";
   QList<qsizetype> starts;
   for (qsizetype from = 0; from < tracks.size(); from += slice) starts.append(from);
-  QList<std::string> parts = QtConcurrent::blockingMapped(starts, [&tracks](qsizetype from) {
-    std::string out;
+  QList<QByteArray> pieces = QtConcurrent::blockingMapped(starts, [&tracks, &head](qsizetype from) {
+    QByteArray out = from == 0 ? head : QByteArray(",");
     const qsizetype to = std::min(tracks.size(), from + slice);
     for (qsizetype i = from; i < to; ++i) {
       if (i > from) out += ',';
-      out += writeJson(tracks[i]->toJson());
+      const std::string row = writeJson(tracks[i]->toJson());
+      out.append(row.data(), qsizetype(row.size()));
     }
     return out;
   });
-  std::string tail = "]";
+  if (pieces.isEmpty()) pieces.append(head);
+  QByteArray tail = "]";
   if (!marked.isEmpty()) {
     json::object map;
     for (auto it = marked.cbegin(); it != marked.cend(); ++it) map[toJsonString(it.key())] = toJsonString(it.value());
-    tail += ",\"marked\":" + writeJson(map);
+    tail += ",\"marked\":" + writeJsonBytes(map);
   }
   tail += '}';
-  const std::string head = "{\"v\":" + std::to_string(libraryCacheVersion) + ",\"tracks\":[";
-  qsizetype size = qsizetype(head.size() + tail.size() + parts.size());
-  for (const std::string& part : parts) size += qsizetype(part.size());
+  pieces.append(tail);
+  return pieces;
+}
+
+QByteArray encodeLibraryCache(const TrackList& tracks, const QMap<QString, QString>& marked) {
+  const QList<QByteArray> pieces = libraryCachePieces(tracks, marked);
+  qsizetype size = 0;
+  for (const QByteArray& piece : pieces) size += piece.size();
   QByteArray out;
   out.reserve(size);
-  out.append(head.data(), qsizetype(head.size()));
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    if (i > 0) out.append(',');
-    out.append(parts[i].data(), qsizetype(parts[i].size()));
-    std::string().swap(parts[i]);
-  }
-  out.append(tail.data(), qsizetype(tail.size()));
+  for (const QByteArray& piece : pieces) out += piece;
   return out;
 }
 

@@ -28,6 +28,8 @@ CacheRead decodeLibraryCache(const QByteArray& text);
 CacheRead readLibraryCache(const QString& path);
 
 QByteArray encodeLibraryCache(const TrackList& tracks, const QMap<QString, QString>& marked);
+// The same text in pieces to write one after the other, without the whole text held twice.
+QList<QByteArray> libraryCachePieces(const TrackList& tracks, const QMap<QString, QString>& marked);
 
 // Repairs an older row's texts: byte-swapped UTF-16, stray byte-order marks, repeated names;
 // a year of 0 or less is dropped.

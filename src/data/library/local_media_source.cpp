@@ -108,7 +108,7 @@ QCoro::Task<std::optional<TrackList>> LocalMediaSource::readCache() {
 
 QCoro::Task<> LocalMediaSource::writeCache() {
   auto write = [path = cachePath(), tracks = tracks_.value_or(TrackList{}), marked = marked_]() -> QString {
-    const StorageResult<> written = fileops::writeFileAtomically(path, encodeLibraryCache(tracks, marked));
+    const StorageResult<> written = fileops::writeFileAtomically(path, libraryCachePieces(tracks, marked));
     return written ? QString() : written.error().message;
   };
   WorkerResult<QString> result = co_await runOffUi(std::move(write), u"library cache"_s);
@@ -196,6 +196,10 @@ QCoro::Task<LibraryLoad> LocalMediaSource::rescan(QSet<QString> forceRefs) {
   for (qsizetype i = 0; i < files.size(); ++i) {
     next.append(kept[i] ? kept[i] : makeTrack(trackOf(parsed->at(readIndex++), shared)));
   }
+  // What the reading held is let go before the cache is printed, the peak of a first scan.
+  *parsed = QList<ParsedTrack>();
+  kept = QList<TrackPtr>();
+  toRead = QList<DiscoveredAudio>();
   // The songs of a root that is not there (an unplugged drive) are not gone: keep them.
   if (previous && !missingRoots.isEmpty()) {
     QSet<QString> found;

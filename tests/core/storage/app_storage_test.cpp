@@ -1,4 +1,5 @@
 #include "core/storage/app_storage.h"
+#include "core/storage/file_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,20 @@ TEST_F(FileAppStorageTest, AWriteThatRunsOutOfSpaceLeavesNoPartOfItBehind) {
   EXPECT_EQ(cut.error().kind, StorageFailure::writeFailed);
   EXPECT_EQ(fileBytes(at("library_cache.json")), "old");
   EXPECT_FALSE(QFile::exists(at("library_cache.json.new")));
+}
+
+TEST_F(FileAppStorageTest, ContentInPiecesIsWrittenInOrderOrNotAtAll) {
+  const QString path = at("library_cache.json");
+  ASSERT_TRUE(fileops::writeFileAtomically(path, QList<QByteArray>{"{\"v\":5,", "\"tracks\":[", "]}"}));
+  EXPECT_EQ(fileBytes(path), "{\"v\":5,\"tracks\":[]}");
+  StorageResult<> cut;
+  {
+    const FileSizeLimit full(4096);
+    cut = fileops::writeFileAtomically(path, QList<QByteArray>{QByteArray(3000, 'a'), QByteArray(3000, 'b')});
+  }
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(fileBytes(path), "{\"v\":5,\"tracks\":[]}") << "the second piece did not fit";
+  EXPECT_FALSE(QFile::exists(path + ".new"));
 }
 
 TEST_F(FileAppStorageTest, InPlaceWriteOverwritesWithoutSibling) {
