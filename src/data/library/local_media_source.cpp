@@ -50,6 +50,37 @@ Track trackOf(const ParsedTrack& parsed, SharedTexts& shared) {
   return t;
 }
 
+// The library in the order its files were found: the songs kept from before, and the files
+// read again in their place, added batch by batch while the rest is still being read.
+class FoundOrder {
+ public:
+  explicit FoundOrder(QList<TrackPtr> kept) : kept_(std::move(kept)) { next_.reserve(kept_.size()); }
+
+  void addRead(const QList<ParsedTrack>& batch) {
+    for (const ParsedTrack& parsed : batch) {
+      takeKept();
+      next_.append(makeTrack(trackOf(parsed, shared_)));
+      ++at_;
+    }
+  }
+
+  TrackList finish() {
+    takeKept();
+    kept_ = QList<TrackPtr>();
+    return std::move(next_);
+  }
+
+ private:
+  void takeKept() {
+    while (at_ < kept_.size() && kept_[at_]) next_.append(std::exchange(kept_[at_++], nullptr));
+  }
+
+  QList<TrackPtr> kept_;
+  qsizetype at_ = 0;
+  SharedTexts shared_;
+  TrackList next_;
+};
+
 void writeLog(const QStringList& lines) {
   for (const QString& line : lines) qDebug().noquote() << line;
 }
@@ -186,20 +217,14 @@ QCoro::Task<LibraryLoad> LocalMediaSource::rescan(QSet<QString> forceRefs) {
     reported = std::max(reported, done);
     if (onProgress) onProgress(done, total);
   };
-  ParseResult parsed = co_await parseFilesInWorker(toRead, coverFolder(), progress, reading_);
+  FoundOrder order(std::move(kept));
+  auto batches = [&order](const QList<ParsedTrack>& batch) { order.addRead(batch); };
+  ParseResult parsed = co_await parseFilesInWorker(toRead, coverFolder(), progress, reading_, batches);
   if (!parsed) co_return Unexpected{LibraryError{LibraryFailure::tagReading, parsed.error().message}};
-
-  TrackList next;
-  next.reserve(files.size());
-  qsizetype readIndex = 0;
-  SharedTexts shared;
-  for (qsizetype i = 0; i < files.size(); ++i) {
-    next.append(kept[i] ? kept[i] : makeTrack(trackOf(parsed->at(readIndex++), shared)));
-  }
   // What the reading held is let go before the cache is printed, the peak of a first scan.
-  *parsed = QList<ParsedTrack>();
-  kept = QList<TrackPtr>();
+  parsed = ParseResult(QList<ParsedTrack>());
   toRead = QList<DiscoveredAudio>();
+  TrackList next = order.finish();
   // The songs of a root that is not there (an unplugged drive) are not gone: keep them.
   if (previous && !missingRoots.isEmpty()) {
     QSet<QString> found;

@@ -299,6 +299,7 @@ struct ScanState {
   TagReadOptions options;
   FileReader read;
   std::function<void(int, int)> progress;
+  ParsedBatch batches;
   int total = 0;
   qsizetype nextJob = 0;
   qsizetype reported = 0;  // jobs whose results were counted in input order
@@ -351,6 +352,7 @@ QCoro::Task<WorkerResult<QList<ParsedTrack>>> runJobFileByFile(std::shared_ptr<S
 
 void reportInOrder(ScanState& s) {
   while (s.reported < s.results.size() && s.results[s.reported]) {
+    if (s.batches) s.batches(*s.results[s.reported]);
     s.done += int(s.results[s.reported]->size());
     ++s.reported;
     if (s.progress) s.progress(s.done, s.total);
@@ -380,7 +382,8 @@ QCoro::Task<> scanRunner(std::shared_ptr<ScanState> s) {
 }  // namespace
 
 QCoro::Task<ParseResult> parseFilesInWorker(QList<DiscoveredAudio> files, QString coverFolder,
-                                            std::function<void(int, int)> progress, TagReadOptions options) {
+                                            std::function<void(int, int)> progress, TagReadOptions options,
+                                            ParsedBatch batches) {
   if (files.isEmpty()) co_return ParseResult(QList<ParsedTrack>{});
   auto s = std::make_shared<ScanState>();
   s->total = int(files.size());
@@ -388,6 +391,7 @@ QCoro::Task<ParseResult> parseFilesInWorker(QList<DiscoveredAudio> files, QStrin
   s->read = options.readFile ? options.readFile : FileReader(&parseOne);
   s->options = std::move(options);
   s->progress = std::move(progress);
+  s->batches = std::move(batches);
   const int size = std::max(1, s->options.jobSize);
   for (qsizetype i = 0; i < files.size(); i += size) s->jobs.append(files.mid(i, size));
   s->results.resize(s->jobs.size());

@@ -68,10 +68,14 @@ struct TagReadOptions {
 
 using ParseResult = Expected<QList<ParsedTrack>, WorkerError>;
 
+// Each job's results as they come, in input order, before the progress they make.
+using ParsedBatch = std::function<void(const QList<ParsedTrack>&)>;
+
 // Reads the files in workers named "library-scan", jobs of `jobSize`; a job that overruns
 // is redone one file at a time, and a file that overruns is taken without tags. `progress`
 // gets (0, total) first and then the count of results in input order after each job.
 QCoro::Task<ParseResult> parseFilesInWorker(QList<DiscoveredAudio> files, QString coverFolder,
-                                            std::function<void(int, int)> progress, TagReadOptions options = {});
+                                            std::function<void(int, int)> progress, TagReadOptions options = {},
+                                            ParsedBatch batches = {});
 
 }  // namespace pylo
