@@ -80,6 +80,10 @@ Item {
                     when: body.item !== null && panel.isSheet
                 }
                 Binding {
+                    target: body.item; property: "enableDrag"; value: panel.enableDrag
+                    when: body.item !== null && panel.isSheet
+                }
+                Binding {
                     target: body.item; property: "keyboardInset"; value: root.keyboardInset
                     when: body.item !== null && panel.isSheet
                 }
