@@ -195,6 +195,11 @@ void AppStart::startPrompts(QObject* root) {
   prompts_->attachPlayer(services_->player());
   prompts_->start();
   screens_->toastChrome.followPlatformAccessibility();
+  if (window_) {
+    ShellPrompts* prompts = prompts_.get();
+    QObject::connect(window_, &QQuickWindow::frameSwapped, prompts, [prompts] { prompts->askOneTimeQuestions(); },
+                     Qt::SingleShotConnection);
+  }
 }
 
 void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {

@@ -50,6 +50,17 @@ void ShellPrompts::start() {
   scheduleSystemNotices();
 }
 
+void ShellPrompts::askOneTimeQuestions() {
+  if (!shown()) return;
+  for (const auto& question : oneTimeQuestions) {
+    if (!question) continue;
+    std::optional<LaunchStep> step = question();
+    if (!step) continue;
+    step->turn = LaunchTurn::question;
+    queue_.add(std::move(*step));
+  }
+}
+
 void ShellPrompts::end() {
   if (ended_) return;
   ended_ = true;

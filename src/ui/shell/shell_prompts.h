@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -57,6 +58,10 @@ class ShellPrompts : public QObject {
 
   // Queues the notices due now and follows their changes.
   void start();
+  // The one-time questions of the controllers that have one, each giving a step or none;
+  // asked once the first frame is up.
+  std::vector<std::function<std::optional<LaunchStep>()>> oneTimeQuestions;
+  void askOneTimeQuestions();
   // Puts the shell's hooks into this player; a previous player's hooks are taken back.
   void attachPlayer(PlayerController& player);
   // The shell has gone: nothing waiting shows, and the hooks it installed are taken back.

@@ -168,6 +168,34 @@ TEST_F(ShellPromptsTest, AGoneShellTakesNoStepsAndShowsNoToasts) {
   EXPECT_EQ(prompts->queue().waiting(), 0);
 }
 
+TEST_F(ShellPromptsTest, OneTimeQuestionsComeAfterTheNoticesAndOnlyThoseThatAsk) {
+  notices.raise(SystemNotice::soundEngineMissing);
+  const auto prompts = started();
+  QStringList ran;
+  auto questionOf = [&](QString name) {
+    return [&ran, name]() -> std::optional<LaunchStep> {
+      LaunchStep step;
+      step.key = name;
+      step.run = [&ran, name]() -> QCoro::Task<LaunchStep::RunResult> {
+        ran << name;
+        co_return std::nullopt;
+      };
+      return step;
+    };
+  };
+  prompts->oneTimeQuestions.push_back(questionOf(QStringLiteral("nonMusic")));
+  prompts->oneTimeQuestions.push_back([]() -> std::optional<LaunchStep> { return std::nullopt; });
+  prompts->oneTimeQuestions.push_back(questionOf(QStringLiteral("autoUpload")));
+  prompts->askOneTimeQuestions();
+  EXPECT_EQ(prompts->queue().waiting(), 3);
+  quietSecond();
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_TRUE(ran.isEmpty());
+  quietSecond();
+  quietSecond();
+  EXPECT_EQ(ran, (QStringList{QStringLiteral("nonMusic"), QStringLiteral("autoUpload")}));
+}
+
 struct CloseCase {
   std::optional<bool> answer;
   bool released;
