@@ -163,9 +163,9 @@ void ShellPrompts::releasePlayer() {
 bool ShellPrompts::wantsCloseNotice() const { return !ended_ && !SettingsStore(preferences_).closeNoticeSeen(); }
 
 QCoro::Task<std::optional<bool>> ShellPrompts::closeNotice() {
-  if (!shown() || !screen_.askKeepPlayingOnFirstClose) co_return true;
+  if (!shown() || !askKeepPlayingOnFirstClose) co_return true;
   const std::shared_ptr<bool> alive = alive_;
-  const std::optional<bool> answer = co_await screen_.askKeepPlayingOnFirstClose();
+  const std::optional<bool> answer = co_await askKeepPlayingOnFirstClose();
   if (answer && *alive && letCloseNoticeGo) std::exchange(letCloseNoticeGo, nullptr)();
   co_return answer;
 }

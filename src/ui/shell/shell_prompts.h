@@ -41,9 +41,6 @@ struct PromptScreen {
   // Preference writes wait for a restart after a restore.
   std::function<bool()> writesHeld;
   std::function<void()> openSettings;
-  // The desktop shell's first-close question: true keeps playing in the notification area,
-  // false quits, none when it was dismissed.
-  std::function<QCoro::Task<std::optional<bool>>()> askKeepPlayingOnFirstClose;
 };
 
 // What the root shell tells or asks the user for the rest of the system: the start-up notices,
@@ -72,6 +69,9 @@ class ShellPrompts : public QObject {
   // The desktop shell's first-close hook. True at once when the shell is gone; a definite answer
   // is remembered, so the question comes once.
   QCoro::Task<std::optional<bool>> closeNotice();
+  // The desktop shell's first-close question: true keeps playing in the notification area,
+  // false quits, none when it was dismissed. Filled by the desktop's wiring.
+  std::function<QCoro::Task<std::optional<bool>>()> askKeepPlayingOnFirstClose;
   // Clears the desktop shell's hook; set by whoever installed `closeNotice` there.
   std::function<void()> letCloseNoticeGo;
 

@@ -207,11 +207,11 @@ TEST_P(FirstCloseQuestion, OnlyADefiniteAnswerReleasesTheHook) {
   const CloseCase c = GetParam();
   int asks = 0;
   int released = 0;
-  screen.askKeepPlayingOnFirstClose = [&] {
+  const auto prompts = started();
+  prompts->askKeepPlayingOnFirstClose = [&] {
     ++asks;
     return closeAnswer(c.answer);
   };
-  const auto prompts = started();
   EXPECT_TRUE(prompts->wantsCloseNotice());
   prompts->letCloseNoticeGo = [&] { ++released; };
   EXPECT_EQ(test::await(prompts->closeNotice()), c.answer);
@@ -225,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, FirstCloseQuestion,
 
 TEST_F(ShellPromptsTest, TheFirstCloseOfAGoneShellHidesWithoutAsking) {
   int asks = 0;
-  screen.askKeepPlayingOnFirstClose = [&] {
+  shellShown = false;
+  const auto prompts = started();
+  prompts->askKeepPlayingOnFirstClose = [&] {
     ++asks;
     return closeAnswer(false);
   };
-  shellShown = false;
-  const auto prompts = started();
   EXPECT_EQ(test::await(prompts->closeNotice()), std::optional<bool>(true));
   EXPECT_EQ(asks, 0);
 }
