@@ -90,21 +90,22 @@ QCoro::Task<LaunchStep::RunResult> ShellPrompts::showQuarantineNotice() {
   const QuarantineWords words = QuarantineWords::of(l);
   const std::optional<QString> lostSignIns = lostSignInsBody(words, names);
   const bool otherDamage = !quarantineGroupsOf(names).isEmpty();
+  // The names are let go however the dialog ends, even when the shell went meanwhile; only the
+  // screen is left alone then.
+  Preferences& preferences = preferences_;
   const std::shared_ptr<bool> alive = alive_;
   if (otherDamage || !lostSignIns) {
     QString body = quarantineNoticeBody(words, names);
     if (lostSignIns) body += QStringLiteral("\n\n") + *lostSignIns;
     const bool restore = co_await screen_.confirm(l.qnTitle(), body, l.qnRestore());
+    co_await QuarantineNotice::dismiss(preferences, names);
     if (!*alive) co_return std::nullopt;
-    co_await QuarantineNotice::dismiss(preferences_, names);
-    if (!*alive) co_return std::nullopt;
-    if (restore && screen_.openBackup) screen_.openBackup();
+    if (restore && shown() && screen_.openBackup) screen_.openBackup();
   } else {
     const bool open = co_await screen_.confirm(l.qnSignInTitle(), *lostSignIns, l.taOpenSettings());
+    co_await QuarantineNotice::dismiss(preferences, names);
     if (!*alive) co_return std::nullopt;
-    co_await QuarantineNotice::dismiss(preferences_, names);
-    if (!*alive) co_return std::nullopt;
-    if (open && screen_.openSettings) screen_.openSettings();
+    if (open && shown() && screen_.openSettings) screen_.openSettings();
   }
   // Names recorded while the dialog was up get their own turn.
   scheduleQuarantineNotice();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/startup/host.h"
+#include "core/async/completion.h"
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
 #include "core/stores/settings_store.h"
@@ -25,6 +26,7 @@ struct Asked {
 };
 
 QCoro::Task<bool> answer(bool yes) { co_return yes; }
+QCoro::Task<bool> answerWhen(Completion<bool> answered) { co_return co_await answered; }
 QCoro::Task<> nothing() { co_return; }
 QCoro::Task<std::optional<bool>> closeAnswer(std::optional<bool> answer) { co_return answer; }
 
@@ -101,6 +103,18 @@ TEST_F(ShellPromptsTest, OnlyALostSignInAsksToSignInAgainAndOpensSettings) {
   EXPECT_EQ(asked[0].confirm, L::of().taOpenSettings());
   ASSERT_TRUE(test::spinUntil([&] { return settingsOpened == 1; }));
   EXPECT_TRUE(QuarantineNotice::pending(preferences).isEmpty());
+}
+
+TEST_F(ShellPromptsTest, TheNamesAreLetGoEvenWhenTheShellEndedWhileTheDialogWasUp) {
+  QuarantineNotice::record(preferences, QStringLiteral("playlists"));
+  Completion<bool> answered;
+  screen.confirm = [&](QString, QString, QString) { return answerWhen(answered); };
+  auto prompts = started();
+  quietSecond();
+  prompts.reset();
+  answered.complete(true);
+  ASSERT_TRUE(test::spinUntil([&] { return QuarantineNotice::pending(preferences).isEmpty(); }));
+  EXPECT_EQ(backupsOpened, 0) << "a gone shell opens nothing";
 }
 
 TEST_F(ShellPromptsTest, WithTheBackupSheetUpTheDamagedDataStepShowsNothingAndKeepsTheNames) {
