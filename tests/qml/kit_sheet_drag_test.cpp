@@ -30,6 +30,7 @@ class KitSheetDragTest : public testing::Test {
         "  property Component sheet: SheetShell { objectName: 'sheet'; scrollable: false\n"
         "    Item { width: 10; height: 400 } }\n"
         "  function open(drag) { SheetStack.showPyloSheet(sheet, null, { enableDrag: drag }) }\n"
+        "  function compactWithMiniPlayer() { ToastChrome.desktop = false; ToastChrome.miniVisible = true }\n"
         "  SheetHost { anchors.fill: parent }\n"
         "  ToastHost { anchors.fill: parent } }",
         QUrl());
@@ -105,8 +106,9 @@ TEST_F(KitSheetDragTest, AClickOnTheBarrierClosesTheSheetAndOneInsideItDoesNot) 
 }
 
 TEST_F(KitSheetDragTest, TheToastFloatsAboveTheMiniPlayerOnACompactWindow) {
-  screens.toastChrome.setDesktop(false);
-  screens.toastChrome.setMiniVisible(true);
+  // The shell sets the surroundings from QML.
+  QMetaObject::invokeMethod(window.get(), "compactWithMiniPlayer");
+  ASSERT_TRUE(screens.toastChrome.miniVisible());
   screens.toasts.show(QStringLiteral("Removed from the queue"));
   QQuickItem* toast = nullptr;
   ASSERT_TRUE(test::spinUntil([&] {
