@@ -187,11 +187,10 @@ void AppStart::showRoot() {
 
 void AppStart::startPrompts(QObject* root) {
   auto* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
-  if (!dialogs) return;
   const QPointer<QObject> shell(root);
   prompts_ = std::make_unique<ShellPrompts>(
       *preferences_, services_->systemNotices(),
-      kitPromptScreen(*dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
+      kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
   prompts_->attachPlayer(services_->player());
   prompts_->start();
   screens_->toastChrome.followPlatformAccessibility();

@@ -27,19 +27,20 @@ QCoro::Task<> errorWith(KitDialogs* dialogs, QString title, QString message) {
 
 }  // namespace
 
-PromptScreen kitPromptScreen(KitDialogs& dialogs, SheetStack& sheets, ToastQueue& toasts, std::function<bool()> shown) {
+PromptScreen kitPromptScreen(KitDialogs* dialogs, SheetStack& sheets, ToastQueue& toasts, std::function<bool()> shown) {
   PromptScreen screen;
   screen.shown = std::move(shown);
   screen.covered = [&sheets] { return sheets.openCount() > 0; };
   screen.toast = [&toasts](const QString& message) { toasts.show(message); };
-  screen.failure = [&dialogs](const QString& message, const FailureReport& report, const Track& song) {
-    dialogs.failure(message, std::nullopt, report, QVariant(song.id), QString(), {});
+  if (!dialogs) return screen;
+  screen.failure = [dialogs](const QString& message, const FailureReport& report, const Track& song) {
+    dialogs->failure(message, std::nullopt, report, QVariant(song.id), QString(), {});
   };
-  screen.confirm = [&dialogs](QString title, QString body, QString confirmLabel) {
-    return confirmWith(&dialogs, std::move(title), std::move(body), std::move(confirmLabel));
+  screen.confirm = [dialogs](QString title, QString body, QString confirmLabel) {
+    return confirmWith(dialogs, std::move(title), std::move(body), std::move(confirmLabel));
   };
-  screen.showError = [&dialogs](QString title, QString message) {
-    return errorWith(&dialogs, std::move(title), std::move(message));
+  screen.showError = [dialogs](QString title, QString message) {
+    return errorWith(dialogs, std::move(title), std::move(message));
   };
   return screen;
 }

@@ -11,7 +11,8 @@ class SheetStack;
 class ToastQueue;
 
 // The prompts' screen made of the kit: its confirmations, error panel and toasts, covered while
-// any panel is open. `shown` tells whether the root shell is still on screen.
-PromptScreen kitPromptScreen(KitDialogs& dialogs, SheetStack& sheets, ToastQueue& toasts, std::function<bool()> shown);
+// any panel is open. `shown` tells whether the root shell is still on screen. Without dialogs,
+// only the toasts.
+PromptScreen kitPromptScreen(KitDialogs* dialogs, SheetStack& sheets, ToastQueue& toasts, std::function<bool()> shown);
 
 }  // namespace pylo
