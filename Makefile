@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # clang builds the instrumented tree in about half the time g++ takes.
 COMPILER ?= clang++
 
-.PHONY: all build test run gallery bench bench-scale fuzz clean
+.PHONY: all build test run gallery screens bench bench-scale fuzz clean
 
 all: build
 
@@ -33,6 +33,17 @@ run: $(RUN_BUILD)/build.ninja
 # The interface kit's gallery in both presets, drawn under Xvfb into docs/kit-gallery.png.
 gallery: build
 	scripts/kit-gallery $(BUILD) docs/kit-gallery.png
+
+# Every screen built so far, drawn from the real program under Xvfb into docs/screens/. The
+# optimised build by default; `make screens SCREENS_PYLO=build/host/pylo` takes the test build,
+# `SCREENS="main"` draws only those screens.
+SCREENS_PYLO ?= $(RUN_BUILD)/host/pylo
+SCREENS ?=
+
+screens:
+	@if [ "$(SCREENS_PYLO)" = "$(RUN_BUILD)/host/pylo" ]; then \
+	  $(MAKE) $(RUN_BUILD)/build.ninja && cmake --build $(RUN_BUILD) -j $(JOBS) --target pylo; fi
+	scripts/screens $(SCREENS_PYLO) docs/screens $(SCREENS)
 
 $(BENCH_BUILD)/build.ninja:
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPYLO_SANITIZE=OFF -DPYLO_TESTS=OFF -DPYLO_BENCH=ON

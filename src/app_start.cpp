@@ -17,8 +17,9 @@
 #include "desktop/desktop_wiring.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "ui/kit/kit_dialogs.h"
 #include "ui/motion/pylo_haptics.h"
-#include "ui/shell/player_messages.h"
+#include "ui/shell/shell_prompts_screen.h"
 
 namespace pylo {
 
@@ -167,7 +168,6 @@ void AppStart::fillWindow(QQuickItem* item) {
 void AppStart::showRoot() {
   services_->selection().entered = [haptics = &screens_->haptics] { haptics->select(); };
   screens_->followLanguage(services_->language());
-  wirePlayerMessages(services_->player(), screens_->toasts);
   if (window_) {
     LibraryController& library = services_->library();
     resumeWatch_ = std::make_unique<ResumeWatch>(
@@ -181,7 +181,24 @@ void AppStart::showRoot() {
     return;
   }
   fillWindow(qobject_cast<QQuickItem*>(made));
+  startPrompts(made);
   app_->built();
+}
+
+void AppStart::startPrompts(QObject* root) {
+  auto* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
+  const QPointer<QObject> shell(root);
+  prompts_ = std::make_unique<ShellPrompts>(
+      *preferences_, services_->systemNotices(),
+      kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
+  prompts_->attachPlayer(services_->player());
+  prompts_->start();
+  screens_->toastChrome.followPlatformAccessibility();
+  if (window_) {
+    ShellPrompts* prompts = prompts_.get();
+    QObject::connect(window_, &QQuickWindow::frameSwapped, prompts, [prompts] { prompts->askOneTimeQuestions(); },
+                     Qt::SingleShotConnection);
+  }
 }
 
 void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {

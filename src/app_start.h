@@ -17,6 +17,7 @@
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/resume_watch.h"
 #include "ui/shell/screen_objects.h"
+#include "ui/shell/shell_prompts.h"
 #include "ui/shell/startup_failure_screen.h"
 
 class QQmlApplicationEngine;
@@ -60,6 +61,8 @@ class AppStart : public QObject, public StartupPlan {
   QCoro::Task<Expected<QQmlComponent*, QString>> loadComponent(QUrl url);
   void fillWindow(QQuickItem* item);
   void raiseWindow();
+  // The start-up notices, the player's messages and the first-close question, over `root`.
+  void startPrompts(QObject* root);
 
   QQmlApplicationEngine& engine_;
   QPointer<QQuickWindow> window_;
@@ -79,6 +82,7 @@ class AppStart : public QObject, public StartupPlan {
   std::unique_ptr<DesktopWiring> desktop_;
   std::unique_ptr<PyloApp> app_;
   std::unique_ptr<ResumeWatch> resumeWatch_;
+  std::unique_ptr<ShellPrompts> prompts_;
   QQmlComponent* rootScreen_ = nullptr;
   StartupFailureScreen* failure_ = nullptr;
   std::optional<QCoro::Task<>> running_;

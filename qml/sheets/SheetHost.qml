@@ -56,7 +56,10 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     enabled: panel.active
-                    onClicked: SheetStack.dismiss(panel.sheetId)
+                    // A press inside the panel that nothing in it took is no barrier click.
+                    onClicked: (mouse) => {
+                        if (!body.contains(body.mapFromItem(this, mouse.x, mouse.y))) SheetStack.dismiss(panel.sheetId)
+                    }
                     Accessible.role: Accessible.Button
                     Accessible.name: KitTexts.text("commonClose")
                 }
@@ -77,6 +80,10 @@ Item {
                 Binding { target: body.item; property: "sheetId"; value: panel.sheetId; when: body.item !== null }
                 Binding {
                     target: body.item; property: "dialogForm"; value: panel.dialogForm
+                    when: body.item !== null && panel.isSheet
+                }
+                Binding {
+                    target: body.item; property: "enableDrag"; value: panel.enableDrag
                     when: body.item !== null && panel.isSheet
                 }
                 Binding {

@@ -16,6 +16,9 @@ Item {
     property real keyboardInset: 0
     property real safeBottom: 0
     property real windowHeight: SheetStack.windowHeight
+    // A bottom sheet follows a drag down and closes past half its height or on a downward fling.
+    property bool enableDrag: false
+    readonly property bool draggable: enableDrag && !dialogForm
     default property alias content: body.data
     readonly property var paint: PyloThemeScope.colours
     // The dialog keeps to 80% of the window; a bottom sheet stays above the keyboard and, with
@@ -27,6 +30,28 @@ Item {
     readonly property real chrome: dialogForm ? 4 + 32 + 16 : 8 + 4 + 4 + 16 + 16 + (keyboardInset > 0 ? 0 : safeBottom)
 
     implicitHeight: Math.min(frame.implicitHeight, cap)
+    transform: Translate {
+        y: drag.offset
+        Behavior on y {
+            enabled: !drag.dragging
+            NumberAnimation { duration: PyloMotion.fast; easing.type: Easing.Bezier; easing.bezierCurve: PyloMotion.easeOutCubic }
+        }
+    }
+
+    SheetDrag {
+        id: drag
+        sheetHeight: root.height
+    }
+    DragHandler {
+        id: dragDown
+        objectName: "sheetDrag"
+        enabled: root.draggable
+        target: null
+        xAxis.enabled: false
+        onTranslationChanged: drag.move(translation.y, centroid.velocity.y)
+        onActiveChanged: if (!active && drag.release()) SheetStack.dismiss(root.sheetId)
+        onCanceled: drag.cancel()
+    }
 
     BoxShadow {
         anchors.fill: frame

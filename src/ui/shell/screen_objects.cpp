@@ -10,6 +10,7 @@ ScreenObjects::ScreenObjects(TimerSource& timers) : toasts(timers), pulls(timers
 
 void ScreenObjects::provideTo(QQmlEngine& engine) {
   EngineObjects::provide(engine, toasts);
+  EngineObjects::provide(engine, toastChrome);
   EngineObjects::provide(engine, sheets);
   EngineObjects::provide(engine, failures);
   EngineObjects::provide(engine, pulls);

@@ -9,6 +9,7 @@
 #include "ui/kit/pylo_context.h"
 #include "ui/kit/refresh.h"
 #include "ui/kit/sheet_stack.h"
+#include "ui/kit/toast_chrome.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/motion/pylo_haptics.h"
 #include "ui/motion/pylo_motion.h"
@@ -33,6 +34,7 @@ struct ScreenObjects {
   void followLanguage(AppLanguage& language);
 
   ToastQueue toasts;
+  ToastChrome toastChrome{toasts};
   SheetStack sheets{nullptr};
   FailureLog failures;
   PullRunner pulls;

@@ -1,0 +1,352 @@
+"""Drives the real pylo as a user does: a fresh private home, a private sound server with a null
+output, the session bus of the caller (run under dbus-run-session), the window read and pressed
+through the accessibility tree, and the media controls read with playerctl.
+
+Every wait has a limit and fails loudly when it passes."""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+# The sanitizer build starts slowly on a busy machine.
+START_LIMIT = 90.0
+STEP_LIMIT = 30.0
+POLL = 0.1
+
+
+class JourneyError(AssertionError):
+    pass
+
+
+def missing_tools(extra=()):
+    """The programs and modules a journey needs that this machine lacks."""
+    missing = [tool for tool in ("Xvfb", "xvfb-run", "dbus-run-session", "playerctl", "pulseaudio", "ffmpeg")
+               + tuple(extra) if shutil.which(tool) is None]
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        missing.append("python3-pyatspi")
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        missing.append("at-spi2-core")
+    return missing
+
+
+def wait_until(what, check, limit=STEP_LIMIT):
+    """Polls `check` until it gives something true and returns it; fails naming `what`."""
+    deadline = time.monotonic() + limit
+    while True:
+        found = check()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise JourneyError("waited %.0f s for %s" % (limit, what))
+        time.sleep(POLL)
+
+
+def run(args, limit=STEP_LIMIT, env=None, check=True):
+    done = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=limit, text=True)
+    if check and done.returncode != 0:
+        raise JourneyError("%s failed (%d): %s" % (" ".join(args), done.returncode, done.stderr.strip()))
+    return done.stdout
+
+
+def private_folder(parent=None, prefix="pylo-"):
+    folder = tempfile.mkdtemp(prefix=prefix, dir=parent)
+    os.chmod(folder, 0o700)
+    return folder
+
+
+# --- songs -----------------------------------------------------------------------------------
+
+def make_cover(path, seed):
+    """A square cover of two colours picked from `seed`."""
+    hue = (seed * 47) % 360
+    colour = "hsl(%d,60%%,45%%)" % hue
+    other = "hsl(%d,70%%,25%%)" % ((hue + 140) % 360)
+    run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+         "gradients=s=320x320:c0=%s:c1=%s:seed=%d:duration=1" % (hsl_hex(colour), hsl_hex(other), seed),
+         "-frames:v", "1", path])
+
+
+def hsl_hex(hsl):
+    import colorsys
+    h, s, l = (float(part.strip("%")) for part in hsl[4:-1].split(","))
+    r, g, b = colorsys.hls_to_rgb(h / 360, l / 100, s / 100)
+    return "0x%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255))
+
+
+def make_song(path, title, artist, album, track, seconds=20, frequency=440, cover=None):
+    """A short tagged MP3 (a sine tone), with its album's cover when given."""
+    args = ["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+            "sine=frequency=%d:duration=%d:sample_rate=22050" % (frequency, seconds)]
+    if cover:
+        args += ["-i", cover, "-map", "0:a", "-map", "1:v", "-c:v", "copy", "-disposition:v", "attached_pic"]
+    args += ["-c:a", "libmp3lame", "-b:a", "32k", "-id3v2_version", "3",
+             "-metadata", "title=" + title, "-metadata", "artist=" + artist,
+             "-metadata", "album=" + album, "-metadata", "track=%d" % track, path]
+    run(args, limit=60)
+    return path
+
+
+# --- the program -------------------------------------------------------------------------------
+
+class Pylo:
+    """One fresh home for the real program; start and stop it as often as a journey needs."""
+
+    def __init__(self, binary, preferences=None, geometry=None):
+        self.binary = binary
+        self.root = private_folder()
+        self.home = os.path.join(self.root, "home")
+        self.runtime = private_folder(self.root, "run-")
+        self.music = os.path.join(self.home, "Music")
+        for folder in (self.home, self.music):
+            os.makedirs(folder, mode=0o700, exist_ok=True)
+        self.geometry = geometry
+        self.process = None
+        self.sound = None
+        self.env = dict(os.environ)
+        self.env.update({
+            "HOME": self.home,
+            "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_RUNTIME_DIR": self.runtime,
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_QPA_PLATFORM": "xcb",
+            "ASAN_OPTIONS": "detect_leaks=0",
+        })
+        self.env.pop("PYLO_TEST_HARNESS", None)
+        for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
+            os.makedirs(self.env[name], mode=0o700, exist_ok=True)
+        self.start_sound()
+        if preferences:
+            self.write_preferences(preferences)
+
+    @property
+    def support(self):
+        return os.path.join(self.env["XDG_DATA_HOME"], "org.pylo.Pylo")
+
+    def write_preferences(self, values):
+        os.makedirs(self.support, mode=0o700, exist_ok=True)
+        path = os.path.join(self.support, "preferences.json")
+        stored = {}
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as existing:
+                stored = json.load(existing)
+        stored.update(values)
+        with open(path + ".new", "w", encoding="utf-8") as new:
+            json.dump(stored, new, ensure_ascii=False, indent=2)
+            new.flush()
+            os.fsync(new.fileno())
+        os.replace(path + ".new", path)
+
+    def start_sound(self):
+        socket = os.path.join(self.runtime, "pulse.sock")
+        env = dict(self.env, HOME=self.runtime)
+        log = open(os.path.join(self.runtime, "pulse.log"), "w")
+        self.sound = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--disable-shm",
+             "-L", "module-null-sink sink_name=out",
+             "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket],
+            env=env, stdout=log, stderr=subprocess.STDOUT)
+        wait_until("the private sound server", lambda: os.path.exists(socket), 20)
+        self.env["PULSE_SERVER"] = "unix:" + socket
+
+    def log(self):
+        try:
+            with open(os.path.join(self.runtime, "pylo-startup.log"), encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def start(self, args=()):
+        command = [self.binary]
+        if self.geometry:
+            command += ["-geometry", self.geometry]
+        self.process = subprocess.Popen(command + list(args), env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=open(os.path.join(self.root, "pylo.err"), "a"))
+        wait_until("the program's start-up (log: %s)" % self.log()[-2000:],
+                   lambda: "app built\n" in self.log() or self.ended(), START_LIMIT)
+        if self.ended():
+            raise JourneyError("pylo ended at start (%d): %s" % (self.process.returncode, self.log()[-2000:]))
+
+    def ended(self):
+        return self.process is None or self.process.poll() is not None
+
+    def quit(self):
+        """Quits through the media controls, as a desktop would, and waits for the end."""
+        if self.ended():
+            return
+        run(["dbus-send", "--session", "--type=method_call", "--dest=org.mpris.MediaPlayer2.pylo",
+             "/org/mpris/MediaPlayer2", "org.mpris.MediaPlayer2.Quit"], check=False)
+        try:
+            self.process.wait(STEP_LIMIT)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(STEP_LIMIT)
+            raise JourneyError("Quit did not end the program")
+
+    def close(self):
+        for process in (self.process, self.sound):
+            if process is None or process.poll() is not None:
+                continue
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait(10)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def scan_library(self):
+        """A first run that only reads the music folders, so later runs know the songs' tags."""
+        cache = os.path.join(self.support, "library_cache.json")
+        self.start()
+        wait_until("the library's first scan", lambda: os.path.exists(cache), START_LIMIT)
+        self.quit()
+
+    def queue_songs(self, songs, index=0):
+        """Writes a saved session of library songs (by their library ids), paused at the start."""
+        self.write_preferences({"pb.queue": ["local|" + song for song in songs], "pb.index": index, "pb.pos": 0,
+                                "pb.repeat": 0, "pb.shuffle": False})
+
+    def save_session(self, songs):
+        """A run that plays `songs`, pauses and quits, so the next start restores them."""
+        self.start(songs)
+        wait_status("Playing", START_LIMIT)
+        run(["playerctl", "-p", "pylo", "pause"])
+        wait_status("Paused")
+        self.quit()
+        prefs = os.path.join(self.support, "preferences.json")
+        wait_until("the saved queue", lambda: os.path.exists(prefs) and "pb.queue" in open(prefs).read())
+
+
+# --- the media controls ----------------------------------------------------------------------
+
+def playerctl(*args):
+    done = subprocess.run(["playerctl", "-p", "pylo"] + list(args), stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, timeout=STEP_LIMIT, text=True)
+    return done.stdout.strip()
+
+
+def status():
+    return playerctl("status")
+
+
+def title():
+    return playerctl("metadata", "title")
+
+
+def wait_status(wanted, limit=STEP_LIMIT):
+    return wait_until("the media controls to say %r (they say %r)" % (wanted, status()),
+                      lambda: status() == wanted, limit)
+
+
+def wait_title(wanted, limit=STEP_LIMIT):
+    return wait_until("the media controls' title %r (it is %r)" % (wanted, title()),
+                      lambda: title() == wanted, limit)
+
+
+# --- the accessibility tree ------------------------------------------------------------------
+
+def accessibility_bus():
+    """Checks that the accessibility registry answers on this session bus."""
+    try:
+        import pyatspi
+        pyatspi.Registry.getDesktop(0).childCount
+    except Exception as why:  # no registry, or no bus to find it on
+        raise JourneyError("the accessibility registry does not answer (%s)" % why)
+
+
+def application(name="pylo", limit=START_LIMIT):
+    """The program's node in the accessibility tree."""
+    import pyatspi
+
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and (app.name or "").lower() == name:
+                return app
+        return None
+
+    def names():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return [desktop.getChildAtIndex(i).name for i in range(desktop.childCount) if desktop.getChildAtIndex(i)]
+
+    try:
+        return wait_until("%s in the accessibility tree" % name, look, limit)
+    except JourneyError as why:
+        raise JourneyError("%s; it holds %s" % (why, names()))
+
+
+def role_name(node):
+    try:
+        return node.getRoleName()
+    except Exception:  # a node that went away while we looked
+        return ""
+
+
+def walk(node, depth=0, limit=60):
+    """Every node under `node`, nearest first."""
+    queue = [(node, 0)]
+    while queue:
+        current, level = queue.pop(0)
+        yield current
+        if level >= limit:
+            continue
+        try:
+            count = current.childCount
+        except Exception:
+            continue
+        for index in range(count):
+            try:
+                child = current.getChildAtIndex(index)
+            except Exception:
+                child = None
+            if child is not None:
+                queue.append((child, level + 1))
+
+
+def find(root, name, role=None):
+    """The first node named `name` (and of `role`, e.g. "push button", when given), or None."""
+    for node in walk(root):
+        try:
+            if node.name == name and (role is None or role_name(node) == role):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def wait_for(root, name, role=None, limit=STEP_LIMIT):
+    return wait_until("%r%s on screen" % (name, " (%s)" % role if role else ""),
+                      lambda: find(root, name, role), limit)
+
+
+def wait_for_name(root, name, limit=STEP_LIMIT):
+    return wait_for(root, name, None, limit)
+
+
+def press(node):
+    """Runs the node's first action (press, click or activate)."""
+    action = node.queryAction()
+    if action.nActions < 1:
+        raise JourneyError("%r has no action to press" % node.name)
+    names = [action.getName(i) for i in range(action.nActions)]
+    for preferred in ("press", "click", "activate", "Press"):
+        if preferred in names:
+            action.doAction(names.index(preferred))
+            return
+    action.doAction(0)
+
+
+def window(app, limit=STEP_LIMIT):
+    """The program's top window (a frame or window node)."""
+    return wait_until("the program's window",
+                      lambda: next((n for n in walk(app, limit=2) if role_name(n) in ("frame", "window")), None),
+                      limit)

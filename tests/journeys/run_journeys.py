@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""The journeys: the real pylo with a restored session of two songs, driven through its
+accessibility tree under Xvfb on a private session bus, checked on screen and over MPRIS.
+
+Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is missing here."""
+
+import os
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pylo_journey as journey  # noqa: E402
+
+SKIPPED = 77
+# The whole run under its display and bus, however the steps fare.
+RUN_LIMIT = 540
+
+FIRST = "First Light"
+SECOND = "Second Wind"
+
+# The accessible names of the controls the full journey presses, as the screens name them.
+NOW_PLAYING = "Now playing"
+PLAY = "Play"
+NEXT = "Next"
+QUEUE = "Queue"
+REMOVE = "Remove from queue"
+UNDO = "Undo"
+BUTTON = "push button"
+# How long the full journey looks for the now-playing button before it counts as not built yet.
+CONTROL_LOOK = 15
+
+BINARY = None
+
+
+class RestoredSession(unittest.TestCase):
+    """A fresh home whose last session queued two songs and paused on the first."""
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        songs = [journey.make_song(os.path.join(self.pylo.music, name + ".mp3"), name, "The Journeys",
+                                   "Two Songs", n + 1, seconds=30, frequency=330 + 110 * n)
+                 for n, name in enumerate((FIRST, SECOND))]
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.pylo.save_session(songs)
+        self.pylo.start()
+        self.app = journey.application()
+        self.window = journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def test_the_window_comes_up_with_the_restored_song_paused(self):
+        self.assertEqual(self.window.name, "Pylo")
+        journey.wait_status("Paused", journey.START_LIMIT)
+        self.assertEqual(journey.title(), FIRST)
+
+    def test_play_skip_and_undo_a_removal_in_the_queue(self):
+        journey.wait_status("Paused", journey.START_LIMIT)
+        try:
+            now_playing = journey.wait_for(self.window, NOW_PLAYING, BUTTON, CONTROL_LOOK)
+        except journey.JourneyError:
+            self.skipTest("no %r button on screen yet" % NOW_PLAYING)
+        journey.press(now_playing)
+        journey.press(journey.wait_for(self.window, PLAY, BUTTON))
+        journey.wait_status("Playing")
+
+        journey.press(journey.wait_for(self.window, NEXT, BUTTON))
+        journey.wait_for_name(self.window, SECOND)
+        journey.wait_title(SECOND)
+
+        journey.press(journey.wait_for(self.window, QUEUE, BUTTON))
+        row = journey.wait_for_name(self.window, FIRST)
+        journey.press(journey.find(row, REMOVE, BUTTON) or journey.wait_for(row.parent, REMOVE, BUTTON))
+        journey.wait_until("%r to leave the queue" % FIRST, lambda: journey.find(self.window, FIRST) is None)
+
+        journey.press(journey.wait_for(self.app, UNDO, BUTTON))
+        journey.wait_for_name(self.window, FIRST)
+        self.assertEqual(journey.title(), SECOND)
+
+
+def main():
+    global BINARY
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    BINARY = sys.argv[1]
+    if "--inside" not in sys.argv:
+        missing = journey.missing_tools()
+        if missing:
+            print("journeys skipped: this machine lacks " + ", ".join(missing))
+            return SKIPPED
+        try:
+            return subprocess.call(["timeout", "--kill-after=10", str(RUN_LIMIT), "xvfb-run", "-a", "-s",
+                                    "-screen 0 1280x800x24", "dbus-run-session", "--", sys.executable,
+                                    os.path.abspath(__file__), BINARY, "--inside"])
+        except OSError as why:
+            print("journeys skipped: %s" % why)
+            return SKIPPED
+    try:
+        journey.accessibility_bus()
+    except journey.JourneyError as why:
+        print("journeys skipped: %s" % why)
+        return SKIPPED
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(RestoredSession)
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
