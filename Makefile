@@ -52,12 +52,13 @@ bench: $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# The real program's first scan of 100,000 hard-linked files against a bare TagLib loop, with
-# its memory; run it on an idle machine.
+# The real program's first scan of 100,000 hard-linked files and of 3,072 distinct ones against
+# a bare TagLib loop, with its memory; run it on an idle machine.
 bench-scale: $(BENCH_BUILD)/build.ninja $(RUN_BUILD)/build.ninja
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target pylo
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target taglib_loop
 	scripts/bench-scale --pylo $(RUN_BUILD)/host/pylo --loop $(BENCH_BUILD)/bench/taglib_loop
+	scripts/bench-scale --pylo $(RUN_BUILD)/host/pylo --loop $(BENCH_BUILD)/bench/taglib_loop --files 3072 --distinct
 
 # The fuzz targets, built with clang and libFuzzer; run one with a corpus folder and seeds, e.g.
 #   build-fuzz/fuzz_font_file -max_total_time=300 build-fuzz/corpus /usr/share/fonts
