@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "domain/library/media_source.h"
+
+namespace pylo {
+
+// The actions under the now-playing controls, in the order they stand.
+enum class NowSlot { chapters, lyrics, like, speed, sleep, save, trim, upNext };
+
+// What kind of song plays, as far as the action row cares.
+struct NowSongKind {
+  bool radio = false;
+  bool podcast = false;
+  TrackActions allowed;
+};
+
+// The row for a song of this kind.
+QList<NowSlot> nowSlotsFor(const NowSongKind& kind);
+// The same, keeping only the actions whose screens exist in this build.
+QList<NowSlot> builtNowSlots(const QList<NowSlot>& row);
+// The name QML knows a slot by ("like", "upNext"…).
+QString nowSlotName(NowSlot slot);
+QStringList nowSlotNames(const QList<NowSlot>& row);
+
+// "1.25×": two decimals at most, trailing zeros dropped.
+QString fmtSpeed(double speed);
+// The speed action's label: the speed set for playback, or "Speed" at 1.0 and for songs that
+// the outside app plays itself.
+QString speedLabel(double speed, const QString& sourceId);
+// The sleep action's label: the minutes timer's "m:ss", else the songs left, else "Sleep".
+QString sleepLabel(std::optional<int> secondsLeft, std::optional<int> tracksLeft);
+
+// The side pane beside the now-playing page needs a desktop window at least 1100 px wide.
+bool nowSidePaneFits(bool desktop, double windowWidth);
+
+}  // namespace pylo

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "ui/nowplaying/now_playing_actions.h"
+
+namespace pylo {
+namespace {
+
+struct KindCase {
+  const char* name;
+  NowSongKind kind;
+  QStringList row;
+  QStringList built;
+};
+
+class ActionRowKinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(ActionRowKinds, PicksTheActionsOfTheSongKind) {
+  const KindCase& c = GetParam();
+  EXPECT_EQ(nowSlotNames(nowSlotsFor(c.kind)), c.row);
+  EXPECT_EQ(nowSlotNames(builtNowSlots(nowSlotsFor(c.kind))), c.built);
+}
+
+const QStringList kBuilt{"like", "sleep", "upNext"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActionRowKinds,
+    testing::Values(
+        KindCase{"localSongWithLyricsAndTrim",
+                 {false, false, {TrackAction::editLyrics, TrackAction::trim}},
+                 {"lyrics", "like", "speed", "sleep", "trim", "upNext"},
+                 kBuilt},
+        KindCase{"localSongWithoutTrim", {false, false, {TrackAction::editLyrics}}, {"lyrics", "like", "speed", "sleep", "upNext"}, kBuilt},
+        KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}, kBuilt},
+        KindCase{"podcastEpisode",
+                 {false, true, {TrackAction::editLyrics, TrackAction::trim}},
+                 {"chapters", "like", "speed", "sleep", "trim", "upNext"},
+                 kBuilt},
+        KindCase{"sourceAllowingNothing", {false, false, {}}, {"like", "speed", "sleep", "upNext"}, kBuilt}),
+    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST(ActionRowLabels, SpeedReadsTheSetSpeed) {
+  EXPECT_EQ(speedLabel(1.5, "local"), QString::fromUtf8("1.5×"));
+  EXPECT_EQ(speedLabel(1.25, "local"), QString::fromUtf8("1.25×"));
+  EXPECT_EQ(speedLabel(2.0, "local"), QString::fromUtf8("2×"));
+  EXPECT_EQ(speedLabel(1.0, "local"), QStringLiteral("Speed"));
+  EXPECT_EQ(speedLabel(1.5, "applemusic"), QStringLiteral("Speed"));
+}
+
+TEST(ActionRowLabels, SleepCountsDownMinutesOrSongs) {
+  EXPECT_EQ(sleepLabel(600, std::nullopt), QStringLiteral("10:00"));
+  EXPECT_EQ(sleepLabel(599, std::nullopt), QStringLiteral("9:59"));
+  EXPECT_EQ(sleepLabel(std::nullopt, 3), QStringLiteral("3 left"));
+  EXPECT_EQ(sleepLabel(std::nullopt, std::nullopt), QStringLiteral("Sleep"));
+}
+
+TEST(ActionRowLabels, TheSidePaneNeedsAWideDesktopWindow) {
+  EXPECT_FALSE(nowSidePaneFits(true, 1099));
+  EXPECT_TRUE(nowSidePaneFits(true, 1100));
+  EXPECT_FALSE(nowSidePaneFits(false, 1400));
+}
+
+}  // namespace
+}  // namespace pylo
