@@ -1,0 +1,66 @@
+#include "ui/nowplaying/now_playing_layout.h"
+
+#include <algorithm>
+
+namespace pylo {
+
+namespace {
+
+constexpr double kFitRoom = 220;
+constexpr double kLandscapeRoom = 112;
+constexpr double kLeastScrollingCover = 180;
+constexpr double kSideBySideWidth = 720;
+
+}  // namespace
+
+NowPlacement placeNowPlaying(const NowMeasures& m) {
+  const double w = std::max(0.0, m.width);
+  const double h = std::max(0.0, m.height);
+  NowPlacement out;
+  if (m.desktop && w >= kSideBySideWidth) {
+    out.arrangement = NowArrangement::sideBySide;
+    out.cover = std::max(160.0, std::min({480.0, h - m.header - 48, w - 48 - 48 - 360}));
+    out.column = std::max(0.0, std::min(520.0, w - 48 - 48 - out.cover));
+    return out;
+  }
+  const double room = h - m.chrome;
+  bool fits = room >= kFitRoom;
+  double fitRoom = room;
+  if (!fits && w >= h) {
+    if (room >= kLandscapeRoom) {
+      fits = true;
+    } else if (const double compactRoom = h - m.chromeCompact; compactRoom >= kLandscapeRoom) {
+      fits = true;
+      fitRoom = compactRoom;
+      out.compactActions = true;
+    }
+  }
+  out.arrangement = fits ? NowArrangement::fittingColumn : NowArrangement::scrollingColumn;
+  out.cover = std::max(0.0, fits ? std::min(w - 48, fitRoom) : std::min(w - 48, std::max(room, kLeastScrollingCover)));
+  return out;
+}
+
+void NowPlayingLayout::setDesktop(bool v) {
+  if (v == desktop_) return;
+  desktop_ = v;
+  emit measuresChanged();
+  replace();
+}
+
+void NowPlayingLayout::set(qreal& field, qreal v) {
+  if (v == field) return;
+  field = v;
+  emit measuresChanged();
+  replace();
+}
+
+void NowPlayingLayout::replace() {
+  const NowPlacement now = placeNowPlaying({width_, height_, desktop_, chrome_, chromeCompact_, header_});
+  if (now.arrangement == placed_.arrangement && now.cover == placed_.cover && now.column == placed_.column &&
+      now.compactActions == placed_.compactActions)
+    return;
+  placed_ = now;
+  emit placementChanged();
+}
+
+}  // namespace pylo
