@@ -18,6 +18,12 @@ NowPlayingModel* sharedNowPlaying(AppServices& services) {
   hooks.setNowPane = [&services](const QString& pane) {
     if (SettingsStore* store = services.settingsStore()) QCoro::Task<> saving = store->setNowPane(pane);
   };
+  hooks.privateListening = [&services] {
+    return services.settingsStore() && services.settingsStore()->privateListening();
+  };
+  hooks.setPrivateListening = [&services](bool on) {
+    if (SettingsStore* store = services.settingsStore()) QCoro::Task<> saving = store->setPrivateListening(on);
+  };
   auto* model = new NowPlayingModel(services.player(), std::move(hooks), &services);
   for (FavoritesController* likes : {services.stores().favorites.get(), services.stores().episodeFavorites.get()}) {
     if (likes) QObject::connect(likes, &FavoritesController::changed, model, &NowPlayingModel::likesChanged);

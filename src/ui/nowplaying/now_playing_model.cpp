@@ -87,8 +87,18 @@ void NowPlayingModel::toggleNowPane(const QString& pane) {
   followPane();
 }
 
+void NowPlayingModel::endPrivateListening() {
+  if (!hooks_.setPrivateListening) return;
+  hooks_.setPrivateListening(false);
+  followPrivate();
+}
+
 void NowPlayingModel::likesChanged() { followLiked(); }
-void NowPlayingModel::settingsChanged() { followPane(); }
+
+void NowPlayingModel::settingsChanged() {
+  followPane();
+  followPrivate();
+}
 
 QVariantMap NowPlayingModel::artOf(const TrackPtr& track) {
   if (!track) return {{QStringLiteral("hasTrack"), false}};
@@ -132,6 +142,7 @@ void NowPlayingModel::follow() {
   followSleep();
   followLiked();
   followPane();
+  followPrivate();
 }
 
 void NowPlayingModel::followSong() {
@@ -182,6 +193,13 @@ void NowPlayingModel::followPane() {
   if (pane == pane_) return;
   pane_ = pane;
   emit paneChanged();
+}
+
+void NowPlayingModel::followPrivate() {
+  const bool on = hooks_.privateListening && hooks_.privateListening();
+  if (on == private_) return;
+  private_ = on;
+  emit privateChanged();
 }
 
 }  // namespace pylo

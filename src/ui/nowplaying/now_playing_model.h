@@ -24,6 +24,9 @@ struct NowPlayingHooks {
   // The side pane chosen beside the now-playing page: "queue", "lyrics" or empty.
   std::function<QString()> nowPane;
   std::function<void(const QString& pane)> setNowPane;
+  // Listening that leaves nothing in the log; the page offers to turn it off.
+  std::function<bool()> privateListening;
+  std::function<void(bool on)> setPrivateListening;
 };
 
 // The song now playing as every surface shows it (mini player, now-playing page, desktop
@@ -61,6 +64,7 @@ class NowPlayingModel : public QObject {
   Q_PROPERTY(bool sleepActive READ sleepActive NOTIFY sleepChanged)
   Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
   Q_PROPERTY(QString nowPane READ nowPane NOTIFY paneChanged)
+  Q_PROPERTY(bool privateListening READ privateListening NOTIFY privateChanged)
   Q_PROPERTY(int queueCount READ queueCount NOTIFY queueChanged)
   Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
 
@@ -100,6 +104,7 @@ class NowPlayingModel : public QObject {
   bool sleepActive() const;
   QString sleepLabel() const { return sleepLabel_; }
   QString nowPane() const { return pane_; }
+  bool privateListening() const { return private_; }
   int queueCount() const { return queueCount_; }
   double volume() const;
 
@@ -117,6 +122,7 @@ class NowPlayingModel : public QObject {
   Q_INVOKABLE void releaseHoldSpeed(QObject* owner);
   // Shows the pane, or hides it when it is the one shown.
   Q_INVOKABLE void toggleNowPane(const QString& pane);
+  Q_INVOKABLE void endPrivateListening();
 
   // The likes or the settings told of a change.
   void likesChanged();
@@ -133,6 +139,7 @@ class NowPlayingModel : public QObject {
   void speedChanged();
   void sleepChanged();
   void paneChanged();
+  void privateChanged();
   void queueChanged();
   void volumeChanged();
 
@@ -145,6 +152,7 @@ class NowPlayingModel : public QObject {
   void followSleep();
   void followLiked();
   void followPane();
+  void followPrivate();
 
   PlayerController& player_;
   NowPlayingHooks hooks_;
@@ -163,6 +171,7 @@ class NowPlayingModel : public QObject {
   bool liked_ = false;
   QString sleepLabel_;
   QString pane_;
+  bool private_ = false;
   int queueCount_ = 0;
 };
 

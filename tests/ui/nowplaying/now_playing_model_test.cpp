@@ -21,6 +21,8 @@ class NowPlayingModelTest : public test::PlayerControllerTest {
     };
     hooks.nowPane = [this] { return pane; };
     hooks.setNowPane = [this](const QString& chosen) { pane = chosen; };
+    hooks.privateListening = [this] { return privateOn; };
+    hooks.setPrivateListening = [this](bool on) { privateOn = on; };
     model = std::make_unique<NowPlayingModel>(*player, std::move(hooks));
     return *model;
   }
@@ -33,6 +35,7 @@ class NowPlayingModelTest : public test::PlayerControllerTest {
   std::unique_ptr<NowPlayingModel> model;
   QSet<QString> likes;
   QString pane;
+  bool privateOn = true;
 };
 
 TEST_F(NowPlayingModelTest, ShowsTheCurrentSong) {
@@ -129,7 +132,11 @@ TEST_F(NowPlayingModelTest, LikeAndPaneGoThroughTheHooks) {
   EXPECT_EQ(now.nowPane(), QStringLiteral("queue"));
   now.toggleNowPane("queue");
   EXPECT_EQ(now.nowPane(), QString());
-  EXPECT_EQ(sent.sent(), (QStringList{"likedChanged", "paneChanged"}));
+  EXPECT_TRUE(now.privateListening());
+  now.endPrivateListening();
+  EXPECT_FALSE(now.privateListening());
+  EXPECT_FALSE(privateOn);
+  EXPECT_EQ(sent.sent(), (QStringList{"likedChanged", "paneChanged", "privateChanged"}));
 }
 
 TEST_F(NowPlayingModelTest, TheSleepLabelCountsDown) {
