@@ -85,7 +85,7 @@ Item {
     Rectangle {
         id: bubble
         objectName: "seekBubble"
-        x: SeekBarState.overKnobX(root.width, root.mirrored ? 1 - bar.fraction : bar.fraction, width)
+        x: bar.overKnobX(root.width, root.mirrored ? 1 - bar.fraction : bar.fraction, width)
         y: root.height / 2 + 2 - 19 - height
         width: bubbleText.implicitWidth + 16
         height: bubbleText.implicitHeight + 8
@@ -108,7 +108,6 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            font.features: { "tnum": 1 }
             color: root.paint.bg
         }
     }

@@ -44,22 +44,30 @@ void NowPlayingLayout::setDesktop(bool v) {
   if (v == desktop_) return;
   desktop_ = v;
   emit measuresChanged();
-  replace();
+  replaceSoon();
 }
 
 void NowPlayingLayout::set(qreal& field, qreal v) {
   if (v == field) return;
   field = v;
   emit measuresChanged();
-  replace();
+  replaceSoon();
+}
+
+void NowPlayingLayout::replaceSoon() {
+  if (pending_) return;
+  pending_ = true;
+  QMetaObject::invokeMethod(this, &NowPlayingLayout::replace, Qt::QueuedConnection);
 }
 
 void NowPlayingLayout::replace() {
+  pending_ = false;
   const NowPlacement now = placeNowPlaying({width_, height_, desktop_, chrome_, chromeCompact_, header_});
-  if (now.arrangement == placed_.arrangement && now.cover == placed_.cover && now.column == placed_.column &&
-      now.compactActions == placed_.compactActions)
+  if (settled_ && now.arrangement == placed_.arrangement && now.cover == placed_.cover &&
+      now.column == placed_.column && now.compactActions == placed_.compactActions)
     return;
   placed_ = now;
+  settled_ = true;
   emit placementChanged();
 }
 

@@ -31,7 +31,9 @@ struct NowPlacement {
 
 NowPlacement placeNowPlaying(const NowMeasures& m);
 
-// The choice for QML: the page binds its measures in and lays out by the answer.
+// The choice for QML: the page binds its measures in and lays out by the answer. Measures
+// that move together (a resize changes width, height and the desktop flag one by one) are
+// placed once, when the event loop turns, and never while the page builds an arrangement.
 class NowPlayingLayout : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -45,6 +47,8 @@ class NowPlayingLayout : public QObject {
   Q_PROPERTY(qreal cover READ cover NOTIFY placementChanged)
   Q_PROPERTY(qreal column READ column NOTIFY placementChanged)
   Q_PROPERTY(bool compactActions READ compactActions NOTIFY placementChanged)
+  // False until the first measures were placed: nothing is built before there is a choice.
+  Q_PROPERTY(bool settled READ settled NOTIFY placementChanged)
 
  public:
   enum Arrangement { FittingColumn = 0, ScrollingColumn = 1, SideBySide = 2 };
@@ -62,6 +66,7 @@ class NowPlayingLayout : public QObject {
   qreal cover() const { return placed_.cover; }
   qreal column() const { return placed_.column; }
   bool compactActions() const { return placed_.compactActions; }
+  bool settled() const { return settled_; }
 
  signals:
   void measuresChanged();
@@ -69,6 +74,7 @@ class NowPlayingLayout : public QObject {
 
  private:
   void set(qreal& field, qreal v);
+  void replaceSoon();
   void replace();
 
   qreal width_ = 0;
@@ -78,6 +84,8 @@ class NowPlayingLayout : public QObject {
   qreal chromeCompact_ = 0;
   qreal header_ = 0;
   NowPlacement placed_;
+  bool settled_ = false;
+  bool pending_ = false;
 };
 
 }  // namespace pylo

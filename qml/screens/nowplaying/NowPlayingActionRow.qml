@@ -1,0 +1,68 @@
+import QtQuick
+import Pylo
+import Pylo.Ui
+
+// The actions of the song now playing, in the order the model gives for its kind; they wrap
+// into centred runs when the row is narrow.
+Item {
+    id: root
+
+    property QtObject nav
+    property NowPlayingModel now
+    property bool compact: false
+    // The side pane stands beside the page: up next toggles it instead of opening the queue.
+    property bool paneFits: false
+
+    implicitHeight: 8 + flow.implicitHeight
+
+    Component {
+        id: sleepSheet
+        SleepDialSheet {}
+    }
+
+    Flow {
+        id: flow
+        y: 8
+        x: Math.max(16, (root.width - width) / 2)
+        width: Math.min(root.width - 32, runWidth)
+        spacing: 12
+        readonly property real runWidth: {
+            let sum = 0
+            for (let i = 0; i < repeater.count; ++i)
+                sum += (i > 0 ? 12 : 0) + (repeater.itemAt(i) ? repeater.itemAt(i).implicitWidth : 44)
+            return sum
+        }
+
+        Repeater {
+            id: repeater
+            model: root.now ? root.now.actionSlots : []
+            delegate: NowPlayingAction {
+                required property string modelData
+                objectName: "npAction_" + modelData
+                compact: root.compact
+                icon: modelData === "like" ? (root.now.liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg")
+                    : modelData === "sleep" ? "glyphs/night.svg"
+                    : "glyphs/queue_music.svg"
+                label: KitTexts.revision, modelData === "like" ? KitTexts.text("npLike")
+                    : modelData === "sleep" ? root.now.sleepLabel
+                    : KitTexts.text("npUpNext")
+                on: modelData === "sleep" ? root.now.sleepActive
+                    : modelData === "upNext" ? root.paneFits && root.now.nowPane === "queue"
+                    : false
+                coloured: modelData === "like" ? root.now.liked : on
+                onTapped: {
+                    if (modelData === "like") {
+                        PyloHaptics.select()
+                        root.now.toggleLike()
+                    } else if (modelData === "sleep") {
+                        SheetStack.showPyloSheet(sleepSheet)
+                    } else if (root.paneFits) {
+                        root.now.toggleNowPane("queue")
+                    } else if (root.nav) {
+                        root.nav.openQueue()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Pylo
+import Pylo.Ui
+
+// The header row: close on the left, where the song plays from in the middle, more on the
+// right. The label stays centred between equal side areas and is cut when it does not fit.
+Item {
+    id: root
+
+    property QtObject nav
+    property NowPlayingModel now
+    property bool desktop: false
+    readonly property var paint: PyloThemeScope.colours
+
+    implicitHeight: 24 + Math.max(44, sourceLabel.implicitHeight)
+
+    CircleIconButton {
+        id: close
+        objectName: "npClose"
+        x: 24
+        y: 24
+        icon: "glyphs/chevron_down.svg"
+        size: 38
+        iconSize: 18
+        circleFill: root.paint.fill10
+        label: KitTexts.revision, KitTexts.text("a11yClosePlayer")
+        tooltip: label
+        onTapped: if (root.nav) root.nav.pop()
+    }
+
+    Text {
+        id: sourceLabel
+        objectName: "npSourceLabel"
+        anchors.verticalCenter: close.verticalCenter
+        x: 24 + 44 + 16
+        width: Math.max(0, root.width - 2 * (24 + 44 + 16))
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        text: root.now ? root.now.sourceLabel : ""
+        textFormat: Text.PlainText
+        font: PyloType.eyebrow
+        color: root.paint.tertiary
+    }
+
+    CircleIconButton {
+        id: more
+        objectName: "npMore"
+        x: root.width - 24 - width
+        y: 24
+        visible: root.desktop
+        icon: "glyphs/more.svg"
+        size: 38
+        iconSize: 17
+        circleFill: root.paint.fill10
+        label: KitTexts.revision, KitTexts.text("cmnMoreOptions")
+        onTapped: menu.popup(more, 0, more.height)
+
+        Menu {
+            id: menu
+            readonly property bool full: root.Window.window && root.Window.window.visibility === Window.FullScreen
+            MenuItem {
+                text: KitTexts.revision, menu.full ? KitTexts.text("npExitFullScreen") : KitTexts.text("npEnterFullScreen")
+                onTriggered: root.Window.window.visibility = menu.full ? Window.Windowed : Window.FullScreen
+            }
+        }
+    }
+}

@@ -1,0 +1,214 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/storage/preferences.h"
+#include "core/text/shared_words.h"
+#include "l10n/lookup.h"
+#include "playback/player_controller.h"
+#include "playback/pylo_audio_handler.h"
+#include "state/wiring/app_services.h"
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+#include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+Q_IMPORT_QML_PLUGIN(PyloPlugin)
+
+namespace pylo {
+namespace {
+
+// The mini player and the now-playing page under a real service container, with a song queued;
+// `nav` is a stand-in that notes what the surfaces asked of it.
+const QByteArray kSurfaces = R"(
+import QtQuick
+import Pylo
+import Pylo.Ui
+
+AppScope {
+    id: scope
+    width: 480
+    height: 860
+    property alias screen: screen
+    property alias mini: mini
+    property alias nav: nav
+
+    QtObject {
+        id: nav
+        property int nowOpened: 0
+        property int popped: 0
+        property int queueOpened: 0
+        function openNow() { nowOpened++ }
+        function pop() { popped++ }
+        function openQueue() { queueOpened++ }
+        function goLibrary() {}
+    }
+    NowPlayingScreen {
+        id: screen
+        anchors.fill: parent
+        nav: nav
+    }
+    MiniPlayer {
+        id: mini
+        width: parent.width - 16
+        nav: nav
+    }
+}
+)";
+
+class NowPlayingScreens : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
+    ASSERT_TRUE(dir.isValid());
+    song = dir.filePath(QStringLiteral("tone.wav"));
+    ASSERT_TRUE(test::makeTone(song, test::ToneSpec{20}));
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.audioOutput = QStringLiteral("null");
+    inputs.supportFolder = dir.filePath(QStringLiteral("support"));
+    services = test::await(AppServices::bootstrap(std::move(inputs)));
+    ASSERT_TRUE(services);
+    app = std::make_unique<PyloApp>(*services);
+  }
+  void TearDown() override {
+    root.reset();
+    installSharedWords(lookupL(u"en"));
+  }
+
+  TrackList songs(int count) {
+    TrackList out;
+    for (int i = 0; i < count; ++i) {
+      Track track;
+      track.id = QStringLiteral("local|") + song + u'#' + QString::number(i);
+      track.sourceId = QStringLiteral("local");
+      track.ref = song;
+      track.title = QStringLiteral("Song %1").arg(i);
+      track.artist = QStringLiteral("Artist %1").arg(i);
+      track.album = QStringLiteral("Album");
+      track.durationMs = 20000;
+      out.append(makeTrack(track));
+    }
+    return out;
+  }
+
+  void load() {
+    QQmlComponent component(&engine);
+    component.setData(kSurfaces, QUrl(QStringLiteral("qrc:/test/surfaces.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    root.reset(component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}}));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    // The page builds its arrangement once its measures were placed.
+    ASSERT_TRUE(test::spinUntil([&] { return item("npHeader") || item("npEmpty")->isVisible(); }));
+  }
+  // The item of that name in the visual tree; an arrangement that was replaced is no longer there.
+  QQuickItem* item(const char* name) const { return find(qobject_cast<QQuickItem*>(root.get()), QString::fromLatin1(name)); }
+  static QQuickItem* find(QQuickItem* at, const QString& name) {
+    if (!at) return nullptr;
+    if (at->objectName() == name) return at;
+    for (QQuickItem* child : at->childItems()) {
+      if (QQuickItem* found = find(child, name)) return found;
+    }
+    return nullptr;
+  }
+  PlayerController& player() const { return services->player(); }
+
+  QTemporaryDir dir;
+  QString song;
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
+  std::unique_ptr<QObject> root;
+};
+
+TEST_F(NowPlayingScreens, ShowTheQueuedSongAndDriveThePlayer) {
+  test::await(player().playFromTracks(songs(2), 0));
+  ASSERT_TRUE(test::spinUntil([&] { return player().currentTrack() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(load());
+  ASSERT_NE(item("npBody"), nullptr);
+  EXPECT_TRUE(item("npBody")->isVisible());
+  EXPECT_FALSE(item("npEmpty")->isVisible());
+  EXPECT_EQ(item("npTitle")->property("text").toString(), QStringLiteral("Song 0"));
+  EXPECT_EQ(item("npSourceLabel")->property("text").toString(), QStringLiteral("Playing from Album"));
+  EXPECT_EQ(item("miniPlayerTitle")->property("text").toString(), QStringLiteral("Song 0"));
+  EXPECT_GE(item("miniPlayer")->implicitHeight(), 62);
+
+  ASSERT_TRUE(test::spinUntil([&] { return player().playing() && services->audioHandler().playingNow(); }));
+  QMetaObject::invokeMethod(item("npPlayPause"), "activate");
+  EXPECT_TRUE(test::spinUntil([&] { return !player().playing() && !services->audioHandler().playingNow(); }))
+      << "the pause lands once its fade has run";
+  QMetaObject::invokeMethod(item("npPlayPause"), "activate");
+  EXPECT_TRUE(test::spinUntil([&] { return player().playing() && services->audioHandler().playingNow(); }));
+
+  QMetaObject::invokeMethod(item("miniPlayerNext"), "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return player().currentIndex() == 1; }));
+  EXPECT_TRUE(test::spinUntil([&] { return item("npTitle")->property("text").toString() == QStringLiteral("Song 1"); }));
+  EXPECT_EQ(item("miniPlayerTitle")->property("text").toString(), QStringLiteral("Song 1"));
+
+  QMetaObject::invokeMethod(item("npSeekBar"), "seek", Q_ARG(double, 5000));
+  EXPECT_TRUE(test::spinUntil([&] { return player().position() >= 5000; }));
+}
+
+TEST_F(NowPlayingScreens, OpenTheQueueAndThePlayerThroughNav) {
+  test::await(player().playFromTracks(songs(1), 0));
+  ASSERT_NO_FATAL_FAILURE(load());
+  QObject* nav = root->property("nav").value<QObject*>();
+  QMetaObject::invokeMethod(item("miniPlayerCard"), "activate");
+  EXPECT_EQ(nav->property("nowOpened").toInt(), 1);
+  QMetaObject::invokeMethod(item("npClose"), "activate");
+  EXPECT_EQ(nav->property("popped").toInt(), 1);
+  // A compact window has no side pane: up next opens the queue page.
+  QMetaObject::invokeMethod(item("npAction_upNext"), "activate");
+  EXPECT_EQ(nav->property("queueOpened").toInt(), 1);
+}
+
+TEST_F(NowPlayingScreens, TheActionRowHoldsTheActionsThatExist) {
+  test::await(player().playFromTracks(songs(1), 0));
+  ASSERT_NO_FATAL_FAILURE(load());
+  EXPECT_NE(item("npAction_like"), nullptr);
+  EXPECT_NE(item("npAction_sleep"), nullptr);
+  EXPECT_NE(item("npAction_upNext"), nullptr);
+  QMetaObject::invokeMethod(item("npAction_like"), "activate");
+  EXPECT_TRUE(services->trackLiked(*player().currentTrack()));
+}
+
+TEST_F(NowPlayingScreens, WithNothingQueuedShowNothingPlaying) {
+  ASSERT_NO_FATAL_FAILURE(load());
+  EXPECT_TRUE(item("npEmpty")->isVisible());
+  EXPECT_FALSE(item("npBody")->isVisible());
+  EXPECT_EQ(item("miniPlayer")->implicitHeight(), 0) << "the mini player takes no space";
+}
+
+TEST_F(NowPlayingScreens, ADesktopWindowPutsTheCoverBesideTheText) {
+  test::await(player().playFromTracks(songs(1), 0));
+  ASSERT_NO_FATAL_FAILURE(load());
+  auto* scope = qobject_cast<QQuickItem*>(root.get());
+  // Where the title stands against the cover: beside it (x) or under it (y).
+  const auto titleBeside = [&] {
+    QQuickItem* cover = item("npCoverMiddle");
+    QQuickItem* title = item("npTitle");
+    return cover && title &&
+           title->mapToItem(scope, QPointF(0, 0)).x() >= cover->mapToItem(scope, QPointF(cover->width(), 0)).x();
+  };
+  const auto titleUnder = [&] {
+    QQuickItem* cover = item("npCoverMiddle");
+    QQuickItem* title = item("npTitle");
+    return cover && title &&
+           title->mapToItem(scope, QPointF(0, 0)).y() >= cover->mapToItem(scope, QPointF(0, cover->height())).y();
+  };
+  EXPECT_TRUE(titleUnder()) << "a compact window stacks the page";
+  scope->setSize(QSizeF(1280, 800));
+  EXPECT_TRUE(test::spinUntil(titleBeside)) << "a desktop window puts the text beside the cover";
+  EXPECT_EQ(item("npCoverMiddle")->width(), 480);
+  scope->setSize(QSizeF(480, 860));
+  EXPECT_TRUE(test::spinUntil(titleUnder));
+}
+
+}  // namespace
+}  // namespace pylo
