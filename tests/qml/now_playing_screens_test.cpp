@@ -1,4 +1,5 @@
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "state/wiring/app_services.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "ui/nowplaying/seek_bar_state.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
 
@@ -55,6 +57,11 @@ AppScope {
     MiniPlayer {
         id: mini
         width: parent.width - 16
+        nav: nav
+    }
+    DesktopNowPlayingBar {
+        width: parent.width
+        anchors.bottom: parent.bottom
         nav: nav
     }
 }
@@ -183,6 +190,50 @@ TEST_F(NowPlayingScreens, WithNothingQueuedShowNothingPlaying) {
   EXPECT_TRUE(item("npEmpty")->isVisible());
   EXPECT_FALSE(item("npBody")->isVisible());
   EXPECT_EQ(item("miniPlayer")->implicitHeight(), 0) << "the mini player takes no space";
+  EXPECT_EQ(item("desktopNowPlayingBar")->implicitHeight(), 0) << "nor does the desktop bar";
+}
+
+TEST_F(NowPlayingScreens, TheDesktopBarShowsTheSongAndOpensTheQueue) {
+  test::await(player().playFromTracks(songs(2), 1));
+  ASSERT_NO_FATAL_FAILURE(load());
+  QQuickItem* bar = item("desktopNowPlayingBar");
+  EXPECT_GE(bar->implicitHeight(), 80);
+  EXPECT_EQ(item("barTitle")->property("text").toString(), QStringLiteral("Song 1"));
+  QObject* nav = root->property("nav").value<QObject*>();
+  QMetaObject::invokeMethod(item("barQueue"), "activate");
+  EXPECT_EQ(nav->property("queueOpened").toInt(), 1);
+  QMetaObject::invokeMethod(item("barNowTile"), "activate");
+  EXPECT_EQ(nav->property("nowOpened").toInt(), 1);
+  QMetaObject::invokeMethod(item("barPrevious"), "activate");
+  EXPECT_TRUE(test::spinUntil([&] { return item("barTitle")->property("text").toString() == QStringLiteral("Song 0"); }));
+}
+
+// A seek bar on its own, left to right and mirrored.
+TEST_F(NowPlayingScreens, TheSeekBarFillsFromTheReadingStart) {
+  QQmlComponent component(&engine);
+  component.setData(R"(
+import QtQuick
+import Pylo
+Item {
+    property alias ltr: ltr
+    property alias rtl: rtl
+    SeekBar { id: ltr; width: 200; position: 45000; length: 180000 }
+    SeekBar { id: rtl; width: 200; position: 45000; length: 180000; LayoutMirroring.enabled: true }
+}
+)", QUrl(QStringLiteral("qrc:/test/seek.qml")));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  root.reset(component.create());
+  auto* ltr = root->property("ltr").value<QQuickItem*>();
+  auto* rtl = root->property("rtl").value<QQuickItem*>();
+  EXPECT_DOUBLE_EQ(ltr->property("knobX").toDouble(), 50);
+  EXPECT_DOUBLE_EQ(rtl->property("knobX").toDouble(), 150);
+  EXPECT_EQ(ltr->property("maximumValue").toDouble(), 180000);
+  QSignalSpy seeks(rtl, SIGNAL(seek(double)));
+  auto* state = rtl->findChild<SeekBarState*>();
+  ASSERT_NE(state, nullptr);
+  state->tap(150);
+  ASSERT_EQ(seeks.size(), 1);
+  EXPECT_EQ(seeks.first().first().toDouble(), 45000) << "a tap right of the middle is early in a mirrored bar";
 }
 
 TEST_F(NowPlayingScreens, ADesktopWindowPutsTheCoverBesideTheText) {

@@ -63,7 +63,6 @@ Item {
         coverUrl: art.coverUrl || ""
         gradientStart: art.gradientStart || "#555555"
         gradientEnd: art.gradientEnd || "#333333"
-        layer.enabled: true
     }
 
     Frame {

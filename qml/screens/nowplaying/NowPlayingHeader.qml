@@ -19,7 +19,8 @@ Item {
     CircleIconButton {
         id: close
         objectName: "npClose"
-        x: 24
+        anchors.left: parent.left
+        anchors.leftMargin: 24
         y: 24
         icon: "glyphs/chevron_down.svg"
         size: 38
@@ -34,7 +35,7 @@ Item {
         id: sourceLabel
         objectName: "npSourceLabel"
         anchors.verticalCenter: close.verticalCenter
-        x: 24 + 44 + 16
+        anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(0, root.width - 2 * (24 + 44 + 16))
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
@@ -48,7 +49,8 @@ Item {
     CircleIconButton {
         id: more
         objectName: "npMore"
-        x: root.width - 24 - width
+        anchors.right: parent.right
+        anchors.rightMargin: 24
         y: 24
         visible: root.desktop
         icon: "glyphs/more.svg"

@@ -15,6 +15,7 @@ Rectangle {
     color: Qt.rgba(paint.surface.r, paint.surface.g, paint.surface.b, 0.72)
 
     Rectangle {
+        anchors.left: parent.left
         width: 1
         height: parent.height
         color: root.paint.hairline
@@ -28,7 +29,8 @@ Rectangle {
         Pressable {
             id: tab
             objectName: "npPaneQueueTab"
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             y: 24
             implicitWidth: tabText.implicitWidth + 16
             implicitHeight: tabText.implicitHeight + 16
@@ -51,7 +53,8 @@ Rectangle {
         }
         CircleIconButton {
             objectName: "npPaneClose"
-            x: parent.width - 12 - width
+            anchors.right: parent.right
+            anchors.rightMargin: 12
             y: 24
             icon: "glyphs/close.svg"
             size: 38

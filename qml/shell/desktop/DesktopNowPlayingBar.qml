@@ -244,9 +244,47 @@ Item {
                     onTapped: root.now.toggleMute()
                 }
                 Slider {
+                    id: volume
                     objectName: "barVolume"
                     visible: extras.sliderWidth >= 60
                     Layout.preferredWidth: Math.max(0, extras.sliderWidth)
+                    background: Item {
+                        x: volume.leftPadding
+                        y: volume.topPadding + (volume.availableHeight - height) / 2
+                        width: volume.availableWidth
+                        height: 4
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 2
+                            color: Qt.rgba(root.paint.text.r, root.paint.text.g, root.paint.text.b, 0.15)
+                        }
+                        Rectangle {
+                            x: volume.mirrored ? parent.width - width : 0
+                            width: volume.visualPosition * parent.width
+                            height: 4
+                            radius: 2
+                            color: PyloContext.accent
+                        }
+                    }
+                    handle: Item {
+                        x: volume.leftPadding + volume.visualPosition * (volume.availableWidth - width)
+                        y: volume.topPadding + (volume.availableHeight - height) / 2
+                        width: 14
+                        height: 14
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 7
+                            color: root.paint.fill10
+                            visible: volume.hovered || volume.pressed
+                        }
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 6
+                            height: 6
+                            radius: 3
+                            color: root.paint.text
+                        }
+                    }
                     from: 0
                     to: 1
                     value: root.now ? root.now.volume : 1
