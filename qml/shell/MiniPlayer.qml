@@ -100,6 +100,7 @@ Item {
                     Text {
                         objectName: "miniPlayerArtist"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: root.now ? root.now.artist : ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

@@ -13,6 +13,9 @@ Item {
     readonly property var paint: PyloThemeScope.colours
 
     implicitHeight: 88
+    // Previous and next keep their places in every language, as the timeline does.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     implicitWidth: row.implicitWidth + (spread ? 48 : 0)
 
     RowLayout {

@@ -16,6 +16,9 @@ Item {
     readonly property bool known: now !== null && now.duration > 0
 
     implicitHeight: barHeight + times.implicitHeight
+    // The timeline reads left to right in every language, as media controls do.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     layer.enabled: true
 
     Row {

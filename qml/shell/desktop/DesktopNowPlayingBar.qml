@@ -74,6 +74,7 @@ Item {
                         id: titleText
                         objectName: "barTitle"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: root.now ? root.now.title : ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -85,6 +86,7 @@ Item {
                     Text {
                         id: artistText
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: root.now ? root.now.artist : ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -102,6 +104,9 @@ Item {
             Layout.maximumWidth: 560
             Layout.alignment: Qt.AlignVCenter
             spacing: 0
+            // The transport and the timeline read left to right in every language.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
 
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
@@ -260,7 +265,7 @@ Item {
                         }
                         Rectangle {
                             x: volume.mirrored ? parent.width - width : 0
-                            width: volume.visualPosition * parent.width
+                            width: volume.position * parent.width
                             height: 4
                             radius: 2
                             color: PyloContext.accent
