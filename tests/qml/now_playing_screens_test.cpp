@@ -175,6 +175,17 @@ TEST_F(NowPlayingScreens, OpenTheQueueAndThePlayerThroughNav) {
   EXPECT_EQ(nav->property("queueOpened").toInt(), 1);
 }
 
+TEST_F(NowPlayingScreens, ClosingThePageWhileASkipButtonIsHeldReleasesTheHold) {
+  test::await(player().playFromTracks(songs(2), 0));
+  ASSERT_NO_FATAL_FAILURE(load());
+  QMetaObject::invokeMethod(item("npNext"), "longPressed");
+  EXPECT_TRUE(player().speedHeld());
+  EXPECT_EQ(player().effectiveSpeed(), 2);
+  EXPECT_EQ(player().currentIndex(), 0) << "a hold does not skip";
+  root.reset();
+  EXPECT_FALSE(player().speedHeld()) << "a hold never outlives its button";
+}
+
 TEST_F(NowPlayingScreens, TheActionRowHoldsTheActionsThatExist) {
   test::await(player().playFromTracks(songs(1), 0));
   ASSERT_NO_FATAL_FAILURE(load());

@@ -1,7 +1,5 @@
 #include "ui/nowplaying/now_playing_actions.h"
 
-#include <cmath>
-
 #include "core/text/formatting.h"
 #include "l10n/messages.h"
 #include "ui/layout/breakpoints.h"
@@ -52,18 +50,6 @@ QStringList nowSlotNames(const QList<NowSlot>& row) {
   QStringList names;
   for (NowSlot slot : row) names.append(nowSlotName(slot));
   return names;
-}
-
-QString fmtSpeed(double speed) {
-  QString text = QString::number(std::round(speed * 100) / 100, 'f', 2);
-  while (text.endsWith(u'0')) text.chop(1);
-  if (text.endsWith(u'.')) text.chop(1);
-  return text + QChar(0x00D7);
-}
-
-QString speedLabel(double speed, const QString& sourceId) {
-  if (speed == 1.0 || sourceId == u"applemusic") return L::of().secSpeed();
-  return fmtSpeed(speed);
 }
 
 QString sleepLabel(std::optional<int> secondsLeft, std::optional<int> tracksLeft) {

@@ -27,11 +27,6 @@ QList<NowSlot> builtNowSlots(const QList<NowSlot>& row);
 QString nowSlotName(NowSlot slot);
 QStringList nowSlotNames(const QList<NowSlot>& row);
 
-// "1.25×": two decimals at most, trailing zeros dropped.
-QString fmtSpeed(double speed);
-// The speed action's label: the speed set for playback, or "Speed" at 1.0 and for songs that
-// the outside app plays itself.
-QString speedLabel(double speed, const QString& sourceId);
 // The sleep action's label: the minutes timer's "m:ss", else the songs left, else "Sleep".
 QString sleepLabel(std::optional<int> secondsLeft, std::optional<int> tracksLeft);
 

@@ -56,11 +56,6 @@ QString NowPlayingModel::repeatText() const {
 double NowPlayingModel::effectiveSpeed() const { return player_.effectiveSpeed(); }
 bool NowPlayingModel::speedHeld() const { return player_.speedHeld(); }
 
-QString NowPlayingModel::speedLabel() const {
-  // A held skip button plays faster for a moment; the label keeps the speed that was set.
-  return pylo::speedLabel(player_.speedHeld() ? 1.0 : player_.effectiveSpeed(), track_ ? track_->sourceId : QString());
-}
-
 bool NowPlayingModel::sleepActive() const { return player_.sleepActive(); }
 double NowPlayingModel::volume() const { return player_.volume(); }
 

@@ -44,7 +44,6 @@ class NowPlayingModel : public QObject {
   Q_PROPERTY(QString sourceLabel READ sourceLabel NOTIFY songChanged)
   Q_PROPERTY(QVariantMap art READ art NOTIFY songChanged)
   Q_PROPERTY(bool isRadio READ isRadio NOTIFY songChanged)
-  Q_PROPERTY(bool isPodcast READ isPodcast NOTIFY songChanged)
   Q_PROPERTY(bool canOpenArtist READ canOpenArtist NOTIFY songChanged)
   Q_PROPERTY(QStringList actionSlots READ actionSlots NOTIFY songChanged)
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
@@ -60,7 +59,6 @@ class NowPlayingModel : public QObject {
   Q_PROPERTY(bool liked READ liked NOTIFY likedChanged)
   Q_PROPERTY(double effectiveSpeed READ effectiveSpeed NOTIFY speedChanged)
   Q_PROPERTY(bool speedHeld READ speedHeld NOTIFY speedChanged)
-  Q_PROPERTY(QString speedLabel READ speedLabel NOTIFY speedChanged)
   Q_PROPERTY(bool sleepActive READ sleepActive NOTIFY sleepChanged)
   Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
   Q_PROPERTY(QString nowPane READ nowPane NOTIFY paneChanged)
@@ -84,7 +82,6 @@ class NowPlayingModel : public QObject {
   // The cover of the song: coverPath, coverUrl, gradientStart, gradientEnd, hasTrack.
   QVariantMap art() const { return artOf(track_); }
   bool isRadio() const { return radio_; }
-  bool isPodcast() const { return podcast_; }
   bool canOpenArtist() const;
   QStringList actionSlots() const { return slots_; }
   bool playing() const { return playing_; }
@@ -100,7 +97,6 @@ class NowPlayingModel : public QObject {
   bool liked() const { return liked_; }
   double effectiveSpeed() const;
   bool speedHeld() const;
-  QString speedLabel() const;
   bool sleepActive() const;
   QString sleepLabel() const { return sleepLabel_; }
   QString nowPane() const { return pane_; }

@@ -38,14 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"sourceAllowingNothing", {false, false, {}}, {"like", "speed", "sleep", "upNext"}, kBuilt}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
-TEST(ActionRowLabels, SpeedReadsTheSetSpeed) {
-  EXPECT_EQ(speedLabel(1.5, "local"), QString::fromUtf8("1.5×"));
-  EXPECT_EQ(speedLabel(1.25, "local"), QString::fromUtf8("1.25×"));
-  EXPECT_EQ(speedLabel(2.0, "local"), QString::fromUtf8("2×"));
-  EXPECT_EQ(speedLabel(1.0, "local"), QStringLiteral("Speed"));
-  EXPECT_EQ(speedLabel(1.5, "applemusic"), QStringLiteral("Speed"));
-}
-
 TEST(ActionRowLabels, SleepCountsDownMinutesOrSongs) {
   EXPECT_EQ(sleepLabel(600, std::nullopt), QStringLiteral("10:00"));
   EXPECT_EQ(sleepLabel(599, std::nullopt), QStringLiteral("9:59"));

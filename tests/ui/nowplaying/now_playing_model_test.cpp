@@ -122,6 +122,23 @@ TEST_F(NowPlayingModelTest, ControlsDriveThePlayer) {
   EXPECT_TRUE(now.shuffleOn());
 }
 
+TEST_F(NowPlayingModelTest, AHeldSkipButtonPlaysAtItsRateUntilItLetsGo) {
+  NowPlayingModel& now = playing(2);
+  QObject button;
+  SignalCounter sent(now);
+  now.holdSpeed(&button, 2);
+  EXPECT_TRUE(now.speedHeld());
+  EXPECT_EQ(now.effectiveSpeed(), 2);
+  EXPECT_TRUE(sent.sent().contains("speedChanged"));
+  EXPECT_FALSE(sent.sent().contains("songChanged"));
+  now.releaseHoldSpeed(&button);
+  EXPECT_FALSE(now.speedHeld());
+  EXPECT_EQ(now.effectiveSpeed(), 1) << "the song's speed comes back";
+  sent.clear();
+  now.releaseHoldSpeed(&button);
+  EXPECT_FALSE(sent.sent().contains("speedChanged")) << "letting go twice changes nothing";
+}
+
 TEST_F(NowPlayingModelTest, LikeAndPaneGoThroughTheHooks) {
   NowPlayingModel& now = playing(2);
   SignalCounter sent(now);
