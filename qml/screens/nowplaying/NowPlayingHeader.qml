@@ -5,7 +5,7 @@ import Pylo
 import Pylo.Ui
 
 // The header row: close on the left, where the song plays from in the middle, more on the
-// right. The label stays centred between equal side areas and is cut when it does not fit.
+// right. The label stays centred while it can and is cut when it does not fit.
 Item {
     id: root
 
@@ -34,9 +34,11 @@ Item {
     Text {
         id: sourceLabel
         objectName: "npSourceLabel"
+        readonly property var placed: NowPlayingHeaderRules.label(root.width - 48, 44, Math.ceil(metrics.advanceWidth))
         anchors.verticalCenter: close.verticalCenter
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.max(0, root.width - 2 * (24 + 44 + 16))
+        anchors.left: parent.left
+        anchors.leftMargin: 24 + placed.lead
+        width: placed.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         maximumLineCount: 1
@@ -44,6 +46,12 @@ Item {
         textFormat: Text.PlainText
         font: PyloType.eyebrow
         color: root.paint.tertiary
+    }
+
+    TextMetrics {
+        id: metrics
+        font: PyloType.eyebrow
+        text: sourceLabel.text
     }
 
     CircleIconButton {

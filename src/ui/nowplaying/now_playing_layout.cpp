@@ -40,6 +40,20 @@ NowPlacement placeNowPlaying(const NowMeasures& m) {
   return out;
 }
 
+NowHeaderLabel placeNowHeaderLabel(double row, double trailing, double text, double least) {
+  const double side = std::max(44.0, trailing);
+  const double centred = std::max(0.0, row - 2 * side - 32);
+  NowHeaderLabel out;
+  if (text <= centred || centred >= least) {
+    out.width = std::min(text, centred);
+    out.lead = (row - out.width) / 2;
+    return out;
+  }
+  out.width = std::min(text, std::max(0.0, row - 44 - trailing - 32));
+  out.lead = std::max(60.0, std::min((row - out.width) / 2, row - trailing - 16 - out.width));
+  return out;
+}
+
 void NowPlayingLayout::setDesktop(bool v) {
   if (v == desktop_) return;
   desktop_ = v;

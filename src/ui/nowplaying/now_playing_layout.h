@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace pylo {
@@ -30,6 +31,17 @@ struct NowPlacement {
 };
 
 NowPlacement placeNowPlaying(const NowMeasures& m);
+
+// Where the header's "playing from" label stands between the close button and the trailing
+// buttons: centred on the row while it fits the centred room (or that room is wide enough to
+// cut it in), else moved left of centre, never leaving less than 60 px for the close button.
+struct NowHeaderLabel {
+  double lead = 0;
+  double width = 0;
+};
+// `row` is the header's width inside its padding, `trailing` the trailing buttons' width,
+// `text` the label's one-line width, `least` the centred room that is always enough.
+NowHeaderLabel placeNowHeaderLabel(double row, double trailing, double text, double least = 96);
 
 // The choice for QML: the page binds its measures in and lays out by the answer. Measures
 // that move together (a resize changes width, height and the desktop flag one by one) are
@@ -63,6 +75,7 @@ class NowPlayingLayout : public QObject {
   void setChromeCompact(qreal v) { set(chromeCompact_, v); }
   void setHeader(qreal v) { set(header_, v); }
   int arrangement() const { return int(placed_.arrangement); }
+
   qreal cover() const { return placed_.cover; }
   qreal column() const { return placed_.column; }
   bool compactActions() const { return placed_.compactActions; }
@@ -86,6 +99,20 @@ class NowPlayingLayout : public QObject {
   NowPlacement placed_;
   bool settled_ = false;
   bool pending_ = false;
+};
+
+// The header's label placement for QML.
+class NowPlayingHeaderRules : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+ public:
+  using QObject::QObject;
+  // {lead, width} of the label.
+  Q_INVOKABLE static QVariantMap label(qreal row, qreal trailing, qreal text) {
+    const NowHeaderLabel placed = placeNowHeaderLabel(row, trailing, text);
+    return {{QStringLiteral("lead"), placed.lead}, {QStringLiteral("width"), placed.width}};
+  }
 };
 
 }  // namespace pylo

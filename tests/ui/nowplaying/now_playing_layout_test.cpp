@@ -44,5 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"minimisedWindowGivesNoCover", {0, 0, false, 400, 380, 68}, A::scrollingColumn, 0, 0, false}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
+struct HeaderCase {
+  const char* name;
+  double trailing;
+  double text;
+  double lead;
+  double width;
+};
+
+class NowPlayingHeaderLabel : public testing::TestWithParam<HeaderCase> {};
+
+// A 352 px row: a 400 px body inside the header's padding.
+TEST_P(NowPlayingHeaderLabel, CentresOrMovesLeft) {
+  const HeaderCase& c = GetParam();
+  const NowHeaderLabel placed = placeNowHeaderLabel(352, c.trailing, c.text);
+  EXPECT_DOUBLE_EQ(placed.lead, c.lead);
+  EXPECT_DOUBLE_EQ(placed.width, c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NowPlayingHeaderLabel,
+    testing::Values(HeaderCase{"onlyMoreCentres", 44, 150, 101, 150},
+                    HeaderCase{"threeButtonsMoveItLeft", 136, 150, 60, 140},
+                    HeaderCase{"aLongLabelIsCutInAWideCentre", 44, 400, 60, 232},
+                    HeaderCase{"aShortLabelStaysCentred", 136, 40, 156, 40}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace pylo
