@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Pylo.Ui
 
 // The round shuffle or repeat toggle: its glyph, and an accent dot under it while the mode
@@ -15,6 +16,8 @@ Pressable {
     property string value
     property string badge
     property real size: 44
+    // Shown after 600 ms of hovering; none by default.
+    property string tooltip
 
     signal triggered()
 
@@ -79,4 +82,13 @@ Pressable {
             }
         }
     }
+
+    ToolTip {
+        id: tip
+        visible: root.hovered && text !== ""
+        delay: 600
+        text: root.tooltip
+    }
+    // The label already tells a screen reader what the tooltip says.
+    Binding { target: tip.contentItem; property: "Accessible.ignored"; value: true }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/storage/preferences.h"
+#include "core/stores/settings_store.h"
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "playback/player_controller.h"
@@ -245,6 +246,30 @@ Item {
   state->tap(150);
   ASSERT_EQ(seeks.size(), 1);
   EXPECT_EQ(seeks.first().first().toDouble(), 45000) << "a tap right of the middle is early in a mirrored bar";
+}
+
+TEST_F(NowPlayingScreens, AWideDesktopWindowShowsTheQueueBesideThePage) {
+  test::await(player().playFromTracks(songs(3), 0));
+  ASSERT_NO_FATAL_FAILURE(load());
+  auto* scope = qobject_cast<QQuickItem*>(root.get());
+  scope->setSize(QSizeF(1280, 800));
+  ASSERT_TRUE(test::spinUntil([&] { return item("npAction_upNext") && item("npSeekBar"); }));
+  EXPECT_FALSE(item("npSidePane")->isVisible());
+  QMetaObject::invokeMethod(item("npAction_upNext"), "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return item("npSidePane")->isVisible(); })) << "up next toggles the pane";
+  EXPECT_EQ(services->settingsStore()->nowPane(), QStringLiteral("queue"));
+  EXPECT_TRUE(item("npPaneQueue")->isVisible());
+  EXPECT_EQ(item("npSidePane")->width(), 360);
+  QObject* nav = root->property("nav").value<QObject*>();
+  EXPECT_EQ(nav->property("queueOpened").toInt(), 0) << "no queue page while the pane fits";
+  scope->setSize(QSizeF(1099, 800));
+  EXPECT_TRUE(test::spinUntil([&] { return !item("npSidePane")->isVisible(); })) << "too narrow: the pane hides";
+  EXPECT_EQ(services->settingsStore()->nowPane(), QStringLiteral("queue")) << "and keeps the choice";
+  scope->setSize(QSizeF(1280, 800));
+  ASSERT_TRUE(test::spinUntil([&] { return item("npSidePane")->isVisible(); }));
+  QMetaObject::invokeMethod(item("npPaneClose"), "activate");
+  EXPECT_TRUE(test::spinUntil([&] { return !item("npSidePane")->isVisible(); }));
+  EXPECT_EQ(services->settingsStore()->nowPane(), QString());
 }
 
 TEST_F(NowPlayingScreens, ADesktopWindowPutsTheCoverBesideTheText) {

@@ -118,6 +118,7 @@ Item {
                     on: root.shown && root.now.shuffleOn
                     toggled: on
                     label: KitTexts.revision, KitTexts.text("commonShuffle")
+                    tooltip: label
                     icon: "glyphs/shuffle.svg"
                     onTriggered: root.now.toggleShuffle()
                 }
@@ -160,6 +161,7 @@ Item {
                     iconSize: 18
                     on: root.shown && root.now.repeatMode !== NowPlayingModel.RepeatOff
                     label: KitTexts.revision, KitTexts.text("a11yRepeat")
+                    tooltip: label
                     value: root.shown ? root.now.repeatText : ""
                     icon: root.shown && root.now.repeatMode === NowPlayingModel.RepeatOne ? "glyphs/repeat_one.svg" : "glyphs/repeat.svg"
                     onTriggered: root.now.cycleRepeat()
