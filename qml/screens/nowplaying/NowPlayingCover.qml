@@ -10,6 +10,7 @@ Item {
     property NowPlayingModel now
     property real size: 300
     property real span: width
+    property bool shadow: !PyloThemeScope.colours.highContrast
 
     implicitHeight: size
     layer.enabled: true
@@ -53,16 +54,30 @@ Item {
         onTriggered: swipe.clearPin()
     }
 
-    component Frame: ArtTile {
-        property var art: ({})
+    // A cover in the theme's shape, with the card shadows while the page shows tints and the
+    // theme gives covers a shadow.
+    component Frame: Item {
+        property alias art: tile.art
         anchors.verticalCenter: parent.verticalCenter
-        size: root.size
-        radius: PyloRadius.card
-        hasTrack: !!art.hasTrack
-        coverPath: art.coverPath || ""
-        coverUrl: art.coverUrl || ""
-        gradientStart: art.gradientStart || "#555555"
-        gradientEnd: art.gradientEnd || "#333333"
+        width: root.size
+        height: root.size
+        BoxShadow {
+            anchors.fill: parent
+            visible: root.shadow && NowPlayingLook.artShadow
+            radius: tile.radius
+            shadows: PyloThemeScope.colours.shadowFloat
+        }
+        ArtTile {
+            id: tile
+            property var art: ({})
+            size: root.size
+            radius: NowPlayingLook.artRadius(root.size, PyloRadius.card)
+            hasTrack: !!art.hasTrack
+            coverPath: art.coverPath || ""
+            coverUrl: art.coverUrl || ""
+            gradientStart: art.gradientStart || "#555555"
+            gradientEnd: art.gradientEnd || "#333333"
+        }
     }
 
     Frame {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "ui/theme/paint_view.h"
+
+namespace pylo {
+
+// The current theme's look of the player: the cover's shape and whether it casts a shadow.
+class NowPlayingLook : public PaintView {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(int artShape READ artShape NOTIFY artShapeChanged)
+  Q_PROPERTY(bool artShadow READ artShadow NOTIFY artShadowChanged)
+ public:
+  explicit NowPlayingLook(QObject* parent = nullptr);
+
+  int artShape() const { return value("artShape").toInt(); }
+  bool artShadow() const { return value("artShadow").toBool(); }
+  // A cover's corner radius at `size`: the card radius when rounded, none when square, half
+  // the size when round.
+  Q_INVOKABLE double artRadius(double size, double cardRadius) const;
+
+ signals:
+  void artShapeChanged();
+  void artShadowChanged();
+};
+
+}  // namespace pylo
