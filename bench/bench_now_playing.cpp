@@ -145,7 +145,7 @@ void BM_NowPlayingPositionTicks(benchmark::State& state) {
   using M = NowPlayingModel;
   for (auto signal : {&M::songChanged, &M::playingChanged, &M::durationChanged, &M::modesChanged,
                       &M::neighboursChanged, &M::likedChanged, &M::speedChanged, &M::sleepChanged, &M::paneChanged,
-                      &M::privateChanged, &M::queueChanged, &M::volumeChanged}) {
+                      &M::privateChanged, &M::artTintChanged, &M::queueChanged, &M::volumeChanged}) {
     QObject::connect(&model, signal, [&other] { ++other; });
   }
   QObject::connect(&model, &NowPlayingModel::positionChanged, [&position] { ++position; });

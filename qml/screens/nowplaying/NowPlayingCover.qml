@@ -10,7 +10,7 @@ Item {
     property NowPlayingModel now
     property real size: 300
     property real span: width
-    property bool shadow: !PyloThemeScope.colours.highContrast
+    property bool shadow: now !== null && now.artTint && !PyloThemeScope.colours.highContrast
 
     implicitHeight: size
     layer.enabled: true

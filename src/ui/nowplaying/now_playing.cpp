@@ -24,6 +24,7 @@ NowPlayingModel* sharedNowPlaying(AppServices& services) {
   hooks.setPrivateListening = [&services](bool on) {
     if (SettingsStore* store = services.settingsStore()) QCoro::Task<> saving = store->setPrivateListening(on);
   };
+  hooks.artTint = [&services] { return services.settingsStore() && services.settingsStore()->artTintOn(); };
   auto* model = new NowPlayingModel(services.player(), std::move(hooks), &services);
   for (FavoritesController* likes : {services.stores().favorites.get(), services.stores().episodeFavorites.get()}) {
     if (likes) QObject::connect(likes, &FavoritesController::changed, model, &NowPlayingModel::likesChanged);

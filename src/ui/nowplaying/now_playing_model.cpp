@@ -93,6 +93,7 @@ void NowPlayingModel::likesChanged() { followLiked(); }
 void NowPlayingModel::settingsChanged() {
   followPane();
   followPrivate();
+  followArtTint();
 }
 
 QVariantMap NowPlayingModel::artOf(const TrackPtr& track) {
@@ -138,6 +139,7 @@ void NowPlayingModel::follow() {
   followLiked();
   followPane();
   followPrivate();
+  followArtTint();
 }
 
 void NowPlayingModel::followSong() {
@@ -195,6 +197,13 @@ void NowPlayingModel::followPrivate() {
   if (on == private_) return;
   private_ = on;
   emit privateChanged();
+}
+
+void NowPlayingModel::followArtTint() {
+  const bool on = hooks_.artTint && hooks_.artTint();
+  if (on == artTint_) return;
+  artTint_ = on;
+  emit artTintChanged();
 }
 
 }  // namespace pylo

@@ -27,6 +27,8 @@ struct NowPlayingHooks {
   // Listening that leaves nothing in the log; the page offers to turn it off.
   std::function<bool()> privateListening;
   std::function<void(bool on)> setPrivateListening;
+  // The page may tint itself from the cover (the cover then casts its shadow).
+  std::function<bool()> artTint;
 };
 
 // The song now playing as every surface shows it (mini player, now-playing page, desktop
@@ -63,6 +65,7 @@ class NowPlayingModel : public QObject {
   Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
   Q_PROPERTY(QString nowPane READ nowPane NOTIFY paneChanged)
   Q_PROPERTY(bool privateListening READ privateListening NOTIFY privateChanged)
+  Q_PROPERTY(bool artTint READ artTint NOTIFY artTintChanged)
   Q_PROPERTY(int queueCount READ queueCount NOTIFY queueChanged)
   Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
 
@@ -101,6 +104,7 @@ class NowPlayingModel : public QObject {
   QString sleepLabel() const { return sleepLabel_; }
   QString nowPane() const { return pane_; }
   bool privateListening() const { return private_; }
+  bool artTint() const { return artTint_; }
   int queueCount() const { return queueCount_; }
   double volume() const;
 
@@ -136,6 +140,7 @@ class NowPlayingModel : public QObject {
   void sleepChanged();
   void paneChanged();
   void privateChanged();
+  void artTintChanged();
   void queueChanged();
   void volumeChanged();
 
@@ -149,6 +154,7 @@ class NowPlayingModel : public QObject {
   void followLiked();
   void followPane();
   void followPrivate();
+  void followArtTint();
 
   PlayerController& player_;
   NowPlayingHooks hooks_;
@@ -168,6 +174,7 @@ class NowPlayingModel : public QObject {
   QString sleepLabel_;
   QString pane_;
   bool private_ = false;
+  bool artTint_ = false;
   int queueCount_ = 0;
 };
 

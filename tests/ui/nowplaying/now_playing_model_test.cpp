@@ -23,6 +23,7 @@ class NowPlayingModelTest : public test::PlayerControllerTest {
     hooks.setNowPane = [this](const QString& chosen) { pane = chosen; };
     hooks.privateListening = [this] { return privateOn; };
     hooks.setPrivateListening = [this](bool on) { privateOn = on; };
+    hooks.artTint = [this] { return artTint; };
     model = std::make_unique<NowPlayingModel>(*player, std::move(hooks));
     return *model;
   }
@@ -36,6 +37,7 @@ class NowPlayingModelTest : public test::PlayerControllerTest {
   QSet<QString> likes;
   QString pane;
   bool privateOn = true;
+  bool artTint = true;
 };
 
 TEST_F(NowPlayingModelTest, ShowsTheCurrentSong) {
@@ -153,7 +155,11 @@ TEST_F(NowPlayingModelTest, LikeAndPaneGoThroughTheHooks) {
   now.endPrivateListening();
   EXPECT_FALSE(now.privateListening());
   EXPECT_FALSE(privateOn);
-  EXPECT_EQ(sent.sent(), (QStringList{"likedChanged", "paneChanged", "privateChanged"}));
+  EXPECT_TRUE(now.artTint());
+  artTint = false;
+  now.settingsChanged();
+  EXPECT_FALSE(now.artTint());
+  EXPECT_EQ(sent.sent(), (QStringList{"artTintChanged", "likedChanged", "paneChanged", "privateChanged"}));
 }
 
 TEST_F(NowPlayingModelTest, TheSleepLabelCountsDown) {
