@@ -60,6 +60,7 @@ Item {
             position: root.now ? root.now.position : 0
             length: root.now ? root.now.duration : 0
             activeFocusOnTab: root.known
+            Accessible.ignored: !root.known
             onSeek: ms => root.now.seek(ms)
         }
         Item {
