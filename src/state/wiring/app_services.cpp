@@ -9,9 +9,12 @@
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
 #include "data/library/local_media_source.h"
+#include "playback/play_time_sampler.h"
+#include "playback/playback_session.h"
 #include "state/library/library_controller.h"
 #include "state/library/music_folders_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
@@ -51,7 +54,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("accent listener"), &listenForAccent},
       {QStringLiteral("folder access"), notBuiltYet},
       {QStringLiteral("listener stores"), &wireListenerStores},
-      {QStringLiteral("navigation"), notBuiltYet},
+      {QStringLiteral("navigation"), &makeNavigation},
       {QStringLiteral("art tints"), notBuiltYet},
       {QStringLiteral("discord"), notBuiltYet},
       {QStringLiteral("music folders"), &makeMusicFolders},
@@ -165,6 +168,11 @@ QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeNavigation(ServicesBuild& build) {
+  build.nav = std::make_unique<NavController>();
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
   build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, build.supportFolder());
   co_return;
@@ -203,6 +211,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.libraryWiring_ = std::move(build.library);
   services.selection_ = std::move(build.selection);
   services.musicFolders_ = std::move(build.musicFolders);
+  services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
   AppServices* held = &services;
   services.playback_->prepareRestore(
@@ -232,6 +241,13 @@ QCoro::Task<> AppServices::giveTrackLookup(ServicesBuild& build) {
   AppServices* services = build.services.get();
   services->stores().marks->trackLookup = [services](const QString& id) { return services->trackFor(id); };
   co_return;
+}
+
+void AppServices::flushForBackground() {
+  stores_->marks->flush();
+  stores_->trackMemory->flush();
+  playback_->sampler->flush();
+  playback_->session->flushPosition();
 }
 
 TrackPtr AppServices::trackFor(const QString& id) const {

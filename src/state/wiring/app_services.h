@@ -29,6 +29,7 @@ class PlaybackStateStore;
 class Preferences;
 class SelectionController;
 class MusicFoldersController;
+class NavController;
 class SettingsController;
 class SettingsStore;
 class SystemAccentSource;
@@ -80,6 +81,9 @@ class AppServices : public QObject {
   LibraryController& library() const;
   SelectionController& selection() const { return *selection_; }
   MusicFoldersController& musicFolders() const { return *musicFolders_; }
+  NavController& nav() const { return *nav_; }
+  // Writes what the stores and the player hold back, for a window on its way out of sight.
+  void flushForBackground();
   AppLanguage& language() const { return language_->language(); }
   ListenerStores& stores() const { return *stores_; }
   PlayerController& player() const { return *playback_->player; }
@@ -124,6 +128,7 @@ class AppServices : public QObject {
   static QCoro::Task<> noteStartAccent(ServicesBuild& build);
   static QCoro::Task<> listenForAccent(ServicesBuild& build);
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
+  static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
@@ -143,6 +148,7 @@ class AppServices : public QObject {
   std::unique_ptr<LibraryWiring> libraryWiring_;
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<MusicFoldersController> musicFolders_;
+  std::unique_ptr<NavController> nav_;
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   PlaybackStateStore* playbackState_ = nullptr;
@@ -164,6 +170,7 @@ struct ServicesBuild {
   std::unique_ptr<LibraryWiring> library;
   std::unique_ptr<SelectionController> selection;
   std::unique_ptr<MusicFoldersController> musicFolders;
+  std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
 
   // Set by a step that failed; no further step runs.

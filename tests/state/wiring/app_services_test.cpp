@@ -10,6 +10,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
 #include "core/stores/settings_store.h"
+#include "state/nav/nav_controller.h"
 #include "core/text/app_words.h"
 #include "core/theme/pylo_colors.h"
 #include "core/text/shared_words.h"
@@ -68,7 +69,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
-                                "accent listener", "listener stores",
+                                "accent listener", "listener stores", "navigation",
                                 "music folders", "sources", "library", "playback", "selection", "container",
                                 "arrivals", "late members", "track lookup", "library init"}));
 }
@@ -81,10 +82,11 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   ASSERT_TRUE(services->stores().statsStore);
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
-                                          "accent listener", "listener stores",
+                                          "accent listener", "listener stores", "navigation",
                                           "music folders", "sources", "library", "playback", "selection", "container",
                                           "arrivals", "late members", "track lookup", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
+  EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }
 
 struct LibraryCase {

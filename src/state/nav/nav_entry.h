@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace pylo {
+
+// Every page the shell can show; the order means nothing and is never stored.
+enum class AppScreen {
+  home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
+  sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
+  social, profile, session, spotify, inbox, more,
+};
+inline constexpr int appScreenCount = int(AppScreen::more) + 1;
+
+// The five tabs of the bottom bar, in the bar's order.
+enum class NavTab { home, library, search, social, more };
+inline constexpr int navTabCount = int(NavTab::more) + 1;
+
+// The tabs of the library screen.
+enum class LibraryTab { songs, albums, artists, playlists };
+
+// The value names ("homeList", "now"), as QML and diagnostics spell them.
+QString nameOf(AppScreen screen);
+QString nameOf(NavTab tab);
+QString nameOf(LibraryTab tab);
+std::optional<AppScreen> appScreenNamed(const QString& name);
+std::optional<NavTab> navTabNamed(const QString& name);
+std::optional<LibraryTab> libraryTabNamed(const QString& name);
+
+AppScreen rootScreenOf(NavTab tab);
+// While the page that decides the chrome is one of these, the bottom bar shows.
+bool isBarScreen(AppScreen screen);
+// Pages dropped, with everything above them, when the user leaves their tab.
+bool isUtilityScreen(AppScreen screen);
+
+// What a new page is about; every member is optional, as its screen needs.
+struct NavEntryArgs {
+  std::optional<QString> album;
+  std::optional<QString> artist;
+  std::optional<qint64> playlistId;  // -1 is the liked-songs list
+  std::optional<qint64> smartPlaylistId;
+  std::optional<QString> homeList;
+  std::optional<QString> profile;
+  std::optional<qint64> pickerPlaylistId;
+  std::optional<QString> feed;
+  std::optional<QString> day;
+  bool fromRail = false;
+};
+
+// One page of a stack. Its fields never change; two entries are two pages even when their
+// fields are equal, so entries are compared by identity.
+class NavEntry : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(int id READ id CONSTANT)
+  Q_PROPERTY(QString screen READ screenName CONSTANT)
+  Q_PROPERTY(QVariant album READ albumValue CONSTANT)
+  Q_PROPERTY(QVariant artist READ artistValue CONSTANT)
+  Q_PROPERTY(QVariant playlistId READ playlistIdValue CONSTANT)
+  Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
+
+ public:
+  // Takes the next serial id of the run.
+  explicit NavEntry(AppScreen screen, NavEntryArgs args = {});
+
+  int id() const { return id_; }
+  AppScreen screen() const { return screen_; }
+  QString screenName() const { return nameOf(screen_); }
+  const NavEntryArgs& args() const { return args_; }
+  bool fromRail() const { return args_.fromRail; }
+  // "NavEntry#12(album)", for diagnostics.
+  QString toString() const;
+
+ private:
+  QVariant albumValue() const;
+  QVariant artistValue() const;
+  QVariant playlistIdValue() const;
+
+  int id_;
+  AppScreen screen_;
+  NavEntryArgs args_;
+};
+
+using NavEntryPtr = std::shared_ptr<NavEntry>;
+
+}  // namespace pylo

@@ -1,0 +1,137 @@
+#include "ui/shell/root_shell_state.h"
+
+#include <QQuickWindow>
+#include <cmath>
+
+#include "l10n/messages.h"
+#include "playback/player_controller.h"
+#include "state/library/library_controller.h"
+#include "state/library/selection_controller.h"
+#include "state/wiring/app_services.h"
+#include "ui/shell/app_scope.h"
+#include "ui/shell/shell_back.h"
+#include "ui/shell/shell_lifecycle.h"
+#include "ui/shell/shell_pages.h"
+
+namespace pylo {
+
+RootShellState::RootShellState(QQuickItem* parent) : QQuickItem(parent) { layout_ = ShellLayout::of(0, AppScreen::home); }
+
+RootShellState::~RootShellState() = default;
+
+NavController* RootShellState::nav() const { return services_ ? &services_->nav() : nullptr; }
+
+void RootShellState::componentComplete() {
+  QQuickItem::componentComplete();
+  attach();
+}
+
+void RootShellState::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemSceneChange) listenForKeys();
+}
+
+void RootShellState::attach() {
+  AppServices* services = AppScope::of(this);
+  if (!services || services == services_) return;
+  services_ = services;
+  NavController& nav = services->nav();
+  SelectionController& selection = services->selection();
+  back_ = std::make_unique<ShellBackChain>(
+      nav, ShellBackHooks{
+               .selectionShowing = [&nav, &selection] { return selectionShowing(nav, selection); },
+               .clearSelection = [&selection] { selection.clear(); },
+               .queueHasEntries = [this] { return queueHasEntries_; },
+               .leave = {},
+           });
+  lifecycle_ = std::make_unique<ShellLifecycle>(ShellLifecycle::Hooks{
+      .background = [services] { services->flushForBackground(); },
+      .foreground = [services] { QCoro::Task<> checking = services->library().maybeRescanOnResume(); },
+  });
+  lifecycle_->followApplication();
+  connect(&nav, &NavController::changed, this, &RootShellState::noteNav);
+  connect(&selection, &SelectionController::changed, this, &RootShellState::noteNav);
+  connect(&services->player(), &PlayerController::changed, this, &RootShellState::notePlayer);
+  emit servicesChanged();
+  notePlayer();
+  noteNav();
+  listenForKeys();
+}
+
+void RootShellState::listenForKeys() {
+  keys_.reset();
+  if (!back_ || !window()) return;
+  keys_ = std::make_unique<ShellBackKeys>(*window(), *back_, [this] { return panelOpen_; });
+}
+
+void RootShellState::setWindowWidth(double width) {
+  const double value = std::isfinite(width) ? width : 0;
+  if (value == windowWidth_) return;
+  windowWidth_ = value;
+  relayout();
+}
+
+void RootShellState::relayout() {
+  const ShellLayout next = ShellLayout::of(windowWidth_, services_ ? services_->nav().screen() : AppScreen::home);
+  if (next == layout_) return;
+  layout_ = next;
+  emit layoutChanged();
+}
+
+void RootShellState::noteNav() {
+  relayout();
+  if (!services_) return;
+  const bool shows = services_->nav().miniVisible() && !playlistBarShowing(services_->nav(), services_->selection());
+  if (shows == miniShows_) return;
+  miniShows_ = shows;
+  emit chromeChanged();
+}
+
+void RootShellState::notePlayer() {
+  if (!services_) return;
+  const PlayerController& player = services_->player();
+  const bool song = player.currentEntry() && player.currentTrack();
+  const bool queued = player.hasQueue();
+  if (song == hasSong_ && queued == queueHasEntries_) return;
+  hasSong_ = song;
+  queueHasEntries_ = queued;
+  emit playerChanged();
+}
+
+void RootShellState::setPanelOpen(bool open) {
+  if (open == panelOpen_) return;
+  panelOpen_ = open;
+  emit panelOpenChanged();
+}
+
+void RootShellState::setNowProgress(double progress) {
+  const double value = std::isfinite(progress) ? progress : 0;
+  if (value == nowProgress_) return;
+  nowProgress_ = value;
+  emit nowProgressChanged();
+}
+
+bool RootShellState::keyboardBack() { return back_ && back_->keyboardBack(); }
+
+bool RootShellState::keyboardClose() { return back_ && back_->keyboardClose(); }
+
+void RootShellState::handleSystemBack() {
+  if (back_) back_->handleSystemBack();
+}
+
+QUrl RootShellState::pageSource(const QString& screen) const {
+  return ShellPages::sourceFor(appScreenNamed(screen).value_or(AppScreen::home));
+}
+
+QString RootShellState::plainTitle(QObject* entry, const QString& tab) const {
+  const auto* page = qobject_cast<NavEntry*>(entry);
+  if (!page) return {};
+  return ShellPages::plainTitle(*page, navTabNamed(tab).value_or(NavTab::home),
+                                [](const QString& key) { return L::of().textOf(key); });
+}
+
+double RootShellState::pageWidth(const QString& screen, double available) const {
+  return pageWidthFor(appScreenNamed(screen).value_or(AppScreen::home), layout_.desktop, available);
+}
+
+}  // namespace pylo

@@ -1,0 +1,27 @@
+#include "ui/shell/shell_lifecycle.h"
+
+#include <QGuiApplication>
+
+namespace pylo {
+
+ShellLifecycle::ShellLifecycle(Hooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {}
+
+void ShellLifecycle::followApplication() {
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  connect(app, &QGuiApplication::applicationStateChanged, this, &ShellLifecycle::noteState);
+}
+
+void ShellLifecycle::noteState(Qt::ApplicationState state) {
+  if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
+    if (away_) return;
+    away_ = true;
+    if (hooks_.background) hooks_.background();
+  } else if (state == Qt::ApplicationActive) {
+    if (!away_) return;
+    away_ = false;
+    if (hooks_.foreground) hooks_.foreground();
+  }
+}
+
+}  // namespace pylo

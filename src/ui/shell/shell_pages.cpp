@@ -1,0 +1,50 @@
+#include "ui/shell/shell_pages.h"
+
+namespace pylo::ShellPages {
+namespace {
+
+QUrl page(const char* path) { return QUrl(QStringLiteral("qrc:/qt/qml/Pylo/") + QLatin1String(path)); }
+
+}  // namespace
+
+QUrl sourceFor(AppScreen screen) {
+  switch (screen) {
+    case AppScreen::now: return page("screens/nowplaying/NowPlayingScreen.qml");
+    case AppScreen::queue: return page("screens/queue/QueueScreen.qml");
+    case AppScreen::sleep: return page("screens/sleep/SleepScreen.qml");
+    default: return page("shell/PlainPage.qml");
+  }
+}
+
+QString tabTitleKey(NavTab tab) {
+  switch (tab) {
+    case NavTab::home: return QStringLiteral("navHome");
+    case NavTab::library: return QStringLiteral("navLibrary");
+    case NavTab::search: return QStringLiteral("screenSearch");
+    case NavTab::social: return QStringLiteral("navSocial");
+    case NavTab::more: return QStringLiteral("navMore");
+  }
+  return {};
+}
+
+QString titleKeyFor(AppScreen screen) {
+  switch (screen) {
+    case AppScreen::home: return tabTitleKey(NavTab::home);
+    case AppScreen::library: return tabTitleKey(NavTab::library);
+    case AppScreen::search: return tabTitleKey(NavTab::search);
+    case AppScreen::social: return tabTitleKey(NavTab::social);
+    case AppScreen::more: return tabTitleKey(NavTab::more);
+    case AppScreen::settings: return QStringLiteral("screenSettings");
+    default: return {};
+  }
+}
+
+QString plainTitle(const NavEntry& entry, NavTab tab, const std::function<QString(const QString& key)>& text) {
+  if (const QString key = titleKeyFor(entry.screen()); !key.isEmpty()) return text(key);
+  const NavEntryArgs& args = entry.args();
+  for (const std::optional<QString>& own : {args.album, args.artist, args.profile})
+    if (own && !own->isEmpty()) return *own;
+  return text(tabTitleKey(tab));
+}
+
+}  // namespace pylo::ShellPages
