@@ -1,9 +1,11 @@
 import QtQuick
+import Pylo
 import Pylo.Ui
 
 // The root of the screens, in the interface language of the settings; the scope gives the C++
 // items below it the service container. The home screen (the root shell once onboarding is
-// done, else the onboarding flow, as `app.home` says) is shown on the page.
+// done, else the onboarding flow, as `app.home` says) is shown on the page, and the sheets and
+// the toast are drawn over all of it.
 AppScope {
     id: root
     objectName: "rootScreen"
@@ -18,5 +20,19 @@ AppScope {
         objectName: "homePage"
         anchors.fill: parent
         color: PyloColors.bg
+
+        Loader {
+            anchors.fill: parent
+            active: root.app.rootShellHome
+            sourceComponent: RootShell {}
+        }
+    }
+
+    SheetHost {
+        anchors.fill: parent
+    }
+
+    ToastHost {
+        anchors.fill: parent
     }
 }

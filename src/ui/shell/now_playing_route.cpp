@@ -32,9 +32,18 @@ void NowPlayingRoute::setSpringClock(double seconds) {
   if (spring_ == Spring::none || seconds == springClock_) return;
   springClock_ = seconds;
   const double at = curve_.valueAt(std::min(seconds, springDuration_));
-  if (spring_ == Spring::close) value_ = std::max(0.0, at);
-  else drag_ = std::max(0.0, at);
+  if (spring_ == Spring::close) {
+    value_ = std::max(0.0, at);
+  } else {
+    drag_ = std::max(0.0, at);
+  }
   emit moved();
+}
+
+QRectF NowPlayingRoute::clipFor(const QRectF& card, const QRectF& page) const {
+  const std::optional<QRectF> clip =
+      NowPlayingMotion::clipOf(progress(), hasCard_ ? std::optional(card) : std::nullopt, page, drag_, reduced_);
+  return clip.value_or(page.translated(0, pageY()));
 }
 
 bool NowPlayingRoute::startDrag() {

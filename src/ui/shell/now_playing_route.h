@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 #include "ui/shell/now_playing_motion.h"
@@ -66,6 +67,10 @@ class NowPlayingRoute : public QObject {
   double pageY() const { return NowPlayingMotion::pageY(progress(), drag_, pageHeight_, hasCard_, reduced_); }
   double pageOpacity() const { return NowPlayingMotion::pageOpacity(progress(), reduced_); }
   double revealOpacity() const { return NowPlayingMotion::revealOpacity(progress(), reduced_, hasOrigin_); }
+
+  // What the page shows through: the card's rectangle growing to the page (shifted by the
+  // pull) while it opens from a card, else the whole page.
+  Q_INVOKABLE QRectF clipFor(const QRectF& card, const QRectF& page) const;
 
   // A drag may begin only on the current page once it is fully open; false when refused.
   Q_INVOKABLE bool startDrag();

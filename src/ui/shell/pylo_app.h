@@ -20,6 +20,7 @@ class PyloApp : public QObject {
   QML_UNCREATABLE("made by the start-up")
   Q_PROPERTY(QString title READ title CONSTANT)
   Q_PROPERTY(pylo::PyloApp::Home home READ home NOTIFY homeChanged)
+  Q_PROPERTY(bool rootShellHome READ rootShellHome NOTIFY homeChanged)
   Q_PROPERTY(QString locale READ locale NOTIFY localeChanged)
  public:
   // The root shell once onboarding is done, else the onboarding flow.
@@ -31,6 +32,7 @@ class PyloApp : public QObject {
   AppServices& services() const { return services_; }
   QString title() const { return QStringLiteral("Pylo"); }
   Home home() const { return home_; }
+  bool rootShellHome() const { return home_ == Home::rootShell; }
   // The interface's locale as a language tag ("de", "zh-Hant"): the active language of the
   // container, from the setting "language" or, when it is empty, the system's languages.
   QString locale() const { return locale_; }

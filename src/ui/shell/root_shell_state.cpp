@@ -9,6 +9,7 @@
 #include "state/library/selection_controller.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/app_scope.h"
+#include "ui/shell/now_playing_motion.h"
 #include "ui/shell/shell_back.h"
 #include "ui/shell/shell_lifecycle.h"
 #include "ui/shell/shell_pages.h"
@@ -28,6 +29,8 @@ void RootShellState::componentComplete() {
 
 void RootShellState::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
+  if (!isComponentComplete()) return;
+  if (change == ItemParentHasChanged && value.item && !services_) attach();
   if (change == ItemSceneChange) listenForKeys();
 }
 
@@ -111,6 +114,16 @@ void RootShellState::setNowProgress(double progress) {
   emit nowProgressChanged();
 }
 
+void RootShellState::setNowOrigin(QQuickItem* origin) {
+  if (origin == nowOrigin_) return;
+  nowOrigin_ = origin;
+  emit nowOriginChanged();
+}
+
+double RootShellState::miniGroupOpacity() const { return NowPlayingMotion::chromeOpacity(nowProgress_); }
+
+double RootShellState::barSlide() const { return NowPlayingMotion::chromeSlide(nowProgress_, 1); }
+
 bool RootShellState::keyboardBack() { return back_ && back_->keyboardBack(); }
 
 bool RootShellState::keyboardClose() { return back_ && back_->keyboardClose(); }
@@ -133,5 +146,7 @@ QString RootShellState::plainTitle(QObject* entry, const QString& tab) const {
 double RootShellState::pageWidth(const QString& screen, double available) const {
   return pageWidthFor(appScreenNamed(screen).value_or(AppScreen::home), layout_.desktop, available);
 }
+
+QString RootShellState::tabHint(int position) const { return L::of().a11yTabNOfM(position, navTabCount); }
 
 }  // namespace pylo

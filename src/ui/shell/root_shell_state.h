@@ -36,6 +36,13 @@ class RootShellState : public QQuickItem {
   Q_PROPERTY(bool panelOpen READ panelOpen WRITE setPanelOpen NOTIFY panelOpenChanged)
   // The route value of the top now-playing page, 0 at rest; the bottom chrome follows it.
   Q_PROPERTY(double nowProgress READ nowProgress WRITE setNowProgress NOTIFY nowProgressChanged)
+  // The card the now-playing page grows from in a compact window: the mini player while it shows.
+  Q_PROPERTY(QQuickItem* nowOrigin READ nowOrigin WRITE setNowOrigin NOTIFY nowOriginChanged)
+  // The mini player group fades, the bottom bar slides down by this share of its height.
+  Q_PROPERTY(double miniGroupOpacity READ miniGroupOpacity NOTIFY nowProgressChanged)
+  Q_PROPERTY(double barSlide READ barSlide NOTIFY nowProgressChanged)
+  // Under the player the chrome takes no taps and leaves the accessibility tree.
+  Q_PROPERTY(bool chromeInert READ chromeInert NOTIFY nowProgressChanged)
 
  public:
   explicit RootShellState(QQuickItem* parent = nullptr);
@@ -56,6 +63,11 @@ class RootShellState : public QQuickItem {
   void setPanelOpen(bool open);
   double nowProgress() const { return nowProgress_; }
   void setNowProgress(double progress);
+  QQuickItem* nowOrigin() const { return nowOrigin_; }
+  void setNowOrigin(QQuickItem* origin);
+  double miniGroupOpacity() const;
+  double barSlide() const;
+  bool chromeInert() const { return nowProgress_ > 0; }
 
   Q_INVOKABLE bool keyboardBack();
   Q_INVOKABLE bool keyboardClose();
@@ -65,6 +77,8 @@ class RootShellState : public QQuickItem {
   Q_INVOKABLE QUrl pageSource(const QString& screen) const;
   Q_INVOKABLE QString plainTitle(QObject* entry, const QString& tab) const;
   Q_INVOKABLE double pageWidth(const QString& screen, double available) const;
+  // "Tab 2 of 5", for the bar's items.
+  Q_INVOKABLE QString tabHint(int position) const;
 
  signals:
   void servicesChanged();
@@ -73,6 +87,7 @@ class RootShellState : public QQuickItem {
   void chromeChanged();
   void panelOpenChanged();
   void nowProgressChanged();
+  void nowOriginChanged();
 
  protected:
   void componentComplete() override;
@@ -96,6 +111,7 @@ class RootShellState : public QQuickItem {
   bool miniShows_ = false;
   bool panelOpen_ = false;
   double nowProgress_ = 0;
+  QPointer<QQuickItem> nowOrigin_;
 };
 
 }  // namespace pylo

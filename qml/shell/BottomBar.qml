@@ -1,0 +1,95 @@
+import QtQuick
+import Pylo
+import Pylo.Ui
+
+// The five tabs along the bottom of a compact window. A tap chooses the tab: another tab
+// switches to it, the current one goes back to its root or, at its root, scrolls to the top.
+Rectangle {
+    id: root
+    objectName: "bottomBar"
+
+    property QtObject shell
+    property QtObject chrome
+    readonly property var paint: PyloThemeScope.colours
+    readonly property var tabs: [
+        { tab: "home", key: "navHome", icon: "nav_home" },
+        { tab: "library", key: "navLibrary", icon: "nav_library" },
+        { tab: "search", key: "screenSearch", icon: "nav_search" },
+        { tab: "social", key: "navSocial", icon: "nav_social" },
+        { tab: "more", key: "navMore", icon: "nav_more" }
+    ]
+
+    implicitHeight: row.implicitHeight
+    color: paint.navBar
+    Accessible.role: Accessible.PageTabList
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 1
+        color: root.paint.hairline
+    }
+
+    Row {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+
+        Repeater {
+            model: root.tabs
+
+            delegate: Pressable {
+                id: item
+                required property var modelData
+                required property int index
+                readonly property bool current: root.shell && root.shell.nav && root.shell.nav.tab === modelData.tab
+                readonly property color ink: current ? PyloContext.accentText : root.paint.tertiary
+                readonly property string label: KitTexts.revision >= 0 ? KitTexts.text(modelData.key) : ""
+
+                objectName: "bottomTab_" + modelData.tab
+                width: row.width / 5
+                height: column.implicitHeight + 8 + 16
+                pressedScale: 0.92
+                radius: PyloRadius.control
+                semanticLabel: label
+                Accessible.role: Accessible.PageTab
+                Accessible.selected: current
+                Accessible.description: root.shell ? root.shell.tabHint(index + 1) : ""
+                onTapped: root.shell.nav.chooseTab(modelData.tab)
+
+                Column {
+                    id: column
+                    x: 2
+                    y: 8
+                    width: item.width - 4
+                    spacing: 4
+
+                    BundledSvgView {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 21
+                        height: 21
+                        asset: "glyphs/" + item.modelData.icon
+                               + (item.current && item.modelData.tab !== "search" ? "_on" : "") + ".svg"
+                        tint: item.ink
+                    }
+
+                    Text {
+                        width: parent.width
+                        text: item.label
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        color: item.ink
+                        font.family: root.paint.bodyFamily
+                        font.pixelSize: 11 * (root.chrome ? root.chrome.navScale : 1)
+                        font.weight: item.current ? Font.Bold : Font.DemiBold
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Pylo
+import Pylo.Ui
+
+// The window a user lives in: the tab stacks inside the desktop frame from 840 px, above the
+// bottom bar and under the floating mini player below that. The block of tab stacks is one
+// item that moves between the two frames, so every page keeps its state across 840 px.
+RootShellState {
+    id: shell
+    objectName: "rootShell"
+
+    anchors.fill: parent
+    windowWidth: width
+    panelOpen: SheetStack.openCount > 0
+    nowOrigin: !shell.desktop && miniSlot.shown ? miniSlot : null
+
+    BottomChrome {
+        id: chrome
+        windowWidth: shell.width
+        desktop: shell.desktop
+        railWidth: shell.railWidth
+        navLabels: KitTexts.revision >= 0 ? [KitTexts.text("navHome"), KitTexts.text("navLibrary"),
+                                             KitTexts.text("screenSearch"), KitTexts.text("navSocial"),
+                                             KitTexts.text("navMore")] : []
+    }
+
+    TabLayers {
+        id: pages
+        objectName: "shellPages"
+        parent: shell.desktop ? desktopSlot : compactSlot
+        anchors.fill: parent
+        shell: shell
+    }
+
+    DesktopFrame {
+        objectName: "desktopShellFrame"
+        anchors.fill: parent
+        visible: shell.desktop
+        nav: shell.nav
+
+        Item {
+            id: desktopSlot
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: compactFrame
+        objectName: "compactFrame"
+        anchors.fill: parent
+        visible: !shell.desktop
+
+        // The one pane of the fold-pane frame: on this system it always covers the window.
+        Item {
+            id: compactSlot
+            anchors.fill: parent
+        }
+
+        Column {
+            id: bottomColumn
+            objectName: "miniPlayerGroup"
+            x: 14
+            width: parent.width - 28
+            y: parent.height - chrome.playerBottom - height
+            opacity: shell.miniGroupOpacity
+            enabled: !shell.chromeInert
+            Accessible.ignored: shell.chromeInert
+
+            ChromeSlot {
+                id: miniSlot
+                width: parent.width
+                shown: shell.miniShows && shell.hasSong
+
+                MiniPlayer {
+                    width: parent.width
+                    nav: shell.nav
+                }
+            }
+        }
+
+        BottomBar {
+            id: bar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            y: parent.height - height + height * shell.barSlide
+            visible: shell.nav !== null && shell.nav.navVisible
+            enabled: !shell.chromeInert
+            Accessible.ignored: shell.chromeInert
+            shell: shell
+            chrome: chrome
+        }
+    }
+}

@@ -1,0 +1,140 @@
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/storage/preferences.h"
+#include "core/text/shared_words.h"
+#include "l10n/lookup.h"
+#include "state/nav/nav_controller.h"
+#include "state/wiring/app_services.h"
+#include "support/async.h"
+#include "support/quick_items.h"
+#include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
+
+namespace pylo {
+namespace {
+
+using test::findItem;
+
+// Main.qml in a real window over a real container, with reduced motion so that every
+// transition ends at once.
+class RootShellScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    screens.provideTo(engine);
+    screens.motion.setPreferred(true);
+    test::await(preferences.setBool(QStringLiteral("onboardingDone"), true));
+    services = test::await(AppServices::bootstrap(ServicesInputs{Completion<bool>(), &preferences, std::nullopt}));
+    ASSERT_TRUE(services);
+    app = std::make_unique<PyloApp>(*services);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/Main.qml")));
+    root.reset(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}})));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    root->setParentItem(window.contentItem());
+    resize(480, 860);
+    window.show();
+  }
+  void TearDown() override {
+    root.reset();
+    installSharedWords(lookupL(u"en"));
+  }
+
+  void resize(int width, int height) {
+    window.resize(width, height);
+    root->setSize(QSizeF(width, height));
+  }
+  QQuickItem* item(const QString& name) const { return findItem(root.get(), name); }
+  bool shows(QQuickItem* at) const {
+    for (; at; at = at->parentItem())
+      if (!at->isVisible() || at->opacity() == 0) return false;
+    return true;
+  }
+  // The pages of a tab's stack that are not on their way out, bottom first.
+  QList<QQuickItem*> pagesOf(const QString& tab) const {
+    QList<QQuickItem*> pages;
+    QQuickItem* stack = item(QStringLiteral("tabStack_") + tab);
+    if (!stack) return pages;
+    collect(stack, pages);
+    return pages;
+  }
+  static void collect(QQuickItem* at, QList<QQuickItem*>& pages) {
+    for (QQuickItem* child : at->childItems()) {
+      if (child->objectName() == QLatin1String("plainPage")) pages.append(child);
+      collect(child, pages);
+    }
+  }
+  QString titleOf(QQuickItem* page) const {
+    QQuickItem* title = findItem(page, QStringLiteral("plainPageTitle"));
+    return title ? title->property("text").toString() : QString();
+  }
+  NavController& nav() const { return services->nav(); }
+
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
+  QQuickWindow window;
+  std::unique_ptr<QQuickItem> root;
+};
+
+TEST_F(RootShellScreen, ACompactWindowHasTheBottomBarAndAWideOneTheDesktopFrame) {
+  QQuickItem* shell = item(QStringLiteral("rootShell"));
+  ASSERT_NE(shell, nullptr);
+  ASSERT_NE(item(QStringLiteral("bottomBar")), nullptr);
+  EXPECT_TRUE(shows(item(QStringLiteral("bottomBar"))));
+  EXPECT_FALSE(shows(item(QStringLiteral("desktopShellFrame"))));
+  ASSERT_EQ(pagesOf(QStringLiteral("home")).size(), 1);
+  EXPECT_EQ(titleOf(pagesOf(QStringLiteral("home"))[0]), QStringLiteral("Home"));
+  resize(1280, 800);
+  EXPECT_TRUE(shows(item(QStringLiteral("desktopShellFrame"))));
+  EXPECT_FALSE(shows(item(QStringLiteral("bottomBar"))));
+  EXPECT_EQ(shell->property("railWidth").toDouble(), 220);
+}
+
+TEST_F(RootShellScreen, TabsAndPagesKeepOneTreeAcrossTheBreakpoint) {
+  QQuickItem* tab = item(QStringLiteral("bottomTab_library"));
+  ASSERT_NE(tab, nullptr);
+  QMetaObject::invokeMethod(tab, "activate");
+  EXPECT_EQ(nav().tab(), NavTab::library);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !shows(item(QStringLiteral("tabStack_home"))); }, 5000));
+  EXPECT_TRUE(shows(item(QStringLiteral("tabStack_library"))));
+  nav().openAlbum(QStringLiteral("Blue"));
+  const QList<QQuickItem*> pages = pagesOf(QStringLiteral("library"));
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_EQ(titleOf(pages[0]), QStringLiteral("Library"));
+  EXPECT_EQ(titleOf(pages[1]), QStringLiteral("Blue"));
+  QQuickItem* block = item(QStringLiteral("shellPages"));
+
+  ASSERT_TRUE(QTest::qWaitFor([&pages, this] { return shows(pages[1]); }, 5000));
+  resize(1280, 800);
+  EXPECT_EQ(item(QStringLiteral("shellPages")), block) << "the block of stacks moves, it is not made again";
+  EXPECT_EQ(pagesOf(QStringLiteral("library")), pages);
+  EXPECT_TRUE(shows(pages[1]));
+  EXPECT_EQ(pagesOf(QStringLiteral("home")).size(), 1) << "the home tab kept its page too";
+  resize(480, 860);
+  EXPECT_EQ(pagesOf(QStringLiteral("library")), pages);
+}
+
+TEST_F(RootShellScreen, ThePlayerOpensOverThePageAndBackClosesIt) {
+  nav().openAlbum(QStringLiteral("Blue"));
+  nav().openNow();
+  ASSERT_NE(item(QStringLiteral("nowPlayingScreen")), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return shows(item(QStringLiteral("nowPlayingScreen"))); }, 5000));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &escape);
+  EXPECT_EQ(nav().screen(), AppScreen::album);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(QStringLiteral("nowPlayingScreen")) == nullptr; }, 5000));
+  EXPECT_TRUE(shows(pagesOf(QStringLiteral("home")).last()));
+}
+
+}  // namespace
+}  // namespace pylo
