@@ -16,10 +16,20 @@ AppScope {
         value: root.app.locale
     }
 
+    readonly property bool rightToLeft: Qt.locale(root.app.locale).textDirection === Qt.RightToLeft
+
+    Binding {
+        target: PyloKit
+        property: "rightToLeft"
+        value: root.rightToLeft
+    }
+
     Rectangle {
         objectName: "homePage"
         anchors.fill: parent
         color: PyloColors.bg
+        LayoutMirroring.enabled: root.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Loader {
             anchors.fill: parent

@@ -14,8 +14,8 @@ Item {
     property QtObject entry
     property bool leaving: false
     property bool isTop: false
-    // The card it grows from, in this page's coordinates; none in a desktop window.
-    property Item origin: root.shell && !root.shell.desktop ? root.shell.nowOrigin : null
+    // The card it grows from; none in a desktop window.
+    property Item origin: root.shell ? root.shell.originCard() : null
     property rect card: Qt.rect(0, 0, 0, 0)
     readonly property rect clipRect: route.clipFor(card, Qt.rect(0, 0, width, height))
 

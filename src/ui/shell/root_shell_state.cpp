@@ -120,6 +120,12 @@ void RootShellState::setNowOrigin(QQuickItem* origin) {
   emit nowOriginChanged();
 }
 
+QQuickItem* RootShellState::originCard() const {
+  if (layout_.desktop) return nullptr;
+  if (nowOrigin_ && nowOrigin_->width() > 0 && nowOrigin_->height() > 0) return nowOrigin_;
+  return sources_.showing();
+}
+
 double RootShellState::miniGroupOpacity() const { return NowPlayingMotion::chromeOpacity(nowProgress_); }
 
 double RootShellState::barSlide() const { return NowPlayingMotion::chromeSlide(nowProgress_, 1); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "state/nav/nav_controller.h"
+#include "ui/shell/now_playing_sources.h"
 #include "ui/shell/shell_layout.h"
 
 namespace pylo {
@@ -77,6 +78,11 @@ class RootShellState : public QQuickItem {
   Q_INVOKABLE QUrl pageSource(const QString& screen) const;
   Q_INVOKABLE QString plainTitle(QObject* entry, const QString& tab) const;
   Q_INVOKABLE double pageWidth(const QString& screen, double available) const;
+  // The card the now-playing page grows from now: the mini player while it is laid out, else
+  // the first registered source on screen; none in a desktop window.
+  Q_INVOKABLE QQuickItem* originCard() const;
+  NowPlayingSources& sources() { return sources_; }
+
   // "Tab 2 of 5", for the bar's items.
   Q_INVOKABLE QString tabHint(int position) const;
 
@@ -112,6 +118,7 @@ class RootShellState : public QQuickItem {
   bool panelOpen_ = false;
   double nowProgress_ = 0;
   QPointer<QQuickItem> nowOrigin_;
+  NowPlayingSources sources_;
 };
 
 }  // namespace pylo
