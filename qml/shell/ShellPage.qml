@@ -17,6 +17,7 @@ Item {
     property bool animated: false
     property real shown: animated ? 0 : 1
 
+    readonly property bool plain: root.shell !== null && root.shell.showsPlainPage(root.screen)
     readonly property string title: root.shell && root.entry && KitTexts.revision >= 0
                                     ? root.shell.plainTitle(root.entry, root.tabName) : ""
 
@@ -58,8 +59,14 @@ Item {
     Component.onCompleted: {
         if (animated)
             enter.start()
-        page.setSource(root.shell.pageSource(root.screen),
-                       { nav: root.shell.nav, entry: root.entry, title: root.title })
+        page.setSource(root.shell.pageSource(root.screen), { nav: root.shell.nav, entry: root.entry })
+    }
+
+    Binding {
+        target: page.item
+        property: "title"
+        value: root.title
+        when: page.item !== null && root.plain
     }
 
     Rectangle {

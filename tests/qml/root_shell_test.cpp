@@ -136,5 +136,18 @@ TEST_F(RootShellScreen, ThePlayerOpensOverThePageAndBackClosesIt) {
   EXPECT_TRUE(shows(pagesOf(QStringLiteral("home")).last()));
 }
 
+TEST_F(RootShellScreen, ThePagesThatExistGetTheNavigationAndTheirEntry) {
+  nav().openUtil(AppScreen::sleep);
+  QQuickItem* sleep = item(QStringLiteral("sleepScreen"));
+  ASSERT_NE(sleep, nullptr);
+  EXPECT_EQ(sleep->property("nav").value<QObject*>(), &nav());
+  EXPECT_EQ(sleep->property("entry").value<QObject*>(), nav().currentEntry());
+  nav().openQueue();
+  QQuickItem* queue = item(QStringLiteral("queueScreen"));
+  ASSERT_NE(queue, nullptr);
+  EXPECT_EQ(queue->property("entry").value<QObject*>(), nav().currentEntry());
+  EXPECT_FALSE(shows(item(QStringLiteral("bottomBar")))) << "the bar shows on bar screens only";
+}
+
 }  // namespace
 }  // namespace pylo

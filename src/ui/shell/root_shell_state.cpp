@@ -149,6 +149,10 @@ QString RootShellState::plainTitle(QObject* entry, const QString& tab) const {
                                 [](const QString& key) { return L::of().textOf(key); });
 }
 
+bool RootShellState::showsPlainPage(const QString& screen) const {
+  return pageSource(screen) == ShellPages::sourceFor(AppScreen::home);
+}
+
 double RootShellState::pageWidth(const QString& screen, double available) const {
   return pageWidthFor(appScreenNamed(screen).value_or(AppScreen::home), layout_.desktop, available);
 }

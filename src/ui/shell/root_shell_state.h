@@ -77,6 +77,8 @@ class RootShellState : public QQuickItem {
   // The page of a screen, its plain name and the width it takes of `available`.
   Q_INVOKABLE QUrl pageSource(const QString& screen) const;
   Q_INVOKABLE QString plainTitle(QObject* entry, const QString& tab) const;
+  // The screen is not built yet and shows the plain page.
+  Q_INVOKABLE bool showsPlainPage(const QString& screen) const;
   Q_INVOKABLE double pageWidth(const QString& screen, double available) const;
   // The card the now-playing page grows from now: the mini player while it is laid out, else
   // the first registered source on screen; none in a desktop window.
