@@ -14,6 +14,9 @@ Item {
     property QtObject entry
     property bool leaving: false
     property bool isTop: false
+    // The page lies in the current tab's stack: its progress moves the chrome, also while a
+    // page (the queue) is open over it.
+    property bool inCurrentTab: false
     // The card it grows from; none in a desktop window.
     property Item origin: root.shell ? root.shell.originCard() : null
     property rect card: Qt.rect(0, 0, 0, 0)
@@ -40,7 +43,7 @@ Item {
         target: root.shell
         property: "nowProgress"
         value: route.value
-        when: root.shell !== null && (root.isTop || root.leaving)
+        when: root.shell !== null && root.inCurrentTab
     }
 
     NumberAnimation {

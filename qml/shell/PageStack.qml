@@ -71,6 +71,7 @@ Item {
                     entry: slot.entry
                     leaving: slot.leaving
                     isTop: slot.isTop && root.current
+                    inCurrentTab: root.current
                 }
             }
         }

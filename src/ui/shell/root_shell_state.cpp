@@ -63,6 +63,7 @@ void RootShellState::attach() {
 
 void RootShellState::listenForKeys() {
   keys_.reset();
+  if (lifecycle_) lifecycle_->followWindow(window());
   if (!back_ || !window()) return;
   keys_ = std::make_unique<ShellBackKeys>(*window(), *back_, [this] { return panelOpen_; });
 }

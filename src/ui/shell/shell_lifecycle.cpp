@@ -12,6 +12,16 @@ void ShellLifecycle::followApplication() {
   connect(app, &QGuiApplication::applicationStateChanged, this, &ShellLifecycle::noteState);
 }
 
+void ShellLifecycle::followWindow(QWindow* window) {
+  disconnect(window_);
+  if (window) window_ = connect(window, &QWindow::visibilityChanged, this, &ShellLifecycle::noteVisibility);
+}
+
+void ShellLifecycle::noteVisibility(QWindow::Visibility visibility) {
+  const bool away = visibility == QWindow::Hidden || visibility == QWindow::Minimized;
+  noteState(away ? Qt::ApplicationHidden : Qt::ApplicationActive);
+}
+
 void ShellLifecycle::noteState(Qt::ApplicationState state) {
   if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
     if (away_) return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <Qt>
 #include <functional>
 
@@ -20,10 +22,14 @@ class ShellLifecycle : public QObject {
 
   // Follows the application's own state changes from now on.
   void followApplication();
+  // A desktop window minimised or hidden in the tray is out of sight as well.
+  void followWindow(QWindow* window);
   void noteState(Qt::ApplicationState state);
+  void noteVisibility(QWindow::Visibility visibility);
 
  private:
   Hooks hooks_;
+  QMetaObject::Connection window_;
   bool away_ = false;
 };
 

@@ -161,5 +161,16 @@ TEST(ShellLifecycle, FlushesOnceOnTheWayOutAndRechecksOnceOnReturn) {
   EXPECT_EQ(checked, 1);
 }
 
+TEST(ShellLifecycle, AMinimisedOrHiddenWindowIsOutOfSight) {
+  int flushed = 0;
+  int checked = 0;
+  ShellLifecycle lifecycle({.background = [&flushed] { ++flushed; }, .foreground = [&checked] { ++checked; }});
+  lifecycle.noteVisibility(QWindow::Minimized);
+  lifecycle.noteVisibility(QWindow::Hidden);
+  EXPECT_EQ(flushed, 1);
+  lifecycle.noteVisibility(QWindow::Maximized);
+  EXPECT_EQ(checked, 1);
+}
+
 }  // namespace
 }  // namespace pylo
