@@ -25,6 +25,8 @@ Item {
     function measureCard() {
         if (origin && origin.width > 0 && origin.height > 0 && origin.visible)
             card = origin.mapToItem(root, 0, 0, origin.width, origin.height)
+        const cover = route.value < 1 && root.shell ? root.shell.originCover() : null
+        route.originCover = cover ? cover.mapToItem(null, 0, 0, cover.width, cover.height) : Qt.rect(0, 0, 0, 0)
     }
 
     NowPlayingRoute {
@@ -32,7 +34,6 @@ Item {
         reduced: PyloMotion.reduced
         pageHeight: root.height
         hasCard: root.origin !== null && root.origin.width > 0 && root.origin.height > 0
-        hasOrigin: hasCard
         current: root.isTop && root.shell !== null && !root.shell.panelOpen
         onMoved: root.measureCard()
         onCloseRequested: root.navigator.removedByGesture(root.entry.id)

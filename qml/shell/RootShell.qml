@@ -13,6 +13,7 @@ RootShellState {
     windowWidth: width
     panelOpen: SheetStack.openCount > 0
     nowOrigin: !shell.desktop && miniSlot.shown ? miniSlot : null
+    nowOriginCover: miniPlayer.cover !== undefined ? miniPlayer.cover : null
 
     BottomChrome {
         id: chrome
@@ -72,6 +73,7 @@ RootShellState {
                 shown: shell.miniShows && shell.hasSong
 
                 MiniPlayer {
+                    id: miniPlayer
                     width: parent.width
                     nav: shell.nav
                 }

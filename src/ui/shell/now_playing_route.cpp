@@ -18,7 +18,11 @@ void NowPlayingRoute::set(T& field, T value) {
 void NowPlayingRoute::setReduced(bool value) { set(reduced_, value); }
 void NowPlayingRoute::setPageHeight(double value) { set(pageHeight_, std::isfinite(value) ? value : 0.0); }
 void NowPlayingRoute::setHasCard(bool value) { set(hasCard_, value); }
-void NowPlayingRoute::setHasOrigin(bool value) { set(hasOrigin_, value); }
+void NowPlayingRoute::setOriginCover(const QRectF& cover) {
+  if (cover == originCover_) return;
+  originCover_ = cover;
+  emit moved();
+}
 void NowPlayingRoute::setCurrent(bool value) { set(current_, value); }
 
 void NowPlayingRoute::setValue(double value) {

@@ -18,7 +18,9 @@ class NowPlayingRoute : public QObject {
   Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY inputsChanged)
   Q_PROPERTY(double pageHeight READ pageHeight WRITE setPageHeight NOTIFY inputsChanged)
   Q_PROPERTY(bool hasCard READ hasCard WRITE setHasCard NOTIFY inputsChanged)
-  Q_PROPERTY(bool hasOrigin READ hasOrigin WRITE setHasOrigin NOTIFY inputsChanged)
+  // The origin's cover in window coordinates, empty when there is none on screen.
+  Q_PROPERTY(QRectF originCover READ originCover WRITE setOriginCover NOTIFY moved)
+  Q_PROPERTY(bool hasOrigin READ hasOrigin NOTIFY moved)
   // The page is the top of the current tab and nothing (sheet, dialog) is open over the shell.
   Q_PROPERTY(bool current READ current WRITE setCurrent NOTIFY inputsChanged)
   Q_PROPERTY(int duration READ duration NOTIFY inputsChanged)
@@ -47,8 +49,9 @@ class NowPlayingRoute : public QObject {
   void setPageHeight(double value);
   bool hasCard() const { return hasCard_; }
   void setHasCard(bool value);
-  bool hasOrigin() const { return hasOrigin_; }
-  void setHasOrigin(bool value);
+  QRectF originCover() const { return originCover_; }
+  void setOriginCover(const QRectF& cover);
+  bool hasOrigin() const { return !originCover_.isEmpty(); }
   bool current() const { return current_; }
   void setCurrent(bool value);
   int duration() const { return reduced_ ? 1 : NowPlayingMotion::duration; }
@@ -66,7 +69,7 @@ class NowPlayingRoute : public QObject {
   double progress() const { return NowPlayingMotion::progressOf(value_, closing_, closedByDrag_); }
   double pageY() const { return NowPlayingMotion::pageY(progress(), drag_, pageHeight_, hasCard_, reduced_); }
   double pageOpacity() const { return NowPlayingMotion::pageOpacity(progress(), reduced_); }
-  double revealOpacity() const { return NowPlayingMotion::revealOpacity(progress(), reduced_, hasOrigin_); }
+  double revealOpacity() const { return NowPlayingMotion::revealOpacity(progress(), reduced_, hasOrigin()); }
 
   // What the page shows through: the card's rectangle growing to the page (shifted by the
   // pull) while it opens from a card, else the whole page.
@@ -100,7 +103,7 @@ class NowPlayingRoute : public QObject {
   bool reduced_ = false;
   double pageHeight_ = 0;
   bool hasCard_ = false;
-  bool hasOrigin_ = false;
+  QRectF originCover_;
   bool current_ = false;
   bool closing_ = false;
   bool closedByDrag_ = false;

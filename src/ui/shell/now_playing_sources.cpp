@@ -21,7 +21,9 @@ NowPlayingSource* NowPlayingSources::showing() const {
 }
 
 bool NowPlayingSources::onScreen(const QQuickItem& card) {
-  if (!card.window() || card.width() <= 0 || card.height() <= 0) return false;
+  if (!laidOut(&card)) return false;
+  if (const auto* source = qobject_cast<const NowPlayingSource*>(&card); source && !laidOut(source->cover()))
+    return false;
   for (const QQuickItem* at = &card; at; at = at->parentItem())
     if (!at->isVisible() || at->opacity() == 0) return false;
   const QPointF centre = card.mapToScene(QPointF(card.width() / 2, card.height() / 2));
@@ -38,6 +40,14 @@ bool NowPlayingSources::onScreen(const QQuickItem& card) {
 NowPlayingSource::NowPlayingSource(QQuickItem* parent) : QQuickItem(parent) {}
 
 NowPlayingSource::~NowPlayingSource() { leave(); }
+
+void NowPlayingSource::setCover(QQuickItem* cover) {
+  if (cover == cover_) return;
+  cover_ = cover;
+  emit coverChanged();
+}
+
+bool laidOut(const QQuickItem* item) { return item && item->window() && item->width() > 0 && item->height() > 0; }
 
 void NowPlayingSource::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);

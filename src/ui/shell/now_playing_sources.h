@@ -28,10 +28,18 @@ class NowPlayingSources {
 class NowPlayingSource : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
+  // The cover image inside the card, from which the cover art flies.
+  Q_PROPERTY(QQuickItem* cover READ cover WRITE setCover NOTIFY coverChanged)
 
  public:
   explicit NowPlayingSource(QQuickItem* parent = nullptr);
   ~NowPlayingSource() override;
+
+  QQuickItem* cover() const { return cover_; }
+  void setCover(QQuickItem* cover);
+
+ signals:
+  void coverChanged();
 
  protected:
   void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -41,7 +49,11 @@ class NowPlayingSource : public QQuickItem {
   void leave();
 
   NowPlayingSources* registry_ = nullptr;
+  QPointer<QQuickItem> cover_;
 };
+
+// Laid out in a window with a size.
+bool laidOut(const QQuickItem* item);
 
 // The registry of the nearest enclosing holder, or none.
 NowPlayingSources* nowPlayingSourcesOf(const QQuickItem* item);

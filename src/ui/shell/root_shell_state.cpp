@@ -121,10 +121,23 @@ void RootShellState::setNowOrigin(QQuickItem* origin) {
   emit nowOriginChanged();
 }
 
+void RootShellState::setNowOriginCover(QQuickItem* cover) {
+  if (cover == nowOriginCover_) return;
+  nowOriginCover_ = cover;
+  emit nowOriginChanged();
+}
+
 QQuickItem* RootShellState::originCard() const {
   if (layout_.desktop) return nullptr;
-  if (nowOrigin_ && nowOrigin_->width() > 0 && nowOrigin_->height() > 0) return nowOrigin_;
+  if (laidOut(nowOrigin_)) return nowOrigin_;
   return sources_.showing();
+}
+
+QQuickItem* RootShellState::originCover() const {
+  if (layout_.desktop) return nullptr;
+  if (laidOut(nowOrigin_) && laidOut(nowOriginCover_)) return nowOriginCover_;
+  NowPlayingSource* source = sources_.showing();
+  return source ? source->cover() : nullptr;
 }
 
 double RootShellState::miniGroupOpacity() const { return NowPlayingMotion::chromeOpacity(nowProgress_); }

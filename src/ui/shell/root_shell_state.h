@@ -39,6 +39,8 @@ class RootShellState : public QQuickItem {
   Q_PROPERTY(double nowProgress READ nowProgress WRITE setNowProgress NOTIFY nowProgressChanged)
   // The card the now-playing page grows from in a compact window: the mini player while it shows.
   Q_PROPERTY(QQuickItem* nowOrigin READ nowOrigin WRITE setNowOrigin NOTIFY nowOriginChanged)
+  // The mini player's cover, when it names one.
+  Q_PROPERTY(QQuickItem* nowOriginCover READ nowOriginCover WRITE setNowOriginCover NOTIFY nowOriginChanged)
   // The mini player group fades, the bottom bar slides down by this share of its height.
   Q_PROPERTY(double miniGroupOpacity READ miniGroupOpacity NOTIFY nowProgressChanged)
   Q_PROPERTY(double barSlide READ barSlide NOTIFY nowProgressChanged)
@@ -66,6 +68,8 @@ class RootShellState : public QQuickItem {
   void setNowProgress(double progress);
   QQuickItem* nowOrigin() const { return nowOrigin_; }
   void setNowOrigin(QQuickItem* origin);
+  QQuickItem* nowOriginCover() const { return nowOriginCover_; }
+  void setNowOriginCover(QQuickItem* cover);
   double miniGroupOpacity() const;
   double barSlide() const;
   bool chromeInert() const { return nowProgress_ > 0; }
@@ -83,6 +87,8 @@ class RootShellState : public QQuickItem {
   // The card the now-playing page grows from now: the mini player while it is laid out, else
   // the first registered source on screen; none in a desktop window.
   Q_INVOKABLE QQuickItem* originCard() const;
+  // Its cover likewise: the mini player's while both are laid out, else the source's.
+  Q_INVOKABLE QQuickItem* originCover() const;
   NowPlayingSources& sources() { return sources_; }
 
   // "Tab 2 of 5", for the bar's items.
@@ -120,6 +126,7 @@ class RootShellState : public QQuickItem {
   bool panelOpen_ = false;
   double nowProgress_ = 0;
   QPointer<QQuickItem> nowOrigin_;
+  QPointer<QQuickItem> nowOriginCover_;
   NowPlayingSources sources_;
 };
 

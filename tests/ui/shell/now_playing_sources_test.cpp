@@ -21,12 +21,17 @@ Item {
     width: 400; height: 600
     Flickable {
         width: 400; height: 200; contentHeight: 1000
-        NowPlayingSource { objectName: "scrolledOut"; y: 160; width: 100; height: 100 }
-        NowPlayingSource { objectName: "inList"; y: 20; width: 100; height: 100 }
+        Card { objectName: "scrolledOut"; y: 160; width: 100; height: 100 }
+        Card { objectName: "inList"; y: 20; width: 100; height: 100 }
     }
-    NowPlayingSource { objectName: "hidden"; y: 300; width: 50; height: 50; visible: false }
-    NowPlayingSource { objectName: "empty"; y: 300; width: 0; height: 50 }
-    NowPlayingSource { objectName: "plain"; y: 400; width: 50; height: 50 }
+    Card { objectName: "hidden"; y: 300; width: 50; height: 50; visible: false }
+    Card { objectName: "empty"; y: 300; width: 0; height: 50 }
+    NowPlayingSource { objectName: "noCover"; y: 300; width: 50; height: 50 }
+    Card { objectName: "plain"; y: 400; width: 50; height: 50 }
+    component Card: NowPlayingSource {
+        cover: art
+        Item { id: art; width: 20; height: 20 }
+    }
 })",
                       QUrl());
     root.reset(qobject_cast<QQuickItem*>(component.create()));
@@ -47,6 +52,7 @@ TEST_F(Sources, OnlyACardShownLaidOutAndInItsViewCounts) {
   EXPECT_TRUE(NowPlayingSources::onScreen(*source("inList")));
   EXPECT_FALSE(NowPlayingSources::onScreen(*source("hidden")));
   EXPECT_FALSE(NowPlayingSources::onScreen(*source("empty")));
+  EXPECT_FALSE(NowPlayingSources::onScreen(*source("noCover"))) << "a card needs its cover laid out too";
   EXPECT_TRUE(NowPlayingSources::onScreen(*source("plain")));
 }
 
