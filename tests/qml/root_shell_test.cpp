@@ -149,5 +149,29 @@ TEST_F(RootShellScreen, ThePagesThatExistGetTheNavigationAndTheirEntry) {
   EXPECT_FALSE(shows(item(QStringLiteral("bottomBar")))) << "the bar shows on bar screens only";
 }
 
+TEST_F(RootShellScreen, ARetapOfTheTabAtItsRootScrollsItsTopPageToTheTop) {
+  QQmlComponent component(&engine);
+  component.setData(R"(import QtQuick
+import Pylo
+Item {
+    id: page
+    property QtObject nav
+    property QtObject entry
+    property alias offset: list.contentY
+    Flickable { id: list; width: 100; height: 100; contentHeight: 1000; contentY: 500 }
+    ScrollToTop { nav: page.nav; entry: page.entry; flickable: list }
+})",
+                    QUrl());
+  std::unique_ptr<QObject> page(component.createWithInitialProperties(
+      {{QStringLiteral("nav"), QVariant::fromValue<QObject*>(&nav())},
+       {QStringLiteral("entry"), QVariant::fromValue<QObject*>(nav().currentEntry())}}));
+  ASSERT_TRUE(page) << component.errorString().toStdString();
+  nav().openAlbum(QStringLiteral("A"));
+  nav().chooseTab(NavTab::home);
+  EXPECT_EQ(page->property("offset").toDouble(), 500) << "the first tap goes back to the root";
+  nav().chooseTab(NavTab::home);
+  ASSERT_TRUE(QTest::qWaitFor([&page] { return page->property("offset").toDouble() == 0; }, 5000));
+}
+
 }  // namespace
 }  // namespace pylo
