@@ -1,5 +1,8 @@
 #include "ui/shell/now_playing_parts.h"
 
+#include <QMetaMethod>
+#include <algorithm>
+
 #include "ui/shell/now_playing_route.h"
 
 namespace pylo {
@@ -65,6 +68,50 @@ void NowPlayingFlightState::apply() {
   dy_ = dy;
   scale_ = scale;
   emit moved();
+}
+
+void ListPull::note(NowPlayingRoute* route, double overshoot, bool dragging, double velocity) {
+  if (!route) return;
+  if (dragging && overshoot < 0 && !pulling_) {
+    pulling_ = route->startDrag();
+    pull_ = 0;
+  }
+  if (!pulling_) return;
+  if (dragging) {
+    const double pull = std::max(0.0, -overshoot);
+    route->moveDrag(pull - pull_);
+    pull_ = pull;
+    return;
+  }
+  pulling_ = false;
+  pull_ = 0;
+  route->endDrag(-velocity);
+}
+
+NowPlayingListPull::NowPlayingListPull(QObject* parent) : QObject(parent) {}
+
+void NowPlayingListPull::setList(QQuickItem* list) {
+  if (list == list_) return;
+  if (list_) disconnect(list_, nullptr, this, nullptr);
+  list_ = list;
+  route_ = nowPlayingRouteOf(list);
+  if (list_ && route_ && list_->inherits("QQuickFlickable")) {
+    // Over its top the list reports the pull but stays where it is.
+    list_->setProperty("boundsBehavior", 1);  // DragOverBounds
+    list_->setProperty("boundsMovement", 0);  // StopAtBounds
+    const QMetaMethod note = metaObject()->method(metaObject()->indexOfMethod("noteList()"));
+    for (const char* signal : {"verticalOvershootChanged()", "draggingVerticallyChanged()"}) {
+      const int index = list_->metaObject()->indexOfSignal(signal);
+      if (index >= 0) connect(list_, list_->metaObject()->method(index), this, note);
+    }
+  }
+  emit listChanged();
+}
+
+void NowPlayingListPull::noteList() {
+  if (!list_) return;
+  pull_.note(route_, list_->property("verticalOvershoot").toDouble(), list_->property("draggingVertically").toBool(),
+             list_->property("verticalVelocity").toDouble());
 }
 
 }  // namespace pylo

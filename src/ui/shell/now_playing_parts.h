@@ -69,4 +69,42 @@ class NowPlayingFlightState : public QObject {
   double scale_ = 1;
 };
 
+// A list inside the now-playing page hands a downward pull at its top over to the page's drag,
+// and an upward movement takes the pull back before the list scrolls again.
+class ListPull {
+ public:
+  // What the list reports: how far it is pulled past its top (negative), whether a finger or a
+  // mouse drags it, and its speed in px/s (negative while its content moves down).
+  void note(NowPlayingRoute* route, double overshoot, bool dragging, double velocity);
+  bool pulling() const { return pulling_; }
+
+ private:
+  bool pulling_ = false;
+  double pull_ = 0;
+};
+
+// Binds a list of the now-playing screen to the page: `list` is its Flickable. The list stops
+// at its top while the pull moves the page instead. Outside the page it changes nothing.
+class NowPlayingListPull : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QQuickItem* list READ list WRITE setList NOTIFY listChanged)
+
+ public:
+  explicit NowPlayingListPull(QObject* parent = nullptr);
+
+  QQuickItem* list() const { return list_; }
+  void setList(QQuickItem* list);
+
+ signals:
+  void listChanged();
+
+ private:
+  Q_INVOKABLE void noteList();
+
+  QPointer<QQuickItem> list_;
+  QPointer<NowPlayingRoute> route_;
+  ListPull pull_;
+};
+
 }  // namespace pylo

@@ -1,4 +1,5 @@
 #include <QQmlComponent>
+#include <QSignalSpy>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,6 +29,8 @@ Item {
         NowPlayingFlightState { objectName: "flight"; item: cover }
     }
     NowPlayingReveal { objectName: "rest"; y: 400; width: 400; height: 200 }
+    Flickable { id: list; objectName: "list"; y: 400; width: 400; height: 200; contentHeight: 1000 }
+    NowPlayingListPull { list: list }
 }
 )",
                       QUrl());
@@ -70,6 +73,61 @@ TEST_F(PageParts, WithoutAnOriginCoverOrUnderReducedMotionNothingFlies) {
   route->setReduced(true);
   EXPECT_EQ(flight->scale(), 1);
   EXPECT_EQ(rest->opacity(), 1);
+}
+
+TEST_F(PageParts, TheListStopsAtItsTopWhileThePullMovesThePage) {
+  QQuickItem* list = test::findItem(root.get(), QStringLiteral("list"));
+  EXPECT_EQ(list->property("boundsMovement").toInt(), 0);
+  EXPECT_EQ(list->property("boundsBehavior").toInt(), 1);
+}
+
+class Pull : public testing::Test {
+ protected:
+  void SetUp() override {
+    route.setPageHeight(800);
+    route.setCurrent(true);
+    route.setValue(1);
+  }
+  NowPlayingRoute route;
+  ListPull pull;
+};
+
+TEST_F(Pull, APullPastTheTopMovesThePageAndGoingBackUpTakesItBack) {
+  pull.note(&route, -30, true, 0);
+  EXPECT_TRUE(pull.pulling());
+  EXPECT_EQ(route.drag(), 30);
+  pull.note(&route, -80, true, 0);
+  EXPECT_EQ(route.drag(), 80);
+  pull.note(&route, -20, true, 0);
+  EXPECT_EQ(route.drag(), 20) << "up again reduces the pull first";
+  pull.note(&route, 0, true, 0);
+  EXPECT_EQ(route.drag(), 0);
+}
+
+TEST_F(Pull, LettingGoFarEnoughClosesThePage) {
+  QSignalSpy close(&route, &NowPlayingRoute::closeRequested);
+  pull.note(&route, -130, true, 0);
+  pull.note(&route, -130, false, -50);
+  EXPECT_FALSE(pull.pulling());
+  EXPECT_EQ(close.count(), 1);
+}
+
+TEST_F(Pull, AFastFlingDownClosesAndAShortPullSettles) {
+  QSignalSpy close(&route, &NowPlayingRoute::closeRequested);
+  pull.note(&route, -40, true, 0);
+  pull.note(&route, -40, false, 0);
+  EXPECT_EQ(close.count(), 0);
+  EXPECT_TRUE(route.springing()) << "it settles back";
+}
+
+TEST_F(Pull, ScrollingInsideTheListLeavesThePage) {
+  pull.note(&route, 0, true, 300);
+  pull.note(&route, 0, false, 300);
+  EXPECT_FALSE(pull.pulling());
+  EXPECT_EQ(route.drag(), 0);
+  route.setValue(0.5);
+  pull.note(&route, -30, true, 0);
+  EXPECT_FALSE(pull.pulling()) << "not while the page opens";
 }
 
 TEST(NowPlayingParts, OutsideAPageTheyStayAsTheyAre) {
