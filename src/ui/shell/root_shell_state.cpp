@@ -5,7 +5,6 @@
 
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
-#include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/app_scope.h"
@@ -47,10 +46,7 @@ void RootShellState::attach() {
                .queueHasEntries = [this] { return queueHasEntries_; },
                .leave = {},
            });
-  lifecycle_ = std::make_unique<ShellLifecycle>(ShellLifecycle::Hooks{
-      .background = [services] { services->flushForBackground(); },
-      .foreground = [services] { QCoro::Task<> checking = services->library().maybeRescanOnResume(); },
-  });
+  lifecycle_ = std::make_unique<ShellLifecycle>([services] { services->flushForBackground(); });
   lifecycle_->followApplication();
   connect(&nav, &NavController::changed, this, &RootShellState::noteNav);
   connect(&selection, &SelectionController::changed, this, &RootShellState::noteNav);

@@ -4,7 +4,8 @@
 
 namespace pylo {
 
-ShellLifecycle::ShellLifecycle(Hooks hooks, QObject* parent) : QObject(parent), hooks_(std::move(hooks)) {}
+ShellLifecycle::ShellLifecycle(std::function<void()> flush, QObject* parent)
+    : QObject(parent), flush_(std::move(flush)) {}
 
 void ShellLifecycle::followApplication() {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
@@ -26,11 +27,9 @@ void ShellLifecycle::noteState(Qt::ApplicationState state) {
   if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
     if (away_) return;
     away_ = true;
-    if (hooks_.background) hooks_.background();
+    if (flush_) flush_();
   } else if (state == Qt::ApplicationActive) {
-    if (!away_) return;
     away_ = false;
-    if (hooks_.foreground) hooks_.foreground();
   }
 }
 

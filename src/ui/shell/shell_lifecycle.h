@@ -8,17 +8,12 @@
 
 namespace pylo {
 
-// The shell's answers to the application going out of sight and coming back: on the way out
-// it flushes what the stores hold back, on return it re-checks what may have moved meanwhile.
-// Each runs once per crossing; inactive (focus elsewhere) is neither.
+// The shell's answer to the application going out of sight: it flushes what the stores hold
+// back, once per time away; inactive (the focus elsewhere) is not away. What is re-checked on
+// the return (the library's rescan) is the resume watch's.
 class ShellLifecycle : public QObject {
  public:
-  struct Hooks {
-    std::function<void()> background;
-    std::function<void()> foreground;
-  };
-
-  explicit ShellLifecycle(Hooks hooks, QObject* parent = nullptr);
+  explicit ShellLifecycle(std::function<void()> flush, QObject* parent = nullptr);
 
   // Follows the application's own state changes from now on.
   void followApplication();
@@ -28,7 +23,7 @@ class ShellLifecycle : public QObject {
   void noteVisibility(QWindow::Visibility visibility);
 
  private:
-  Hooks hooks_;
+  std::function<void()> flush_;
   QMetaObject::Connection window_;
   bool away_ = false;
 };

@@ -10,6 +10,8 @@
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
 #include "core/stores/settings_store.h"
+#include "state/library/track_fixtures.h"
+#include "state/library/track_memory.h"
 #include "state/nav/nav_controller.h"
 #include "core/text/app_words.h"
 #include "core/theme/pylo_colors.h"
@@ -87,6 +89,15 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "arrivals", "late members", "track lookup", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
+}
+
+TEST_F(AppServicesTest, AWindowOnItsWayOutOfSightWritesWhatTheStoresHoldBack) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  services->stores().trackMemory->remember(test::sourceTrack(QStringLiteral("x"), QStringLiteral("drive")));
+  ASSERT_FALSE(preferences.contains(QStringLiteral("trackMemory"))) << "the save waits";
+  services->flushForBackground();
+  EXPECT_TRUE(preferences.contains(QStringLiteral("trackMemory")));
 }
 
 struct LibraryCase {

@@ -146,30 +146,29 @@ TEST_F(WindowKeys, TheMouseBackButtonGoesBackAndAPanelKeepsItsKeys) {
   EXPECT_EQ(nav.screen(), AppScreen::home);
 }
 
-TEST(ShellLifecycle, FlushesOnceOnTheWayOutAndRechecksOnceOnReturn) {
+TEST(ShellLifecycle, FlushesOnceEachTimeTheApplicationGoesAway) {
   int flushed = 0;
-  int checked = 0;
-  ShellLifecycle lifecycle({.background = [&flushed] { ++flushed; }, .foreground = [&checked] { ++checked; }});
+  ShellLifecycle lifecycle([&flushed] { ++flushed; });
   lifecycle.noteState(Qt::ApplicationActive);
   lifecycle.noteState(Qt::ApplicationInactive);
-  EXPECT_EQ(flushed + checked, 0) << "focus elsewhere is neither";
+  EXPECT_EQ(flushed, 0) << "the focus elsewhere is not away";
   lifecycle.noteState(Qt::ApplicationHidden);
   lifecycle.noteState(Qt::ApplicationSuspended);
   EXPECT_EQ(flushed, 1);
   lifecycle.noteState(Qt::ApplicationActive);
-  lifecycle.noteState(Qt::ApplicationActive);
-  EXPECT_EQ(checked, 1);
+  lifecycle.noteState(Qt::ApplicationHidden);
+  EXPECT_EQ(flushed, 2);
 }
 
-TEST(ShellLifecycle, AMinimisedOrHiddenWindowIsOutOfSight) {
+TEST(ShellLifecycle, AMinimisedOrHiddenWindowIsAway) {
   int flushed = 0;
-  int checked = 0;
-  ShellLifecycle lifecycle({.background = [&flushed] { ++flushed; }, .foreground = [&checked] { ++checked; }});
+  ShellLifecycle lifecycle([&flushed] { ++flushed; });
   lifecycle.noteVisibility(QWindow::Minimized);
   lifecycle.noteVisibility(QWindow::Hidden);
   EXPECT_EQ(flushed, 1);
   lifecycle.noteVisibility(QWindow::Maximized);
-  EXPECT_EQ(checked, 1);
+  lifecycle.noteVisibility(QWindow::Minimized);
+  EXPECT_EQ(flushed, 2);
 }
 
 }  // namespace
