@@ -25,6 +25,28 @@ RootShellState {
                                              KitTexts.text("navMore")] : []
     }
 
+    // What stands around the toast, for its place above the chrome.
+    QtObject {
+        readonly property Binding desktop: Binding { target: ToastChrome; property: "desktop"; value: shell.desktop }
+        readonly property Binding expanded: Binding { target: ToastChrome; property: "expanded"; value: shell.expanded }
+        readonly property Binding nowPlaying: Binding {
+            target: ToastChrome; property: "nowPlaying"; value: shell.nav !== null && shell.nav.screen === "now"
+        }
+        readonly property Binding mini: Binding { target: ToastChrome; property: "miniVisible"; value: miniSlot.shown }
+        readonly property Binding navBar: Binding { target: ToastChrome; property: "navVisible"; value: bar.visible }
+        readonly property Binding chromeScreen: Binding {
+            target: ToastChrome; property: "chromeScreen"; value: shell.nav ? shell.nav.chromeScreen : "home"
+        }
+        readonly property Binding navGrowth: Binding { target: ToastChrome; property: "navGrowth"; value: chrome.navGrowth }
+        readonly property Binding playerGrowth: Binding {
+            target: ToastChrome; property: "playerGrowth"; value: chrome.playerGrowth
+        }
+        readonly property Binding place: Binding {
+            target: ToastChrome; property: "place"
+            value: shell.nav && shell.nav.current ? shell.nav.tab + "/" + shell.nav.current.id : ""
+        }
+    }
+
     TabLayers {
         id: pages
         objectName: "shellPages"
@@ -85,7 +107,7 @@ RootShellState {
             anchors.left: parent.left
             anchors.right: parent.right
             y: parent.height - height + height * shell.barSlide
-            visible: shell.nav !== null && shell.nav.navVisible
+            visible: !shell.desktop && shell.nav !== null && shell.nav.navVisible
             enabled: !shell.chromeInert
             Accessible.ignored: shell.chromeInert
             shell: shell

@@ -100,6 +100,24 @@ TEST_F(RootShellScreen, ACompactWindowHasTheBottomBarAndAWideOneTheDesktopFrame)
   EXPECT_EQ(shell->property("railWidth").toDouble(), 220);
 }
 
+TEST_F(RootShellScreen, TheToastKnowsWhatStandsAroundIt) {
+  const ToastChrome& around = screens.toastChrome;
+  EXPECT_FALSE(around.desktop());
+  EXPECT_TRUE(around.navVisible());
+  EXPECT_EQ(around.chromeScreen(), QStringLiteral("home"));
+  const QString place = around.place();
+  nav().openUtil(AppScreen::folders);
+  EXPECT_FALSE(around.navVisible()) << "the music folders page has no bar";
+  EXPECT_NE(around.place(), place);
+  nav().openNow();
+  EXPECT_TRUE(around.nowPlaying());
+  EXPECT_EQ(around.chromeScreen(), QStringLiteral("folders"));
+  resize(1280, 800);
+  EXPECT_TRUE(around.desktop());
+  EXPECT_TRUE(around.expanded());
+  EXPECT_FALSE(around.navVisible());
+}
+
 TEST_F(RootShellScreen, TabsAndPagesKeepOneTreeAcrossTheBreakpoint) {
   QQuickItem* tab = item(QStringLiteral("bottomTab_library"));
   ASSERT_NE(tab, nullptr);

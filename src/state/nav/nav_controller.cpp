@@ -254,7 +254,7 @@ void NavController::removeBackStep(int handle) {
 }
 
 NavController::Seen NavController::seen() const {
-  return {tab_, current()->id(), screen(), canPop(), navVisible(), miniVisible(), libraryTab_};
+  return {tab_, current()->id(), screen(), canPop(), chromeScreen(), navVisible(), miniVisible(), libraryTab_};
 }
 
 void NavController::tell() {
@@ -265,7 +265,9 @@ void NavController::tell() {
   if (was.current != seen_.current) emit currentChanged();
   if (was.screen != seen_.screen) emit screenChanged();
   if (was.canPop != seen_.canPop) emit canPopChanged();
-  if (was.navVisible != seen_.navVisible || was.miniVisible != seen_.miniVisible) emit chromeChanged();
+  if (was.chromeScreen != seen_.chromeScreen || was.navVisible != seen_.navVisible ||
+      was.miniVisible != seen_.miniVisible)
+    emit chromeChanged();
   if (was.libraryTab != seen_.libraryTab) emit libraryTabChanged();
 }
 

@@ -24,6 +24,7 @@ class NavController : public QObject {
   Q_PROPERTY(bool canPop READ canPop NOTIFY canPopChanged)
   Q_PROPERTY(bool navVisible READ navVisible NOTIFY chromeChanged)
   Q_PROPERTY(bool miniVisible READ miniVisible NOTIFY chromeChanged)
+  Q_PROPERTY(QString chromeScreen READ chromeScreenName NOTIFY chromeChanged)
   Q_PROPERTY(QString libraryTab READ libraryTabName NOTIFY libraryTabChanged)
 
  public:
@@ -119,6 +120,7 @@ class NavController : public QObject {
     int current;
     AppScreen screen;
     bool canPop;
+    AppScreen chromeScreen;
     bool navVisible;
     bool miniVisible;
     LibraryTab libraryTab;
@@ -136,6 +138,7 @@ class NavController : public QObject {
   QString tabName() const { return nameOf(tab_); }
   QString screenName() const { return nameOf(screen()); }
   QString libraryTabName() const { return nameOf(libraryTab_); }
+  QString chromeScreenName() const { return nameOf(chromeScreen()); }
 
   std::vector<std::pair<NavTab, Stack>> stacks_;
   NavTab tab_ = NavTab::home;

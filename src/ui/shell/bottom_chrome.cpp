@@ -95,7 +95,8 @@ void BottomChrome::remeasure() {
   const ChromeMeasures was = measures_;
   measures_ = ChromeMeasures::of(window_, measureText());
   if (was.playerHeight != measures_.playerHeight || was.playerBottom != measures_.playerBottom ||
-      was.navScale != measures_.navScale || was.clearPlayer != measures_.clearPlayer ||
+      was.navScale != measures_.navScale || was.navGrowth != measures_.navGrowth ||
+      was.playerGrowth != measures_.playerGrowth || was.clearPlayer != measures_.clearPlayer ||
       was.clearNav != measures_.clearNav || was.clearSelection != measures_.clearSelection)
     emit measuresChanged();
 }

@@ -67,6 +67,8 @@ class BottomChrome : public QObject {
   Q_PROPERTY(double playerHeight READ playerHeight NOTIFY measuresChanged)
   Q_PROPERTY(double playerBottom READ playerBottom NOTIFY measuresChanged)
   Q_PROPERTY(double navScale READ navScale NOTIFY measuresChanged)
+  Q_PROPERTY(double navGrowth READ navGrowth NOTIFY measuresChanged)
+  Q_PROPERTY(double playerGrowth READ playerGrowth NOTIFY measuresChanged)
   Q_PROPERTY(double clearPlayer READ clearPlayer NOTIFY measuresChanged)
   Q_PROPERTY(double clearNav READ clearNav NOTIFY measuresChanged)
   Q_PROPERTY(double clearSelection READ clearSelection NOTIFY measuresChanged)
@@ -91,6 +93,8 @@ class BottomChrome : public QObject {
   double playerHeight() const { return measures_.playerHeight; }
   double playerBottom() const { return measures_.playerBottom; }
   double navScale() const { return measures_.navScale; }
+  double navGrowth() const { return measures_.navGrowth; }
+  double playerGrowth() const { return measures_.playerGrowth; }
   double clearPlayer() const { return measures_.clearPlayer; }
   double clearNav() const { return measures_.clearNav; }
   double clearSelection() const { return measures_.clearSelection; }

@@ -28,6 +28,7 @@ class RootShellState : public QQuickItem {
   Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
   Q_PROPERTY(bool desktop READ desktop NOTIFY layoutChanged)
   Q_PROPERTY(bool wideRail READ wideRail NOTIFY layoutChanged)
+  Q_PROPERTY(bool expanded READ expanded NOTIFY layoutChanged)
   Q_PROPERTY(double railWidth READ railWidth NOTIFY layoutChanged)
   Q_PROPERTY(bool desktopBars READ desktopBars NOTIFY layoutChanged)
   Q_PROPERTY(bool hasSong READ hasSong NOTIFY playerChanged)
@@ -57,6 +58,7 @@ class RootShellState : public QQuickItem {
   const ShellLayout& layout() const { return layout_; }
   bool desktop() const { return layout_.desktop; }
   bool wideRail() const { return layout_.wide; }
+  bool expanded() const { return layout_.widthClass == WidthClass::expanded; }
   double railWidth() const { return layout_.railWidth; }
   bool desktopBars() const { return layout_.desktopBars; }
   bool hasSong() const { return hasSong_; }

@@ -114,6 +114,17 @@ TEST(NavController, APageOverThePlayerKeepsTheChromeOfThePageBeneath) {
   EXPECT_EQ(changed.count(), 0);
 }
 
+TEST(NavController, TellsOfTheChromeOnlyWhenItMoved) {
+  NavController nav;
+  QSignalSpy chrome(&nav, &NavController::chromeChanged);
+  nav.openNow();
+  nav.openQueue();
+  EXPECT_EQ(chrome.count(), 0) << "the chrome stays that of the home page";
+  nav.chooseTab(NavTab::more);
+  EXPECT_EQ(chrome.count(), 1);
+  EXPECT_EQ(nav.property("chromeScreen").toString(), QStringLiteral("more"));
+}
+
 TEST(NavController, MiniPlayerShowsOnBarScreensOtherThanHomeAndLibrary) {
   NavController nav;
   nav.chooseTab(NavTab::library);
