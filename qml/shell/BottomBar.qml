@@ -47,7 +47,7 @@ Rectangle {
                 required property int index
                 readonly property bool current: root.shell && root.shell.nav && root.shell.nav.tab === modelData.tab
                 readonly property color ink: current ? PyloContext.accentText : root.paint.tertiary
-                readonly property string label: KitTexts.revision >= 0 ? KitTexts.text(modelData.key) : ""
+                readonly property string label: root.shell && root.shell.languageRevision >= 0 ? root.shell.text(modelData.key) : ""
 
                 objectName: "bottomTab_" + modelData.tab
                 width: row.width / 5
@@ -57,7 +57,7 @@ Rectangle {
                 semanticLabel: label
                 Accessible.role: Accessible.PageTab
                 Accessible.selected: current
-                Accessible.description: root.shell ? root.shell.tabHint(index + 1) : ""
+                Accessible.description: root.shell && root.shell.languageRevision >= 0 ? root.shell.tabHint(index + 1) : ""
                 onTapped: root.shell.nav.chooseTab(modelData.tab)
 
                 Column {

@@ -20,9 +20,9 @@ RootShellState {
         windowWidth: shell.width
         desktop: shell.desktop
         railWidth: shell.railWidth
-        navLabels: KitTexts.revision >= 0 ? [KitTexts.text("navHome"), KitTexts.text("navLibrary"),
-                                             KitTexts.text("screenSearch"), KitTexts.text("navSocial"),
-                                             KitTexts.text("navMore")] : []
+        navLabels: shell.languageRevision >= 0 ? [shell.text("navHome"), shell.text("navLibrary"),
+                                                   shell.text("screenSearch"), shell.text("navSocial"),
+                                                   shell.text("navMore")] : []
     }
 
     // What stands around the toast, for its place above the chrome.

@@ -18,7 +18,7 @@ Item {
     property real shown: animated ? 0 : 1
 
     readonly property bool plain: root.shell !== null && root.shell.showsPlainPage(root.screen)
-    readonly property string title: root.shell && root.entry && KitTexts.revision >= 0
+    readonly property string title: root.shell && root.entry && root.shell.languageRevision >= 0
                                     ? root.shell.plainTitle(root.entry, root.tabName) : ""
 
     opacity: shown

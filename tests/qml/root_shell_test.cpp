@@ -100,6 +100,13 @@ TEST_F(RootShellScreen, ACompactWindowHasTheBottomBarAndAWideOneTheDesktopFrame)
   EXPECT_EQ(shell->property("railWidth").toDouble(), 220);
 }
 
+TEST_F(RootShellScreen, NamesFollowTheInterfaceLanguage) {
+  test::await(preferences.setString(QStringLiteral("language"), QStringLiteral("de")));
+  ASSERT_EQ(pagesOf(QStringLiteral("home")).size(), 1);
+  EXPECT_EQ(titleOf(pagesOf(QStringLiteral("home"))[0]), lookupL(u"de").navHome());
+  EXPECT_EQ(item(QStringLiteral("bottomTab_library"))->property("label").toString(), lookupL(u"de").navLibrary());
+}
+
 TEST_F(RootShellScreen, TheToastKnowsWhatStandsAroundIt) {
   const ToastChrome& around = screens.toastChrome;
   EXPECT_FALSE(around.desktop());

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <cmath>
 
+#include "core/startup/app_locale.h"
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "state/library/selection_controller.h"
@@ -51,6 +52,10 @@ void RootShellState::attach() {
   connect(&nav, &NavController::changed, this, &RootShellState::noteNav);
   connect(&selection, &SelectionController::changed, this, &RootShellState::noteNav);
   connect(&services->player(), &PlayerController::changed, this, &RootShellState::notePlayer);
+  connect(&services->language(), &AppLanguage::changed, this, [this] {
+    ++languageRevision_;
+    emit languageChanged();
+  });
   emit servicesChanged();
   notePlayer();
   noteNav();
@@ -156,7 +161,7 @@ QString RootShellState::plainTitle(QObject* entry, const QString& tab) const {
   const auto* page = qobject_cast<NavEntry*>(entry);
   if (!page) return {};
   return ShellPages::plainTitle(*page, navTabNamed(tab).value_or(NavTab::home),
-                                [](const QString& key) { return L::of().textOf(key); });
+                                [this](const QString& key) { return text(key); });
 }
 
 bool RootShellState::showsPlainPage(const QString& screen) const {
@@ -167,6 +172,12 @@ double RootShellState::pageWidth(const QString& screen, double available) const 
   return pageWidthFor(appScreenNamed(screen).value_or(AppScreen::home), layout_.desktop, available);
 }
 
-QString RootShellState::tabHint(int position) const { return L::of().a11yTabNOfM(position, navTabCount); }
+QString RootShellState::text(const QString& key) const {
+  return services_ ? services_->language().words().textOf(key) : L::of().textOf(key);
+}
+
+QString RootShellState::tabHint(int position) const {
+  return (services_ ? services_->language().words() : L::of()).a11yTabNOfM(position, navTabCount);
+}
 
 }  // namespace pylo

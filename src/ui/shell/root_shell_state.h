@@ -25,6 +25,8 @@ class RootShellState : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(pylo::NavController* nav READ nav NOTIFY servicesChanged)
+  // Raised on every change of the interface language; bindings of `text` read it.
+  Q_PROPERTY(int languageRevision READ languageRevision NOTIFY languageChanged)
   Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged)
   Q_PROPERTY(bool desktop READ desktop NOTIFY layoutChanged)
   Q_PROPERTY(bool wideRail READ wideRail NOTIFY layoutChanged)
@@ -53,6 +55,9 @@ class RootShellState : public QQuickItem {
   ~RootShellState() override;
 
   NavController* nav() const;
+  int languageRevision() const { return languageRevision_; }
+  // A catalogue text in the interface language of the settings.
+  Q_INVOKABLE QString text(const QString& key) const;
   double windowWidth() const { return windowWidth_; }
   void setWindowWidth(double width);
   const ShellLayout& layout() const { return layout_; }
@@ -98,6 +103,7 @@ class RootShellState : public QQuickItem {
 
  signals:
   void servicesChanged();
+  void languageChanged();
   void layoutChanged();
   void playerChanged();
   void chromeChanged();
@@ -127,6 +133,7 @@ class RootShellState : public QQuickItem {
   bool miniShows_ = false;
   bool panelOpen_ = false;
   double nowProgress_ = 0;
+  int languageRevision_ = 0;
   QPointer<QQuickItem> nowOrigin_;
   QPointer<QQuickItem> nowOriginCover_;
   NowPlayingSources sources_;
