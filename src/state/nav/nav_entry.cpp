@@ -79,5 +79,11 @@ QString NavEntry::toString() const {
 QVariant NavEntry::albumValue() const { return valueOf(args_.album); }
 QVariant NavEntry::artistValue() const { return valueOf(args_.artist); }
 QVariant NavEntry::playlistIdValue() const { return valueOf(args_.playlistId); }
+QVariant NavEntry::smartPlaylistIdValue() const { return valueOf(args_.smartPlaylistId); }
+QVariant NavEntry::homeListValue() const { return valueOf(args_.homeList); }
+QVariant NavEntry::profileValue() const { return valueOf(args_.profile); }
+QVariant NavEntry::pickerPlaylistIdValue() const { return valueOf(args_.pickerPlaylistId); }
+QVariant NavEntry::feedValue() const { return valueOf(args_.feed); }
+QVariant NavEntry::dayValue() const { return valueOf(args_.day); }
 
 }  // namespace pylo

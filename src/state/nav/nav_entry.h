@@ -60,6 +60,12 @@ class NavEntry : public QObject {
   Q_PROPERTY(QVariant album READ albumValue CONSTANT)
   Q_PROPERTY(QVariant artist READ artistValue CONSTANT)
   Q_PROPERTY(QVariant playlistId READ playlistIdValue CONSTANT)
+  Q_PROPERTY(QVariant smartPlaylistId READ smartPlaylistIdValue CONSTANT)
+  Q_PROPERTY(QVariant homeList READ homeListValue CONSTANT)
+  Q_PROPERTY(QVariant profile READ profileValue CONSTANT)
+  Q_PROPERTY(QVariant pickerPlaylistId READ pickerPlaylistIdValue CONSTANT)
+  Q_PROPERTY(QVariant feed READ feedValue CONSTANT)
+  Q_PROPERTY(QVariant day READ dayValue CONSTANT)
   Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
 
  public:
@@ -78,6 +84,12 @@ class NavEntry : public QObject {
   QVariant albumValue() const;
   QVariant artistValue() const;
   QVariant playlistIdValue() const;
+  QVariant smartPlaylistIdValue() const;
+  QVariant homeListValue() const;
+  QVariant profileValue() const;
+  QVariant pickerPlaylistIdValue() const;
+  QVariant feedValue() const;
+  QVariant dayValue() const;
 
   int id_;
   AppScreen screen_;

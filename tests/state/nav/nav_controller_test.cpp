@@ -44,6 +44,18 @@ TEST(NavController, PushAndPopKeepTheRoot) {
   EXPECT_EQ(changed.count(), 4) << "a pop at the root tells nobody";
 }
 
+TEST(NavController, PagesReadTheirArgumentsFromTheirEntry) {
+  NavController nav;
+  nav.openPodcastShow(QStringLiteral("https://feeds.example/a"));
+  EXPECT_EQ(nav.currentEntry()->property("feed").toString(), QStringLiteral("https://feeds.example/a"));
+  EXPECT_FALSE(nav.currentEntry()->property("album").isValid()) << "none for another screen";
+  nav.openHistory();
+  EXPECT_FALSE(nav.currentEntry()->property("day").isValid());
+  nav.openPicker(3);
+  EXPECT_EQ(nav.currentEntry()->property("pickerPlaylistId").toLongLong(), 3);
+  EXPECT_EQ(nav.currentEntry()->property("screen").toString(), QStringLiteral("picker"));
+}
+
 TEST(NavController, EntriesTakeIncreasingIdsAndNameThemselves) {
   NavController nav;
   nav.openArtist(QStringLiteral("Nina"));
