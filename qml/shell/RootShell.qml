@@ -13,7 +13,6 @@ RootShellState {
     windowWidth: width
     panelOpen: SheetStack.openCount > 0
     nowOrigin: !shell.desktop && miniSlot.shown ? miniSlot : null
-    nowOriginCover: miniPlayer.cover !== undefined ? miniPlayer.cover : null
 
     BottomChrome {
         id: chrome
@@ -95,7 +94,6 @@ RootShellState {
                 shown: shell.miniShows && shell.hasSong
 
                 MiniPlayer {
-                    id: miniPlayer
                     width: parent.width
                     nav: shell.nav
                 }

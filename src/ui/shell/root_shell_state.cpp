@@ -15,6 +15,19 @@
 #include "ui/shell/shell_pages.h"
 
 namespace pylo {
+namespace {
+
+// The mini player names its cover image.
+QQuickItem* findCover(QQuickItem* card) {
+  if (!card) return nullptr;
+  for (QQuickItem* child : card->childItems()) {
+    if (child->objectName() == QLatin1String("miniPlayerCover")) return child;
+    if (QQuickItem* found = findCover(child)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 RootShellState::RootShellState(QQuickItem* parent) : QQuickItem(parent) { layout_ = ShellLayout::of(0, AppScreen::home); }
 
@@ -122,12 +135,6 @@ void RootShellState::setNowOrigin(QQuickItem* origin) {
   emit nowOriginChanged();
 }
 
-void RootShellState::setNowOriginCover(QQuickItem* cover) {
-  if (cover == nowOriginCover_) return;
-  nowOriginCover_ = cover;
-  emit nowOriginChanged();
-}
-
 QQuickItem* RootShellState::originCard() const {
   if (layout_.desktop) return nullptr;
   if (laidOut(nowOrigin_)) return nowOrigin_;
@@ -136,7 +143,8 @@ QQuickItem* RootShellState::originCard() const {
 
 QQuickItem* RootShellState::originCover() const {
   if (layout_.desktop) return nullptr;
-  if (laidOut(nowOrigin_) && laidOut(nowOriginCover_)) return nowOriginCover_;
+  QQuickItem* miniCover = findCover(nowOrigin_);
+  if (laidOut(nowOrigin_) && laidOut(miniCover)) return miniCover;
   NowPlayingSource* source = sources_.showing();
   return source ? source->cover() : nullptr;
 }

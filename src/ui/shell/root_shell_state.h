@@ -42,8 +42,6 @@ class RootShellState : public QQuickItem {
   Q_PROPERTY(double nowProgress READ nowProgress WRITE setNowProgress NOTIFY nowProgressChanged)
   // The card the now-playing page grows from in a compact window: the mini player while it shows.
   Q_PROPERTY(QQuickItem* nowOrigin READ nowOrigin WRITE setNowOrigin NOTIFY nowOriginChanged)
-  // The mini player's cover, when it names one.
-  Q_PROPERTY(QQuickItem* nowOriginCover READ nowOriginCover WRITE setNowOriginCover NOTIFY nowOriginChanged)
   // The mini player group fades, the bottom bar slides down by this share of its height.
   Q_PROPERTY(double miniGroupOpacity READ miniGroupOpacity NOTIFY nowProgressChanged)
   Q_PROPERTY(double barSlide READ barSlide NOTIFY nowProgressChanged)
@@ -75,8 +73,6 @@ class RootShellState : public QQuickItem {
   void setNowProgress(double progress);
   QQuickItem* nowOrigin() const { return nowOrigin_; }
   void setNowOrigin(QQuickItem* origin);
-  QQuickItem* nowOriginCover() const { return nowOriginCover_; }
-  void setNowOriginCover(QQuickItem* cover);
   double miniGroupOpacity() const;
   double barSlide() const;
   bool chromeInert() const { return nowProgress_ > 0; }
@@ -135,7 +131,6 @@ class RootShellState : public QQuickItem {
   double nowProgress_ = 0;
   int languageRevision_ = 0;
   QPointer<QQuickItem> nowOrigin_;
-  QPointer<QQuickItem> nowOriginCover_;
   NowPlayingSources sources_;
 };
 
