@@ -8,6 +8,7 @@
 namespace pylo {
 
 void installSharedWords(const L& catalogue) {
+  L::setActive(catalogue);
   setCounts(Counts::of(catalogue));
   setAppLines(AppLines::of(catalogue));
   setAppWords(AppWords::of(catalogue));

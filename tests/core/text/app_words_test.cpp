@@ -26,6 +26,7 @@ TEST_F(SharedWords, InstallReplacesWordsAndLines) {
   EXPECT_EQ(appWords()->awThisWeek, QStringLiteral("Diese Woche"));
   EXPECT_EQ(appLines()->couldNotPlayStopped(QStringLiteral("Song")), lookupL(u"de").alCouldNotPlayStopped(QStringLiteral("Song")));
   EXPECT_EQ(before, lookupL(u"en").alCouldNotPlayStopped(QStringLiteral("Song")));
+  EXPECT_EQ(L::of().awThisWeek(), QStringLiteral("Diese Woche")) << "texts looked up by key follow too";
 }
 
 TEST_F(SharedWords, RnBIsTheSameInEveryLanguage) {
