@@ -1,7 +1,7 @@
 #include "host/host_main.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
 
@@ -35,7 +35,8 @@ int runHost(int argc, char** argv) {
     return 0;
   }
 
-  QGuiApplication application(argc, argv);
+  // A widgets application, so that the notification-area icon can have its menu.
+  QApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Pylo"));
   QGuiApplication::setApplicationVersion(QStringLiteral(PYLO_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.pylo.Pylo"));

@@ -14,7 +14,10 @@
 #include "core/startup/uncaught_errors.h"
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
+#include "desktop/close_notice.h"
+#include "desktop/desktop_shell.h"
 #include "desktop/desktop_wiring.h"
+#include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "ui/kit/kit_dialogs.h"
@@ -22,6 +25,34 @@
 #include "ui/shell/shell_prompts_screen.h"
 
 namespace pylo {
+namespace {
+
+// The first-close question in the kit's choice dialog.
+QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
+  Completion<CloseChoice> answered;
+  if (!dialogs) co_return CloseChoice::dismissed;
+  const L& l = L::of();
+  dialogs->choice(l.closeNoticeKeep(), closeNoticeBody(l, to, quitKeyLabel(defaultKeyLabel)), l.closeNoticeTitle(),
+                  l.closeNoticeQuit(), false, [answered](std::optional<QVariant> answer) mutable {
+                    if (!answer) {
+                      answered.complete(CloseChoice::dismissed);
+                    } else {
+                      answered.complete(answer->toBool() ? CloseChoice::keep : CloseChoice::quit);
+                    }
+                  });
+  co_return co_await answered;
+}
+
+QCoro::Task<std::optional<bool>> askOnFirstClose(DesktopShell* shell, SettingsStore* settings, KitDialogs* dialogs,
+                                                  ClosedTo to) {
+  const std::optional<bool> keep =
+      co_await askKeepPlayingOnFirstClose(*settings, [dialogs, to] { return askInDialog(dialogs, to); });
+  // Once answered, later closes do what the answer said without asking.
+  if (keep) shell->closeNotice = nullptr;
+  co_return keep;
+}
+
+}  // namespace
 
 AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelEnd& channels,
                    std::unique_ptr<ScreenObjects> screens)
@@ -55,6 +86,8 @@ QString AppStart::savedLanguage() { return preferences_->getString(QStringLitera
 
 QCoro::Task<StepOutcome<Nothing>> AppStart::prepareWindow() {
   if (!window_) co_return stepFailed(QStringLiteral("the application has no window"));
+  desktop_ = std::make_unique<DesktopWiring>(MediaControlsHooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }});
+  co_await desktop_->prepareWindow(window_, *preferences_, host_, &channels_);
   co_return Nothing{};
 }
 
@@ -92,8 +125,7 @@ QCoro::Task<StepOutcome<Nothing>> AppStart::buildServices(Completion<bool> cloud
   inputs.channels = &channels_;
   QString wiringFailure;
   inputs.failed = [&wiringFailure](const QString& why) { wiringFailure = why; };
-  desktop_ = std::make_unique<DesktopWiring>(MediaControlsHooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }});
-  inputs.startAudioService = desktop_->audioServiceStart();
+  if (desktop_) inputs.startAudioService = desktop_->audioServiceStart();
   QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);
   services_ = co_await std::move(building);
   if (!services_)
@@ -182,6 +214,7 @@ void AppStart::showRoot() {
   }
   fillWindow(qobject_cast<QQuickItem*>(made));
   startPrompts(made);
+  if (desktop_) startDesktopShell();
   app_->built();
 }
 
@@ -199,6 +232,19 @@ void AppStart::startPrompts(QObject* root) {
     QObject::connect(window_, &QQuickWindow::frameSwapped, prompts, [prompts] { prompts->askOneTimeQuestions(); },
                      Qt::SingleShotConnection);
   }
+}
+
+void AppStart::startDesktopShell() {
+  DesktopShell* shell = desktop_->startShell(*services_, host_);
+  if (!shell) return;
+  const auto words = [shell] { shell->setWords(trayWordsOf(L::of(), defaultKeyLabel)); };
+  words();
+  connect(&services_->language(), &AppLanguage::changed, shell, words);
+  SettingsStore* settings = services_->settingsStore();
+  if (!settings || settings->closeNoticeSeen()) return;
+  KitDialogs* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
+  const ClosedTo to = closedTo(host_, shell->trayUp());
+  shell->closeNotice = [shell, settings, dialogs, to] { return askOnFirstClose(shell, settings, dialogs, to); };
 }
 
 void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {

@@ -63,6 +63,7 @@ class AppStart : public QObject, public StartupPlan {
   void raiseWindow();
   // The start-up notices, the player's messages and the first-close question, over `root`.
   void startPrompts(QObject* root);
+  void startDesktopShell();
 
   QQmlApplicationEngine& engine_;
   QPointer<QQuickWindow> window_;

@@ -1,0 +1,150 @@
+#include "desktop/side_rail.h"
+
+#include <QJSValue>
+#include <QVariantMap>
+#include <array>
+
+#include "l10n/messages.h"
+
+namespace pylo {
+namespace {
+
+// The navigation's screens and tabs in their order, for values given by name.
+const std::array<const char*, 33> screenNames = {
+    "home",   "homeList", "library", "search",       "album",   "artist",  "playlist", "smartPlaylist", "picker",
+    "now",    "queue",    "settings", "folders",     "sleep",   "eq",      "stats",    "tags",          "libraryTools",
+    "dj",     "beats",    "games",   "history",      "radio",   "podcasts", "podcastShow", "about",     "legal",
+    "social", "profile",  "session", "spotify",      "inbox",   "more"};
+const std::array<const char*, 5> tabNames = {"home", "library", "search", "social", "more"};
+
+template <size_t N>
+int numberOf(const QVariant& value, const std::array<const char*, N>& names) {
+  if (value.typeId() == QMetaType::QString) {
+    // "AppScreen.stats" and "stats" both name the stats page.
+    const QString name = value.toString().section(QLatin1Char('.'), -1);
+    for (size_t i = 0; i < N; ++i)
+      if (name == QLatin1String(names[i])) return int(i);
+    return -1;
+  }
+  bool ok = false;
+  const int number = value.toInt(&ok);
+  return ok ? number : -1;
+}
+
+QVariant screenOfEntry(const QVariant& entry) {
+  if (auto* object = entry.value<QObject*>()) return object->property("screen");
+  return entry.toMap().value(QStringLiteral("screen"));
+}
+
+QString kindName(RailItem::Kind kind) {
+  switch (kind) {
+    case RailItem::Kind::tab: return QStringLiteral("tab");
+    case RailItem::Kind::divider: return QStringLiteral("divider");
+    case RailItem::Kind::place: return QStringLiteral("place");
+    case RailItem::Kind::settings: return QStringLiteral("settings");
+  }
+  return {};
+}
+
+bool isRailSection(int screen) {
+  return screen == rail_screen::settings || screen == rail_screen::stats || screen == rail_screen::podcasts ||
+         screen == rail_screen::radio || screen == rail_screen::dj || screen == rail_screen::beats;
+}
+
+}  // namespace
+
+double railWidth(bool expanded) { return expanded ? railWideWidth : railNarrowWidth; }
+
+bool railTooltip(bool expanded, bool hasCommand) { return !expanded || hasCommand; }
+
+std::optional<int> sectionShowing(const QList<int>& stackScreens) {
+  for (auto it = stackScreens.crbegin(); it != stackScreens.crend(); ++it)
+    if (isRailSection(*it)) return *it;
+  return std::nullopt;
+}
+
+QList<RailItem> railItems(const L& words, int currentTab, const QList<int>& stackScreens) {
+  const std::optional<int> showing = sectionShowing(stackScreens);
+  struct Tab {
+    QString label;
+    const char* icon;
+    std::optional<KeyCommand> command;
+  };
+  const std::array<Tab, 5> tabs = {Tab{words.navHome(), "home", KeyCommand::home},
+                                   Tab{words.navLibrary(), "library", KeyCommand::library},
+                                   Tab{words.screenSearch(), "search", KeyCommand::searchTab},
+                                   Tab{words.navSocial(), "social", KeyCommand::social},
+                                   Tab{words.navMore(), "more", KeyCommand::more}};
+  QList<RailItem> items;
+  for (int i = 0; i < int(tabs.size()); ++i) {
+    RailItem item{RailItem::Kind::tab, tabs[i].label, QString::fromLatin1(tabs[i].icon), i,
+                  words.a11yTabNOfM(i + 1, int(tabs.size())), tabs[i].command};
+    item.selected = !showing && currentTab == i;
+    items << item;
+  }
+  items << RailItem{RailItem::Kind::divider};
+  const std::pair<int, std::pair<QString, const char*>> places[] = {
+      {rail_screen::stats, {words.railStats(), "stats"}},
+      {rail_screen::podcasts, {words.pcPodcasts(), "podcasts"}},
+      {rail_screen::radio, {words.commonRadioAlt(), "radio"}},
+      {rail_screen::dj, {words.commonDjMixer(), "dj"}},
+      {rail_screen::beats, {words.commonBeats(), "beats"}}};
+  for (const auto& [screen, look] : places) {
+    RailItem item{RailItem::Kind::place, look.first, QString::fromLatin1(look.second), screen};
+    item.selected = showing == screen;
+    items << item;
+  }
+  RailItem settings{RailItem::Kind::settings, words.screenSettings(), QStringLiteral("settings"),
+                    rail_screen::settings, QString(), KeyCommand::settings};
+  settings.selected = showing == rail_screen::settings;
+  items << settings;
+  return items;
+}
+
+SideRailModel::SideRailModel(QObject* parent) : QObject(parent) { rebuild(); }
+
+void SideRailModel::setCurrentTab(const QVariant& value) {
+  if (value == currentTab_) return;
+  currentTab_ = value;
+  emit inputsChanged();
+  rebuild();
+}
+
+void SideRailModel::setStack(const QVariant& value) {
+  stack_ = value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+  emit inputsChanged();
+  rebuild();
+}
+
+void SideRailModel::setLanguage(const QString& value) {
+  if (value == language_) return;
+  language_ = value;
+  emit inputsChanged();
+  rebuild();
+}
+
+int SideRailModel::screenNumber(const QVariant& screen) { return numberOf(screen, screenNames); }
+
+int SideRailModel::tabNumber(const QVariant& tab) { return numberOf(tab, tabNames); }
+
+void SideRailModel::rebuild() {
+  QList<int> screens;
+  for (const QVariant& entry : stack_.toList()) screens << screenNumber(screenOfEntry(entry));
+  const int tab = currentTab_.isValid() ? tabNumber(currentTab_) : 0;
+  QVariantList items;
+  for (const RailItem& item : railItems(L::of(), tab, screens)) {
+    const std::optional<QString> key = item.command ? defaultKeyLabel(*item.command) : std::nullopt;
+    items << QVariantMap{{QStringLiteral("kind"), kindName(item.kind)},
+                         {QStringLiteral("label"), item.label},
+                         {QStringLiteral("icon"), item.icon},
+                         {QStringLiteral("target"), item.target},
+                         {QStringLiteral("hint"), item.hint},
+                         {QStringLiteral("shortcutKey"), key.value_or(QString())},
+                         {QStringLiteral("selected"), item.selected}};
+  }
+  if (items == items_) return;
+  items_ = items;
+  emit itemsChanged();
+}
+
+}  // namespace pylo
