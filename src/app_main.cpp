@@ -12,6 +12,7 @@
 
 Q_IMPORT_QML_PLUGIN(PyloPlugin)
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Pylo_DesktopPlugin)
 
 namespace pylo {
 

@@ -61,7 +61,9 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
       window_(window),
       channels_(channels),
       host_(processHost()),
-      screens_(std::move(screens)) {}
+      screens_(std::move(screens)) {
+  DesktopChrome::provide(engine_, chrome_);
+}
 
 AppStart::~AppStart() = default;
 
@@ -237,6 +239,7 @@ void AppStart::startPrompts(QObject* root) {
 void AppStart::startDesktopShell() {
   DesktopShell* shell = desktop_->startShell(*services_, host_);
   if (!shell) return;
+  chrome_.setShell(shell);
   const auto words = [shell] { shell->setWords(trayWordsOf(L::of(), defaultKeyLabel)); };
   words();
   connect(&services_->language(), &AppLanguage::changed, shell, words);

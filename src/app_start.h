@@ -12,6 +12,7 @@
 #include "core/storage/preferences.h"
 #include "core/system/settings_portal.h"
 #include "core/termination_watch.h"
+#include "desktop/desktop_chrome.h"
 #include "data/library/folder_access.h"
 #include "state/wiring/app_services.h"
 #include "ui/shell/pylo_app.h"
@@ -79,6 +80,8 @@ class AppStart : public QObject, public StartupPlan {
   // Stops the container's wiring once the start-up has given up on it.
   Stopper servicesStop_;
   std::unique_ptr<AppServices> services_;
+  // What the desktop chrome's screens bind to; given the shell once there is one.
+  DesktopChrome chrome_;
   // Goes before the services, whose player its media controls answer for.
   std::unique_ptr<DesktopWiring> desktop_;
   std::unique_ptr<PyloApp> app_;

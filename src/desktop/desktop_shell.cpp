@@ -46,7 +46,7 @@ DesktopShell::~DesktopShell() { dispose(); }
 void DesktopShell::start() {
   if (started_ || quitting_) return;
   started_ = true;
-  connections_.push_back(connect(&window_, &WindowControl::event, this, &DesktopShell::onWindowEvent));
+  connections_.push_back(connect(&window_, &WindowControl::reported, this, &DesktopShell::onWindowEvent));
   if (tray_) {
     connections_.push_back(connect(tray_, &TrayIcon::pressed, this, &DesktopShell::onTrayPressed));
     connections_.push_back(connect(tray_, &TrayIcon::menuChosen, this, &DesktopShell::runMenuKey));

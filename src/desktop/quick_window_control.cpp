@@ -101,12 +101,12 @@ bool QuickWindowControl::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Close:
       if (!intercepting_) return false;
       event->ignore();
-      emit this->event(QStringLiteral("close"));
+      emit reported(QStringLiteral("close"));
       return true;
-    case QEvent::Show: emit this->event(QStringLiteral("show")); break;
-    case QEvent::Hide: emit this->event(QStringLiteral("hide")); break;
-    case QEvent::Move: emit this->event(QStringLiteral("move")); break;
-    case QEvent::Resize: emit this->event(QStringLiteral("resize")); break;
+    case QEvent::Show: emit reported(QStringLiteral("show")); break;
+    case QEvent::Hide: emit reported(QStringLiteral("hide")); break;
+    case QEvent::Move: emit reported(QStringLiteral("move")); break;
+    case QEvent::Resize: emit reported(QStringLiteral("resize")); break;
     case QEvent::WindowStateChange:
       stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState(), window_->windowStates());
       break;
@@ -118,7 +118,7 @@ bool QuickWindowControl::eventFilter(QObject* watched, QEvent* event) {
 void QuickWindowControl::stateChanged(Qt::WindowStates before, Qt::WindowStates now) {
   const auto flip = [&](Qt::WindowState state, const char* on, const char* off) {
     if ((before & state) == (now & state)) return;
-    emit event(QString::fromLatin1((now & state) ? on : off));
+    emit reported(QString::fromLatin1((now & state) ? on : off));
   };
   flip(Qt::WindowMaximized, "maximize", "unmaximize");
   flip(Qt::WindowFullScreen, "enter-full-screen", "leave-full-screen");

@@ -103,6 +103,13 @@ QList<RailItem> railItems(const L& words, int currentTab, const QList<int>& stac
 
 SideRailModel::SideRailModel(QObject* parent) : QObject(parent) { rebuild(); }
 
+void SideRailModel::setExpanded(bool value) {
+  if (value == expanded_) return;
+  expanded_ = value;
+  emit inputsChanged();
+  rebuild();
+}
+
 void SideRailModel::setCurrentTab(const QVariant& value) {
   if (value == currentTab_) return;
   currentTab_ = value;
@@ -140,7 +147,8 @@ void SideRailModel::rebuild() {
                          {QStringLiteral("target"), item.target},
                          {QStringLiteral("hint"), item.hint},
                          {QStringLiteral("shortcutKey"), key.value_or(QString())},
-                         {QStringLiteral("selected"), item.selected}};
+                         {QStringLiteral("selected"), item.selected},
+                         {QStringLiteral("tooltip"), railTooltip(expanded_, key.has_value())}};
   }
   if (items == items_) return;
   items_ = items;

@@ -57,10 +57,13 @@ QList<RailItem> railItems(const L& words, int currentTab, const QList<int>& stac
 bool railTooltip(bool expanded, bool hasCommand);
 
 // The side rail for QML: bound to the navigation state's current tab and stack (as
-// `nav.tab` and `nav.history` give them: numbers or names, entries with a `screen`).
+// `nav.tab` and `nav.history` give them: numbers or names, entries with a `screen`). Each
+// item says whether it shows a tooltip on this rail.
 class SideRailModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY inputsChanged)
+  Q_PROPERTY(double width READ width NOTIFY inputsChanged)
   Q_PROPERTY(QVariant currentTab READ currentTab WRITE setCurrentTab NOTIFY inputsChanged)
   Q_PROPERTY(QVariant stack READ stack WRITE setStack NOTIFY inputsChanged)
   Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY inputsChanged)
@@ -68,6 +71,9 @@ class SideRailModel : public QObject {
  public:
   explicit SideRailModel(QObject* parent = nullptr);
 
+  bool expanded() const { return expanded_; }
+  void setExpanded(bool value);
+  double width() const { return railWidth(expanded_); }
   QVariant currentTab() const { return currentTab_; }
   void setCurrentTab(const QVariant& value);
   QVariant stack() const { return stack_; }
@@ -75,9 +81,6 @@ class SideRailModel : public QObject {
   QString language() const { return language_; }
   void setLanguage(const QString& value);
   QVariantList items() const { return items_; }
-
-  Q_INVOKABLE static double widthFor(bool expanded) { return railWidth(expanded); }
-  Q_INVOKABLE static bool showsTooltip(bool expanded, bool hasCommand) { return railTooltip(expanded, hasCommand); }
 
   // A screen or tab given as a number, or by its name in the navigation's lists.
   static int screenNumber(const QVariant& screen);
@@ -90,6 +93,7 @@ class SideRailModel : public QObject {
  private:
   void rebuild();
 
+  bool expanded_ = false;
   QVariant currentTab_;
   QVariant stack_;
   QString language_;

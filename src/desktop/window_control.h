@@ -54,7 +54,7 @@ class WindowControl : public QObject {
   virtual void destroy() = 0;
 
  signals:
-  void event(const QString& name);
+  void reported(const QString& name);
 };
 
 }  // namespace pylo

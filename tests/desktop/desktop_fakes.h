@@ -50,7 +50,7 @@ class FakeWindow : public WindowControl {
   void destroy() override { log_ << QStringLiteral("destroy"); }
 
   // What the system reports.
-  void report(const QString& name) { emit event(name); }
+  void report(const QString& name) { emit reported(name); }
 
   WindowOptions options;
   QList<DisplayArea> screens;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace pylo {
+
+class DesktopShell;
+
+// What the desktop chrome's screens bind to: the shell's full screen, the rules of the
+// reading width and the overlays' inset. One per engine; an engine given none (a test of a
+// screen) gets one of its own without a shell, where full screen stays off.
+class DesktopChrome : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
+  Q_PROPERTY(QString fullScreenKey READ fullScreenKey CONSTANT)
+ public:
+  explicit DesktopChrome(QObject* parent = nullptr);
+  static DesktopChrome* create(QQmlEngine* engine, QJSEngine*);
+  // Hands `chrome` to the engine's singleton; it must outlive the engine's screens.
+  static void provide(QQmlEngine& engine, DesktopChrome& chrome);
+
+  void setShell(DesktopShell* shell);
+
+  bool fullScreen() const;
+  QString fullScreenKey() const;
+  Q_INVOKABLE void toggleFullScreen();
+
+  // The width a reading page gets of the width there is.
+  static constexpr double readingMaxWidth = 720;
+  Q_INVOKABLE static double readingWidth(double available);
+  // How far floating overlays stay from the bottom: a little on a desktop layout, else clear
+  // of the mini player.
+  static constexpr double desktopOverlayInset = 14;
+  Q_INVOKABLE static double overlayBottomInset(bool desktop, double playerBottom);
+
+ signals:
+  void fullScreenChanged();
+
+ private:
+  QPointer<DesktopShell> shell_;
+  QMetaObject::Connection follow_;
+};
+
+}  // namespace pylo
