@@ -89,6 +89,9 @@ QString AppStart::savedLanguage() { return preferences_->getString(QStringLitera
 QCoro::Task<StepOutcome<Nothing>> AppStart::prepareWindow() {
   if (!window_) co_return stepFailed(QStringLiteral("the application has no window"));
   desktop_ = std::make_unique<DesktopWiring>(MediaControlsHooks{[this] { raiseWindow(); }, [] { QCoreApplication::quit(); }});
+  // The host gives the window its first place once the module's entry returns; the saved
+  // place goes over it, never under.
+  co_await nextEventLoopTurn();
   co_await desktop_->prepareWindow(window_, *preferences_, host_, &channels_);
   co_return Nothing{};
 }
@@ -237,7 +240,7 @@ void AppStart::startPrompts(QObject* root) {
 }
 
 void AppStart::startDesktopShell() {
-  DesktopShell* shell = desktop_->startShell(*services_, host_);
+  DesktopShell* shell = desktop_->startShell(*services_, [this] { chrome_.requestSettings(); });
   if (!shell) return;
   chrome_.setShell(shell);
   const auto words = [shell] { shell->setWords(trayWordsOf(L::of(), defaultKeyLabel)); };

@@ -81,7 +81,7 @@ class AppStart : public QObject, public StartupPlan {
   Stopper servicesStop_;
   std::unique_ptr<AppServices> services_;
   // What the desktop chrome's screens bind to; given the shell once there is one.
-  DesktopChrome chrome_;
+  DesktopChrome chrome_{nullptr};
   // Goes before the services, whose player its media controls answer for.
   std::unique_ptr<DesktopWiring> desktop_;
   std::unique_ptr<PyloApp> app_;

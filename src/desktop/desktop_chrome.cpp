@@ -16,7 +16,7 @@ DesktopChrome::DesktopChrome(QObject* parent) : QObject(parent) {}
 
 DesktopChrome* DesktopChrome::create(QQmlEngine* engine, QJSEngine*) {
   if (auto* given = qobject_cast<DesktopChrome*>(engine->property(engineSlot).value<QObject*>())) return given;
-  return new DesktopChrome;
+  return new DesktopChrome(nullptr);
 }
 
 void DesktopChrome::provide(QQmlEngine& engine, DesktopChrome& chrome) {

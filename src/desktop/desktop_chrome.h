@@ -9,8 +9,8 @@ namespace pylo {
 
 class DesktopShell;
 
-// What the desktop chrome's screens bind to: the shell's full screen, the rules of the
-// reading width and the overlays' inset. One per engine; an engine given none (a test of a
+// What the desktop chrome's screens bind to: the shell's full screen and its requests to
+// open settings, the rules of the reading width and the overlays' inset. One per engine; an engine given none (a test of a
 // screen) gets one of its own without a shell, where full screen stays off.
 class DesktopChrome : public QObject {
   Q_OBJECT
@@ -19,7 +19,8 @@ class DesktopChrome : public QObject {
   Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
   Q_PROPERTY(QString fullScreenKey READ fullScreenKey CONSTANT)
  public:
-  explicit DesktopChrome(QObject* parent = nullptr);
+  // No default constructor, so that QML takes the engine's chrome from `create`.
+  explicit DesktopChrome(QObject* parent);
   static DesktopChrome* create(QQmlEngine* engine, QJSEngine*);
   // Hands `chrome` to the engine's singleton; it must outlive the engine's screens.
   static void provide(QQmlEngine& engine, DesktopChrome& chrome);
@@ -29,6 +30,8 @@ class DesktopChrome : public QObject {
   bool fullScreen() const;
   QString fullScreenKey() const;
   Q_INVOKABLE void toggleFullScreen();
+  // Asks the screens to open the settings page (the tray menu's settings item).
+  void requestSettings() { emit settingsRequested(); }
 
   // The width a reading page gets of the width there is.
   static constexpr double readingMaxWidth = 720;
@@ -40,6 +43,7 @@ class DesktopChrome : public QObject {
 
  signals:
   void fullScreenChanged();
+  void settingsRequested();
 
  private:
   QPointer<DesktopShell> shell_;

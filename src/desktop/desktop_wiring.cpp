@@ -90,11 +90,12 @@ AudioServiceStart DesktopWiring::audioServiceStart() {
   };
 }
 
-DesktopShell* DesktopWiring::startShell(AppServices& services, const Host& host) {
-  Q_UNUSED(host);
+DesktopShell* DesktopWiring::startShell(AppServices& services, std::function<void()> openSettings) {
   if (!window_) return nullptr;
   tray_ = std::make_unique<SystemTray>(QGuiApplication::windowIcon());
-  shell_ = std::make_unique<DesktopShell>(shellHooks(services), *places_, *window_, tray_.get(), wayland_);
+  DesktopShellHooks hooks = shellHooks(services);
+  hooks.openSettings = std::move(openSettings);
+  shell_ = std::make_unique<DesktopShell>(std::move(hooks), *places_, *window_, tray_.get(), wayland_);
   DesktopShell* shell = shell_.get();
   QObject::connect(&services.player(), &PlayerController::changed, shell, &DesktopShell::refresh);
   QObject::connect(services.stores().favorites.get(), &FavoritesController::changed, shell, &DesktopShell::refresh);

@@ -33,8 +33,9 @@ class DesktopWiring {
   // The start of the audio service for the services' inputs: publishes the media controls
   // over the player; false when the bus refused them. Lives as long as this wiring.
   AudioServiceStart audioServiceStart();
-  // Makes and starts the shell over the services and the window prepared before.
-  DesktopShell* startShell(AppServices& services, const Host& host);
+  // Makes and starts the shell over the services and the window prepared before;
+  // `openSettings` opens the settings page.
+  DesktopShell* startShell(AppServices& services, std::function<void()> openSettings);
 
   // None until published.
   MprisService* mediaControls() const { return mediaControls_.get(); }

@@ -4,6 +4,7 @@
 
 #include "core/async/completion.h"
 #include "core/storage/preferences.h"
+#include "desktop/desktop_chrome.h"
 #include "desktop/desktop_fakes.h"
 #include "desktop/window_place.h"
 #include "support/async.h"
@@ -392,6 +393,20 @@ TEST_F(DesktopShellTest, FullScreenIsSwitchedAndPublished) {
   EXPECT_EQ(changes, 2);
   window.report(QStringLiteral("enter-full-screen"));
   EXPECT_TRUE(shell->fullScreen());
+}
+
+TEST_F(DesktopShellTest, TheScreensSeeAndSwitchTheShellsFullScreen) {
+  start();
+  DesktopChrome chrome(nullptr);
+  chrome.setShell(shell.get());
+  int changes = 0;
+  QObject::connect(&chrome, &DesktopChrome::fullScreenChanged, [&changes] { ++changes; });
+  chrome.toggleFullScreen();
+  EXPECT_TRUE(chrome.fullScreen());
+  EXPECT_TRUE(window.fullScreen);
+  window.report(QStringLiteral("leave-full-screen"));
+  EXPECT_FALSE(chrome.fullScreen());
+  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

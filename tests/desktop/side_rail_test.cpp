@@ -83,7 +83,7 @@ TEST(DesktopChrome, ReadingWidthAndOverlayInset) {
 }
 
 TEST(DesktopChrome, WithoutAShellFullScreenStaysOff) {
-  DesktopChrome chrome;
+  DesktopChrome chrome(nullptr);
   chrome.toggleFullScreen();
   EXPECT_FALSE(chrome.fullScreen());
   EXPECT_EQ(chrome.fullScreenKey(), QStringLiteral("F11"));

@@ -66,7 +66,7 @@ class DesktopFrameTest : public ::testing::Test {
   }
 
   ScreenObjects screens;
-  DesktopChrome chrome;
+  DesktopChrome chrome{nullptr};
   QQmlEngine engine;
 };
 
@@ -99,6 +99,9 @@ TEST_F(DesktopFrameTest, TheRailsItemsReachTheNavigation) {
   QObject* nav = frame->property("nav").value<QObject*>();
   ASSERT_TRUE(nav);
   EXPECT_EQ(nav->property("asked").toStringList(), (QStringList{"tab 2", "util 22 true", "util 11 true"}));
+  // The tray menu's settings item opens the page, not marked as from the rail.
+  chrome.requestSettings();
+  EXPECT_EQ(nav->property("asked").toStringList().last(), QStringLiteral("util 11 false"));
 }
 
 TEST_F(DesktopFrameTest, ANarrowWindowGetsTheNarrowRailAndTheBarsCanGo) {

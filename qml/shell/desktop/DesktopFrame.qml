@@ -1,5 +1,6 @@
 import QtQuick
 import Pylo.Ui
+import Pylo.Desktop
 
 // The frame of a desktop-wide window: the side rail beside the page, and the now-playing bar
 // under the page while `showBars`. `nav` is the navigation state; the page goes in as the
@@ -14,6 +15,15 @@ Item {
     default property alias content: page.data
 
     LayoutMirroring.childrenInherit: true
+
+    // The tray menu's settings item.
+    Connections {
+        target: DesktopChrome
+        function onSettingsRequested() {
+            if (frame.nav)
+                frame.nav.openUtil(11, false)
+        }
+    }
 
     PyloSideRail {
         id: rail
