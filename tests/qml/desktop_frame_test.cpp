@@ -1,6 +1,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,37 @@ TEST_F(DesktopFrameTest, AReadingPageIsAtMost720Wide) {
   ASSERT_TRUE(child);
   EXPECT_EQ(child->width(), 720);
   EXPECT_EQ(child->mapToItem(qobject_cast<QQuickItem*>(box.get()), QPointF()).x(), 640);
+}
+
+TEST_F(DesktopFrameTest, TheMouseBackButtonGoesBackAndThePressStillReachesThePage) {
+  auto root = load(R"(
+import QtQuick
+import Pylo
+MouseBackButton {
+    width: 200; height: 200
+    property int backs: 0
+    property int pagePresses: 0
+    onBack: backs++
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: parent.parent.pagePresses++
+    }
+}
+)");
+  ASSERT_TRUE(root);
+  QQuickWindow window;
+  window.resize(200, 200);
+  auto* item = qobject_cast<QQuickItem*>(root.get());
+  item->setParentItem(window.contentItem());
+  window.show();
+  ASSERT_TRUE(test::spinUntil([&] { return window.isExposed(); }));
+  QTest::mousePress(&window, Qt::BackButton, {}, {50, 50});
+  QTest::mouseRelease(&window, Qt::BackButton, {}, {50, 50});
+  QTest::mouseClick(&window, Qt::LeftButton, {}, {60, 60});
+  EXPECT_EQ(root->property("backs").toInt(), 1);
+  EXPECT_EQ(root->property("pagePresses").toInt(), 2);
+  item->setParentItem(nullptr);
 }
 
 }  // namespace

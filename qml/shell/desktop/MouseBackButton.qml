@@ -15,10 +15,14 @@ Item {
         anchors.fill: parent
     }
 
-    TapHandler {
-        acceptedButtons: Qt.BackButton
-        gesturePolicy: TapHandler.DragThreshold
-        grabPermissions: PointerHandler.ApprovesTakeOverByAnything
-        onPressedChanged: if (pressed) root.back()
+    // Above the page, so that it sees the press first; its grab is only passive, so the
+    // press goes on to whatever is under the pointer.
+    Item {
+        anchors.fill: parent
+        z: 1
+        PointHandler {
+            acceptedButtons: Qt.BackButton
+            onActiveChanged: if (active) root.back()
+        }
     }
 }
