@@ -30,7 +30,6 @@ namespace {
 // The first-close question in the kit's choice dialog.
 QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
   Completion<CloseChoice> answered;
-  if (!dialogs) co_return CloseChoice::dismissed;
   const L& l = L::of();
   dialogs->choice(l.closeNoticeKeep(), closeNoticeBody(l, to, quitKeyLabel(defaultKeyLabel)), l.closeNoticeTitle(),
                   l.closeNoticeQuit(), false, [answered](std::optional<QVariant> answer) mutable {
@@ -44,7 +43,10 @@ QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
 }
 
 QCoro::Task<std::optional<bool>> askOnFirstClose(DesktopShell* shell, SettingsStore* settings, KitDialogs* dialogs,
-                                                  ClosedTo to) {
+                                                  const SheetStack* sheets, ClosedTo to) {
+  // With no sheet host on screen the question could never be answered: this close keeps
+  // playing, and the next one asks again.
+  if (!dialogs || sheets->windowWidth() <= 0) co_return true;
   const std::optional<bool> keep =
       co_await askKeepPlayingOnFirstClose(*settings, [dialogs, to] { return askInDialog(dialogs, to); });
   // Once answered, later closes do what the answer said without asking.
@@ -250,7 +252,10 @@ void AppStart::startDesktopShell() {
   if (!settings || settings->closeNoticeSeen()) return;
   KitDialogs* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
   const ClosedTo to = closedTo(host_, shell->trayUp());
-  shell->closeNotice = [shell, settings, dialogs, to] { return askOnFirstClose(shell, settings, dialogs, to); };
+  const SheetStack* sheets = &screens_->sheets;
+  shell->closeNotice = [shell, settings, dialogs, sheets, to] {
+    return askOnFirstClose(shell, settings, dialogs, sheets, to);
+  };
 }
 
 void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {

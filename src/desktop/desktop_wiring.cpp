@@ -62,7 +62,7 @@ DesktopShellHooks shellHooks(AppServices& services) {
   hooks.playPause = [&player] { return player.toggle(); };
   hooks.next = [&player] { return player.next(); };
   hooks.previous = [&player] { return player.previous(); };
-  hooks.exitProcess = [] { QCoreApplication::quit(); };
+  hooks.exitProcess = [] { QCoreApplication::exit(0); };
   return hooks;
 }
 

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,6 +60,68 @@ TEST(AppStartTest, AFailedStepShowsTheFailureScreenWhoseQuitEndsWithOne) {
   QEventLoop loop;
   QTimer::singleShot(30000, &loop, [&loop] { loop.exit(-100); });
   EXPECT_EQ(loop.exec(), 1) << "Quit on the failure screen ends the program with 1";
+}
+
+// The window's way through two runs without a notification area: closing quits and keeps the
+// window's place; the next start opens it there, kept on the (smaller) screen there is now.
+class WindowPlaceRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data.isValid() && runtime.isValid());
+    ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  }
+
+  // One run up to its root screen; `during` acts on its window.
+  void run(const std::function<void(QQuickWindow&)>& during) {
+    // Outlives the engine, which owns the start-up.
+    ChannelRegistry channels;
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto screens = std::make_unique<ScreenObjects>();
+    screens->provideTo(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/AppWindow.qml")));
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    ASSERT_TRUE(window);
+    window->show();
+    auto* start = new AppStart(engine, window, channels.app(), std::move(screens));
+    start->start();
+    ASSERT_TRUE(test::spinUntil([&] { return findNamed(window, QStringLiteral("rootScreen")); }, 60000))
+        << StartupLog::transcript().toStdString();
+    during(*window);
+  }
+
+  QByteArray savedPreferences() const {
+    QFile file(data.filePath(QStringLiteral("org.pylo.Pylo/preferences.json")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir data;
+  QTemporaryDir runtime;
+};
+
+TEST_F(WindowPlaceRuns, ClosingQuitsWithThePlaceKeptAndTheNextStartOpensThereOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  run([&](QQuickWindow& window) {
+    EXPECT_EQ(window.title(), QStringLiteral("Pylo"));
+    // Larger than the screen and hanging off its right and bottom edges.
+    window.setGeometry(screen.x() + 200, screen.y() + 100, screen.width() + 300, screen.height() + 200);
+    // The event loop here is not the application's, so the quit shows as the window closed
+    // for good with its place written.
+    window.close();
+    const bool quit = test::spinUntil(
+        [&] { return !window.isVisible() && savedPreferences().contains("\"win.w\""); }, 30000);
+    EXPECT_TRUE(quit) << "closing without a tray quits and keeps the place: " << savedPreferences().toStdString();
+    EXPECT_TRUE(savedPreferences().contains("\"win.max\":false")) << savedPreferences().toStdString();
+  });
+  run([&](QQuickWindow& window) {
+    // Shrunk to the screen and pulled onto it (the platform may set its frame around it).
+    EXPECT_EQ(window.size(), screen.size());
+    EXPECT_TRUE(screen.contains(window.position())) << window.x() << "," << window.y();
+    EXPECT_LE(window.x(), screen.x() + 10);
+  });
 }
 
 }  // namespace
