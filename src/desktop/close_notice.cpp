@@ -50,7 +50,10 @@ std::optional<QString> defaultKeyLabel(KeyCommand command) {
     case KeyCommand::fullScreen: keys = QKeySequence(Qt::Key_F11); break;
     case KeyCommand::quit: keys = QKeySequence(Qt::CTRL | Qt::Key_Q); break;
   }
-  return keys.toString(QKeySequence::NativeText);
+  // Arrow keys read as arrows.
+  return keys.toString(QKeySequence::NativeText)
+      .replace(QLatin1String("Right"), QStringLiteral("\u2192"))
+      .replace(QLatin1String("Left"), QStringLiteral("\u2190"));
 }
 
 QString quitKeyLabel(const KeyLabelOf& labels) {

@@ -75,7 +75,8 @@ TEST(CloseTexts, ARemovedQuitKeyStillNamesTheDefault) {
 TEST(TrayWordsOf, AddsEachCommandsKeyAfterATab) {
   const TrayWords words = trayWordsOf(lookupL(u"en"), defaultKeyLabel);
   EXPECT_EQ(words.play, QStringLiteral("Play\tSpace"));
-  EXPECT_EQ(words.next, QStringLiteral("Next song\tCtrl+Right"));
+  EXPECT_EQ(words.next, QStringLiteral("Next song\tCtrl+→"));
+  EXPECT_EQ(words.previous, QStringLiteral("Previous song\tCtrl+←"));
   EXPECT_EQ(words.settings, QStringLiteral("Settings…\tCtrl+,"));
   EXPECT_EQ(words.quit, QStringLiteral("Quit Pylo\tCtrl+Q"));
   // Commands without a key read as they stand.
