@@ -42,16 +42,12 @@ QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
   co_return co_await answered;
 }
 
-QCoro::Task<std::optional<bool>> askOnFirstClose(DesktopShell* shell, SettingsStore* settings, KitDialogs* dialogs,
-                                                  const SheetStack* sheets, ClosedTo to) {
+QCoro::Task<std::optional<bool>> askOnFirstClose(SettingsStore* settings, KitDialogs* dialogs, const SheetStack* sheets,
+                                                  ClosedTo to) {
   // With no sheet host on screen the question could never be answered: this close keeps
   // playing, and the next one asks again.
   if (!dialogs || sheets->windowWidth() <= 0) co_return true;
-  const std::optional<bool> keep =
-      co_await askKeepPlayingOnFirstClose(*settings, [dialogs, to] { return askInDialog(dialogs, to); });
-  // Once answered, later closes do what the answer said without asking.
-  if (keep) shell->closeNotice = nullptr;
-  co_return keep;
+  co_return co_await askKeepPlayingOnFirstClose(*settings, [dialogs, to] { return askInDialog(dialogs, to); });
 }
 
 }  // namespace
@@ -248,14 +244,22 @@ void AppStart::startDesktopShell() {
   const auto words = [shell] { shell->setWords(trayWordsOf(L::of(), defaultKeyLabel)); };
   words();
   connect(&services_->language(), &AppLanguage::changed, shell, words);
+  // The prompts own the first-close question while the shell is on screen; a definite answer
+  // takes the hook back, so that later closes do what it said without asking.
   SettingsStore* settings = services_->settingsStore();
-  if (!settings || settings->closeNoticeSeen()) return;
+  if (!settings || !prompts_ || !prompts_->wantsCloseNotice()) return;
   KitDialogs* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
   const ClosedTo to = closedTo(host_, shell->trayUp());
   const SheetStack* sheets = &screens_->sheets;
-  shell->closeNotice = [shell, settings, dialogs, sheets, to] {
-    return askOnFirstClose(shell, settings, dialogs, sheets, to);
+  prompts_->askKeepPlayingOnFirstClose = [settings, dialogs, sheets, to] {
+    return askOnFirstClose(settings, dialogs, sheets, to);
   };
+  const QPointer<DesktopShell> held(shell);
+  prompts_->letCloseNoticeGo = [held] {
+    if (held) held->closeNotice = nullptr;
+  };
+  ShellPrompts* prompts = prompts_.get();
+  shell->closeNotice = [prompts] { return prompts->closeNotice(); };
 }
 
 void AppStart::showFailure(const StartupProblem& problem, const std::optional<QString>& savedLanguage) {

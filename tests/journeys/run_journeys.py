@@ -52,9 +52,16 @@ class RestoredSession(unittest.TestCase):
         self.pylo.quit()
 
     def test_the_window_comes_up_with_the_restored_song_paused(self):
-        self.assertEqual(self.window.name, "Pylo")
         journey.wait_status("Paused", journey.START_LIMIT)
         self.assertEqual(journey.title(), FIRST)
+        # The window's title names the song it holds: its title, its artist and the program.
+        def named():
+            name = self.window.name or ""
+            return name.startswith(FIRST + " \u00b7 ") and name.endswith(" \u00b7 Pylo")
+        try:
+            journey.wait_until("the window's title to name %r" % FIRST, named)
+        except journey.JourneyError:
+            self.fail("the window is named %r, not after %r" % (self.window.name, FIRST))
 
     def test_play_skip_and_undo_a_removal_in_the_queue(self):
         journey.wait_status("Paused", journey.START_LIMIT)
