@@ -35,9 +35,9 @@ QCoro::Task<> stepRepeatTo(PlayerController& player, RepeatSetting wanted) {
   co_return;
 }
 
-DesktopShellHooks shellHooks(AppServices& services) {
-  PlayerController& player = services.player();
-  SettingsStore* settings = services.settingsStore();
+}  // namespace
+
+DesktopShellHooks playerShellHooks(PlayerController& player, SettingsStore* settings, TrackLikes likes) {
   DesktopShellHooks hooks;
   hooks.isPlaying = [&player] { return player.playing(); };
   hooks.keepPlayingOnClose = [settings] { return settings && settings->keepPlayingOnClose(); };
@@ -46,13 +46,13 @@ DesktopShellHooks shellHooks(AppServices& services) {
     if (!track) return std::nullopt;
     return NowPlayingWords{track->title, track->displayArtist()};
   };
-  hooks.likeState = [&player, &services]() -> std::optional<bool> {
+  hooks.likeState = [&player, liked = likes.liked]() -> std::optional<bool> {
     const TrackPtr track = player.currentTrack();
-    if (!track) return std::nullopt;
-    return services.trackLiked(*track);
+    if (!track || !liked) return std::nullopt;
+    return liked(*track);
   };
-  hooks.toggleLike = [&player, &services] {
-    if (const TrackPtr track = player.currentTrack()) services.toggleTrackLike(*track);
+  hooks.toggleLike = [&player, toggle = likes.toggle] {
+    if (const TrackPtr track = player.currentTrack(); track && toggle) toggle(*track);
     return completed();
   };
   hooks.shuffled = [&player] { return player.shuffleOn(); };
@@ -65,8 +65,6 @@ DesktopShellHooks shellHooks(AppServices& services) {
   hooks.exitProcess = [] { QCoreApplication::exit(0); };
   return hooks;
 }
-
-}  // namespace
 
 DesktopWiring::DesktopWiring(MediaControlsHooks window, QDBusConnection bus)
     : withoutShell_(std::move(window)), bus_(std::move(bus)) {}
@@ -93,7 +91,10 @@ AudioServiceStart DesktopWiring::audioServiceStart() {
 DesktopShell* DesktopWiring::startShell(AppServices& services, std::function<void()> openSettings) {
   if (!window_) return nullptr;
   tray_ = std::make_unique<SystemTray>(QGuiApplication::windowIcon());
-  DesktopShellHooks hooks = shellHooks(services);
+  DesktopShellHooks hooks =
+      playerShellHooks(services.player(), services.settingsStore(),
+                       {[&services](const Track& track) { return services.trackLiked(track); },
+                        [&services](const Track& track) { services.toggleTrackLike(track); }});
   hooks.openSettings = std::move(openSettings);
   shell_ = std::make_unique<DesktopShell>(std::move(hooks), *places_, *window_, tray_.get(), wayland_);
   DesktopShell* shell = shell_.get();

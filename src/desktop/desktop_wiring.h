@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "desktop/desktop_shell.h"
 #include "desktop/media_controls.h"
 #include "desktop/window_setup.h"
 #include "state/wiring/playback_wiring.h"
@@ -13,7 +14,18 @@
 namespace pylo {
 
 class AppServices;
-class DesktopShell;
+class SettingsStore;
+struct Track;
+
+// Whether a song is liked, and liking or unliking it (songs, episodes and stations alike).
+struct TrackLikes {
+  std::function<bool(const Track&)> liked;
+  std::function<void(const Track&)> toggle;
+};
+
+// The shell's view of the player: what plays and the commands of the tray menu. The repeat
+// mode is stepped along its cycle (off, all, one) until it is the one asked for.
+DesktopShellHooks playerShellHooks(PlayerController& player, SettingsStore* settings, TrackLikes likes);
 class Preferences;
 class QuickWindowControl;
 class SystemTray;

@@ -31,6 +31,35 @@ TEST_F(DesktopWiringTest, ABusThatIsNotThereLeavesNoControls) {
   QDBusConnection::disconnectFromBus(QStringLiteral("pylo-absent-wiring"));
 }
 
+// The tray's view of a real player.
+class PlayerShellHooksTest : public DesktopWiringTest {
+ protected:
+  int likes = 0;
+  DesktopShellHooks hooks = playerShellHooks(player, nullptr,
+                                             {[](const Track&) { return true; }, [this](const Track&) { ++likes; }});
+};
+
+TEST_F(PlayerShellHooksTest, WithNothingQueuedNothingPlaysAndTheLikeDoesNothing) {
+  EXPECT_FALSE(hooks.nowPlaying());
+  EXPECT_FALSE(hooks.likeState());
+  test::await(hooks.toggleLike());
+  EXPECT_EQ(likes, 0);
+  EXPECT_FALSE(hooks.isPlaying());
+  // Without the settings store closing does not keep playing.
+  EXPECT_FALSE(hooks.keepPlayingOnClose());
+}
+
+TEST_F(PlayerShellHooksTest, RepeatIsSteppedAlongItsCycleToTheModeAskedFor) {
+  ASSERT_EQ(hooks.repeat(), RepeatSetting::off);
+  test::await(hooks.setRepeat(RepeatSetting::one));
+  EXPECT_EQ(player.repeat(), RepeatSetting::one);
+  // The mode already on changes nothing.
+  test::await(hooks.setRepeat(RepeatSetting::one));
+  EXPECT_EQ(player.repeat(), RepeatSetting::one);
+  test::await(hooks.setRepeat(RepeatSetting::all));
+  EXPECT_EQ(hooks.repeat(), RepeatSetting::all);
+}
+
 // The controls the wiring published answer from the bus with the window's hooks.
 class DesktopWiringMprisOnBus : public DesktopWiringTest {
  protected:
