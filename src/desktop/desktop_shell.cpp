@@ -84,8 +84,7 @@ void DesktopShell::refresh() {
   tray_->setToolTip(state.line.isEmpty() ? QStringLiteral("Pylo") : QStringLiteral("Pylo \u2014 ") + state.line);
   if (!words_) return;
   // The system's menus read "&" in a label as a mnemonic mark.
-  menu_ = trayMenuItems(*words_, state, true);
-  tray_->setMenu(menu_);
+  tray_->setMenu(trayMenuItems(*words_, state, true));
 }
 
 void DesktopShell::setWords(const TrayWords& words) {

@@ -70,9 +70,6 @@ class DesktopShell : public QObject {
 
   bool fullScreen() const { return fullScreen_; }
   bool trayUp() const { return trayUp_; }
-  bool quitting() const { return quitting_; }
-  // The menu as last handed to the icon.
-  const QList<TrayMenuItem>& menu() const { return menu_; }
 
   static constexpr std::chrono::milliseconds placeDelay{500};
   static constexpr std::chrono::milliseconds exitDeadline{4000};
@@ -113,7 +110,6 @@ class DesktopShell : public QObject {
   bool fullScreen_ = false;
   std::optional<QString> lastLine_;
   std::optional<TrayMenuState> lastMenu_;
-  QList<TrayMenuItem> menu_;
   std::unique_ptr<PendingTimer> placeTimer_;
   std::vector<QMetaObject::Connection> connections_;
 };
