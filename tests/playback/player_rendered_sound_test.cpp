@@ -151,7 +151,7 @@ class RenderedSoundTest : public ::testing::Test {
 };
 
 // The pcm output renders as fast as it can, so the test holds the player paused while each tick
-// changes the level, and notes where in the output each stretch begins.
+// changes the level, and notes where in the output each stretch ends.
 // The timer is started with 31 s left, where the fade begins.
 TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAndStops) {
   const QString tone = dir.filePath("tone.wav");
@@ -172,12 +172,12 @@ TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAnd
   const qsizetype from = header->second;
   controller->startSleepMinutes(1);
   controller->setSleepRemainSec(31);
-  QList<qint64> starts;
+  QList<qint64> ends;
   auto renderStretch = [&] {
-    starts.append(sizeOf(out));
-    const qint64 until = starts.last() + format.bytesFor(0.8);
+    const qint64 until = sizeOf(out) + format.bytesFor(0.8);
     ASSERT_TRUE(test::spinUntil([&] { return sizeOf(out) >= until; }, 20000));
     handler->player().pause();
+    ends.append(sizeOf(out));
   };
   renderStretch();
   for (int tick = 1; tick <= 30; ++tick) {
@@ -200,10 +200,11 @@ TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAnd
   const QString measured = dir.filePath("measured.wav");
   ASSERT_TRUE(writeWave(measured, format, file.readAll().mid(from)));
   file.remove();
-  // Stretch k is heard at the level the k-th tick set; its start is left out for the output's
-  // own buffering.
+  // Stretch k is heard at the level the k-th tick set. Its start may still carry what the
+  // output had buffered at the level before, so its end is measured: nothing after the pause
+  // that ends it was rendered at another level.
   auto levelOf = [&](int k) {
-    return soxStat(measured, "RMS lev dB", format.secondsOf(starts.at(k) - from) + 0.3, 0.45).value_or(1000);
+    return soxStat(measured, "RMS lev dB", format.secondsOf(ends.at(k) - from) - 0.4, 0.3).value_or(1000);
   };
   const double full = levelOf(0);
   ASSERT_GT(full, -40.0) << "the tone itself sounds";
