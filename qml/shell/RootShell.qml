@@ -31,6 +31,9 @@ RootShellState {
         readonly property Binding nowPlaying: Binding {
             target: ToastChrome; property: "nowPlaying"; value: shell.nav !== null && shell.nav.screen === "now"
         }
+        readonly property Binding desktopBar: Binding {
+            target: ToastChrome; property: "nowPlayingBar"; value: shell.desktop ? desktopFrame.barHeight : 0
+        }
         readonly property Binding mini: Binding { target: ToastChrome; property: "miniVisible"; value: miniSlot.shown }
         readonly property Binding navBar: Binding { target: ToastChrome; property: "navVisible"; value: bar.visible }
         readonly property Binding chromeScreen: Binding {
@@ -55,10 +58,13 @@ RootShellState {
     }
 
     DesktopFrame {
+        id: desktopFrame
         objectName: "desktopShellFrame"
         anchors.fill: parent
         visible: shell.desktop
         nav: shell.nav
+        railExpanded: shell.wideRail
+        showBars: shell.desktopBars
 
         Item {
             id: desktopSlot

@@ -211,6 +211,7 @@ TEST_F(NowPlayingScreens, TheDesktopBarShowsTheSongAndOpensTheQueue) {
   QQuickItem* bar = item("desktopNowPlayingBar");
   EXPECT_GE(bar->implicitHeight(), 80);
   EXPECT_EQ(item("barTitle")->property("text").toString(), QStringLiteral("Song 1"));
+  EXPECT_EQ(item("barMute")->property("label").toString(), QStringLiteral("Mute")) << "the sound is on";
   QObject* nav = root->property("nav").value<QObject*>();
   QMetaObject::invokeMethod(item("barQueue"), "activate");
   EXPECT_EQ(nav->property("queueOpened").toInt(), 1);

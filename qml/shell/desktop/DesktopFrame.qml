@@ -12,6 +12,8 @@ Item {
     property QtObject nav
     property bool railExpanded: width >= 1100
     property bool showBars: true
+    // How much of the window's foot the now-playing bar takes; toasts float above it.
+    readonly property real barHeight: bar.visible ? bar.height : 0
     default property alias content: page.data
 
     LayoutMirroring.childrenInherit: true

@@ -244,10 +244,11 @@ Item {
                     size: 36
                     iconSize: 18
                     circleFill: "transparent"
-                    readonly property real volume: root.now ? root.now.volume : 1
-                    icon: volume <= 0 ? "glyphs/volume_off.svg" : volume < 0.5 ? "glyphs/volume_down.svg" : "glyphs/volume_up.svg"
+                    // Not "volume": that is the slider's id, which a name in this file finds first.
+                    readonly property real level: root.now ? root.now.volume : 1
+                    icon: level <= 0 ? "glyphs/volume_off.svg" : level < 0.5 ? "glyphs/volume_down.svg" : "glyphs/volume_up.svg"
                     ink: root.paint.ops.dim(0.6)
-                    label: KitTexts.revision, volume > 0 ? KitTexts.text("dbMute") : KitTexts.text("dbUnmute")
+                    label: KitTexts.revision, level > 0 ? KitTexts.text("dbMute") : KitTexts.text("dbUnmute")
                     onTapped: root.now.toggleMute()
                 }
                 Slider {
