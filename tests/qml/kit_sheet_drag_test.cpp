@@ -11,6 +11,7 @@
 #include "support/quick_items.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/shell/screen_objects.h"
+#include "qml/kit_window_test.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
@@ -19,13 +20,10 @@ namespace {
 
 using test::findItem;
 
-class KitSheetDragTest : public testing::Test {
+class KitSheetDragTest : public test::KitWindowTest {
  protected:
   void SetUp() override {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    screens.provideTo(engine);
-    QQmlComponent component(&engine);
-    component.setData(
+    ASSERT_NO_FATAL_FAILURE(openWindow(
         "import QtQuick\nimport Pylo\nimport Pylo.Ui\nWindow { width: 480; height: 860; visible: true\n"
         "  property Component sheet: SheetShell { objectName: 'sheet'; scrollable: false\n"
         "    Item { width: 10; height: 400 } }\n"
@@ -33,19 +31,9 @@ class KitSheetDragTest : public testing::Test {
         "  function compactWithMiniPlayer() { ToastChrome.desktop = false; ToastChrome.miniVisible = true }\n"
         "  SheetHost { anchors.fill: parent }\n"
         "  ToastHost { anchors.fill: parent } }",
-        QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.windowWidth() == 480; }));
-  }
-  void TearDown() override {
-    SheetStack& stack = screens.sheets;
-    while (stack.top() != 0) stack.dismiss(stack.top());
-    test::spinUntil([&] { return stack.rowCount() == 0; });
-    window.reset();
+        480));
   }
 
-  QQuickItem* item(const char* name) { return findItem(window->contentItem(), QString::fromLatin1(name)); }
   QQuickItem* openedSheet(bool drag) {
     QMetaObject::invokeMethod(window.get(), "open", Q_ARG(QVariant, drag));
     QQuickItem* sheet = nullptr;
@@ -65,10 +53,6 @@ class KitSheetDragTest : public testing::Test {
       QTest::mouseMove(window.get(), start + QPoint(0, moved), 40);
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, start + QPoint(0, distance), 40);
   }
-
-  ScreenObjects screens;
-  QQmlEngine engine;
-  std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(KitSheetDragTest, ASheetDraggedPastHalfItsHeightCloses) {

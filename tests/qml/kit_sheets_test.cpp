@@ -15,6 +15,7 @@
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/shell/screen_objects.h"
+#include "qml/kit_window_test.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 
@@ -24,29 +25,16 @@ namespace {
 using test::findItem;
 
 // The kit's panels drawn by a sheet host in a real (offscreen) window.
-class KitSheetsTest : public ::testing::Test {
+class KitSheetsTest : public test::KitWindowTest {
  protected:
   void SetUp() override {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    screens.provideTo(engine);
-    QQmlComponent component(&engine);
-    component.setData(
+    ASSERT_NO_FATAL_FAILURE(openWindow(
         "import QtQuick\nimport Pylo\nWindow { width: 1000; height: 700; visible: true\n"
         "  SheetHost { objectName: 'host'; anchors.fill: parent }\n"
         "  ToastHost { objectName: 'toasts'; anchors.fill: parent } }",
-        QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    dialogs = engine.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
+        1000));
+    dialogs = kitDialogs();
     ASSERT_TRUE(dialogs);
-    // The panel's form is chosen from the window's size, which arrives with the first resize.
-    ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.windowWidth() == 1000; }));
-  }
-  void TearDown() override {
-    auto& stack = screens.sheets;
-    while (stack.top() != 0) stack.dismiss(stack.top());
-    test::spinUntil([&] { return stack.rowCount() == 0; });
-    window.reset();
   }
 
   // The content item of the panel on top, once its view is made.
@@ -63,11 +51,7 @@ class KitSheetsTest : public ::testing::Test {
   std::optional<QVariant> result;
   bool done = false;
   int retries = 0;
-  QQuickItem* item(const char* name) { return findItem(window->contentItem(), QString::fromLatin1(name)); }
 
-  ScreenObjects screens;
-  QQmlEngine engine;
-  std::unique_ptr<QQuickWindow> window;
   KitDialogs* dialogs = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "support/quick_items.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/shell/screen_objects.h"
+#include "qml/kit_window_test.h"
 #include "ui/shell/shell_prompts_screen.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
@@ -22,28 +23,16 @@ Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
 namespace pylo {
 namespace {
 
-class ShellPromptsScreenTest : public testing::Test {
+class ShellPromptsScreenTest : public test::KitWindowTest {
  protected:
   void SetUp() override {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    screens.provideTo(engine);
-    QQmlComponent component(&engine);
-    component.setData(
+    ASSERT_NO_FATAL_FAILURE(openWindow(
         "import QtQuick\nimport Pylo\nWindow { width: 1000; height: 700; visible: true\n"
         "  SheetHost { anchors.fill: parent }\n"
         "  ToastHost { anchors.fill: parent } }",
-        QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    dialogs = engine.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
+        1000));
+    dialogs = kitDialogs();
     ASSERT_TRUE(dialogs);
-    ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.windowWidth() == 1000; }));
-  }
-  void TearDown() override {
-    SheetStack& stack = screens.sheets;
-    while (stack.top() != 0) stack.dismiss(stack.top());
-    test::spinUntil([&] { return stack.rowCount() == 0; });
-    window.reset();
   }
   PromptScreen screen() {
     return kitPromptScreen(dialogs, screens.sheets, screens.toasts, [] { return true; });
@@ -55,9 +44,6 @@ class ShellPromptsScreenTest : public testing::Test {
   test::ManualTimers timers;
   Preferences preferences;
   SystemNotices notices;
-  ScreenObjects screens;
-  QQmlEngine engine;
-  std::unique_ptr<QQuickWindow> window;
   KitDialogs* dialogs = nullptr;
 };
 
