@@ -20,6 +20,7 @@
 #include "core/stores/playback_state_store.h"
 #include "playback/pending_audio.h"
 #include "playback/player_controller.h"
+#include "instant_player.h"
 #include "state/wiring/app_services.h"
 #include "ui/nowplaying/now_playing_model.h"
 #include "ui/shell/pylo_app.h"
@@ -34,66 +35,6 @@ namespace {
 constexpr int queued = 10000;
 // The engine reports the position about this often while a song plays.
 constexpr qint64 tickMs = 50;
-
-// A media-session side whose position the benchmark moves, answering everything at once.
-class TickingHandler : public PlaybackHandler {
- public:
-  QCoro::Task<PlayerResult> insertQueueSource(int, MediaItem, PlayableSource) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> removeQueueItemAtIndex(int) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> moveQueueItem(int, int) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> replaceQueueSource(int, PlayableSource, std::optional<MediaItem>) override {
-    co_return PlayerResult();
-  }
-  QCoro::Task<PlayerResult> jumpTo(int) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> setQueueSources(QList<MediaItem>, QList<PlayableSource> sources, int, qint64) override {
-    count = int(sources.size());
-    co_return PlayerResult();
-  }
-  void queueSettled() override {}
-  std::optional<int> playerIndex() const override { return 0; }
-  bool shuffleModeOn() const override { return false; }
-  QList<int> shuffleIndices() const override { return {}; }
-  QCoro::Task<PlayerResult> resume() override { co_return PlayerResult(); }
-  void pause() override {}
-  void pauseNow() override {}
-  QCoro::Task<PlayerResult> playEngine() override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> advance() override { co_return PlayerResult(); }
-  std::optional<int> stepBackTarget() const override { return std::nullopt; }
-  QCoro::Task<PlayerResult> stepBack() override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> stepTo(int, qint64) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> jumpToPlay(int, qint64) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> seekTo(qint64, std::optional<int>) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> setShuffleMode(bool) override { co_return PlayerResult(); }
-  void reshuffle() override {}
-  void placeNextBefore(std::optional<int>) override {}
-  void setRepeatMode(RepeatSetting) override {}
-  RepeatSetting repeatMode() const override { return RepeatSetting::off; }
-  qint64 positionNow() const override { return position; }
-  bool playingNow() const override { return true; }
-  bool readyNow() const override { return true; }
-  bool completedNow() const override { return false; }
-  std::optional<qint64> durationNow() const override { return 3600000; }
-  std::optional<int> nextIndex() const override { return 1; }
-  int sourceCount() const override { return count; }
-  int playTurn() const override { return 0; }
-  bool pauseRequested() const override { return false; }
-  QCoro::Task<PlayerResult> setSpeed(double) override { co_return PlayerResult(); }
-  void setVolume(double) override {}
-  void refreshControls() override {}
-  void jumpChanged() override {}
-
-  int count = 0;
-  qint64 position = 0;
-};
-
-class InstantFiles : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
-  }
-};
 
 TrackList songsAt(const QString& path, int count) {
   TrackList tracks;
@@ -131,9 +72,11 @@ void awaited(QCoro::Task<> task) {
 
 void BM_NowPlayingPositionTicks(benchmark::State& state) {
   QTemporaryDir dir;
-  TickingHandler handler;
+  bench::InstantPlaybackHandler handler;
+  handler.playing = true;
+  handler.duration = 3600000;
   MediaSourceRegistry registry;
-  registry.registerSource(std::make_shared<InstantFiles>());
+  registry.registerSource(std::make_shared<bench::InstantFiles>());
   Preferences preferences;
   PlaybackStateStore store(preferences);
   PendingAudio pending(dir.filePath("support"));

@@ -11,6 +11,7 @@
 #include "core/stores/playback_state_store.h"
 #include "playback/pending_audio.h"
 #include "playback/player_controller.h"
+#include "instant_player.h"
 #include "playback/queue_model.h"
 #include "playback/slot_keeping_shuffle_order.h"
 
@@ -38,70 +39,6 @@ class NullHandler : public QueueHandler {
   QList<int> shuffleIndices() const override { return {}; }
 };
 
-// The whole media-session side, answering at once, for the controller's own work.
-class NullPlaybackHandler : public PlaybackHandler {
- public:
-  QCoro::Task<PlayerResult> insertQueueSource(int, MediaItem, PlayableSource) override {
-    ++count;
-    co_return PlayerResult();
-  }
-  QCoro::Task<PlayerResult> removeQueueItemAtIndex(int) override {
-    --count;
-    co_return PlayerResult();
-  }
-  QCoro::Task<PlayerResult> moveQueueItem(int, int) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> replaceQueueSource(int, PlayableSource, std::optional<MediaItem>) override {
-    co_return PlayerResult();
-  }
-  QCoro::Task<PlayerResult> jumpTo(int) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> setQueueSources(QList<MediaItem>, QList<PlayableSource> sources, int, qint64) override {
-    count = int(sources.size());
-    co_return PlayerResult();
-  }
-  void queueSettled() override {}
-  std::optional<int> playerIndex() const override { return 0; }
-  bool shuffleModeOn() const override { return false; }
-  QList<int> shuffleIndices() const override { return {}; }
-  QCoro::Task<PlayerResult> resume() override { co_return PlayerResult(); }
-  void pause() override {}
-  void pauseNow() override {}
-  QCoro::Task<PlayerResult> playEngine() override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> advance() override { co_return PlayerResult(); }
-  std::optional<int> stepBackTarget() const override { return std::nullopt; }
-  QCoro::Task<PlayerResult> stepBack() override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> stepTo(int, qint64) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> jumpToPlay(int, qint64) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> seekTo(qint64, std::optional<int>) override { co_return PlayerResult(); }
-  QCoro::Task<PlayerResult> setShuffleMode(bool) override { co_return PlayerResult(); }
-  void reshuffle() override {}
-  void placeNextBefore(std::optional<int>) override {}
-  void setRepeatMode(RepeatSetting) override {}
-  RepeatSetting repeatMode() const override { return RepeatSetting::off; }
-  qint64 positionNow() const override { return 0; }
-  bool playingNow() const override { return false; }
-  bool readyNow() const override { return true; }
-  bool completedNow() const override { return false; }
-  std::optional<qint64> durationNow() const override { return std::nullopt; }
-  std::optional<int> nextIndex() const override { return 1; }
-  int sourceCount() const override { return count; }
-  int playTurn() const override { return 0; }
-  bool pauseRequested() const override { return false; }
-  QCoro::Task<PlayerResult> setSpeed(double) override { co_return PlayerResult(); }
-  void setVolume(double) override {}
-  void refreshControls() override {}
-  void jumpChanged() override {}
-
-  int count = 0;
-};
-
-class InstantFiles : public MediaSource, public InstantMediaSource {
- public:
-  QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
-    co_return ResolveResult(QUrl::fromLocalFile(track->ref));
-  }
-};
 
 QList<QueueEntryPtr> entriesOf(int count) {
   QList<QueueEntryPtr> entries;
@@ -179,9 +116,9 @@ BENCHMARK(BM_QueueEdits)->Unit(benchmark::kMicrosecond);
 // edit is one transaction plus the controller's checks around it.
 void BM_ControllerQueueEdits(benchmark::State& state) {
   QTemporaryDir dir;
-  NullPlaybackHandler handler;
+  bench::InstantPlaybackHandler handler;
   MediaSourceRegistry registry;
-  registry.registerSource(std::make_shared<InstantFiles>());
+  registry.registerSource(std::make_shared<bench::InstantFiles>());
   Preferences prefs;
   PlaybackStateStore stateStore(prefs);
   PendingAudio pending(dir.path());
