@@ -1,0 +1,72 @@
+#include "ui/queue/queue_screen_state.h"
+
+#include <chrono>
+
+#include "core/text/formatting.h"
+#include "l10n/messages.h"
+#include "playback/player_controller.h"
+#include "ui/queue/queue_drop.h"
+#include "ui/queue/queue_undo.h"
+
+namespace pylo {
+
+QueueScreenState::QueueScreenState(PlayerController& player, ToastQueue& toasts, LibrarySongs songs,
+                                   PathKeys keys, QObject* parent)
+    : QObject(parent), player_(player), toasts_(toasts), songs_(std::move(songs)), keys_(keys), rows_(player) {
+  reorder_.rowCount = [this] { return rows_.count(); };
+  reorder_.reorder = [this](int from, int to) { player_.reorder(from, to); };
+  connect(&rows_, &QueueListModel::countChanged, this, &QueueScreenState::entriesChanged);
+  connect(&rows_, &QueueListModel::totalChanged, this, &QueueScreenState::entriesChanged);
+  connect(&player_, &PlayerController::changed, this, &QueueScreenState::follow);
+  follow();
+}
+
+void QueueScreenState::follow() {
+  const TrackPtr current = player_.currentTrack();
+  if (current != current_) {
+    current_ = current;
+    emit currentChanged();
+  }
+  const bool playing = player_.songPlaying();
+  if (playing != songPlaying_) {
+    songPlaying_ = playing;
+    emit songPlayingChanged();
+  }
+}
+
+void QueueScreenState::catalogueReplaced() { emit entriesChanged(); }
+
+QString QueueScreenState::countLine() const {
+  return L::of().countTracks(rows_.count()) + QStringLiteral(" · ") +
+         fmtTotalTime(std::chrono::milliseconds(rows_.totalMs()));
+}
+
+QString QueueScreenState::currentLine() const {
+  if (!current_) return {};
+  const QString artist = current_->displayArtist();
+  return artist.isEmpty() ? current_->title : current_->title + QStringLiteral(" · ") + artist;
+}
+
+QString QueueScreenState::currentCoverPath() const {
+  return current_ ? current_->artPath.value_or(QString()) : QString();
+}
+
+QString QueueScreenState::currentCoverUrl() const { return current_ ? current_->artUrl.value_or(QString()) : QString(); }
+
+void QueueScreenState::play(int row) { player_.playQueueItem(row); }
+
+void QueueScreenState::remove(int row) { removeFromQueue(player_, toasts_, row); }
+
+void QueueScreenState::leave(int row, const QString& trackId) { leaveQueue(player_, toasts_, row, trackId); }
+
+void QueueScreenState::clear() { clearQueueWithUndo(player_, toasts_); }
+
+void QueueScreenState::dropFiles(const QList<QUrl>& urls) {
+  const DroppedFiles dropped = dropOnQueue(urls);
+  const TrackList songs = songs_ ? songs_() : TrackList();
+  queueDroppedFiles(player_, toasts_, tracksForDroppedFiles(dropped.files, songs, keys_), dropped.skipped);
+}
+
+QString QueueScreenState::moreLabel(const QString& title) const { return L::of().a11yMoreOptionsFor(title); }
+
+}  // namespace pylo
