@@ -1,5 +1,7 @@
 #include "ui/sleep/sleep_timer_state.h"
 
+#include <algorithm>
+
 #include "core/text/formatting.h"
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
@@ -77,8 +79,14 @@ bool SleepTimerState::startTracks(int songs) {
 void SleepTimerState::cancel() { player_.cancelSleep(); }
 
 void SleepTimerState::turnTo(qreal x, qreal y, qreal boxSide) {
-  if (!dialInteractive()) return;
-  const int minutes = sleep_dial::minutesAt(x, y, boxSide);
+  if (dialInteractive()) pick(sleep_dial::minutesAt(x, y, boxSide));
+}
+
+void SleepTimerState::stepDial(int minutes) {
+  if (dialInteractive()) pick(std::clamp(picked_ + minutes, 1, sleep_dial::maxMinutes));
+}
+
+void SleepTimerState::pick(int minutes) {
   if (minutes == picked_) return;
   picked_ = minutes;
   emit dialChanged();

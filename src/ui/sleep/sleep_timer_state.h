@@ -70,6 +70,8 @@ class SleepTimerState : public QObject {
   Q_INVOKABLE void cancel();
   // The dial turned to the point (x, y) of its box; nothing while a timer runs.
   Q_INVOKABLE void turnTo(qreal x, qreal y, qreal boxSide = sleep_dial::side);
+  // The dial stepped by whole minutes from the keyboard, within 1..120.
+  Q_INVOKABLE void stepDial(int minutes);
   Q_INVOKABLE void lessMinutes();
   Q_INVOKABLE void moreMinutes();
   Q_INVOKABLE void lessSongs();
@@ -96,6 +98,7 @@ class SleepTimerState : public QObject {
 
  private:
   void follow();
+  void pick(int minutes);
 
   PlayerController& player_;
   std::optional<int> seconds_;

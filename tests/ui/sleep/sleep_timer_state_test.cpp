@@ -87,7 +87,15 @@ TEST_F(SleepTimerStateTest, TheDialTurnsOnlyWhileNoTimerRuns) {
   state.turnTo(108, 216);
   EXPECT_EQ(state.pickedMinutes(), 60);
   EXPECT_EQ(state.dialCentre(), "60");
+  state.stepDial(-1);
+  EXPECT_EQ(state.pickedMinutes(), 59);
+  state.stepDial(100);
+  EXPECT_EQ(state.pickedMinutes(), 120) << "the dial stops at 120 minutes";
+  state.stepDial(-200);
+  EXPECT_EQ(state.pickedMinutes(), 1);
+  state.stepDial(59);
   state.startMinutes(state.pickedMinutes());
+  EXPECT_EQ(player->sleepRemainSec(), 60 * 60);
   state.turnTo(0, 108);
   EXPECT_EQ(state.pickedMinutes(), 60);
 }
