@@ -158,12 +158,30 @@ TEST_F(QueueScreenTest, TheSleepPageStartsAndCancelsThePlayersTimer) {
   EXPECT_FALSE(item("sleepMinuteCard")->isVisible());
 }
 
-TEST_F(QueueScreenTest, TheSleepDialOpensAtThirtyMinutes) {
-  show("SleepDialSheet");
+TEST_F(QueueScreenTest, TheSleepDialStartsATimerAndLeadsToTheSleepPage) {
+  show("SheetHost");
+  QQmlComponent opener(&engine);
+  opener.setData("import QtQuick\nimport Pylo\nimport Pylo.Ui\nQtObject {\n"
+                 "  id: caller\n  property var opened: []\n"
+                 "  property QtObject nav: QtObject { function openUtil(screen) { caller.opened = [screen] } }\n"
+                 "  property Component sheet: SleepDialSheet {}\n"
+                 "  function open() { SheetStack.showPyloSheet(sheet, null, { properties: { nav: caller.nav } }) } }",
+                 QUrl());
+  std::unique_ptr<QObject> caller(opener.create());
+  ASSERT_TRUE(caller) << opener.errorString().toStdString();
+  QMetaObject::invokeMethod(caller.get(), "open");
   QQuickItem* centre = waitFor("sleepDialCentre");
   ASSERT_NE(centre, nullptr);
-  EXPECT_EQ(centre->property("text").toString(), "30");
+  EXPECT_EQ(centre->property("text").toString(), "30") << "the dial opens at 30 minutes";
   EXPECT_TRUE(item("sleepSongPresets")->isVisible());
+  QMetaObject::invokeMethod(item("sleepDialStart"), "activate");
+  EXPECT_EQ(player().sleepRemainSec(), 30 * 60);
+  EXPECT_EQ(centre->property("text").toString(), "30:00") << "the sheet stays and shows the timer";
+  EXPECT_TRUE(item("sleepDialCancel")->isVisible());
+  EXPECT_FALSE(item("sleepMinutePresets")->isVisible());
+  QMetaObject::invokeMethod(item("sleepMoreOptions"), "activate");
+  EXPECT_EQ(caller->property("opened").toStringList(), QStringList{"sleep"});
+  EXPECT_TRUE(test::spinUntil([&] { return screens.sheets.openCount() == 0; }));
 }
 
 }  // namespace

@@ -28,6 +28,20 @@ Rectangle {
 
     QueueView { id: view }
 
+    // A band of the cover's colour fading down behind the header.
+    Rectangle {
+        id: glow
+        objectName: "queueGlow"
+        readonly property color tint: root.queue ? root.paint.ops.tintSurface(root.queue.glowColour) : "transparent"
+        visible: root.queue !== null && root.queue.glowShown && !root.paint.highContrast
+        width: parent.width
+        height: 180
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, 0.8) }
+            GradientStop { position: 0.75; color: Qt.rgba(glow.tint.r, glow.tint.g, glow.tint.b, 0) }
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -62,6 +76,8 @@ Rectangle {
                 radius: PyloRadius.control
                 coverPath: root.queue ? root.queue.currentCoverPath : ""
                 coverUrl: root.queue ? root.queue.currentCoverUrl : ""
+                gradientStart: root.queue ? root.queue.currentGradientStart : "#555555"
+                gradientEnd: root.queue ? root.queue.currentGradientEnd : "#333333"
             }
             ColumnLayout {
                 visible: root.queue !== null && root.queue.hasCurrent
@@ -219,12 +235,11 @@ Rectangle {
                 GhostButton {
                     objectName: "queueClear"
                     visible: root.hasEntries && !root.buttonInList
-                    Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     Layout.topMargin: 12
                     Layout.bottomMargin: 16
-                    expand: true
+                    wide: true
                     label: (KitTexts.revision, KitTexts.text("queueClear"))
                     onTapped: root.queue.clear()
                 }

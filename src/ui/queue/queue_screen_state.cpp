@@ -53,6 +53,14 @@ QString QueueScreenState::currentCoverPath() const {
 
 QString QueueScreenState::currentCoverUrl() const { return current_ ? current_->artUrl.value_or(QString()) : QString(); }
 
+QColor QueueScreenState::currentGradientStart() const {
+  return current_ ? QColor::fromRgba(current_->gradient().first) : QColor();
+}
+
+QColor QueueScreenState::currentGradientEnd() const {
+  return current_ ? QColor::fromRgba(current_->gradient().second) : QColor();
+}
+
 void QueueScreenState::play(int row) { player_.playQueueItem(row); }
 
 void QueueScreenState::remove(int row) { removeFromQueue(player_, toasts_, row); }

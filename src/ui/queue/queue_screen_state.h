@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -30,6 +31,10 @@ class QueueScreenState : public QObject {
   Q_PROPERTY(QString currentLine READ currentLine NOTIFY currentChanged)
   Q_PROPERTY(QString currentCoverPath READ currentCoverPath NOTIFY currentChanged)
   Q_PROPERTY(QString currentCoverUrl READ currentCoverUrl NOTIFY currentChanged)
+  Q_PROPERTY(QColor currentGradientStart READ currentGradientStart NOTIFY currentChanged)
+  Q_PROPERTY(QColor currentGradientEnd READ currentGradientEnd NOTIFY currentChanged)
+  Q_PROPERTY(bool glowShown READ glowShown NOTIFY currentChanged)
+  Q_PROPERTY(QColor glowColour READ glowColour NOTIFY currentChanged)
   Q_PROPERTY(bool songPlaying READ songPlaying NOTIFY songPlayingChanged)
 
  public:
@@ -38,6 +43,9 @@ class QueueScreenState : public QObject {
 
   QueueScreenState(PlayerController& player, ToastQueue& toasts, LibrarySongs songs = {},
                    PathKeys keys = PathKeys::exact, QObject* parent = nullptr);
+
+  // Whether pages take on the cover's colours; absent: they do.
+  std::function<bool()> artTint;
 
   QueueListModel* rows() { return &rows_; }
   QueueReorder* reorder() { return &reorder_; }
@@ -49,6 +57,12 @@ class QueueScreenState : public QObject {
   QString currentLine() const;
   QString currentCoverPath() const;
   QString currentCoverUrl() const;
+  QColor currentGradientStart() const;
+  QColor currentGradientEnd() const;
+  // The band of the cover's colour behind the header, while a song is current and pages take
+  // on its colours.
+  bool glowShown() const { return current_ && (!artTint || artTint()); }
+  QColor glowColour() const { return currentGradientStart(); }
   bool songPlaying() const { return songPlaying_; }
 
   // Plays the entry of a row.

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "core/startup/host.h"
+#include "core/stores/settings_store.h"
 #include "state/library/library_controller.h"
 #include "state/wiring/app_services.h"
 #include "ui/kit/engine_objects.h"
@@ -25,6 +26,8 @@ void QueueView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<QueueScreenState>(
       services.player(), *toasts, [&library] { return library.sortedSongs(); }, processHost().pathKeys);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  if (SettingsStore* settings = services.settingsStore())
+    state_->artTint = [settings] { return settings->artTintOn(); };
   if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
     connect(texts, &KitTexts::catalogueChanged, state_.get(), &QueueScreenState::catalogueReplaced);
   emit queueChanged();

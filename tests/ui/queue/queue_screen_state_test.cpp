@@ -47,10 +47,16 @@ TEST_F(QueueScreenStateTest, TheHeaderAndTheCountLineFollowTheQueue) {
   EXPECT_FALSE(state.hasCurrent());
   EXPECT_FALSE(state.hasEntries());
   EXPECT_EQ(state.countLine(), "0 tracks · under a minute");
+  EXPECT_FALSE(state.glowShown()) << "no glow without a song";
   test::await(player->playFromTracks(songs("local", 3, 600000), 1));
   EXPECT_TRUE(state.hasEntries());
   EXPECT_EQ(state.countLine(), "3 tracks · 30 min");
   EXPECT_TRUE(state.currentLine().startsWith("Song 1"));
+  EXPECT_TRUE(state.glowShown());
+  EXPECT_EQ(state.glowColour(), state.currentGradientStart());
+  bool tint = false;
+  state.artTint = [&tint] { return tint; };
+  EXPECT_FALSE(state.glowShown()) << "pages that keep their own colours draw no glow";
 }
 
 TEST_F(QueueScreenStateTest, PlayAndRemoveGoToThePlayer) {
