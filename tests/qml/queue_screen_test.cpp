@@ -103,6 +103,15 @@ TEST_F(QueueScreenTest, ShowsTheQueueAndItsCountBelowTheSongPlaying) {
   EXPECT_FALSE(item("queueEmpty")->isVisible());
 }
 
+TEST_F(QueueScreenTest, TheListStandsAloneAsTheSidePanePlacesIt) {
+  show("QueueList");
+  QQuickItem* rows = waitFor("queueRows");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return rows->property("count").toInt() == 3; }));
+  ASSERT_NE(waitFor("queueRow0"), nullptr);
+  EXPECT_TRUE(item("queueRow0")->property("current").toBool());
+}
+
 TEST_F(QueueScreenTest, RemovingARowAndUndoBringsItBack) {
   show("QueueScreen");
   ASSERT_NE(waitFor("queueRow1"), nullptr);

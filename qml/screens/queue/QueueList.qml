@@ -15,7 +15,10 @@ FocusScope {
     property QtObject nav
     // Scrolls after the last row; the queue page puts its stacked buttons there.
     property Component footer: null
-    readonly property QueueScreenState queue: view.queue
+    // A page that already follows the queue hands its state here, so the rows are kept once.
+    property bool sharesState: false
+    property QueueScreenState sharedState: null
+    readonly property QueueScreenState queue: sharesState ? sharedState : (ownView.item ? ownView.item.queue : null)
     readonly property QueueReorder reorder: queue ? queue.reorder : null
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: PyloKit.textScale
@@ -24,7 +27,11 @@ FocusScope {
 
     implicitHeight: list.contentHeight
 
-    QueueView { id: view }
+    Loader {
+        id: ownView
+        active: !root.sharesState
+        sourceComponent: Component { QueueView {} }
+    }
 
     ListView {
         id: list
@@ -225,6 +232,7 @@ FocusScope {
                         text: row.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
                         maximumLineCount: 1
                         font.family: root.paint.headingFamily
                         font.pixelSize: 15 * root.textScale
@@ -237,6 +245,7 @@ FocusScope {
                         text: row.artist
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
                         maximumLineCount: 1
                         font.pixelSize: 12 * root.textScale
                         color: root.paint.secondary

@@ -85,6 +85,7 @@ Rectangle {
                 spacing: 2
                 Text {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: (KitTexts.revision, KitTexts.text("npNowPlaying"))
                     textFormat: Text.PlainText
                     font: PyloType.eyebrow
@@ -96,6 +97,7 @@ Rectangle {
                     text: root.queue ? root.queue.currentLine : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
                     maximumLineCount: 1
                     font.family: root.paint.headingFamily
                     font.pixelSize: 17 * PyloKit.textScale
@@ -178,6 +180,8 @@ Rectangle {
                         anchors.fill: parent
                         visible: root.hasEntries
                         nav: root.nav
+                        sharesState: true
+                        sharedState: root.queue
                         footer: root.buttonInList ? stackedButton : null
                     }
                     EmptyState {
