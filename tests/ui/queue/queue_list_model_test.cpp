@@ -63,6 +63,28 @@ TEST_F(QueueListModelTest, EditsBecomeRowInsertsMovesAndRemovalsNotResets) {
   EXPECT_EQ(titles(model), queueTitles(*player));
 }
 
+TEST_F(QueueListModelTest, TwoEditsBetweenChangesReplaceOnlyTheRowsBetweenThem) {
+  auto player = make();
+  test::await(player->playFromTracks(songs("local", 6), 0));
+  QueueListModel model(*player);
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+  // Rows 1 and 4 go in one transaction, before the player tells of a change.
+  test::await(player->model().transact([](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
+    QCoro::Task<PlayerResult> first = t.removeAt(4);
+    co_await std::move(first);
+    QCoro::Task<PlayerResult> second = t.removeAt(1);
+    co_return co_await std::move(second);
+  }));
+  emit player->changed();
+  EXPECT_EQ(titles(model), queueTitles(*player));
+  EXPECT_EQ(ranges(removed), (QList<std::pair<int, int>>{{1, 4}}));
+  EXPECT_EQ(ranges(inserted), (QList<std::pair<int, int>>{{1, 2}}));
+  EXPECT_EQ(reset.count(), 0);
+}
+
 TEST_F(QueueListModelTest, RowKeysFollowTheIndexAfterAnEdit) {
   auto player = make();
   test::await(player->playFromTracks(songs("local", 4), 0));
