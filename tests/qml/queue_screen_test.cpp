@@ -167,6 +167,23 @@ TEST_F(QueueScreenTest, TheSleepPageStartsAndCancelsThePlayersTimer) {
   EXPECT_FALSE(item("sleepMinuteCard")->isVisible());
 }
 
+TEST_F(QueueScreenTest, WhileAStationPlaysTheSleepPageOffersMinutesOnlyAndSaysWhy) {
+  test::await(player().clearQueue());
+  Track station;
+  station.id = QStringLiteral("radio:night");
+  station.sourceId = QStringLiteral("radio");
+  station.title = QStringLiteral("Night FM");
+  test::await(player().restoreQueue(QueueSnapshot{{makeTrack(station)}, 0, 0, false}));
+  show("SleepScreen");
+  QQuickItem* note = waitFor("sleepStationNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_FALSE(note->property("text").toString().isEmpty());
+  EXPECT_FALSE(item("sleepSongOptions")->isVisible());
+  EXPECT_FALSE(item("sleepSongStepper")->isVisible());
+  EXPECT_TRUE(item("sleepMinuteOptions")->isVisible());
+}
+
 TEST_F(QueueScreenTest, TheSleepDialStartsATimerAndLeadsToTheSleepPage) {
   show("SheetHost");
   QQmlComponent opener(&engine);
