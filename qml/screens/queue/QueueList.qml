@@ -127,8 +127,9 @@ FocusScope {
 
             transform: Translate {
                 y: row.carried ? row.reorder.carriedY - row.y : row.shift * root.rowHeight
+                // Neighbours make room smoothly; on the drop every row lands at once.
                 Behavior on y {
-                    enabled: !row.carried
+                    enabled: !row.carried && row.reorder !== null && row.reorder.dragging
                     NumberAnimation { duration: PyloMotion.fast; easing.type: Easing.OutCubic }
                 }
             }
@@ -140,7 +141,11 @@ FocusScope {
                 to: 0
                 duration: PyloMotion.base
                 easing.type: Easing.InOutCubic
-                onFinished: root.queue.leave(row.index, row.trackId)
+                onFinished: {
+                    if (root.queue.leave(row.index, row.trackId)) return
+                    row.leaving = false
+                    row.height = Qt.binding(() => root.rowHeight)
+                }
             }
 
             Keys.onPressed: (event) => {

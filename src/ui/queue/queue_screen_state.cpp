@@ -6,6 +6,7 @@
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "ui/queue/queue_drop.h"
+#include "ui/queue/queue_rows.h"
 #include "ui/queue/queue_undo.h"
 
 namespace pylo {
@@ -65,7 +66,11 @@ void QueueScreenState::play(int row) { player_.playQueueItem(row); }
 
 void QueueScreenState::remove(int row) { removeFromQueue(player_, toasts_, row); }
 
-void QueueScreenState::leave(int row, const QString& trackId) { leaveQueue(player_, toasts_, row, trackId); }
+bool QueueScreenState::leave(int row, const QString& trackId) {
+  if (!queueRowOf(player_.queue(), row, trackId)) return false;
+  leaveQueue(player_, toasts_, row, trackId);
+  return true;
+}
 
 void QueueScreenState::clear() { clearQueueWithUndo(player_, toasts_); }
 

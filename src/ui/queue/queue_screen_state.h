@@ -69,8 +69,9 @@ class QueueScreenState : public QObject {
   Q_INVOKABLE void play(int row);
   // Removes a row's entry at once, with an Undo toast.
   Q_INVOKABLE void remove(int row);
-  // Removes the entry of `trackId` at or near `row`, once its row has folded away.
-  Q_INVOKABLE void leave(int row, const QString& trackId);
+  // Removes the entry of `trackId` at or near `row`, once its row has folded away; false when
+  // the song has left the queue meanwhile, so the row comes back.
+  Q_INVOKABLE bool leave(int row, const QString& trackId);
   // Empties the queue, with an Undo toast.
   Q_INVOKABLE void clear();
   // Files dropped on the page: the songs among them join the queue.

@@ -68,6 +68,9 @@ TEST_F(QueueScreenStateTest, PlayAndRemoveGoToThePlayer) {
   state.remove(0);
   EXPECT_TRUE(spinUntil([&] { return refs(*player).size() == 2; }));
   EXPECT_TRUE(toasts.hasAction());
+  EXPECT_FALSE(state.leave(0, "local:0")) << "a song that left already brings its row back";
+  EXPECT_TRUE(state.leave(5, "local:2"));
+  EXPECT_TRUE(spinUntil([&] { return refs(*player).size() == 1; }));
 }
 
 TEST(QueueDrop, AudioFilesAreKeptAndOtherItemsCounted) {
