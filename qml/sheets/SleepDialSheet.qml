@@ -5,12 +5,13 @@ import Pylo
 import Pylo.Ui
 
 // The quick sleep timer: a dial of up to 120 minutes, presets and a link to the full page.
-// Its opener hands the navigation state as the property "nav" of the sheet's options.
+// Its opener sets `nav`, or hands it as the property "nav" of the sheet's options.
 SheetShell {
     id: root
     objectName: "sleepDialSheet"
 
-    readonly property QtObject nav: sheetId > 0 ? (SheetStack.propertiesOf(sheetId).nav || null) : null
+    property QtObject nav: null
+    readonly property QtObject navigation: nav ? nav : (sheetId > 0 ? (SheetStack.propertiesOf(sheetId).nav || null) : null)
     readonly property SleepTimerState timer: view.timer
     readonly property var paint: PyloThemeScope.colours
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
@@ -114,7 +115,7 @@ SheetShell {
             Layout.topMargin: 14
             semanticLabel: moreText.text
             onTapped: {
-                const nav = root.nav
+                const nav = root.navigation
                 SheetStack.dismiss(root.sheetId)
                 if (nav) nav.openUtil("sleep")
             }

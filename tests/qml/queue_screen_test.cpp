@@ -190,8 +190,8 @@ TEST_F(QueueScreenTest, TheSleepDialStartsATimerAndLeadsToTheSleepPage) {
   opener.setData("import QtQuick\nimport Pylo\nimport Pylo.Ui\nQtObject {\n"
                  "  id: caller\n  property var opened: []\n"
                  "  property QtObject nav: QtObject { function openUtil(screen) { caller.opened = [screen] } }\n"
-                 "  property Component sheet: SleepDialSheet {}\n"
-                 "  function open() { SheetStack.showPyloSheet(sheet, null, { properties: { nav: caller.nav } }) } }",
+                 "  property Component sheet: SleepDialSheet { nav: caller.nav }\n"
+                 "  function open() { SheetStack.showPyloSheet(sheet) } }",
                  QUrl());
   std::unique_ptr<QObject> caller(opener.create());
   ASSERT_TRUE(caller) << opener.errorString().toStdString();
