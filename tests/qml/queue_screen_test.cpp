@@ -58,12 +58,12 @@ class QueueScreenTest : public testing::Test {
 
   PlayerController& player() { return services->player(); }
 
-  void show(const char* page) {
+  void show(const char* page, const char* properties = "") {
     QQmlComponent component(&engine);
     component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
                                  "Window { id: w; required property PyloApp app; width: 1280; height: 800; visible: true\n"
                                  "  AppScope { anchors.fill: parent; app: w.app\n    ") +
-                          page + " { objectName: 'page'; anchors.fill: parent } } }",
+                          page + " { objectName: 'page'; anchors.fill: parent; " + properties + " } } }",
                       QUrl());
     window.reset(qobject_cast<QQuickWindow*>(
         component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}})));
@@ -101,6 +101,37 @@ TEST_F(QueueScreenTest, ShowsTheQueueAndItsCountBelowTheSongPlaying) {
   EXPECT_EQ(item("queueRow2")->property("title").toString(), "Song 2");
   EXPECT_TRUE(item("queueClear")->isVisible());
   EXPECT_FALSE(item("queueEmpty")->isVisible());
+}
+
+// A navigation state that notes what the page asked of it.
+constexpr const char* notedNav =
+    "nav: QtObject { property var calls: []\n"
+    "  function closeQueue(hasEntries) { calls = calls.concat(['closeQueue ' + hasEntries]) }\n"
+    "  function goLibrary(tab) { calls = calls.concat(['goLibrary']) } }";
+
+TEST_F(QueueScreenTest, TheCloseButtonClosesTheQueueSayingWhetherItHasEntries) {
+  show("QueueScreen", notedNav);
+  QQuickItem* close = waitFor("queueClose");
+  ASSERT_NE(close, nullptr);
+  QMetaObject::invokeMethod(close, "activate");
+  QObject* nav = item("page")->property("nav").value<QObject*>();
+  ASSERT_NE(nav, nullptr);
+  EXPECT_EQ(nav->property("calls").toStringList(), QStringList{"closeQueue true"});
+}
+
+TEST_F(QueueScreenTest, AnEmptyQueueShowsItsEmptyStateWhichLeadsToTheLibrary) {
+  test::await(player().clearQueue());
+  show("QueueScreen", notedNav);
+  QQuickItem* empty = waitFor("queueEmpty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return empty->isVisible(); }));
+  EXPECT_FALSE(item("queueClear")->isVisible());
+  EXPECT_EQ(item("queueCountLine")->property("text").toString(), "0 tracks · under a minute");
+  QQuickItem* browse = findItem(empty, "emptyAction");
+  ASSERT_NE(browse, nullptr);
+  QMetaObject::invokeMethod(browse, "activate");
+  QObject* nav = item("page")->property("nav").value<QObject*>();
+  EXPECT_EQ(nav->property("calls").toStringList(), QStringList{"goLibrary"});
 }
 
 TEST_F(QueueScreenTest, TheListStandsAloneAsTheSidePanePlacesIt) {

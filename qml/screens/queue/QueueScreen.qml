@@ -192,7 +192,7 @@ Rectangle {
                         title: (KitTexts.revision, KitTexts.text("queueEmpty"))
                         body: (KitTexts.revision, KitTexts.text("quPlaySomething"))
                         actionLabel: (KitTexts.revision, KitTexts.text("plBrowseLibrary"))
-                        action: function() { if (root.nav) root.nav.goLibrary() }
+                        action: function() { if (root.nav) root.nav.goLibrary("") }
                         textScale: PyloKit.textScale
                     }
 
