@@ -291,6 +291,15 @@ def role_name(node):
         return ""
 
 
+def showing(node):
+    """Whether the node is on screen now (hidden items stay in the tree)."""
+    try:
+        import pyatspi
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
 def walk(node, depth=0, limit=60):
     """Every node under `node`, nearest first."""
     queue = [(node, 0)]
@@ -343,6 +352,17 @@ def press(node):
             action.doAction(names.index(preferred))
             return
     action.doAction(0)
+
+
+KEY_DELETE = 0xFFFF  # the X key symbol
+
+
+def press_key(node, keysym):
+    """Gives the node the keyboard focus, then presses and releases the key."""
+    import pyatspi
+    node.queryComponent().grabFocus()
+    wait_until("%r to take the focus" % node.name, lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
 def window(app, limit=STEP_LIMIT):

@@ -19,15 +19,15 @@ RUN_LIMIT = 540
 FIRST = "First Light"
 SECOND = "Second Wind"
 
-# The accessible names of the controls the full journey presses, as the screens name them.
-NOW_PLAYING = "Now playing"
+# The accessible names of the controls the full journey presses, as the screens name them: the
+# desktop bar's song opens now playing; a focused queue row leaves the queue with Delete.
 PLAY = "Play"
-NEXT = "Next"
-QUEUE = "Queue"
-REMOVE = "Remove from queue"
+NEXT = "Next track"
+QUEUE = "Up next"
 UNDO = "Undo"
 BUTTON = "push button"
-# How long the full journey looks for the now-playing button before it counts as not built yet.
+ROW = "list item"
+# How long the full journey looks for the song's button before it counts as not built yet.
 CONTROL_LOOK = 15
 
 BINARY = None
@@ -66,10 +66,11 @@ class RestoredSession(unittest.TestCase):
     def test_play_skip_and_undo_a_removal_in_the_queue(self):
         journey.wait_status("Paused", journey.START_LIMIT)
         try:
-            now_playing = journey.wait_for(self.window, NOW_PLAYING, BUTTON, CONTROL_LOOK)
+            now_playing = journey.wait_for(self.window, FIRST, BUTTON, CONTROL_LOOK)
         except journey.JourneyError:
-            self.skipTest("no %r button on screen yet" % NOW_PLAYING)
+            self.skipTest("no %r button on screen yet" % FIRST)
         journey.press(now_playing)
+        journey.wait_for(self.window, "Close player", BUTTON)
         journey.press(journey.wait_for(self.window, PLAY, BUTTON))
         journey.wait_status("Playing")
 
@@ -78,13 +79,24 @@ class RestoredSession(unittest.TestCase):
         journey.wait_title(SECOND)
 
         journey.press(journey.wait_for(self.window, QUEUE, BUTTON))
-        row = journey.wait_for_name(self.window, FIRST)
-        journey.press(journey.find(row, REMOVE, BUTTON) or journey.wait_for(row.parent, REMOVE, BUTTON))
-        journey.wait_until("%r to leave the queue" % FIRST, lambda: journey.find(self.window, FIRST) is None)
+        row = journey.wait_until("%r in the queue" % FIRST, lambda: row_of(self.window, FIRST))
+        journey.press_key(row, journey.KEY_DELETE)
+        journey.wait_until("%r to leave the queue" % FIRST, lambda: row_of(self.window, FIRST) is None)
 
         journey.press(journey.wait_for(self.app, UNDO, BUTTON))
-        journey.wait_for_name(self.window, FIRST)
+        journey.wait_until("%r back in the queue" % FIRST, lambda: row_of(self.window, FIRST))
         self.assertEqual(journey.title(), SECOND)
+
+
+def row_of(window, title):
+    """The queue row of the song titled `title` (named by its title and artist), or None."""
+    for node in journey.walk(window):
+        try:
+            if journey.role_name(node) == ROW and node.name.split(", ")[0] == title and journey.showing(node):
+                return node
+        except Exception:
+            continue
+    return None
 
 
 def main():

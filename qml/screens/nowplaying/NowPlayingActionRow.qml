@@ -17,7 +17,7 @@ Item {
 
     Component {
         id: sleepSheet
-        SleepDialSheet {}
+        SleepDialSheet { nav: root.nav }
     }
 
     Flow {
