@@ -40,18 +40,6 @@ class NullHandler : public QueueHandler {
 };
 
 
-QList<QueueEntryPtr> entriesOf(int count) {
-  QList<QueueEntryPtr> entries;
-  entries.reserve(count);
-  for (int i = 0; i < count; ++i) {
-    Track track;
-    track.id = QString("local:/music/%1.flac").arg(i);
-    track.sourceId = "local";
-    entries.append(makeEntry(makeTrack(track)));
-  }
-  return entries;
-}
-
 void BM_ShuffleOrderInstall(benchmark::State& state) {
   for (auto _ : state) {
     SlotKeepingShuffleOrder order;
@@ -78,7 +66,7 @@ void BM_QueueInstall(benchmark::State& state) {
   NullHandler handler;
   QueueState queueState;
   QueueModel model(handler, queueState);
-  const QList<QueueEntryPtr> entries = entriesOf(songs);
+  const QList<QueueEntryPtr> entries = bench::queueEntries(songs);
   const QList<MediaItem> items(songs);
   const QList<PlayableSource> sources(songs);
   for (auto _ : state) {
@@ -93,10 +81,10 @@ void BM_QueueEdits(benchmark::State& state) {
   QueueState queueState;
   QueueModel model(handler, queueState);
   auto install = [&](QueueTransaction& t) {
-    return t.install(entriesOf(songs), QList<MediaItem>(songs), QList<PlayableSource>(songs), 0);
+    return t.install(bench::queueEntries(songs), QList<MediaItem>(songs), QList<PlayableSource>(songs), 0);
   };
   QCoro::waitFor(model.transact(install, false));
-  QueueEntryPtr extra = entriesOf(1).first();
+  QueueEntryPtr extra = bench::queueEntries(1).first();
   for (auto _ : state) {
     auto edit = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
       QCoro::Task<PlayerResult> inserting = t.insert(songs / 2, extra, {}, {});
@@ -124,10 +112,10 @@ void BM_ControllerQueueEdits(benchmark::State& state) {
   PendingAudio pending(dir.path());
   PlayerController controller(handler, registry, stateStore, SpeedStore{}, pending);
   TrackList tracks;
-  for (const QueueEntryPtr& entry : entriesOf(songs)) tracks.append(entry->track);
+  for (const QueueEntryPtr& entry : bench::queueEntries(songs)) tracks.append(entry->track);
   QCoro::waitFor(controller.model().transact(
       [&](QueueTransaction& t) {
-        return t.install(entriesOf(songs), QList<MediaItem>(songs), QList<PlayableSource>(songs), 0);
+        return t.install(bench::queueEntries(songs), QList<MediaItem>(songs), QList<PlayableSource>(songs), 0);
       },
       false));
   const TrackPtr extra = tracks.at(7);
@@ -152,8 +140,8 @@ PlaybackSnapshot snapshotOf(const QList<QueueEntryPtr>& entries, qint64 index, q
 void BM_SnapshotSaveAfterEdit(benchmark::State& state) {
   Preferences prefs;
   PlaybackStateStore store(prefs);
-  QList<QueueEntryPtr> entries = entriesOf(songs);
-  const QList<QueueEntryPtr> others = entriesOf(2);
+  QList<QueueEntryPtr> entries = bench::queueEntries(songs);
+  const QList<QueueEntryPtr> others = bench::queueEntries(2);
   int turn = 0;
   for (auto _ : state) {
     entries[songs / 2] = others[turn++ % 2];
@@ -168,7 +156,7 @@ BENCHMARK(BM_SnapshotSaveAfterEdit)->Unit(benchmark::kMillisecond);
 void BM_SnapshotSavePositionOnly(benchmark::State& state) {
   Preferences prefs;
   PlaybackStateStore store(prefs);
-  const QList<QueueEntryPtr> entries = entriesOf(songs);
+  const QList<QueueEntryPtr> entries = bench::queueEntries(songs);
   store.save(snapshotOf(entries, 7, 0));
   qint64 position = 0;
   for (auto _ : state) {

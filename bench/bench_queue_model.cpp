@@ -18,28 +18,13 @@ namespace {
 
 constexpr int queued = 10000;
 
-QList<QueueEntryPtr> entriesOf(int count) {
-  QList<QueueEntryPtr> entries;
-  entries.reserve(count);
-  for (int i = 0; i < count; ++i) {
-    Track track;
-    track.id = QString("local:/music/%1.flac").arg(i);
-    track.sourceId = "local";
-    track.ref = QString("/music/%1.flac").arg(i);
-    track.title = QString("Song %1").arg(i);
-    track.durationMs = 200000;
-    entries.append(makeEntry(makeTrack(track)));
-  }
-  return entries;
-}
-
 // A player with a long live queue.
 struct QueuedPlayer {
   QueuedPlayer() {
     registry.registerSource(std::make_shared<bench::InstantFiles>());
     QCoro::waitFor(controller.model().transact(
         [](QueueTransaction& t) {
-          return t.install(entriesOf(queued), QList<MediaItem>(queued), QList<PlayableSource>(queued), 0);
+          return t.install(bench::queueEntries(queued), QList<MediaItem>(queued), QList<PlayableSource>(queued), 0);
         },
         false));
   }

@@ -6,6 +6,7 @@
 
 #include "domain/library/media_source.h"
 #include "playback/playback_handler.h"
+#include "playback/queue_model.h"
 
 namespace pylo::bench {
 
@@ -77,5 +78,21 @@ class InstantFiles : public MediaSource, public InstantMediaSource {
     co_return ResolveResult(QUrl::fromLocalFile(track->ref));
   }
 };
+
+// A queue of `count` local songs, each with its own path, title and length.
+inline QList<QueueEntryPtr> queueEntries(int count) {
+  QList<QueueEntryPtr> entries;
+  entries.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    Track track;
+    track.id = QString("local:/music/%1.flac").arg(i);
+    track.sourceId = "local";
+    track.ref = QString("/music/%1.flac").arg(i);
+    track.title = QString("Song %1").arg(i);
+    track.durationMs = 200000;
+    entries.append(makeEntry(makeTrack(track)));
+  }
+  return entries;
+}
 
 }  // namespace pylo::bench
