@@ -45,6 +45,7 @@ AppScope {
         property int nowOpened: 0
         property int popped: 0
         property int queueOpened: 0
+        property string screen: "home"
         function openNow() { nowOpened++ }
         function pop() { popped++ }
         function openQueue() { queueOpened++ }
@@ -215,6 +216,12 @@ TEST_F(NowPlayingScreens, TheDesktopBarShowsTheSongAndOpensTheQueue) {
   QObject* nav = root->property("nav").value<QObject*>();
   QMetaObject::invokeMethod(item("barQueue"), "activate");
   EXPECT_EQ(nav->property("queueOpened").toInt(), 1);
+  nav->setProperty("screen", QStringLiteral("queue"));
+  EXPECT_TRUE(item("barQueue")->property("queueOnTop").toBool()) << "lit while the queue page is on top";
+  QMetaObject::invokeMethod(item("barQueue"), "activate");
+  EXPECT_EQ(nav->property("popped").toInt(), 1) << "and a click closes it";
+  EXPECT_EQ(nav->property("queueOpened").toInt(), 1);
+  nav->setProperty("screen", QStringLiteral("home"));
   QMetaObject::invokeMethod(item("barNowTile"), "activate");
   EXPECT_EQ(nav->property("nowOpened").toInt(), 1);
   QMetaObject::invokeMethod(item("barPrevious"), "activate");

@@ -304,11 +304,20 @@ Item {
                     objectName: "barQueue"
                     size: 36
                     iconSize: 18
-                    circleFill: "transparent"
+                    // Lit while the queue page is on top; a click then closes it.
+                    readonly property bool queueOnTop: root.nav !== null && root.nav.screen === "queue"
+                    circleFill: queueOnTop ? root.paint.fill10 : "transparent"
                     icon: "glyphs/queue_music.svg"
-                    ink: root.paint.ops.dim(0.6)
+                    ink: queueOnTop ? PyloContext.accentGlyph : root.paint.ops.dim(0.6)
                     label: KitTexts.revision, KitTexts.text("npUpNext")
-                    onTapped: if (root.nav) root.nav.openQueue()
+                    onTapped: {
+                        if (!root.nav)
+                            return
+                        if (queueOnTop)
+                            root.nav.pop()
+                        else
+                            root.nav.openQueue()
+                    }
                 }
             }
         }
