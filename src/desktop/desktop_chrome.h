@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
+#include "state/nav/frame_measures.h"
+
 namespace pylo {
 
 class DesktopShell;
@@ -34,7 +36,6 @@ class DesktopChrome : public QObject {
   void requestSettings() { emit settingsRequested(); }
 
   // The width a reading page gets of the width there is.
-  static constexpr double readingMaxWidth = 720;
   Q_INVOKABLE static double readingWidth(double available);
   // How far floating overlays stay from the bottom: a little on a desktop layout, else clear
   // of the mini player.

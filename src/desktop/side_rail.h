@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "desktop/close_notice.h"
+#include "state/nav/frame_measures.h"
 
 namespace pylo {
 
@@ -41,9 +42,7 @@ struct RailItem {
   bool operator==(const RailItem&) const = default;
 };
 
-// The rail's two widths.
-inline constexpr double railWideWidth = 220;
-inline constexpr double railNarrowWidth = 72;
+// The rail's two widths (`railWideWidth`, `railNarrowWidth`).
 double railWidth(bool expanded);
 
 // The rail place the current tab shows: the topmost page of its stack that is the settings

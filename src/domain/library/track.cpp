@@ -29,6 +29,10 @@ ArtGradient forKey(const QString& key) {
 
 namespace {
 
+// How often a member's text repeats over a library's songs; texts that often repeat are kept
+// once when the reader has shared texts.
+enum class Repeats { rarely, often };
+
 // Reads one member by the rules of its kind; a present value of the wrong kind is a type
 // error naming the key.
 class Reader {
@@ -37,49 +41,27 @@ class Reader {
 
   const std::optional<StoredValueError>& error() const { return error_; }
 
-  QString requiredText(std::string_view key) {
+  QString requiredText(std::string_view key, Repeats repeats = Repeats::rarely) {
     const json::value* v = map_.if_contains(key);
     if (!v || !v->is_string()) {
       fail(key);
       return {};
     }
-    return jsonText(v->get_string());
+    return textOf(v->get_string(), repeats);
   }
 
-  std::optional<QString> optionalText(std::string_view key) {
+  std::optional<QString> optionalText(std::string_view key, Repeats repeats = Repeats::rarely) {
     const json::value* v = map_.if_contains(key);
     if (!v) return std::nullopt;
     if (!v->is_string()) {
       fail(key);
       return std::nullopt;
     }
-    return jsonText(v->get_string());
+    return textOf(v->get_string(), repeats);
   }
 
-  QString text(std::string_view key) { return optionalText(key).value_or(QString()); }
-
-  // A text that many songs may share: kept once when the reader has shared texts.
-  std::optional<QString> optionalShared(std::string_view key) {
-    if (!shared_) return optionalText(key);
-    const json::value* v = map_.if_contains(key);
-    if (!v) return std::nullopt;
-    if (!v->is_string()) {
-      fail(key);
-      return std::nullopt;
-    }
-    const json::string& s = v->get_string();
-    return shared_->fromUtf8(std::string_view(s.data(), s.size()));
-  }
-
-  QString shared(std::string_view key) { return optionalShared(key).value_or(QString()); }
-
-  QString requiredShared(std::string_view key) {
-    if (!shared_) return requiredText(key);
-    if (const json::value* v = map_.if_contains(key); !v || !v->is_string()) {
-      fail(key);
-      return {};
-    }
-    return shared(key);
+  QString text(std::string_view key, Repeats repeats = Repeats::rarely) {
+    return optionalText(key, repeats).value_or(QString());
   }
 
   std::optional<qint64> number(std::string_view key) {
@@ -107,6 +89,11 @@ class Reader {
   }
 
  private:
+  QString textOf(const json::string& s, Repeats repeats) {
+    if (repeats == Repeats::often && shared_) return shared_->fromUtf8(std::string_view(s.data(), s.size()));
+    return jsonText(s);
+  }
+
   void fail(std::string_view key) {
     if (!error_) error_ = StoredValueError::type(QString::fromUtf8(key.data(), qsizetype(key.size())));
   }
@@ -133,14 +120,14 @@ Expected<Track, StoredValueError> Track::read(const json::object& map, SharedTex
   Track t;
   t.id = in.requiredText("id");
   t.ref = in.requiredText("ref");
-  t.title = in.requiredShared("title");
-  t.sourceId = in.optionalShared("src").value_or(QStringLiteral("local"));
-  t.artist = in.shared("artist");
-  t.albumArtist = in.shared("aartist");
-  t.composer = in.shared("comp");
-  t.album = in.shared("album");
-  t.genre = in.shared("genre");
-  t.language = in.shared("lang");
+  t.title = in.requiredText("title", Repeats::often);
+  t.sourceId = in.optionalText("src", Repeats::often).value_or(QStringLiteral("local"));
+  t.artist = in.text("artist", Repeats::often);
+  t.albumArtist = in.text("aartist", Repeats::often);
+  t.composer = in.text("comp", Repeats::often);
+  t.album = in.text("album", Repeats::often);
+  t.genre = in.text("genre", Repeats::often);
+  t.language = in.text("lang", Repeats::often);
   if (const json::value* isrc = map.if_contains("isrc"); isrc && isrc->is_string()) t.isrc = jsonText(isrc->get_string());
   t.durationMs = in.number("dur").value_or(0);
   t.year = in.smallNumber("year");
@@ -148,7 +135,7 @@ Expected<Track, StoredValueError> Track::read(const json::object& map, SharedTex
   t.ta = in.number("ta");
   t.tb = in.number("tb");
   t.added = in.number("added").value_or(0);
-  t.artPath = in.optionalShared("art");
+  t.artPath = in.optionalText("art", Repeats::often);
   t.tagged = in.boolean("tagged").value_or(true);
   if (in.error()) return Unexpected{*in.error()};
   return t;

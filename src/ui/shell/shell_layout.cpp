@@ -11,7 +11,7 @@ ShellLayout ShellLayout::of(double windowWidth, AppScreen top) {
   layout.widthClass = widthClassFor(width);
   layout.desktop = layout.widthClass != WidthClass::compact;
   layout.wide = layout.widthClass == WidthClass::expanded && top != AppScreen::now;
-  layout.railWidth = !layout.desktop ? 0 : layout.wide ? wideRail : narrowRail;
+  layout.railWidth = !layout.desktop ? 0 : layout.wide ? railWideWidth : railNarrowWidth;
   layout.desktopBars = layout.desktop && top != AppScreen::now && top != AppScreen::dj;
   return layout;
 }
@@ -29,7 +29,7 @@ bool isReadingWidthScreen(AppScreen screen) {
 
 double pageWidthFor(AppScreen screen, bool desktop, double available) {
   const double width = std::isfinite(available) ? std::max(0.0, available) : 0.0;
-  return desktop && isReadingWidthScreen(screen) ? std::min(width, ShellLayout::readingWidth) : width;
+  return desktop && isReadingWidthScreen(screen) ? std::min(width, readingMaxWidth) : width;
 }
 
 }  // namespace pylo

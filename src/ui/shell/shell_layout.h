@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "state/nav/frame_measures.h"
 #include "state/nav/nav_entry.h"
 #include "ui/layout/breakpoints.h"
 
@@ -11,10 +12,6 @@ namespace pylo {
 // compact one, the rail's width and whether the desktop now-playing bar shows. A minimised
 // window (0 x 0, or sizes that are not numbers) counts as an empty compact window.
 struct ShellLayout {
-  static constexpr double narrowRail = 72;
-  static constexpr double wideRail = 220;
-  static constexpr double readingWidth = 720;
-
   WidthClass widthClass = WidthClass::compact;
   bool desktop = false;
   bool wide = false;
