@@ -28,21 +28,30 @@ class StartWithBrokenAccent : public AppStart {
 
 QObject* findNamed(QObject* root, const QString& name) { return root->findChild<QObject*>(name); }
 
-TEST(AppStartTest, AFailedStepShowsTheFailureScreenWhoseQuitEndsWithOne) {
-  QTemporaryDir data;
-  QTemporaryDir runtime;
+// The run's data and runtime folders, private to the test.
+void usePrivateFolders(const QTemporaryDir& data, const QTemporaryDir& runtime) {
   ASSERT_TRUE(data.isValid() && runtime.isValid());
   ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
   qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+}
+
+// The bare window the host shows, with the engine's screen objects; none if it did not load.
+QQuickWindow* loadAppWindow(QQmlApplicationEngine& engine, ScreenObjects& screens) {
+  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  screens.provideTo(engine);
+  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/AppWindow.qml")));
+  return engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+}
+
+TEST(AppStartTest, AFailedStepShowsTheFailureScreenWhoseQuitEndsWithOne) {
+  QTemporaryDir data;
+  QTemporaryDir runtime;
+  ASSERT_NO_FATAL_FAILURE(usePrivateFolders(data, runtime));
 
   QQmlApplicationEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   auto screens = std::make_unique<ScreenObjects>();
-  screens->provideTo(engine);
-  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/AppWindow.qml")));
-  ASSERT_FALSE(engine.rootObjects().isEmpty());
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  QQuickWindow* window = loadAppWindow(engine, *screens);
   ASSERT_TRUE(window);
   ChannelRegistry channels;
   auto* start = new StartWithBrokenAccent(engine, window, channels.app(), std::move(screens));
@@ -67,10 +76,7 @@ TEST(AppStartTest, AFailedStepShowsTheFailureScreenWhoseQuitEndsWithOne) {
 class WindowPlaceRuns : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(data.isValid() && runtime.isValid());
-    ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ASSERT_NO_FATAL_FAILURE(usePrivateFolders(data, runtime));
   }
 
   // One run up to its root screen; `during` acts on its window.
@@ -78,12 +84,8 @@ class WindowPlaceRuns : public ::testing::Test {
     // Outlives the engine, which owns the start-up.
     ChannelRegistry channels;
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     auto screens = std::make_unique<ScreenObjects>();
-    screens->provideTo(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/AppWindow.qml")));
-    ASSERT_FALSE(engine.rootObjects().isEmpty());
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    QQuickWindow* window = loadAppWindow(engine, *screens);
     ASSERT_TRUE(window);
     window->show();
     auto* start = new AppStart(engine, window, channels.app(), std::move(screens));
