@@ -65,15 +65,21 @@ class RootShellScreen : public testing::Test {
     collect(stack, pages);
     return pages;
   }
+  // A page is an item given its navigation and its entry; nothing inside a page is one.
   static void collect(QQuickItem* at, QList<QQuickItem*>& pages) {
     for (QQuickItem* child : at->childItems()) {
-      if (child->objectName() == QLatin1String("plainPage")) pages.append(child);
-      collect(child, pages);
+      if (child->property("nav").value<QObject*>() && child->property("entry").value<QObject*>())
+        pages.append(child);
+      else
+        collect(child, pages);
     }
   }
   QString titleOf(QQuickItem* page) const {
     QQuickItem* title = findItem(page, QStringLiteral("plainPageTitle"));
     return title ? title->property("text").toString() : QString();
+  }
+  static QString screenOf(QQuickItem* page) {
+    return page->property("entry").value<QObject*>()->property("screen").toString();
   }
   NavController& nav() const { return services->nav(); }
 
@@ -135,8 +141,8 @@ TEST_F(RootShellScreen, TabsAndPagesKeepOneTreeAcrossTheBreakpoint) {
   nav().openAlbum(QStringLiteral("Blue"));
   const QList<QQuickItem*> pages = pagesOf(QStringLiteral("library"));
   ASSERT_EQ(pages.size(), 2);
-  EXPECT_EQ(titleOf(pages[0]), QStringLiteral("Library"));
-  EXPECT_EQ(titleOf(pages[1]), QStringLiteral("Blue"));
+  EXPECT_EQ(screenOf(pages[0]), QStringLiteral("library"));
+  EXPECT_EQ(screenOf(pages[1]), QStringLiteral("album"));
   QQuickItem* block = item(QStringLiteral("shellPages"));
 
   ASSERT_TRUE(QTest::qWaitFor([&pages, this] { return shows(pages[1]); }, 5000));
