@@ -20,6 +20,8 @@
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "ui/folders/non_music_dialog.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/motion/pylo_haptics.h"
 #include "ui/shell/shell_prompts_screen.h"
@@ -61,6 +63,7 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
       host_(processHost()),
       screens_(std::move(screens)) {
   DesktopChrome::provide(engine_, chrome_);
+  EngineObjects::provide<FolderChooser>(engine_, folderChooser_);
 }
 
 AppStart::~AppStart() = default;
@@ -228,6 +231,13 @@ void AppStart::startPrompts(QObject* root) {
       *preferences_, services_->systemNotices(),
       kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
   prompts_->attachPlayer(services_->player());
+  ToastQueue* toasts = &screens_->toasts;
+  nonMusicQuestion_ = std::make_unique<NonMusicQuestion>(
+      services_->settings(), services_->library(), services_->nav(),
+      NonMusicAsking{[shell] { return !shell.isNull(); }, nonMusicDialog(engine_, screens_->sheets),
+                     [toasts](const QString& message) { toasts->show(message); }});
+  NonMusicQuestion* nonMusic = nonMusicQuestion_.get();
+  prompts_->oneTimeQuestions.insert(prompts_->oneTimeQuestions.begin(), [nonMusic] { return nonMusic->step(); });
   prompts_->start();
   screens_->toastChrome.followPlatformAccessibility();
   if (window_) {

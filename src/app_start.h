@@ -10,11 +10,14 @@
 
 #include "core/startup/startup_sequence.h"
 #include "core/storage/preferences.h"
+#include "core/system/portal_folder_chooser.h"
 #include "core/system/settings_portal.h"
 #include "core/termination_watch.h"
 #include "desktop/desktop_chrome.h"
+#include "desktop/folder_dialog_chooser.h"
 #include "data/library/folder_access.h"
 #include "state/wiring/app_services.h"
+#include "ui/folders/non_music_question.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/resume_watch.h"
 #include "ui/shell/screen_objects.h"
@@ -87,6 +90,10 @@ class AppStart : public QObject, public StartupPlan {
   std::unique_ptr<PyloApp> app_;
   std::unique_ptr<ResumeWatch> resumeWatch_;
   std::unique_ptr<ShellPrompts> prompts_;
+  std::unique_ptr<NonMusicQuestion> nonMusicQuestion_;
+  // The folders page's chooser: the portal's where it answers, else Qt's dialog.
+  FolderDialogChooser folderDialog_;
+  PortalFolderChooser folderChooser_{&folderDialog_};
   QQmlComponent* rootScreen_ = nullptr;
   StartupFailureScreen* failure_ = nullptr;
   std::optional<QCoro::Task<>> running_;

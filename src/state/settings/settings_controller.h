@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <optional>
+
+#include <qcoro/qcorotask.h>
 
 #include "core/theme/colour.h"
 
@@ -19,6 +22,16 @@ class SettingsController : public QObject {
 
   // A fresh install that never scanned hides non-music folders from the start.
   void settleNonMusicDefault();
+  // Non-music hiding. The library re-reads these when its folder filter is refreshed.
+  std::optional<bool> hideNonMusic() const;
+  QCoro::Task<> setHideNonMusic(bool value);
+  // A whole area comes back: it joins "nonMusicShown" and the removed or excluded folders it
+  // covers leave those lists.
+  QCoro::Task<> showNonMusic(QString area);
+  // One folder comes back on its own: it joins "nonMusicShownAlone" and leaves the removed
+  // and excluded lists.
+  QCoro::Task<> showNonMusicFolder(QString folder);
+
   // A section remembered by its title (in whatever language) is kept by its id instead.
   void settleSettingsSection();
 

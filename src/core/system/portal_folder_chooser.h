@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariantMap>
+#include <optional>
+#include <utility>
+
+#include "core/system/folder_chooser.h"
+
+namespace pylo {
+
+// The file chooser of the desktop portal, asked for one folder. Where no portal answers, the
+// fallback chooser is asked instead.
+class PortalFolderChooser : public FolderChooser {
+ public:
+  explicit PortalFolderChooser(FolderChooser* fallback, QDBusConnection bus = QDBusConnection::sessionBus());
+
+  QCoro::Task<QString> chooseFolder() override;
+
+  // The local path of the first "file:" address of a response's results; empty for any other.
+  static QString folderOfResults(const QVariantMap& results);
+
+ private:
+  FolderChooser* fallback_;
+  QDBusConnection bus_;
+  int requests_ = 0;
+};
+
+// One request object of the portal, heard until it answers.
+class PortalRequest : public QObject {
+  Q_OBJECT
+ public:
+  PortalRequest(QDBusConnection bus, QString path);
+  ~PortalRequest() override;
+  // Listens on another path (a portal that did not follow the handle token).
+  void moveTo(const QString& path);
+  // The answer heard so far, kept for a caller that starts waiting later.
+  const std::optional<std::pair<uint, QVariantMap>>& answer() const { return answer_; }
+
+ signals:
+  void answered(uint code, const QVariantMap& results);
+
+ private slots:
+  void response(uint code, const QVariantMap& results);
+
+ private:
+  bool listen(const QString& path);
+  void stop();
+
+  QDBusConnection bus_;
+  QString path_;
+  std::optional<std::pair<uint, QVariantMap>> answer_;
+};
+
+}  // namespace pylo
