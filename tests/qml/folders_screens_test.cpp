@@ -13,6 +13,7 @@
 #include "support/async.h"
 #include "support/fake_folder_chooser.h"
 #include "support/quick_items.h"
+#include "ui/folders/non_music_dialog.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
@@ -123,6 +124,37 @@ TEST_F(FoldersScreensTest, TheNonMusicDialogLoads) {
   std::unique_ptr<QObject> dialog(component.create());
   ASSERT_TRUE(dialog) << component.errorString().toStdString();
 }
+
+struct DialogEnd {
+  const char* name;
+  bool dismissed;
+  bool hide;
+  std::optional<bool> answer;
+};
+
+class NonMusicDialogAnswers : public FoldersScreensTest, public testing::WithParamInterface<DialogEnd> {};
+
+TEST_P(NonMusicDialogAnswers, AreWhatTheDialogClosedWith) {
+  const auto ask = nonMusicDialog(engine, screens.sheets);
+  auto answer = std::make_shared<std::optional<std::optional<bool>>>();
+  auto asking = [](auto ask, auto answer) -> QCoro::Task<> {
+    *answer = co_await ask({{NonMusicKind::recordings, u"Recordings"_s, 3}});
+  }(ask, answer);
+  ASSERT_TRUE(test::spinUntil([this] { return screens.sheets.top() != 0; }));
+  const int id = screens.sheets.top();
+  EXPECT_EQ(screens.sheets.propertiesOf(id).value(u"rows"_s).toList().first().toMap().value(u"count"_s), u"3 songs"_s);
+  if (GetParam().dismissed)
+    screens.sheets.dismiss(id);
+  else
+    screens.sheets.close(id, GetParam().hide);
+  ASSERT_TRUE(test::spinUntil([answer] { return answer->has_value(); }));
+  EXPECT_EQ(**answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, NonMusicDialogAnswers,
+                         testing::Values(DialogEnd{"hide", false, true, true}, DialogEnd{"keep", false, false, false},
+                                         DialogEnd{"dismissed", true, false, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pylo
