@@ -97,7 +97,13 @@ QString FilterSheetState::noMatchLine() const {
 int FilterSheetState::songCount() const {
   // The streaming service's songs would count here with `includeStreaming`; this build has none.
   Q_UNUSED(includeStreaming_);
-  return view_.sourceShown(ownSource) ? int(library_.songsFor(view_).size()) : 0;
+  const QString stamp =
+      viewStamp(view_, library_.tracks().size(), library_.revision(), library_.externalChanges());
+  if (stamp != countStamp_) {
+    countStamp_ = stamp;
+    count_ = view_.sourceShown(ownSource) ? int(library_.songsFor(view_).size()) : 0;
+  }
+  return count_;
 }
 
 QString FilterSheetState::showSongsLabel() const { return L::of().icuShowSongs(songCount()); }

@@ -120,6 +120,9 @@ class FilterSheetState : public QObject {
   FilterRowsModel artists_;
   qint64 rowsRevision_ = -1;
   QString rowsQuery_;
+  // The count on the button, held for the view's stamp: scan ticks do not filter again.
+  mutable QString countStamp_;
+  mutable int count_ = 0;
 };
 
 }  // namespace pylo
