@@ -114,8 +114,6 @@ void FilterSheetState::cycleArtist(const QString& name) { library_.cycleFilter(v
 
 void FilterSheetState::cycleTag(const QString& tag) { library_.cycleFilter(view_.tag, tag); }
 
-void FilterSheetState::cycleStorage(const QString& key) { library_.cycleFilter(view_.storage, key); }
-
 void FilterSheetState::toggleSection(const QString& section) {
   if (section == u"albums") albumsOpen_ = !albumsOpen_;
   else if (section == u"artists") artistsOpen_ = !artistsOpen_;

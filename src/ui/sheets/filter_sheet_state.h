@@ -26,7 +26,8 @@ struct FilterSheetAsking {
 
 // What the filter sheet shows and does over one song view: its sections with their counts
 // under the search, the saved filters, the count on the closing button, and every change
-// through the library, which tells the sheet and the list behind it alike.
+// through the library, which tells the sheet and the list behind it alike. The storage
+// section needs a signed-in user, and this build has no sign-in: it is left out.
 class FilterSheetState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -49,8 +50,6 @@ class FilterSheetState : public QObject {
   Q_PROPERTY(QString tagsActive READ tagsActive NOTIFY filtersChanged)
   Q_PROPERTY(QStringList savedFilters READ savedFilters NOTIFY filtersChanged)
   Q_PROPERTY(bool filterActive READ filterActive NOTIFY filtersChanged)
-  // The storage rows need a signed-in user; this build has no sign-in.
-  Q_PROPERTY(bool storageShown READ storageShown CONSTANT)
   Q_PROPERTY(QString noMatchLine READ noMatchLine NOTIFY filtersChanged)
   Q_PROPERTY(int songCount READ songCount NOTIFY filtersChanged)
   Q_PROPERTY(QString showSongsLabel READ showSongsLabel NOTIFY filtersChanged)
@@ -77,7 +76,6 @@ class FilterSheetState : public QObject {
   QString tagsActive() const { return activeText(view_.tag); }
   QStringList savedFilters() const;
   bool filterActive() const { return view_.filterActive(); }
-  bool storageShown() const { return false; }
   QString noMatchLine() const;
   int songCount() const;
   QString showSongsLabel() const;
@@ -85,7 +83,6 @@ class FilterSheetState : public QObject {
   Q_INVOKABLE void cycleAlbum(const QString& name);
   Q_INVOKABLE void cycleArtist(const QString& name);
   Q_INVOKABLE void cycleTag(const QString& tag);
-  Q_INVOKABLE void cycleStorage(const QString& key);
   // "albums", "artists" or "tags".
   Q_INVOKABLE void toggleSection(const QString& section);
   Q_INVOKABLE void applySaved(const QString& name);

@@ -92,7 +92,6 @@ TEST_F(FilterSheetTest, AFreshSheetShowsEveryGroupCountedAndOnlyTheTagsOpen) {
   EXPECT_EQ(state->albumsTitle(), u"Albums (3)"_s);
   EXPECT_EQ(state->artistsTitle(), u"Artists (3)"_s);
   EXPECT_EQ(state->tagsTitle(), u"Tags ("_s + QString::number(tags.allTags().size()) + u')');
-  EXPECT_FALSE(state->storageShown()) << "signed out";
   EXPECT_EQ(state->showSongsLabel(), u"Show 4 songs"_s);
 }
 
@@ -184,7 +183,7 @@ TEST_F(FilterSheetTest, ANameConfirmedAfterTheSheetClosedIsSavedWithoutAToast) {
 TEST_F(FilterSheetTest, ResetClearsEveryMapSourceAndStorageToo) {
   state->cycleAlbum(u"Blue"_s);
   state->cycleTag(tags.allTags().first());
-  state->cycleStorage(u"cloud"_s);
+  library.cycleFilter(library.libraryView().storage, u"cloud"_s);
   library.libraryView().source.set(u"pylo"_s, FilterMode::hide);
   state->reset();
   const SongView& view = library.libraryView();
