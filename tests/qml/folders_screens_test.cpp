@@ -1,4 +1,7 @@
 #include <QQmlComponent>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -8,9 +11,11 @@
 
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
+#include "state/library/library_controller.h"
 #include "state/library/song_marks_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
+#include "support/audio_fixtures.h"
 #include "support/fake_folder_chooser.h"
 #include "support/quick_items.h"
 #include "ui/folders/non_music_dialog.h"
@@ -34,13 +39,17 @@ class FoldersScreensTest : public testing::Test {
     engine.addImportPath(u"qrc:/qt/qml"_s);
     screens.provideTo(engine);
     EngineObjects::provide<FolderChooser>(engine, chooser);
+    prepare();
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
     inputs.audioOutput = u"null"_s;
+    inputs.supportFolder = support.path();
     services = test::await(AppServices::bootstrap(std::move(inputs)));
     ASSERT_TRUE(services);
     app = std::make_unique<PyloApp>(*services);
   }
   void TearDown() override { window.reset(); }
+  // What the preferences hold before the container is made.
+  virtual void prepare() {}
 
   void show(const char* page, const char* properties = "") {
     QQmlComponent component(&engine);
@@ -56,6 +65,7 @@ class FoldersScreensTest : public testing::Test {
   }
   QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
 
+  QTemporaryDir support;
   Preferences preferences;
   ScreenObjects screens;
   QQmlEngine engine;
@@ -89,6 +99,37 @@ TEST_F(FoldersScreensTest, AListedFolderHasItsRowAndTheSwitchShows) {
   EXPECT_FALSE(item(u"noFolderYet"_s)->isVisible());
   EXPECT_TRUE(item(u"hideNonMusicRow"_s)->isVisible());
   EXPECT_EQ(findItem(row, u"removeFolder"_s)->property("label").toString(), u"Remove folder"_s);
+}
+
+// A library with a Recordings area of two folders, hidden.
+class HiddenAreaScreenTest : public FoldersScreensTest {
+ protected:
+  void prepare() override {
+    for (const char* name : {"a/song.wav", "Recordings/2021/memo.wav", "Recordings/2022/call.wav"}) {
+      const QString path = music.filePath(QString::fromLatin1(name));
+      QDir().mkpath(QFileInfo(path).absolutePath());
+      ASSERT_TRUE(test::makeTone(path, test::ToneSpec{0.2}));
+    }
+    test::await(preferences.setStringList(u"musicFolders"_s, {music.path()}));
+    test::await(preferences.setBool(u"hideNonMusic"_s, true));
+  }
+  QTemporaryDir music;
+};
+
+TEST_F(HiddenAreaScreenTest, AFolderOfAnOpenedAreaComesBackFromItsLine) {
+  services->startLibraryInit();
+  ASSERT_TRUE(test::spinUntil([this] { return services->libraryLoaded().isComplete(); }, 60000));
+  ASSERT_EQ(services->library().tracks().size(), 1);
+  show("FoldersScreen");
+  QQuickItem* area = item(u"hiddenArea"_s);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(findItem(area, u"hiddenFolder"_s), nullptr) << "closed at first";
+  QMetaObject::invokeMethod(findItem(area, u"eachFolder"_s), "activate");
+  QQuickItem* line = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] { return (line = item(u"hiddenFolder"_s)) != nullptr; }));
+  QMetaObject::invokeMethod(line, "activate");
+  EXPECT_EQ(services->settingsStore()->nonMusicShownAlone(), QStringList{music.filePath(u"Recordings/2021"_s)});
+  EXPECT_EQ(services->library().tracks().size(), 2);
 }
 
 TEST_F(FoldersScreensTest, TheFilterSheetCountsTheLibrary) {

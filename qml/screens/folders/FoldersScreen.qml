@@ -325,6 +325,7 @@ Rectangle {
                         model: area.modelData.expanded ? area.modelData.folders : []
                         delegate: Pressable {
                             id: folderLine
+                            objectName: "hiddenFolder"
                             required property var modelData
                             required property int index
                             Layout.fillWidth: true
