@@ -1,0 +1,93 @@
+#include "ui/library/library_views.h"
+
+#include <QQmlEngine>
+
+#include "core/startup/host.h"
+#include "playback/player_controller.h"
+#include "state/library/library_controller.h"
+#include "state/library/music_folders_controller.h"
+#include "state/library/selection_controller.h"
+#include "state/nav/nav_controller.h"
+#include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/kit_texts.h"
+
+namespace pylo {
+
+namespace {
+
+// The place of the songs list, kept for the run by the engine that shows it.
+class SongsPlace : public QObject {
+ public:
+  using QObject::QObject;
+  static SongsPlace& of(QQmlEngine& engine) {
+    if (auto* place = engine.findChild<SongsPlace*>(QStringLiteral("library.songs"), Qt::FindDirectChildrenOnly))
+      return *place;
+    auto* place = new SongsPlace(&engine);
+    place->setObjectName(QStringLiteral("library.songs"));
+    return *place;
+  }
+  double y = 0;
+};
+
+template <class T>
+void followCatalogue(QQmlEngine& engine, T* target) {
+  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
+    QObject::connect(texts, &KitTexts::catalogueChanged, target, &T::catalogueReplaced);
+}
+
+}  // namespace
+
+SongsView::SongsView(QQuickItem* parent) : ServicesItem(parent) {}
+SongsView::~SongsView() = default;
+
+void SongsView::bind(AppServices& services, QQmlEngine& engine) {
+  PlayerController& player = services.player();
+  LibraryController& library = services.library();
+  NavController& nav = services.nav();
+  MusicFoldersController& folders = services.musicFolders();
+  LibrarySongsModel::PlayerLook look;
+  look.currentId = [&player] {
+    const TrackPtr track = player.currentTrack();
+    return track ? track->id : QString();
+  };
+  look.songPlaying = [&player] { return player.songPlaying(); };
+  SongsTabState::Hooks hooks;
+  hooks.play = [&player](TrackList songs, int index) { player.playFromTracks(std::move(songs), index); };
+  hooks.openFolders = [&nav] { nav.openUtil(AppScreen::folders); };
+  hooks.grantAccess = [&folders] { folders.grantAccess(); };
+  hooks.rescan = [&library] { library.rescan(); };
+  state_ = std::make_unique<SongsTabState>(library, services.selection(), std::move(look), std::move(hooks),
+                                           processHost().pickedFolders);
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  LibrarySongsModel* rows = state_->rows();
+  connect(&player, &PlayerController::changed, rows, &LibrarySongsModel::playerChanged);
+  connect(&player, &PlayerController::playingChanged, rows, &LibrarySongsModel::playerChanged);
+  followCatalogue(engine, state_.get());
+  SongsPlace& place = SongsPlace::of(engine);
+  state_->setPlace(place.y);
+  connect(state_.get(), &SongsTabState::placeChanged, &place, [&place, state = state_.get()] { place.y = state->place(); });
+  emit songsChanged();
+}
+
+SortView::SortView(QQuickItem* parent) : ServicesItem(parent) {}
+SortView::~SortView() = default;
+
+void SortView::bind(AppServices& services, QQmlEngine& engine) {
+  choices_ = std::make_unique<SortChoices>(services.library(), SortChoices::kindOf(kind_), view_);
+  QQmlEngine::setObjectOwnership(choices_.get(), QQmlEngine::CppOwnership);
+  followCatalogue(engine, choices_.get());
+  emit choicesChanged();
+}
+
+FilterMenuView::FilterMenuView(QQuickItem* parent) : ServicesItem(parent) {}
+FilterMenuView::~FilterMenuView() = default;
+
+void FilterMenuView::bind(AppServices& services, QQmlEngine&) {
+  menu_ = std::make_unique<FilterMenuState>(services.library(), services.stores().tags->allTags());
+  QQmlEngine::setObjectOwnership(menu_.get(), QQmlEngine::CppOwnership);
+  emit menuChanged();
+}
+
+}  // namespace pylo
