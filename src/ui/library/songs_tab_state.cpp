@@ -122,6 +122,8 @@ void SongsTabState::toggleGroup(int row) {
   library_.toggleGroupCollapsed(title);
 }
 
+QString SongsTabState::songCount(int count) const { return L::of().countSongs(count); }
+
 void SongsTabState::resetFilters() { library_.resetFilters(); }
 
 void SongsTabState::openFolders() {

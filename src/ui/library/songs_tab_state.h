@@ -73,6 +73,8 @@ class SongsTabState : public QObject {
   // A long press starts a library selection with the song (not while one is open).
   Q_INVOKABLE void longPress(int row);
   Q_INVOKABLE void toggleGroup(int row);
+  // "1 song", "12 songs": a group header's count.
+  Q_INVOKABLE QString songCount(int count) const;
   Q_INVOKABLE void resetFilters();
   Q_INVOKABLE void openFolders();
   Q_INVOKABLE void grantAccess();

@@ -1,0 +1,49 @@
+import QtQuick
+import Pylo
+import Pylo.Ui
+
+// The songs tab's first row: how many songs show, the filter link and the sort link. Each
+// link opens its sheet in a compact window and a drop-down menu in a desktop one.
+ToolbarStrip {
+    id: root
+    objectName: "songsToolbar"
+
+    property SongsTabState songs: null
+
+    label: songs ? songs.countLabel : ""
+
+    MenuLink {
+        objectName: "songsFilterLink"
+        icon: "\u2a52"
+        text: root.songs && root.songs.filterActive ? (KitTexts.revision, KitTexts.text("libFiltered"))
+                                                    : (KitTexts.revision, KitTexts.text("libFilter"))
+        active: root.songs !== null && root.songs.filterActive
+        menu: filterMenu
+        onCompactTapped: SheetStack.showPyloSheet(filterSheet)
+    }
+    MenuLink {
+        objectName: "songsSortLink"
+        text: root.songs ? root.songs.sortLabel : ""
+        active: true
+        chevron: true
+        menu: sortMenu
+        onCompactTapped: SheetStack.showPyloSheet(sortSheet)
+    }
+
+    Component {
+        id: filterMenu
+        SongsFilterMenu { filterSheet: filterSheet }
+    }
+    Component {
+        id: sortMenu
+        SortMenu { kind: "songs" }
+    }
+    Component {
+        id: filterSheet
+        FilterSheet { view: "library" }
+    }
+    Component {
+        id: sortSheet
+        SortSheet { kind: "songs"; view: "library" }
+    }
+}

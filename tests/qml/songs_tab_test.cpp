@@ -1,0 +1,175 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/startup/host.h"
+#include "core/startup/startup_log.h"
+#include "core/storage/preferences.h"
+#include "core/text/shared_words.h"
+#include "l10n/lookup.h"
+#include "playback/player_controller.h"
+#include "state/library/library_controller.h"
+#include "state/library/selection_controller.h"
+#include "state/wiring/app_services.h"
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+#include "support/quick_items.h"
+#include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::findItem;
+
+constexpr int loadLimitMs = 60000;
+
+// The songs tab in a real (offscreen) window below the app's scope, over a real container
+// whose library read three short songs from a folder of the test's making.
+class SongsTabTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    music = new QTemporaryDir;
+    for (const char* name : {"alpha.wav", "bravo.wav", "charlie.wav"})
+      ASSERT_TRUE(test::makeTone(music->filePath(QString::fromLatin1(name)), test::ToneSpec{0.3}));
+  }
+  static void TearDownTestSuite() {
+    delete music;
+    music = nullptr;
+  }
+
+  void SetUp() override {
+    StartupLog::begin(u"test"_s, std::nullopt);
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    screens.provideTo(engine);
+    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
+    test::await(preferences.setBool(u"onboardingDone"_s, true));
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
+    inputs.supportFolder = support.path();
+    inputs.audioOutput = u"null"_s;
+    services = test::await(AppServices::bootstrap(std::move(inputs)));
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
+    ASSERT_EQ(library().tracks().size(), 3);
+    app = std::make_unique<PyloApp>(*services);
+  }
+  void TearDown() override {
+    window.reset();
+    installSharedWords(lookupL(u"en"));
+  }
+
+  LibraryController& library() { return services->library(); }
+
+  // A library screen stand-in that notes the selection menus asked of it.
+  void show(int width) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
+                                 "Window { id: w; required property PyloApp app; width: ") +
+                          QByteArray::number(width) +
+                          "; height: 800; visible: true\n"
+                          "  AppScope { anchors.fill: parent; app: w.app\n"
+                          "    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
+                          "      function showSelectionMenu(item, x, y, trackId) { menus = menus.concat([trackId]) }\n"
+                          "      SongsTab { objectName: 'page'; anchors.fill: parent; screen: screen } } } }",
+                      QUrl());
+    window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  QQuickItem* waitFor(const QString& name) {
+    QQuickItem* found = nullptr;
+    test::spinUntil([&] { return (found = item(name)) != nullptr && found->isVisible(); });
+    return found;
+  }
+  // The song row of a list row.
+  QQuickItem* trackRow(int row) {
+    QQuickItem* holder = waitFor(u"songsRow"_s + QString::number(row));
+    return holder ? findItem(holder, u"trackRow"_s) : nullptr;
+  }
+
+  static inline QTemporaryDir* music = nullptr;
+  QTemporaryDir support;
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
+  std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(SongsTabTest, TheDesktopListHasTheToolbarTheHeaderAndTheSongs) {
+  show(1280);
+  QQuickItem* list = waitFor(u"songsList"_s);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return list->property("count").toInt() == 5; }));
+  QQuickItem* label = waitFor(u"toolbarStripLabel"_s);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->property("text").toString(), "3 songs");
+  QQuickItem* row = trackRow(2);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->property("title").toString(), library().sortedSongs().at(0)->title);
+  EXPECT_TRUE(row->property("tableLayout").toBool());
+  EXPECT_FALSE(row->property("queueSwipe").toBool());
+}
+
+TEST_F(SongsTabTest, AHeadClickTurnsTheSortAndTheToolbarSaysSo) {
+  show(1280);
+  QQuickItem* head = waitFor(u"songsHead_title"_s);
+  ASSERT_NE(head, nullptr);
+  QMetaObject::invokeMethod(head, "activate");
+  EXPECT_TRUE(library().sortDesc());
+  QQuickItem* artist = waitFor(u"songsHead_artist"_s);
+  ASSERT_NE(artist, nullptr);
+  QMetaObject::invokeMethod(artist, "activate");
+  EXPECT_EQ(library().sortKey(), SortKey::artist);
+  EXPECT_FALSE(library().sortDesc());
+}
+
+TEST_F(SongsTabTest, ATapPlaysFromTheSongAndARightClickWhileSelectingAsksTheScreensMenu) {
+  show(1280);
+  QQuickItem* row = trackRow(3);
+  ASSERT_NE(row, nullptr);
+  QMetaObject::invokeMethod(row, "tapped", Q_ARG(int, int(Qt::NoModifier)));
+  PlayerController& player = services->player();
+  ASSERT_TRUE(test::spinUntil([&] { return player.queue().size() == 3; }));
+  EXPECT_EQ(player.currentTrack()->id, library().sortedSongs().at(1)->id);
+
+  QMetaObject::invokeMethod(row, "tapped", Q_ARG(int, int(Qt::ControlModifier)));
+  EXPECT_TRUE(services->selection().ownedBy(u"library"_s));
+  EXPECT_TRUE(test::spinUntil([&] { return row->property("selected").toBool(); }));
+  EXPECT_TRUE(row->property("selecting").toBool());
+  EXPECT_FALSE(row->property("current").toBool()) << "ticks, not the playing mark, while selecting";
+  QMetaObject::invokeMethod(row, "contextRequested", Q_ARG(qreal, 10), Q_ARG(qreal, 10));
+  EXPECT_EQ(item(u"screen"_s)->property("menus").toStringList(), QStringList{library().sortedSongs().at(1)->id});
+}
+
+TEST_F(SongsTabTest, TheDesktopSortLinkOpensTheMenuWhoseEntriesSort) {
+  show(1280);
+  QQuickItem* link = waitFor(u"songsSortLink"_s);
+  ASSERT_NE(link, nullptr);
+  QMetaObject::invokeMethod(link, "open");
+  QObject* menu = link->property("shown").value<QObject*>();
+  ASSERT_NE(menu, nullptr);
+  QQuickItem* byArtist = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, byArtist), Q_ARG(int, 1));
+    return byArtist != nullptr && byArtist->objectName() == u"sortMenuKey1"_s;
+  }));
+  QMetaObject::invokeMethod(byArtist, "triggered");
+  EXPECT_EQ(library().sortKey(), SortKey::artist);
+  EXPECT_EQ(preferences.getString(u"sortKey"_s).value_or(QString()), "artist");
+}
+
+}  // namespace
+}  // namespace pylo
