@@ -42,6 +42,15 @@ Item {
         if (root.shown !== null) root.shown.popup(root, 0, root.height)
     }
 
+    // A closed menu goes once its closing has run; the next opening builds it anew.
+    Connections {
+        target: root.shown
+        function onClosed() {
+            const closed = root.shown
+            Qt.callLater(() => { if (closed && root.shown === closed && !closed.visible) { root.shown = null; closed.destroy() } })
+        }
+    }
+
     ToolbarLink {
         id: link
         objectName: "menuLinkButton"

@@ -79,7 +79,8 @@ class SongsTabTest : public testing::Test {
                           "  AppScope { anchors.fill: parent; app: w.app\n"
                           "    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
                           "      function showSelectionMenu(item, x, y, trackId) { menus = menus.concat([trackId]) }\n"
-                          "      SongsTab { objectName: 'page'; anchors.fill: parent; screen: screen } } } }",
+                          "      SongsTab { objectName: 'page'; anchors.fill: parent; screen: screen } }\n"
+                          "    SheetHost { anchors.fill: parent } } }",
                       QUrl());
     window.reset(qobject_cast<QQuickWindow*>(
         component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
@@ -169,6 +170,79 @@ TEST_F(SongsTabTest, TheDesktopSortLinkOpensTheMenuWhoseEntriesSort) {
   QMetaObject::invokeMethod(byArtist, "triggered");
   EXPECT_EQ(library().sortKey(), SortKey::artist);
   EXPECT_EQ(preferences.getString(u"sortKey"_s).value_or(QString()), "artist");
+}
+
+TEST_F(SongsTabTest, TheCompactSortLinkOpensTheSheetWhoseKeyClosesItAndWhoseDirectionDoesNot) {
+  show(480);
+  QQuickItem* list = waitFor(u"songsList"_s);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return list->property("count").toInt() == 4; })) << "no table header";
+  QQuickItem* row = trackRow(1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->property("tableLayout").toBool());
+  EXPECT_TRUE(row->property("queueSwipe").toBool());
+  QQuickItem* link = waitFor(u"songsSortLink"_s);
+  ASSERT_NE(link, nullptr);
+  QMetaObject::invokeMethod(link, "open");
+  QQuickItem* desc = waitFor(u"sortSheetDesc"_s);
+  ASSERT_NE(desc, nullptr);
+  QMetaObject::invokeMethod(desc, "activate");
+  EXPECT_TRUE(library().sortDesc());
+  QQuickItem* year = waitFor(u"sortSheetKey5"_s);
+  ASSERT_NE(year, nullptr) << "the sheet stays open after a direction";
+  EXPECT_FALSE(year->property("selected").toBool());
+  QMetaObject::invokeMethod(year, "picked");
+  EXPECT_EQ(library().sortKey(), SortKey::year);
+  EXPECT_TRUE(library().sortDesc()) << "a key keeps the direction";
+  EXPECT_TRUE(test::spinUntil([&] { return screens.sheets.openCount() == 0; }));
+}
+
+TEST_F(SongsTabTest, AGroupHeaderFoldsItsSongsAway) {
+  library().setSortKey(SortKey::year);
+  show(1280);
+  QQuickItem* list = waitFor(u"songsList"_s);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(test::spinUntil([&] { return list->property("count").toInt() == 6; })) << "toolbar, header, group, 3 songs";
+  QQuickItem* holder = waitFor(u"songsRow2"_s);
+  ASSERT_NE(holder, nullptr);
+  QQuickItem* group = findItem(holder, u"songsGroup"_s);
+  ASSERT_NE(group, nullptr);
+  QMetaObject::invokeMethod(group, "activate");
+  EXPECT_EQ(library().collapsedGroups().size(), 1);
+  EXPECT_TRUE(test::spinUntil([&] { return list->property("count").toInt() == 3; }));
+}
+
+TEST_F(SongsTabTest, TheDesktopFilterMenuOffersTagsAllFiltersAndAResetThatFollowsTheLibrary) {
+  show(1280);
+  QQuickItem* link = waitFor(u"songsFilterLink"_s);
+  ASSERT_NE(link, nullptr);
+  QMetaObject::invokeMethod(link, "open");
+  QObject* menu = link->property("shown").value<QObject*>();
+  ASSERT_NE(menu, nullptr);
+  const auto entry = [&](int index) {
+    QQuickItem* found = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, index));
+    return found;
+  };
+  QQuickItem* reset = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    const int count = menu->property("count").toInt();
+    reset = count > 0 ? entry(count - 1) : nullptr;
+    return reset != nullptr && reset->objectName() == u"songsFilterReset"_s;
+  }));
+  EXPECT_EQ(menu->property("count").toInt(), 4) << "tags, a divider, all filters, reset; no saved filters yet";
+  EXPECT_FALSE(reset->isEnabled());
+  library().cycleFilter(library().libraryView().tag, u"Rock"_s);
+  EXPECT_TRUE(test::spinUntil([&] { return reset->isEnabled(); }));
+  QMetaObject::invokeMethod(reset, "triggered");
+  EXPECT_FALSE(library().filterActive());
+  QQuickItem* all = entry(2);
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(all->objectName(), u"songsFilterAll"_s);
+  QMetaObject::invokeMethod(all, "triggered");
+  EXPECT_EQ(screens.sheets.openCount(), 1) << "the full filter sheet";
+  screens.sheets.dismiss(screens.sheets.top());
+  EXPECT_TRUE(test::spinUntil([&] { return screens.sheets.rowCount() == 0; }));
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ Item {
 
             objectName: "songsRow" + index
             width: ListView.view ? ListView.view.width : 0
-            height: kind === "song" ? root.songRowHeight : (body.item ? body.item.implicitHeight : 0)
+            height: kind === "song" && !(body.item && body.item.implicitHeight > 0) ? root.songRowHeight
+                                                                                  : (body.item ? body.item.implicitHeight : 0)
 
             Loader {
                 id: body
@@ -191,6 +192,7 @@ Item {
         id: groupRow
         Pressable {
             id: group
+            objectName: "songsGroup"
             readonly property Item row: parent ? parent.owner : null
             readonly property var facts: row ? row.model : null
             readonly property string groupTitle: facts ? facts.groupTitle : ""

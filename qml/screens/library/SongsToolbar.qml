@@ -19,7 +19,7 @@ ToolbarStrip {
                                                     : (KitTexts.revision, KitTexts.text("libFilter"))
         active: root.songs !== null && root.songs.filterActive
         menu: filterMenu
-        onCompactTapped: SheetStack.showPyloSheet(filterSheet)
+        onCompactTapped: SheetStack.showPyloSheet(filterSheetComponent)
     }
     MenuLink {
         objectName: "songsSortLink"
@@ -32,14 +32,14 @@ ToolbarStrip {
 
     Component {
         id: filterMenu
-        SongsFilterMenu { filterSheet: filterSheet }
+        SongsFilterMenu { filterSheet: filterSheetComponent }
     }
     Component {
         id: sortMenu
         SortMenu { kind: "songs" }
     }
     Component {
-        id: filterSheet
+        id: filterSheetComponent
         FilterSheet { view: "library" }
     }
     Component {
