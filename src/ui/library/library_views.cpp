@@ -74,10 +74,32 @@ void SongsView::bind(AppServices& services, QQmlEngine& engine) {
 SortView::SortView(QQuickItem* parent) : ServicesItem(parent) {}
 SortView::~SortView() = default;
 
+void SortView::setKind(const QString& kind) {
+  if (kind == kind_) return;
+  kind_ = kind;
+  makeChoices();
+}
+
+void SortView::setView(const QString& view) {
+  if (view == view_) return;
+  view_ = view;
+  makeChoices();
+}
+
 void SortView::bind(AppServices& services, QQmlEngine& engine) {
-  choices_ = std::make_unique<SortChoices>(services.library(), SortChoices::kindOf(kind_), view_);
+  services_ = &services;
+  engine_ = &engine;
+  makeChoices();
+}
+
+void SortView::makeChoices() {
+  if (!services_) {
+    emit choicesChanged();
+    return;
+  }
+  choices_ = std::make_unique<SortChoices>(services_->library(), SortChoices::kindOf(kind_), view_);
   QQmlEngine::setObjectOwnership(choices_.get(), QQmlEngine::CppOwnership);
-  followCatalogue(engine, choices_.get());
+  followCatalogue(*engine_, choices_.get());
   emit choicesChanged();
 }
 

@@ -32,18 +32,22 @@ class SongsView : public ServicesItem {
   std::unique_ptr<SongsTabState> state_;
 };
 
-// A sort choice for the sheet, the menu, the bar or the table header: set `kind` ("songs",
-// "albums", "artists") and, for songs, `view` before it is placed.
+// A sort choice for the sheet, the menu, the bar or the table header: `kind` is "songs",
+// "albums" or "artists" and, for songs, `view` the song view it sorts.
 class SortView : public ServicesItem {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString kind MEMBER kind_)
-  Q_PROPERTY(QString view MEMBER view_)
+  Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY choicesChanged)
+  Q_PROPERTY(QString view READ view WRITE setView NOTIFY choicesChanged)
   Q_PROPERTY(pylo::SortChoices* choices READ choices NOTIFY choicesChanged)
  public:
   explicit SortView(QQuickItem* parent = nullptr);
   ~SortView() override;
 
+  QString kind() const { return kind_; }
+  void setKind(const QString& kind);
+  QString view() const { return view_; }
+  void setView(const QString& view);
   SortChoices* choices() const { return choices_.get(); }
 
  signals:
@@ -53,8 +57,12 @@ class SortView : public ServicesItem {
   void bind(AppServices& services, QQmlEngine& engine) override;
 
  private:
+  void makeChoices();
+
   QString kind_ = QStringLiteral("songs");
   QString view_ = QStringLiteral("library");
+  AppServices* services_ = nullptr;
+  QQmlEngine* engine_ = nullptr;
   std::unique_ptr<SortChoices> choices_;
 };
 
