@@ -16,9 +16,5 @@ EmptyState {
     body: (KitTexts.revision, KitTexts.text(onlyNonMusic ? "libOnlyNonMusic"
                                                          : (songs !== null && songs.pickedFolders ? "libFoldersEmpty" : "libNoAudioFound")))
     actionLabel: (KitTexts.revision, KitTexts.text(onlyNonMusic ? "commonMusicFolders" : "libRescan"))
-    action: function () {
-        if (root.songs === null) return
-        if (root.onlyNonMusic) root.songs.openFolders()
-        else root.songs.rescan()
-    }
+    action: function () { if (root.songs !== null) root.songs.noMusicAction() }
 }

@@ -138,4 +138,11 @@ void SongsTabState::rescan() {
   if (hooks_.rescan) hooks_.rescan();
 }
 
+void SongsTabState::noMusicAction() {
+  if (onlyNonMusic())
+    openFolders();
+  else
+    rescan();
+}
+
 }  // namespace pylo

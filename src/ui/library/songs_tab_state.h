@@ -79,6 +79,8 @@ class SongsTabState : public QObject {
   Q_INVOKABLE void openFolders();
   Q_INVOKABLE void grantAccess();
   Q_INVOKABLE void rescan();
+  // The no-music panel's action: the music folders page when only non-music turned up, else a rescan.
+  Q_INVOKABLE void noMusicAction();
   // The catalogue was replaced: the texts follow.
   void catalogueReplaced();
 

@@ -16,6 +16,7 @@ class SongsTabStateTest : public test::LibrarySongsTest {
       playedAt = index;
     };
     hooks.openFolders = [this] { ++foldersOpened; };
+    hooks.rescan = [this] { ++rescans; };
     return std::make_unique<SongsTabState>(library, selection, LibrarySongsModel::PlayerLook{}, hooks, true);
   }
 
@@ -32,6 +33,7 @@ class SongsTabStateTest : public test::LibrarySongsTest {
   QStringList played;
   int playedAt = -1;
   int foldersOpened = 0;
+  int rescans = 0;
 };
 
 TEST_F(SongsTabStateTest, APlainTapPlaysTheWholeSortedListFromTheSong) {
@@ -96,6 +98,8 @@ TEST_F(SongsTabStateTest, ThePanelFollowsTheLibrarysStatus) {
   load({});
   EXPECT_EQ(state->panel(), "noMusic");
   EXPECT_FALSE(state->onlyNonMusic());
+  state->noMusicAction();
+  EXPECT_EQ(rescans, 1) << "folders without audio: a rescan";
   rescan(fiveSongs());
   EXPECT_EQ(state->panel(), "list");
   EXPECT_GE(panel.count(), 2);
@@ -120,6 +124,22 @@ TEST_F(SongsTabStateTest, TheToolbarCountsShownOfTotalUnderAFilter) {
   library.setSortDesc(true);
   EXPECT_EQ(state->sortLabel(), u"Title \u2193"_s);
   EXPECT_GE(toolbar.count(), 2);
+}
+
+TEST_F(SongsTabStateTest, OnlyNonMusicLeadsToTheMusicFolders) {
+  test::await(settings.setHideNonMusic(true));
+  Track note;
+  note.id = u"local|/m/Telegram Audio/note.ogg"_s;
+  note.sourceId = u"local"_s;
+  note.ref = u"/m/Telegram Audio/note.ogg"_s;
+  note.title = u"note"_s;
+  load({makeTrack(note)});
+  auto state = makeState();
+  EXPECT_EQ(state->panel(), "noMusic");
+  EXPECT_TRUE(state->onlyNonMusic());
+  state->noMusicAction();
+  EXPECT_EQ(foldersOpened, 1);
+  EXPECT_EQ(rescans, 0);
 }
 
 }  // namespace
