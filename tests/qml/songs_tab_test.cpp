@@ -70,12 +70,12 @@ class SongsTabTest : public testing::Test {
   LibraryController& library() { return services->library(); }
 
   // A library screen stand-in that notes the selection menus asked of it.
-  void show(int width) {
+  void show(int width, int height = 800) {
     QQmlComponent component(&engine);
     component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
                                  "Window { id: w; required property PyloApp app; width: ") +
-                          QByteArray::number(width) +
-                          "; height: 800; visible: true\n"
+                          QByteArray::number(width) + "; height: " + QByteArray::number(height) +
+                          "; visible: true\n"
                           "  AppScope { anchors.fill: parent; app: w.app\n"
                           "    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
                           "      function showSelectionMenu(item, x, y, trackId) { menus = menus.concat([trackId]) }\n"
@@ -243,6 +243,20 @@ TEST_F(SongsTabTest, TheDesktopFilterMenuOffersTagsAllFiltersAndAResetThatFollow
   EXPECT_EQ(screens.sheets.openCount(), 1) << "the full filter sheet";
   screens.sheets.dismiss(screens.sheets.top());
   EXPECT_TRUE(test::spinUntil([&] { return screens.sheets.rowCount() == 0; }));
+}
+
+TEST_F(SongsTabTest, TheListComesBackWhereItStood) {
+  show(1280, 160);
+  QQuickItem* list = waitFor(u"songsList"_s);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(test::spinUntil([&] { return list->property("contentHeight").toReal() > list->height() + 40; }));
+  list->setProperty("contentY", 40.0);
+  window.reset();
+  show(1280, 160);
+  list = waitFor(u"songsList"_s);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return qFuzzyCompare(list->property("contentY").toReal(), 40.0); }))
+      << list->property("contentY").toReal();
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ Item {
     function restorePlace() {
         if (root.placeRestored || root.songs === null || !list.visible || list.count === 0) return
         root.placeRestored = true
-        list.contentY = Math.min(root.songs.place, Math.max(0, list.contentHeight - list.height))
+        list.forceLayout()
+        list.contentY = list.originY + Math.min(root.songs.place, Math.max(0, list.contentHeight - list.height))
     }
 
     LibraryBusyState {
@@ -97,10 +98,11 @@ Item {
             height: root.selecting ? chrome.clearSelection : chrome.clearNav
         }
         delegate: rowDelegate
-        onCountChanged: root.restorePlace()
-        onVisibleChanged: root.restorePlace()
-        onContentYChanged: if (root.placeRestored && root.songs !== null && visible) root.songs.place = contentY
-        Component.onCompleted: root.restorePlace()
+        // After the first layout, so the rows' heights are known.
+        onCountChanged: Qt.callLater(root.restorePlace)
+        onVisibleChanged: Qt.callLater(root.restorePlace)
+        onContentYChanged: if (root.placeRestored && root.songs !== null && visible) root.songs.place = contentY - originY
+        Component.onCompleted: Qt.callLater(root.restorePlace)
     }
 
     Component {
