@@ -27,11 +27,12 @@ SheetShell {
             Layout.rightMargin: 24
             Layout.bottomMargin: 8
             spacing: 8
+            // Title and switch share the line while at least 16 px stay between them.
             readonly property bool fits: title.implicitWidth + 16 + dirs.implicitWidth <= width
 
             Text {
                 id: title
-                width: head.fits ? head.width - dirs.implicitWidth - 16 : head.width
+                width: head.fits ? head.width - dirs.implicitWidth - head.spacing : head.width
                 text: root.choices ? root.choices.title : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -42,7 +43,6 @@ SheetShell {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Item { visible: head.fits; width: 16; height: 1 }
             Rectangle {
                 id: dirs
                 implicitWidth: dirRow.implicitWidth + 8

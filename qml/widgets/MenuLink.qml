@@ -14,7 +14,7 @@ Item {
     property Component menu
     // Shown in the accent colour (a filter in force, a sort link).
     property bool active: false
-    // A glyph before the text, a chevron after it.
+    // A picture before the text ("glyphs/filter.svg"), a chevron after it.
     property string icon
     property bool chevron: false
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
@@ -60,12 +60,13 @@ Item {
 
         Row {
             spacing: 5
-            Text {
+            BundledSvgView {
                 visible: root.icon !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.icon
-                font.pixelSize: 13 * PyloKit.textScale
-                color: root.ink
+                width: 13 * PyloKit.textScale
+                height: width
+                asset: root.icon
+                tint: root.ink
                 Accessible.ignored: true
             }
             Text {

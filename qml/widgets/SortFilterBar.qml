@@ -43,11 +43,12 @@ Item {
             onTapped: SheetStack.showPyloSheet(filterSheet)
             Row {
                 spacing: 5
-                Text {
+                BundledSvgView {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "\u2a52"
-                    font.pixelSize: 13 * PyloKit.textScale
-                    color: root.filterActive ? PyloContext.accentText : root.paint.tertiary
+                    width: 13 * PyloKit.textScale
+                    height: width
+                    asset: "glyphs/filter.svg"
+                    tint: root.filterActive ? PyloContext.accentText : root.paint.tertiary
                     Accessible.ignored: true
                 }
                 Text {

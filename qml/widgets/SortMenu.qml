@@ -30,7 +30,7 @@ Menu {
         onObjectAdded: (index, object) => root.insertItem(index, object)
         onObjectRemoved: (index, object) => root.removeItem(object)
     }
-    MenuSeparator { height: 8 }
+    MenuSeparator {}
     MenuItem {
         objectName: "sortMenuAscending"
         text: (KitTexts.revision, KitTexts.text("soAscending"))

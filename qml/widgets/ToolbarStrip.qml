@@ -15,6 +15,19 @@ Item {
     // Titles keep one line up to 1.3 times the row text size.
     readonly property bool oneLine: PyloKit.textScale <= 1.3
 
+    // The links' width on one line, 16 px apart.
+    readonly property real linksWidth: {
+        let width = 0
+        let shown = 0
+        for (let i = 0; i < linkRow.children.length; ++i) {
+            const link = linkRow.children[i]
+            if (!link.visible) continue
+            width += link.implicitWidth
+            ++shown
+        }
+        return width + Math.max(0, shown - 1) * 16
+    }
+
     implicitHeight: 2 + (oneLine ? Math.max(labelText.implicitHeight, linkRow.implicitHeight)
                                  : labelText.implicitHeight + linkRow.implicitHeight)
 
@@ -23,7 +36,7 @@ Item {
         objectName: "toolbarStripLabel"
         x: 24
         y: root.oneLine ? 2 + (root.implicitHeight - 2 - implicitHeight) / 2 : 2
-        width: root.oneLine ? Math.max(0, root.width - 48 - linkRow.implicitWidth - 16) : root.width - 48
+        width: root.oneLine ? Math.max(0, root.width - 48 - root.linksWidth - 16) : root.width - 48
         text: root.label
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -37,8 +50,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 24
         y: root.oneLine ? 2 + (root.implicitHeight - 2 - implicitHeight) / 2 : 2 + labelText.implicitHeight
-        width: root.oneLine ? implicitWidth : root.width - 48
-        layoutDirection: root.oneLine ? Qt.LeftToRight : Qt.RightToLeft
+        width: Math.min(root.width - 48, root.linksWidth)
         spacing: 16
     }
 }

@@ -100,7 +100,7 @@ Menu {
         onObjectRemoved: (index, object) => root.removeMenu(object)
     }
 
-    MenuSeparator { height: 8 }
+    MenuSeparator {}
     MenuItem {
         objectName: "songsFilterAll"
         text: (KitTexts.revision, KitTexts.text("fsAllFilters"))

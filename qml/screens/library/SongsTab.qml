@@ -149,7 +149,7 @@ Item {
         EmptyState {
             objectName: "songsNoMatches"
             implicitHeight: 320
-            icon: "\u2a52"
+            icon: "\u25bd"
             title: (KitTexts.revision, KitTexts.text("libNoMatches"))
             actionLabel: (KitTexts.revision, KitTexts.text("libResetFilters"))
             action: function () { root.songs.resetFilters() }

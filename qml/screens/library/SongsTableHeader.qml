@@ -20,13 +20,15 @@ Item {
     component HeadCell: Pressable {
         id: cell
         property string key
+        // A picture in place of the text ("glyphs/clock.svg"); the label then shows as a tooltip.
         property string glyph
         readonly property bool active: root.choices !== null && root.choices.currentKey === key
         readonly property color ink: active ? PyloContext.accentText : root.paint.tertiary
         readonly property string label: root.choices ? (KitTexts.revision, root.choices.labelOf(key)) : ""
 
         objectName: "songsHead_" + key
-        implicitWidth: cellText.implicitWidth + (active ? 16 : 0) + 8
+        readonly property real contentWidth: glyph !== "" ? 15 : cellText.implicitWidth
+        implicitWidth: contentWidth + (active ? 16 : 0) + 8
         implicitHeight: cellText.implicitHeight + 16
         radius: PyloRadius.chip
         pressedScale: 0.97
@@ -40,15 +42,26 @@ Item {
         ToolTip.delay: 600
         ToolTip.text: label
 
+        BundledSvgView {
+            visible: cell.glyph !== ""
+            x: 4
+            anchors.verticalCenter: cellText.verticalCenter
+            width: 15
+            height: 15
+            asset: cell.glyph
+            tint: cell.ink
+            Accessible.ignored: true
+        }
         Text {
             id: cellText
             x: 4
             y: 8
-            width: Math.max(0, Math.min(implicitWidth, cell.width - 8 - (cell.active ? 16 : 0)))
-            text: cell.glyph !== "" ? cell.glyph : cell.label
+            width: cell.glyph !== "" ? 15 : Math.max(0, Math.min(implicitWidth, cell.width - 8 - (cell.active ? 16 : 0)))
+            opacity: cell.glyph !== "" ? 0 : 1
+            text: cell.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: (cell.glyph !== "" ? 15 : 12) * PyloKit.textScale
+            font.pixelSize: 12 * PyloKit.textScale
             font.weight: Font.DemiBold
             font.letterSpacing: 0.3
             color: cell.ink
@@ -77,10 +90,20 @@ Item {
             Layout.preferredWidth: 5
             spacing: 0
             Item { Layout.preferredWidth: 44 }
-            HeadCell { key: "title"; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth; Layout.preferredWidth: 1 }
+            // Title and artist share the column.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: titleCell.implicitHeight
+                HeadCell { id: titleCell; key: "title"; width: Math.min(implicitWidth, parent.width) }
+            }
             Item { Layout.preferredWidth: 8 }
-            HeadCell { key: "artist"; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth; Layout.preferredWidth: 1 }
-            Item { Layout.fillWidth: true }
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: artistCell.implicitHeight
+                HeadCell { id: artistCell; key: "artist"; width: Math.min(implicitWidth, parent.width) }
+            }
         }
         Item { Layout.preferredWidth: 16 }
         Item {
@@ -89,18 +112,22 @@ Item {
             implicitHeight: albumCell.implicitHeight
             HeadCell { id: albumCell; key: "album"; width: Math.min(implicitWidth, parent.width) }
         }
-        Text {
+        Item {
             Layout.preferredWidth: 44
-            horizontalAlignment: Text.AlignHCenter
-            text: "\u2661"
-            font.pixelSize: 14
-            color: root.paint.ops.dim(0.35)
-            Accessible.ignored: true
+            implicitHeight: 14
+            BundledSvgView {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                asset: "glyphs/heart_outline.svg"
+                tint: root.paint.ops.dim(0.35)
+                Accessible.ignored: true
+            }
         }
         Item {
             Layout.preferredWidth: 64
             implicitHeight: clockCell.implicitHeight
-            HeadCell { id: clockCell; key: "duration"; glyph: "\u23f1"; anchors.right: parent.right }
+            HeadCell { id: clockCell; key: "duration"; glyph: "glyphs/clock.svg"; anchors.right: parent.right }
         }
         Item { Layout.preferredWidth: 44 }
     }

@@ -14,7 +14,7 @@ ToolbarStrip {
 
     MenuLink {
         objectName: "songsFilterLink"
-        icon: "\u2a52"
+        icon: "glyphs/filter.svg"
         text: root.songs && root.songs.filterActive ? (KitTexts.revision, KitTexts.text("libFiltered"))
                                                     : (KitTexts.revision, KitTexts.text("libFilter"))
         active: root.songs !== null && root.songs.filterActive
