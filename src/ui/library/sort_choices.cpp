@@ -1,5 +1,7 @@
 #include "ui/library/sort_choices.h"
 
+#include <QSignalBlocker>
+
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "ui/library/sort_labels.h"
@@ -156,8 +158,12 @@ void SortChoices::headClicked(const QString& key) {
     library_.setSortDesc(!view->sortDesc(), view);
     return;
   }
-  // A newly chosen column always starts ascending.
-  if (view->sortDesc()) library_.setSortDesc(false, view);
+  // A newly chosen column always starts ascending; the listeners hear both changes as one, so
+  // the list sorts once.
+  if (view->sortDesc()) {
+    const QSignalBlocker quiet(&library_);
+    library_.setSortDesc(false, view);
+  }
   library_.setSortKey(*picked, view);
 }
 

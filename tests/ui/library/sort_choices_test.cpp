@@ -65,9 +65,12 @@ TEST_F(SortChoicesTest, AHeadClickTurnsTheSortingColumnAndStartsAnotherAscending
   load(fiveSongs());
   library.setSortDesc(true);
   SortChoices songs(library, SortChoices::Kind::songs);
+  QSignalSpy told(&library, &LibraryController::changed);
   songs.headClicked("artist");
   EXPECT_EQ(library.sortKey(), SortKey::artist);
   EXPECT_FALSE(library.sortDesc());
+  EXPECT_FALSE(settings.sortDesc());
+  EXPECT_EQ(told.count(), 1) << "the list sorts once";
   songs.headClicked("artist");
   EXPECT_TRUE(library.sortDesc());
   songs.headClicked("artist");
