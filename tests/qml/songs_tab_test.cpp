@@ -202,7 +202,8 @@ TEST_F(SongsTabTest, AGroupHeaderFoldsItsSongsAway) {
   show(1280);
   QQuickItem* list = waitFor(u"songsList"_s);
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(test::spinUntil([&] { return list->property("count").toInt() == 6; })) << "toolbar, header, group, 3 songs";
+  ASSERT_TRUE(test::spinUntil([&] { return list->property("count").toInt() == 6; }))
+      << "toolbar, header, group, 3 songs";
   QQuickItem* holder = waitFor(u"songsRow2"_s);
   ASSERT_NE(holder, nullptr);
   QQuickItem* group = findItem(holder, u"songsGroup"_s);

@@ -67,7 +67,8 @@ void SongsView::bind(AppServices& services, QQmlEngine& engine) {
   followCatalogue(engine, state_.get());
   SongsPlace& place = SongsPlace::of(engine);
   state_->setPlace(place.y);
-  connect(state_.get(), &SongsTabState::placeChanged, &place, [&place, state = state_.get()] { place.y = state->place(); });
+  connect(state_.get(), &SongsTabState::placeChanged, &place,
+          [&place, state = state_.get()] { place.y = state->place(); });
   emit songsChanged();
 }
 

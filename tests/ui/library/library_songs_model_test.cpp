@@ -32,18 +32,23 @@ TEST_P(LibrarySongsSortTest, RowsFollowTheViewsSortWithOneReset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LibrarySongsSortTest,
-    ::testing::Values(
-        SortCase{SortKey::title, false,
-                 {"toolbar", "song:alpha", "song:Bravo", "song:charlie", "song:Delta", "song:Echo"}},
-        SortCase{SortKey::title, true, {"toolbar", "song:Echo", "song:Delta", "song:charlie", "song:Bravo", "song:alpha"}},
-        SortCase{SortKey::duration, true,
-                 {"toolbar", "song:Bravo", "song:charlie", "song:Echo", "song:Delta", "song:alpha"}},
-        SortCase{SortKey::artist, false,
-                 {"toolbar", "group:Amy", "song:alpha", "song:Echo", "group:Bo", "song:Bravo", "song:Delta", "group:Cy",
-                  "song:charlie"}},
-        SortCase{SortKey::artist, true,
-                 {"toolbar", "group:Cy", "song:charlie", "group:Bo", "song:Delta", "song:Bravo", "group:Amy", "song:Echo",
-                  "song:alpha"}}));
+    ::testing::Values(SortCase{SortKey::title,
+                               false,
+                               {"toolbar", "song:alpha", "song:Bravo", "song:charlie", "song:Delta", "song:Echo"}},
+                      SortCase{SortKey::title,
+                               true,
+                               {"toolbar", "song:Echo", "song:Delta", "song:charlie", "song:Bravo", "song:alpha"}},
+                      SortCase{SortKey::duration,
+                               true,
+                               {"toolbar", "song:Bravo", "song:charlie", "song:Echo", "song:Delta", "song:alpha"}},
+                      SortCase{SortKey::artist,
+                               false,
+                               {"toolbar", "group:Amy", "song:alpha", "song:Echo", "group:Bo", "song:Bravo",
+                                "song:Delta", "group:Cy", "song:charlie"}},
+                      SortCase{SortKey::artist,
+                               true,
+                               {"toolbar", "group:Cy", "song:charlie", "group:Bo", "song:Delta", "song:Bravo",
+                                "group:Amy", "song:Echo", "song:alpha"}}));
 
 TEST_F(LibrarySongsModelTest, TheRowsAreTheControllersSortedSongsAndGroups) {
   load(fiveSongs());
@@ -72,8 +77,8 @@ TEST_F(LibrarySongsModelTest, FoldingAGroupRemovesOnlyItsSongsAndOpeningPutsThem
   QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
   QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
   library.toggleGroupCollapsed("Bo");
-  EXPECT_EQ(rowsOf(*model), (QStringList{"toolbar", "group:Amy", "song:alpha", "song:Echo", "group:Bo", "group:Cy",
-                                         "song:charlie"}));
+  EXPECT_EQ(rowsOf(*model),
+            (QStringList{"toolbar", "group:Amy", "song:alpha", "song:Echo", "group:Bo", "group:Cy", "song:charlie"}));
   ASSERT_EQ(removed.count(), 1);
   EXPECT_EQ(removed.first().at(1).toInt(), 5);
   EXPECT_EQ(removed.first().at(2).toInt(), 6);
@@ -185,7 +190,8 @@ TEST_F(LibrarySongsModelTest, TheCurrentSongAndTheSelectionTouchTheirRowsAlone) 
   selection.enter(bravo);
   EXPECT_EQ(touched(), (QList<std::pair<int, int>>{{0, 5}})) << "every row shows its tick";
   EXPECT_TRUE(model->selecting());
-  EXPECT_FALSE(model->data(model->index(5), LibrarySongsModel::CurrentRole).toBool()) << "no current mark while selecting";
+  EXPECT_FALSE(model->data(model->index(5), LibrarySongsModel::CurrentRole).toBool())
+      << "no current mark while selecting";
   EXPECT_TRUE(model->data(model->index(2), LibrarySongsModel::SelectedRole).toBool());
   selection.toggle(echo);
   EXPECT_EQ(touched(), (QList<std::pair<int, int>>{{5, 5}}));

@@ -1,7 +1,7 @@
 #include "ui/library/sort_choices.h"
 
-#include "ui/library/library_songs_fixture.h"
 #include "l10n/messages.h"
+#include "ui/library/library_songs_fixture.h"
 #include "ui/library/sort_labels.h"
 
 namespace pylo {
@@ -15,7 +15,8 @@ TEST_F(SortChoicesTest, NothingStoredMarksTheNameKeysAscending) {
   load(fiveSongs());
   SortChoices songs(library, SortChoices::Kind::songs);
   EXPECT_EQ(songs.title(), "Sort songs by");
-  EXPECT_EQ(songs.labels(), (QStringList{"Title", "Artist", "Album", "Duration", "Added date", "Year", "Rating", "Skips"}));
+  EXPECT_EQ(songs.labels(),
+            (QStringList{"Title", "Artist", "Album", "Duration", "Added date", "Year", "Rating", "Skips"}));
   EXPECT_EQ(songs.currentIndex(), 0);
   EXPECT_FALSE(songs.descending());
   SortChoices albums(library, SortChoices::Kind::albums);
