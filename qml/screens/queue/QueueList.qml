@@ -85,7 +85,7 @@ FocusScope {
     Component {
         id: queueRow
 
-        Item {
+        LeavingRow {
             id: row
 
             required property int index
@@ -102,21 +102,20 @@ FocusScope {
             readonly property QueueReorder reorder: root.reorder
             readonly property bool carried: reorder !== null && reorder.dragging && reorder.from === index
             readonly property real shift: reorder === null ? 0 : (reorder.from, reorder.target, reorder.shiftOf(index))
-            property bool leaving: false
-
+            // Folds the row, then takes its song out of the queue (with Undo); the row opens
+            // again when the song has left the queue meanwhile.
             function leave() {
-                if (leaving) return
-                leaving = true
-                fold.start()
+                const index = row.index
+                const id = row.trackId
+                row.foldThen(() => root.queue.leave(index, id))
             }
             function moveUp() { if (row.reorder) row.reorder.moveUp(row.index) }
             function moveDown() { if (row.reorder) row.reorder.moveDown(row.index) }
 
             objectName: "queueRow" + index
             width: ListView.view ? ListView.view.width : 0
-            height: root.rowHeight
+            rowHeight: root.rowHeight
             z: carried ? 10 : 0
-            clip: leaving
             focus: ListView.isCurrentItem
             activeFocusOnTab: true
 
@@ -131,20 +130,6 @@ FocusScope {
                 Behavior on y {
                     enabled: !row.carried && row.reorder !== null && row.reorder.dragging
                     NumberAnimation { duration: PyloMotion.fast; easing.type: Easing.OutCubic }
-                }
-            }
-
-            NumberAnimation {
-                id: fold
-                target: row
-                property: "height"
-                to: 0
-                duration: PyloMotion.base
-                easing.type: Easing.InOutCubic
-                onFinished: {
-                    if (root.queue.leave(row.index, row.trackId)) return
-                    row.leaving = false
-                    row.height = Qt.binding(() => root.rowHeight)
                 }
             }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text/formatting.h"
+#include "l10n/messages.h"
 
 namespace pylo {
 
@@ -19,6 +20,8 @@ QString secondLine(const QString& subtitle, const QString& artist, const QString
 QString listTime(qint64 durationMs) { return durationMs > 0 ? fmtMs(durationMs) : QString(); }
 
 QString tableTime(qint64 durationMs) { return durationMs > 0 ? fmtMs(durationMs) : QStringLiteral("\u2013"); }
+
+int titleLines(double textScale) { return textScale > 1.3 ? 2 : 1; }
 
 Trailing trailingFor(bool hasTrailing, bool current) {
   if (hasTrailing) return Trailing::given;
@@ -54,5 +57,7 @@ QVariantList TrackRowLook::tableCells(double width) {
   const TrackRowRules::TableCells cells = TrackRowRules::tableCells(width);
   return {cells.titleX, cells.titleWidth, cells.albumX, cells.albumWidth, cells.likeX, cells.timeX, cells.endX};
 }
+
+QString TrackRowLook::moreLabel(const QString& title) { return L::of().a11yMoreOptionsFor(title); }
 
 }  // namespace pylo

@@ -21,6 +21,9 @@ QString listTime(qint64 durationMs);
 // The table's time: "m:ss", an en dash for a song without a length.
 QString tableTime(qint64 durationMs);
 
+// The title takes a second line once the text scale grows the row's type by more than 1.3.
+int titleLines(double textScale);
+
 enum class Trailing { given, bars, time };
 Trailing trailingFor(bool hasTrailing, bool current);
 
@@ -73,6 +76,7 @@ class TrackRowLook : public QObject {
   }
   Q_INVOKABLE static QString listTime(double durationMs) { return TrackRowRules::listTime(qint64(durationMs)); }
   Q_INVOKABLE static QString tableTime(double durationMs) { return TrackRowRules::tableTime(qint64(durationMs)); }
+  Q_INVOKABLE static int titleLines(double textScale) { return TrackRowRules::titleLines(textScale); }
   Q_INVOKABLE static int trailing(bool hasTrailing, bool current) {
     return int(TrackRowRules::trailingFor(hasTrailing, current));
   }
@@ -81,6 +85,8 @@ class TrackRowLook : public QObject {
   Q_INVOKABLE static double moreHeight(double textScale) { return TrackRowRules::moreTarget(textScale).height; }
   // [titleX, titleWidth, albumX, albumWidth, likeX, timeX, endX]
   Q_INVOKABLE static QVariantList tableCells(double width);
+  // "More options for Title"
+  Q_INVOKABLE static QString moreLabel(const QString& title);
   // Whether the menu button opens the context menu at the row's edge (else the owner's menu).
   Q_INVOKABLE static bool menuAtEdge(bool desktop, bool laidOut) {
     return TrackRowRules::menuTapFor(desktop, laidOut) == TrackRowRules::MenuTap::contextAtEdge;

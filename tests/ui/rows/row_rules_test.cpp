@@ -84,6 +84,12 @@ TEST(TrackRowRules, ASongWithoutALengthShowsNothingInTheListAndADashInTheTable) 
   EXPECT_EQ(TrackRowRules::tableTime(185000), u"3:05"_s);
 }
 
+TEST(TrackRowRules, TheTitleTakesASecondLineOnlyForAMuchLargerText) {
+  EXPECT_EQ(TrackRowRules::titleLines(1), 1);
+  EXPECT_EQ(TrackRowRules::titleLines(1.3), 1);
+  EXPECT_EQ(TrackRowRules::titleLines(1.31), 2);
+}
+
 TEST(TrackRowRules, TheCallersTrailingControlWinsOverTheBarsOfTheCurrentSong) {
   using T = TrackRowRules::Trailing;
   EXPECT_EQ(TrackRowRules::trailingFor(true, true), T::given);
