@@ -23,11 +23,15 @@ SheetShell {
 
         NeverPlayView { id: view }
 
-        RowLayout {
+        // The count follows the title on its line.
+        Item {
+            id: head
             Layout.fillWidth: true
-            spacing: 8
+            implicitHeight: heading.implicitHeight
+            readonly property real countRoom: count.visible ? count.implicitWidth + 8 : 0
             Text {
-                Layout.fillWidth: true
+                id: heading
+                width: Math.min(implicitWidth, head.width - head.countRoom)
                 text: (KitTexts.revision, KitTexts.text("sgNeverAuto"))
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -39,7 +43,10 @@ SheetShell {
                 Accessible.name: text
             }
             Text {
+                id: count
                 objectName: "neverPlayCount"
+                x: heading.width + 8
+                anchors.baseline: heading.baseline
                 visible: !root.empty
                 text: root.songs ? (KitTexts.revision, root.songs.countText) : ""
                 textFormat: Text.PlainText

@@ -72,7 +72,7 @@ Item {
     }
 
     implicitWidth: 320
-    implicitHeight: tableLayout ? tableRow.implicitHeight : listSwipe.height
+    implicitHeight: form.item ? form.item.height : 0
     width: ListView.view ? ListView.view.width : implicitWidth
     height: implicitHeight
 
@@ -119,117 +119,133 @@ Item {
         }
     }
 
-    // ---- the list row ----
-    SwipeActions {
-        id: listSwipe
-        objectName: "trackRowSwipe"
-        visible: !root.tableLayout
-        enabled: visible
+    // Only the form shown is built.
+    Loader {
+        id: form
         width: root.width
-        identity: root.trackId
-        actions: root.tableLayout ? [] : root.actions
-        fullSwipe: root.fullSwipe
-        desktop: root.desktop
-        flickable: root.ListView.view
+        sourceComponent: root.tableLayout ? tableForm : listForm
+    }
 
-        RowPress {
-            id: listPress
-            objectName: "trackRowPress"
-            width: listSwipe.width
-            implicitHeight: listLine.implicitHeight + 2 * root.paint.rowPad
-            pressedScale: 0.985
+    // ---- the list row ----
+    Component {
+        id: listForm
+        SwipeActions {
+            id: listSwipe
+            objectName: "trackRowSwipe"
+            width: root.width
+            identity: root.trackId
+            actions: root.actions
+            fullSwipe: root.fullSwipe
+            desktop: root.desktop
+            flickable: root.ListView.view
 
-            Rectangle {
-                width: listPress.width
-                height: listPress.height
-                color: root.current ? root.currentFill : "transparent"
-            }
+            RowPress {
+                id: listPress
+                objectName: "trackRowPress"
+                width: listSwipe.width
+                implicitHeight: listLine.implicitHeight + 2 * root.paint.rowPad
+                pressedScale: 0.985
 
-            RowLayout {
-                id: listLine
-                x: 24
-                y: root.paint.rowPad
-                width: listPress.width - 24 - TrackRowLook.listEndPadding(root.hasMore)
-                spacing: 12
-
-                ArtTile {
-                    size: 44
-                    radius: PyloRadius.control
-                    coverPath: root.coverPath
-                    coverUrl: root.coverUrl
-                    gradientStart: root.gradientStart
-                    gradientEnd: root.gradientEnd
+                Rectangle {
+                    width: listPress.width
+                    height: listPress.height
+                    color: root.current ? root.currentFill : "transparent"
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        objectName: "trackRowTitle"
-                        Layout.fillWidth: true
-                        text: root.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        wrapMode: Text.Wrap
-                        maximumLineCount: TrackRowLook.titleLines(root.textScale)
-                        horizontalAlignment: Text.AlignLeft
-                        font.family: root.paint.headingFamily
-                        font.pixelSize: 15 * root.textScale
-                        font.weight: Font.Medium
-                        color: root.current ? PyloContext.accentText : root.paint.text
-                        Accessible.ignored: true
+
+                RowLayout {
+                    id: listLine
+                    x: 24
+                    y: root.paint.rowPad
+                    width: listPress.width - 24 - TrackRowLook.listEndPadding(root.hasMore)
+                    spacing: 12
+
+                    ArtTile {
+                        size: 44
+                        radius: PyloRadius.control
+                        coverPath: root.coverPath
+                        coverUrl: root.coverUrl
+                        gradientStart: root.gradientStart
+                        gradientEnd: root.gradientEnd
                     }
-                    RowLayout {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 5
+                        spacing: 2
                         Text {
-                            objectName: "trackRowLine"
+                            objectName: "trackRowTitle"
                             Layout.fillWidth: true
-                            text: TrackRowLook.secondLine(root.subtitle, root.artist, root.album)
+                            text: root.title
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            wrapMode: Text.Wrap
+                            maximumLineCount: TrackRowLook.titleLines(root.textScale)
                             horizontalAlignment: Text.AlignLeft
-                            font.pixelSize: 12 * root.textScale
-                            color: root.paint.secondary
+                            font.family: root.paint.headingFamily
+                            font.pixelSize: 15 * root.textScale
+                            font.weight: Font.Medium
+                            color: root.current ? PyloContext.accentText : root.paint.text
                             Accessible.ignored: true
                         }
-                        SourceBadge {
-                            visible: root.badgeShown
-                            key: root.badgeKey
-                            size: 11
-                            textScaled: true
+                        // The text shrinks before the badge, which stays right after it.
+                        Item {
+                            id: marks
+                            Layout.fillWidth: true
+                            implicitHeight: line.implicitHeight
+                            readonly property real badgeRoom: root.badgeShown ? listBadge.width + 5 : 0
+                            Text {
+                                id: line
+                                objectName: "trackRowLine"
+                                width: Math.min(implicitWidth, marks.width - marks.badgeRoom)
+                                text: TrackRowLook.secondLine(root.subtitle, root.artist, root.album)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                horizontalAlignment: Text.AlignLeft
+                                font.pixelSize: 12 * root.textScale
+                                color: root.paint.secondary
+                                Accessible.ignored: true
+                            }
+                            SourceBadge {
+                                id: listBadge
+                                x: line.width + 5
+                                anchors.verticalCenter: line.verticalCenter
+                                visible: root.badgeShown
+                                key: root.badgeKey
+                                size: 11
+                                textScaled: true
+                            }
                         }
                     }
-                }
-                Loader {
-                    readonly property int kind: TrackRowLook.trailing(!!root.endControl, root.current)
-                    Layout.rightMargin: kind === TrackRowLook.Bars ? 4 : 0
-                    sourceComponent: kind === TrackRowLook.Given ? root.endControl
-                                     : (kind === TrackRowLook.Bars ? bars : listTime)
-                }
-                Pressable {
-                    id: more
-                    objectName: "trackRowMore"
-                    visible: root.hasMore
-                    readonly property real glyph: 16 * root.textScale
-                    implicitWidth: TrackRowLook.moreWidth(root.textScale)
-                    implicitHeight: TrackRowLook.moreHeight(root.textScale)
-                    radius: PyloRadius.thumb
-                    fill: root.currentFill
-                    pressedScale: 0.88
-                    semanticLabel: (KitTexts.revision, TrackRowLook.moreLabel(root.title))
-                    onTapped: root.menuTap()
-                    BundledSvgView {
-                        x: (more.width - more.glyph) / 2
-                        y: (more.height - more.glyph) / 2
-                        width: more.glyph
-                        height: more.glyph
-                        asset: "glyphs/more.svg"
-                        tint: root.paint.ops.dim(0.45)
+                    Loader {
+                        readonly property int kind: TrackRowLook.trailing(!!root.endControl, root.current)
+                        Layout.rightMargin: kind === TrackRowLook.Bars ? 4 : 0
+                        sourceComponent: kind === TrackRowLook.Given ? root.endControl
+                                         : (kind === TrackRowLook.Bars ? bars : listTime)
+                    }
+                    Pressable {
+                        id: more
+                        objectName: "trackRowMore"
+                        visible: root.hasMore
+                        readonly property real glyph: 16 * root.textScale
+                        implicitWidth: TrackRowLook.moreWidth(root.textScale)
+                        implicitHeight: TrackRowLook.moreHeight(root.textScale)
+                        radius: PyloRadius.thumb
+                        fill: root.currentFill
+                        pressedScale: 0.88
+                        semanticLabel: (KitTexts.revision, TrackRowLook.moreLabel(root.title))
+                        onTapped: root.menuTap()
+                        BundledSvgView {
+                            x: (more.width - more.glyph) / 2
+                            y: (more.height - more.glyph) / 2
+                            width: more.glyph
+                            height: more.glyph
+                            asset: "glyphs/more.svg"
+                            tint: root.paint.ops.dim(0.45)
+                        }
                     }
                 }
             }
         }
+
     }
 
     Component {
@@ -244,151 +260,159 @@ Item {
     }
 
     // ---- the table row ----
-    RowPress {
-        id: tableRow
-        objectName: "trackTableRow"
-        visible: root.tableLayout
-        enabled: visible
-        width: root.width
-        implicitHeight: Math.max(36, tableTitle.implicitHeight) + 8
-        pressedScale: 0.995
-        readonly property var cells: TrackRowLook.tableCells(width - 48)
+    Component {
+        id: tableForm
+        RowPress {
+            id: tableRow
+            objectName: "trackTableRow"
+            width: root.width
+            height: implicitHeight
+            implicitHeight: Math.max(36, tableTitle.implicitHeight) + 8
+            pressedScale: 0.995
+            readonly property var cells: TrackRowLook.tableCells(width - 48)
 
-        Rectangle {
-            width: tableRow.width
-            height: tableRow.height
-            color: root.selected || root.current ? root.currentFill : "transparent"
-        }
+            Rectangle {
+                width: tableRow.width
+                height: tableRow.height
+                color: root.selected || root.current ? root.currentFill : "transparent"
+            }
 
-        Item {
-            x: 24
-            y: 4
-            width: tableRow.width - 48
-            height: tableRow.height - 8
+            Item {
+                x: 24
+                y: 4
+                width: tableRow.width - 48
+                height: tableRow.height - 8
 
-            RowLayout {
-                id: tableTitle
-                x: tableRow.cells[0]
-                width: tableRow.cells[1]
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                ArtTile {
-                    size: 36
-                    radius: PyloRadius.chip
-                    coverPath: root.coverPath
-                    coverUrl: root.coverUrl
-                    gradientStart: root.gradientStart
-                    gradientEnd: root.gradientEnd
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 1
-                    Text {
-                        Layout.fillWidth: true
-                        text: root.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        horizontalAlignment: Text.AlignLeft
-                        font.family: root.paint.headingFamily
-                        font.pixelSize: 15 * root.textScale
-                        font.weight: Font.Medium
-                        color: root.current ? PyloContext.accentText : root.paint.text
-                        Accessible.ignored: true
+                RowLayout {
+                    id: tableTitle
+                    x: tableRow.cells[0]
+                    width: tableRow.cells[1]
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    ArtTile {
+                        size: 36
+                        radius: PyloRadius.chip
+                        coverPath: root.coverPath
+                        coverUrl: root.coverUrl
+                        gradientStart: root.gradientStart
+                        gradientEnd: root.gradientEnd
                     }
-                    RowLayout {
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 5
+                        spacing: 1
                         Text {
                             Layout.fillWidth: true
-                            text: root.artist
+                            text: root.title
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             horizontalAlignment: Text.AlignLeft
-                            font.pixelSize: 12 * root.textScale
-                            color: root.paint.secondary
+                            font.family: root.paint.headingFamily
+                            font.pixelSize: 15 * root.textScale
+                            font.weight: Font.Medium
+                            color: root.current ? PyloContext.accentText : root.paint.text
                             Accessible.ignored: true
                         }
-                        SourceBadge {
-                            visible: root.badgeShown
-                            key: root.badgeKey
-                            size: 11
-                            textScaled: true
+                        Item {
+                            id: artistLine
+                            Layout.fillWidth: true
+                            implicitHeight: artistText.implicitHeight
+                            readonly property real badgeRoom: root.badgeShown ? tableBadge.width + 5 : 0
+                            Text {
+                                id: artistText
+                                width: Math.min(implicitWidth, artistLine.width - artistLine.badgeRoom)
+                                text: root.artist
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                horizontalAlignment: Text.AlignLeft
+                                font.pixelSize: 12 * root.textScale
+                                color: root.paint.secondary
+                                Accessible.ignored: true
+                            }
+                            SourceBadge {
+                                id: tableBadge
+                                x: artistText.width + 5
+                                anchors.verticalCenter: artistText.verticalCenter
+                                visible: root.badgeShown
+                                key: root.badgeKey
+                                size: 11
+                                textScaled: true
+                            }
                         }
                     }
                 }
-            }
-            Text {
-                x: tableRow.cells[2]
-                width: tableRow.cells[3]
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.album
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                horizontalAlignment: Text.AlignLeft
-                font.pixelSize: 14 * root.textScale
-                color: root.paint.secondary
-                Accessible.ignored: true
-            }
-            CircleIconButton {
-                objectName: "trackTableLike"
-                x: tableRow.cells[4] + (44 - width) / 2
-                anchors.verticalCenter: parent.verticalCenter
-                tapSize: 36
-                size: 32
-                iconSize: 16
-                circleFill: "transparent"
-                icon: reach.liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg"
-                ink: reach.liked ? PyloContext.accent : root.paint.ops.dim(0.45)
-                label: (KitTexts.revision, KitTexts.text(reach.liked ? "awUnlike" : "npLike"))
-                onTapped: reach.toggleLike()
-            }
-            Item {
-                x: tableRow.cells[5]
-                width: 64
-                height: parent.height
-                EqBars {
-                    visible: root.current
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    playing: root.playing
-                    barHeight: 14
-                }
                 Text {
-                    objectName: "trackTableTime"
-                    visible: !root.current
-                    anchors.right: parent.right
+                    x: tableRow.cells[2]
+                    width: tableRow.cells[3]
                     anchors.verticalCenter: parent.verticalCenter
-                    text: TrackRowLook.tableTime(root.durationMs)
+                    text: root.album
                     textFormat: Text.PlainText
-                    font.pixelSize: 12 * root.textScale
-                    color: root.paint.tertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: 14 * root.textScale
+                    color: root.paint.secondary
                     Accessible.ignored: true
                 }
-            }
-            Item {
-                x: tableRow.cells[6]
-                width: 44
-                height: parent.height
-                Loader {
-                    anchors.centerIn: parent
-                    active: !!root.endControl
-                    sourceComponent: root.endControl
-                }
                 CircleIconButton {
-                    objectName: "trackTableMore"
-                    anchors.centerIn: parent
-                    visible: !root.endControl && root.hasMore
+                    objectName: "trackTableLike"
+                    x: tableRow.cells[4] + (44 - width) / 2
+                    anchors.verticalCenter: parent.verticalCenter
                     tapSize: 36
                     size: 32
                     iconSize: 16
                     circleFill: "transparent"
-                    icon: "glyphs/more_horiz.svg"
-                    ink: root.paint.ops.dim(0.45)
-                    label: (KitTexts.revision, TrackRowLook.moreLabel(root.title))
-                    onTapped: root.menuTap()
+                    icon: reach.liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg"
+                    ink: reach.liked ? PyloContext.accent : root.paint.ops.dim(0.45)
+                    label: (KitTexts.revision, KitTexts.text(reach.liked ? "awUnlike" : "npLike"))
+                    onTapped: reach.toggleLike()
+                }
+                Item {
+                    x: tableRow.cells[5]
+                    width: 64
+                    height: parent.height
+                    EqBars {
+                        visible: root.current
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        playing: root.playing
+                        barHeight: 14
+                    }
+                    Text {
+                        objectName: "trackTableTime"
+                        visible: !root.current
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: TrackRowLook.tableTime(root.durationMs)
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12 * root.textScale
+                        color: root.paint.tertiary
+                        Accessible.ignored: true
+                    }
+                }
+                Item {
+                    x: tableRow.cells[6]
+                    width: 44
+                    height: parent.height
+                    Loader {
+                        anchors.centerIn: parent
+                        active: !!root.endControl
+                        sourceComponent: root.endControl
+                    }
+                    CircleIconButton {
+                        objectName: "trackTableMore"
+                        anchors.centerIn: parent
+                        visible: !root.endControl && root.hasMore
+                        tapSize: 36
+                        size: 32
+                        iconSize: 16
+                        circleFill: "transparent"
+                        icon: "glyphs/more_horiz.svg"
+                        ink: root.paint.ops.dim(0.45)
+                        label: (KitTexts.revision, TrackRowLook.moreLabel(root.title))
+                        onTapped: root.menuTap()
+                    }
                 }
             }
         }

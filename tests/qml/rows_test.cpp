@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -18,6 +17,7 @@
 #include "state/library/track_memory.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
+#include "support/audio_fixtures.h"
 #include "support/quick_items.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
@@ -44,12 +44,11 @@ class RowsScreenTest : public testing::Test {
     // Songs opened from outside the library: the container remembers those.
     for (int i = 0; i < 2; ++i) {
       Track track;
-      const QString path = folder.filePath(QStringLiteral("%1.mp3").arg(i));
+      const QString path = folder.filePath(QStringLiteral("%1.wav").arg(i));
       track.ref = QUrl::fromLocalFile(path).toString();
       track.id = songId(i);
       track.sourceId = QStringLiteral("external");
-      QFile file(path);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_TRUE(test::makeTone(path, test::ToneSpec{.seconds = 0.5}));
       track.title = QStringLiteral("Song %1").arg(i);
       track.artist = QStringLiteral("Artist");
       track.durationMs = 120000;
@@ -87,7 +86,7 @@ class RowsScreenTest : public testing::Test {
     return out;
   }
 
-  QString songId(int i) const { return QStringLiteral("external:") + folder.filePath(QStringLiteral("%1.mp3").arg(i)); }
+  QString songId(int i) const { return QStringLiteral("external:") + folder.filePath(QStringLiteral("%1.wav").arg(i)); }
   QByteArray songRow(int i, const char* more) const {
     return "trackId: '" + songId(i).toUtf8() + "'; title: 'Song " + QByteArray::number(i) + "'; " + more;
   }
@@ -120,6 +119,28 @@ TEST_F(RowsScreenTest, TheQueueSwipeIsANamedReaderActionThatAddsTheSongThenSaysS
   ASSERT_TRUE(test::spinUntil([&] { return screens.toasts.shown(); }));
   EXPECT_EQ(screens.toasts.message(), "Added 1 song to the queue");
   EXPECT_EQ(queueAtToast, QStringList{"Song 1"}) << "the toast comes once the queue holds the song";
+}
+
+TEST_F(RowsScreenTest, DraggingTheRowTowardItsStartUncoversTheQueueButton) {
+  show("TrackRow", songRow(1, queueing), 480);
+  QQuickItem* swipe = waitFor("trackRowSwipe");
+  ASSERT_NE(swipe, nullptr);
+  ASSERT_TRUE(test::spinUntil([&] { return swipe->property("slides").toBool(); }));
+  const int y = int(swipe->height() / 2);
+  QPoint at(400, y);
+  QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+  for (int step = 0; step < 12; ++step) {
+    at -= QPoint(10, 0);
+    QTest::mouseMove(window.get(), at);
+  }
+  QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+  const double pane = swipe->width() * 0.22;
+  ASSERT_TRUE(test::spinUntil([&] { return swipe->property("reveal").toDouble() == pane; }))
+      << "a drag past half the pane leaves it open";
+  QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(int(swipe->width() - pane / 2), y));
+  ASSERT_TRUE(test::spinUntil([&] { return screens.toasts.shown(); }));
+  EXPECT_EQ(queueTitles(), QStringList{"Song 1"});
+  EXPECT_TRUE(test::spinUntil([&] { return swipe->property("reveal").toDouble() == 0; })) << "the pane closes";
 }
 
 TEST_F(RowsScreenTest, OnTheDesktopTheRowNeitherSlidesNorOffersSwipeActions) {
