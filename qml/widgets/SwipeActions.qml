@@ -31,13 +31,13 @@ Item {
     function close() { reveal = 0 }
 
     implicitHeight: slider.childrenRect.height
-    clip: reveal > 0 || collapse.running
+    clip: reveal > 0 || slideOut.running
 
     onIdentityChanged: close()
     onSlidesChanged: if (!slides) close()
 
     Behavior on reveal {
-        enabled: !drag.active
+        enabled: !drag.active && !slideOut.running
         NumberAnimation { duration: PyloMotion.base; easing.type: Easing.OutCubic }
     }
 
@@ -128,7 +128,7 @@ Item {
     SequentialAnimation {
         id: slideOut
         NumberAnimation { target: root; property: "reveal"; to: root.width; duration: PyloMotion.base; easing.type: Easing.InCubic }
-        NumberAnimation { id: collapse; target: root; property: "height"; to: 0; duration: PyloMotion.base; easing.type: Easing.InCubic }
+        NumberAnimation { target: root; property: "height"; to: 0; duration: PyloMotion.base; easing.type: Easing.InCubic }
         ScriptAction {
             script: {
                 root.fullSwipes += 1

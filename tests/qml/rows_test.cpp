@@ -143,6 +143,31 @@ TEST_F(RowsScreenTest, DraggingTheRowTowardItsStartUncoversTheQueueButton) {
   EXPECT_TRUE(test::spinUntil([&] { return swipe->property("reveal").toDouble() == 0; })) << "the pane closes";
 }
 
+TEST_F(RowsScreenTest, AFullSwipeRunsItsActionAndARowThatStaysComesBackAtRest) {
+  show("TrackRow",
+       songRow(1, "property int swiped: 0\n"
+                  "fullSwipe: ({ run: function() { swiped += 1 } })\n"
+                  "swipeActions: [{ icon: 'glyphs/close.svg', label: 'Out', longLabel: 'Take out', destructive: true,"
+                  " run: function() {} }]"),
+       480);
+  QQuickItem* swipe = waitFor("trackRowSwipe");
+  ASSERT_NE(swipe, nullptr);
+  const double rowHeight = swipe->height();
+  const int y = int(rowHeight / 2);
+  QPoint at(470, y);
+  QTest::mousePress(window.get(), Qt::LeftButton, {}, at);
+  for (int step = 0; step < 40; ++step) {
+    at -= QPoint(10, 0);
+    QTest::mouseMove(window.get(), at);
+  }
+  QTest::mouseRelease(window.get(), Qt::LeftButton, {}, at);
+  QObject* row = item("page");
+  ASSERT_TRUE(test::spinUntil([&] { return row->property("swiped").toInt() == 1; }));
+  EXPECT_EQ(swipe->property("fullSwipes").toInt(), 1);
+  EXPECT_EQ(swipe->property("reveal").toDouble(), 0) << "the row the caller kept rests closed";
+  EXPECT_EQ(swipe->height(), rowHeight);
+}
+
 TEST_F(RowsScreenTest, OnTheDesktopTheRowNeitherSlidesNorOffersSwipeActions) {
   show("TrackRow", songRow(1, queueing), 1280);
   ASSERT_NE(waitFor("trackRowPress"), nullptr);
@@ -182,6 +207,21 @@ TEST_F(RowsScreenTest, TheTableShowsADashForASongWithoutALength) {
   QQuickItem* time = waitFor("trackTableTime");
   ASSERT_NE(time, nullptr);
   EXPECT_EQ(time->property("text").toString(), QStringLiteral("\u2013"));
+}
+
+TEST_F(RowsScreenTest, HalfwayThroughItsFoldARowIsHalfAsTallHalfSeenAndTakesNoClicks) {
+  show("LeavingRow", "rowHeight: 60; Rectangle { width: 100; height: 60 }", 480);
+  QQuickItem* row = waitFor("page");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->height(), 60);
+  row->setProperty("open", 0.5);
+  EXPECT_EQ(row->height(), 30);
+  EXPECT_EQ(row->opacity(), 0.5);
+  EXPECT_FALSE(row->isEnabled());
+  EXPECT_TRUE(row->clip());
+  row->setProperty("open", 1);
+  EXPECT_TRUE(row->isEnabled());
+  EXPECT_FALSE(row->clip());
 }
 
 TEST_F(RowsScreenTest, AllowingASongTakesItsRowOffTheSheetAndTheLastLeavesTheEmptyState) {
