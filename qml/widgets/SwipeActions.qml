@@ -16,7 +16,7 @@ Item {
     property var fullSwipe: null
     property bool desktop: true
     // The list around the row: a scroll closes the pane.
-    property Flickable flickable: null
+    property Item flickable: (parent, SwipeLook.flickableAround(root))
     default property alias content: slider.data
 
     property int fullSwipes: 0

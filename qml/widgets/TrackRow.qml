@@ -73,7 +73,7 @@ Item {
 
     implicitWidth: 320
     implicitHeight: form.item ? form.item.height : 0
-    width: ListView.view ? ListView.view.width : implicitWidth
+    width: ListView.view ? ListView.view.width : (parent ? parent.width : implicitWidth)
     height: implicitHeight
 
     TrackRowReach {
@@ -137,7 +137,6 @@ Item {
             actions: root.actions
             fullSwipe: root.fullSwipe
             desktop: root.desktop
-            flickable: root.ListView.view
 
             RowPress {
                 id: listPress

@@ -168,6 +168,22 @@ TEST_F(RowsScreenTest, AFullSwipeRunsItsActionAndARowThatStaysComesBackAtRest) {
   EXPECT_EQ(swipe->height(), rowHeight);
 }
 
+TEST_F(RowsScreenTest, ARowLoadedInsideAListClosesItsPaneWhenThatListScrolls) {
+  show("ListView",
+       "height: 400; model: 30\n"
+       "delegate: Loader { width: ListView.view.width; sourceComponent: Component { TrackRow { " +
+           songRow(1, "queueSwipe: true") + " } } }",
+       480);
+  QQuickItem* list = item("page");
+  QQuickItem* swipe = waitFor("trackRowSwipe");
+  ASSERT_NE(swipe, nullptr);
+  EXPECT_EQ(swipe->property("flickable").value<QQuickItem*>(), list);
+  EXPECT_EQ(swipe->width(), list->width()) << "the row takes its list's width";
+  swipe->setProperty("reveal", 50);
+  QMetaObject::invokeMethod(list, "movementStarted");
+  EXPECT_TRUE(test::spinUntil([&] { return swipe->property("reveal").toDouble() == 0; }));
+}
+
 TEST_F(RowsScreenTest, OnTheDesktopTheRowNeitherSlidesNorOffersSwipeActions) {
   show("TrackRow", songRow(1, queueing), 1280);
   ASSERT_NE(waitFor("trackRowPress"), nullptr);

@@ -19,3 +19,14 @@ double clampReveal(double reveal, double paneWidth, double rowWidth, bool hasFul
 }
 
 }  // namespace pylo::SwipeRules
+
+namespace pylo {
+
+QQuickItem* SwipeLook::flickableAround(QQuickItem* item) {
+  for (QQuickItem* at = item ? item->parentItem() : nullptr; at; at = at->parentItem()) {
+    if (at->inherits("QQuickFlickable")) return at;
+  }
+  return nullptr;
+}
+
+}  // namespace pylo

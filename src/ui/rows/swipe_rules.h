@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -48,6 +49,8 @@ class SwipeLook : public QObject {
   Q_INVOKABLE static double clampReveal(double reveal, double paneWidth, double rowWidth, bool hasFullSwipe) {
     return SwipeRules::clampReveal(reveal, paneWidth, rowWidth, hasFullSwipe);
   }
+  // The nearest scrolling list around `item`, whose scroll closes the row's pane; none outside one.
+  Q_INVOKABLE static QQuickItem* flickableAround(QQuickItem* item);
   // A destructive action's button is on the danger colour, every other on the accent.
   Q_INVOKABLE static QColor fill(bool destructive, const QColor& danger, const QColor& accent) {
     return destructive ? danger : accent;
