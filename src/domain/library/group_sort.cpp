@@ -56,6 +56,14 @@ const QSet<QString>& genericFolders() {
 QString unknownAlbumWord() { return withoutWordJoiners(appWords()->awUnknownAlbum); }
 QString unknownArtistWord() { return withoutWordJoiners(appWords()->awUnknownArtist); }
 
+QString albumArtistOr(const Track& track, const QString& unknownArtist) {
+  if (!track.albumArtist.isEmpty()) return track.albumArtist;
+  return track.artist.isEmpty() ? unknownArtist : track.artist;
+}
+
+// Between album and artist in a filter entry; tags never hold it.
+constexpr char16_t filterKeySeparator = u'\u001f';
+
 int compareByName(const QString& a, const QString& b) {
   const int c = standardLower(a).compare(standardLower(b), Qt::CaseSensitive);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
@@ -81,8 +89,10 @@ QList<Group> sortGroups(QList<Group> groups, bool desc, Compare compareKey) {
     const int c = compareKey(g, h);
     return (c != 0 ? c * d : compareByName(g.name, h.name)) < 0;
   };
-  std::sort(groups.begin(), unknownFrom, less);
-  std::sort(unknownFrom, groups.end(), less);
+  // Stable, so that groups equal in every step (albums of one name by different artists) keep
+  // the library's order and the tabs keep their rows in place over a rescan.
+  std::stable_sort(groups.begin(), unknownFrom, less);
+  std::stable_sort(unknownFrom, groups.end(), less);
   return groups;
 }
 
@@ -98,6 +108,24 @@ qint64 AlbumGroup::totalMs() const {
   qint64 total = 0;
   for (const TrackPtr& track : tracks) total += track->durationMs;
   return total;
+}
+
+QString albumArtistOf(const Track& track) { return albumArtistOr(track, unknownArtistWord()); }
+
+bool isAlbum(const AlbumGroup& group, const QString& name, const QString& albumArtist) {
+  if (group.name != name) return false;
+  const QString own = group.keyArtist();
+  return albumArtist.isEmpty() || own.isEmpty() || own == albumArtist;
+}
+
+QString albumFilterKey(const AlbumGroup& group) {
+  const QString artist = group.keyArtist();
+  return artist.isEmpty() ? group.name : group.name + filterKeySeparator + artist;
+}
+
+QString albumFilterKeyOf(const Track& track) {
+  if (track.album.isEmpty()) return track.displayAlbum();
+  return track.album + filterKeySeparator + albumArtistOf(track);
 }
 
 QString albumSortKeyName(AlbumSortKey key) { return nameOf(albumKeyNames, key); }
@@ -122,13 +150,14 @@ QList<AlbumGroup> groupAlbums(const TrackList& tracks, bool folderAsAlbum) {
   QHash<QString, qsizetype> indexOf;
   for (const TrackPtr& track : tracks) {
     const std::optional<QString> folder = folderAsAlbum ? folderAlbumOf(*track) : std::nullopt;
-    const QString key = folder ? *folder : (track->album.isEmpty() ? unknownAlbum : track->album);
+    const bool tagged = !track->album.isEmpty();
+    const QString name = folder ? *folder : (tagged ? track->album : unknownAlbum);
+    const QString artist = albumArtistOr(*track, unknownArtist);
+    // A name never holds U+0000, so the pair cannot collide with a name alone.
+    const QString key = tagged ? name + QChar(u'\0') + artist : name;
     auto it = indexOf.find(key);
     if (it == indexOf.end()) {
-      const QString artist = !track->albumArtist.isEmpty() ? track->albumArtist
-                             : !track->artist.isEmpty()    ? track->artist
-                                                           : unknownArtist;
-      groups.append(AlbumGroup{key, artist, {}, track->album.isEmpty() && !folder});
+      groups.append(AlbumGroup{name, artist, {}, !tagged && !folder, bool(folder)});
       it = indexOf.insert(key, groups.size() - 1);
     }
     groups[*it].tracks.append(track);

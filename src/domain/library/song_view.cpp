@@ -8,6 +8,7 @@
 
 #include "core/json/json_writer.h"
 #include "core/text/app_words.h"
+#include "domain/library/group_sort.h"
 #include "domain/library/shared_texts.h"
 #include "core/text/formatting.h"
 #include "core/text/letter_case.h"
@@ -208,7 +209,11 @@ bool passesFilters(const SongView& view, const Track& track, const SongFacts& fa
   // A song's names are made only for the filters that name any.
   std::optional<FilterMode> albumMode;
   std::optional<FilterMode> artistMode;
-  if (!view.album.isEmpty()) albumMode = view.album.value(track.displayAlbum());
+  if (!view.album.isEmpty()) {
+    // An entry of the album alone, as older saved filters hold, still names every album of that name.
+    albumMode = view.album.value(albumFilterKeyOf(track));
+    if (!albumMode && !track.album.isEmpty()) albumMode = view.album.value(track.album);
+  }
   if (!view.artist.isEmpty()) artistMode = view.artist.value(track.displayArtist());
   if (albumMode == FilterMode::hide || artistMode == FilterMode::hide || anyTagIs(view.tag, tags, FilterMode::hide))
     return false;

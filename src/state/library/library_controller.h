@@ -101,7 +101,9 @@ class LibraryController : public QObject, public LibraryHooks {
   // Album and artist groups
   QList<AlbumGroup> albums(const std::optional<TrackList>& only = std::nullopt) { return groups_.albums(only); }
   QList<ArtistGroup> artists() { return groups_.artists(); }
-  std::optional<AlbumGroup> albumByName(const QString& name) { return groups_.albumByName(name); }
+  std::optional<AlbumGroup> albumByName(const QString& name, const QString& albumArtist = {}) {
+    return groups_.albumByName(name, albumArtist);
+  }
   std::optional<ArtistGroup> artistByName(const QString& name) { return groups_.artistByName(name); }
   AlbumSortKey albumSortKey() const { return groups_.albumSortKey(); }
   bool albumSortDesc() const { return groups_.albumSortDesc(); }

@@ -49,9 +49,9 @@ QList<AlbumGroup> LibraryGroups::albums(const std::optional<TrackList>& only) {
 
 QList<ArtistGroup> LibraryGroups::artists() { return heldArtists(); }
 
-std::optional<AlbumGroup> LibraryGroups::albumByName(const QString& name) {
+std::optional<AlbumGroup> LibraryGroups::albumByName(const QString& name, const QString& albumArtist) {
   for (const AlbumGroup& group : heldAlbums())
-    if (group.name == name) return group;
+    if (isAlbum(group, name, albumArtist)) return group;
   return std::nullopt;
 }
 

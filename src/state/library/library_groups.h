@@ -28,7 +28,8 @@ class LibraryGroups {
   const QList<ArtistGroup>& heldArtists();
   const FuzzyTextTable& albumTexts() const { return albumTexts_; }
   const FuzzyTextTable& artistTexts() const { return artistTexts_; }
-  std::optional<AlbumGroup> albumByName(const QString& name);
+  // The first album of that name, and of that album artist when one is given.
+  std::optional<AlbumGroup> albumByName(const QString& name, const QString& albumArtist = {});
   std::optional<ArtistGroup> artistByName(const QString& name);
   AlbumSortKey albumSortKey() const;
   bool albumSortDesc() const;

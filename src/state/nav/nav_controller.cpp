@@ -67,7 +67,10 @@ void NavController::push(NavEntryPtr entry) {
 void NavController::openPlaylist(qint64 id) { append(AppScreen::playlist, {.playlistId = id}); }
 void NavController::openSmartPlaylist(qint64 id) { append(AppScreen::smartPlaylist, {.smartPlaylistId = id}); }
 void NavController::openPicker(qint64 playlistId) { append(AppScreen::picker, {.pickerPlaylistId = playlistId}); }
-void NavController::openAlbum(const QString& album) { append(AppScreen::album, {.album = album}); }
+void NavController::openAlbum(const QString& album, const QString& albumArtist) {
+  append(AppScreen::album, {.album = album,
+                            .albumArtist = albumArtist.isEmpty() ? std::nullopt : std::optional<QString>(albumArtist)});
+}
 void NavController::openArtist(const QString& artist) { append(AppScreen::artist, {.artist = artist}); }
 void NavController::openProfile(const QString& profile) { append(AppScreen::profile, {.profile = profile}); }
 

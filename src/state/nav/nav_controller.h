@@ -58,7 +58,8 @@ class NavController : public QObject {
   Q_INVOKABLE void openPlaylist(qint64 id);
   Q_INVOKABLE void openSmartPlaylist(qint64 id);
   Q_INVOKABLE void openPicker(qint64 playlistId);
-  Q_INVOKABLE void openAlbum(const QString& album);
+  // Without an album artist the page shows the first album of that name.
+  Q_INVOKABLE void openAlbum(const QString& album, const QString& albumArtist = {});
   Q_INVOKABLE void openArtist(const QString& artist);
   Q_INVOKABLE void openProfile(const QString& profile);
   Q_INVOKABLE void openHomeList(const QString& kind = {});

@@ -77,6 +77,7 @@ QString NavEntry::toString() const {
 }
 
 QVariant NavEntry::albumValue() const { return valueOf(args_.album); }
+QVariant NavEntry::albumArtistValue() const { return valueOf(args_.albumArtist); }
 QVariant NavEntry::artistValue() const { return valueOf(args_.artist); }
 QVariant NavEntry::playlistIdValue() const { return valueOf(args_.playlistId); }
 QVariant NavEntry::smartPlaylistIdValue() const { return valueOf(args_.smartPlaylistId); }

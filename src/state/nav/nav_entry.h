@@ -40,6 +40,8 @@ bool isUtilityScreen(AppScreen screen);
 // What a new page is about; every member is optional, as its screen needs.
 struct NavEntryArgs {
   std::optional<QString> album;
+  // With `album`: the album artist that tells albums of one name apart.
+  std::optional<QString> albumArtist;
   std::optional<QString> artist;
   std::optional<qint64> playlistId;  // -1 is the liked-songs list
   std::optional<qint64> smartPlaylistId;
@@ -58,6 +60,7 @@ class NavEntry : public QObject {
   Q_PROPERTY(int id READ id CONSTANT)
   Q_PROPERTY(QString screen READ screenName CONSTANT)
   Q_PROPERTY(QVariant album READ albumValue CONSTANT)
+  Q_PROPERTY(QVariant albumArtist READ albumArtistValue CONSTANT)
   Q_PROPERTY(QVariant artist READ artistValue CONSTANT)
   Q_PROPERTY(QVariant playlistId READ playlistIdValue CONSTANT)
   Q_PROPERTY(QVariant smartPlaylistId READ smartPlaylistIdValue CONSTANT)
@@ -82,6 +85,7 @@ class NavEntry : public QObject {
 
  private:
   QVariant albumValue() const;
+  QVariant albumArtistValue() const;
   QVariant artistValue() const;
   QVariant playlistIdValue() const;
   QVariant smartPlaylistIdValue() const;

@@ -20,14 +20,37 @@ QStringList namesOf(const auto& groups) {
 
 TEST(AlbumGroups, UnknownAlbumLastAndArtistFromFirstSong) {
   const TrackList songs{librarySong({u"s1"_s, u"Solo"_s}), librarySong({u"s2"_s, u"B"_s, u"Same"_s, {}, {}, 0, u"/a/x.mp3"_s, u"AA1"_s}),
-                        librarySong({u"s3"_s, u"C"_s, u"Same"_s, {}, {}, 0, u"/b/y.mp3"_s, u"AA2"_s})};
+                        librarySong({u"s3"_s, u"C"_s, u"Same"_s, {}, {}, 0, u"/b/y.mp3"_s, u"AA1"_s}),
+                        librarySong({u"s4"_s, u"Other"_s})};
   const auto albums = groupAlbums(songs, false);
   ASSERT_EQ(albums.size(), 2);
   EXPECT_EQ(albums[0].name, u"Same"_s);
   EXPECT_EQ(albums[0].artist, u"AA1"_s);
+  EXPECT_EQ(albums[0].tracks.size(), 2);
   EXPECT_EQ(albums[1].name, u"Unknown album"_s);
   EXPECT_TRUE(albums[1].unknown);
   EXPECT_EQ(albums[1].artist, u"Solo"_s);
+  EXPECT_EQ(albums[1].tracks.size(), 2);
+  EXPECT_EQ(albums[1].keyArtist(), QString());
+}
+
+// One album title by two album artists is two albums; the album artist falls back to the artist.
+TEST(AlbumGroups, AlbumsOfOneNameByDifferentAlbumArtistsStayApart) {
+  const TrackList songs{librarySong({u"q1"_s, u"Queen"_s, u"Greatest Hits"_s}),
+                        librarySong({u"a1"_s, u"ABBA"_s, u"Greatest Hits"_s}),
+                        librarySong({u"q2"_s, u"Queen & Bowie"_s, u"Greatest Hits"_s, {}, {}, 0, {}, u"Queen"_s})};
+  const auto albums = groupAlbums(songs, false);
+  ASSERT_EQ(albums.size(), 2);
+  EXPECT_EQ(albums[0].artist, u"Queen"_s);
+  EXPECT_EQ(titlesOf(albums[0].tracks), (QStringList{u"q1"_s, u"q2"_s}));
+  EXPECT_EQ(albums[1].artist, u"ABBA"_s);
+  EXPECT_TRUE(isAlbum(albums[1], u"Greatest Hits"_s, u"ABBA"_s));
+  EXPECT_FALSE(isAlbum(albums[0], u"Greatest Hits"_s, u"ABBA"_s));
+  EXPECT_TRUE(isAlbum(albums[0], u"Greatest Hits"_s, {}));
+  // The album filter names each of them apart, and each song's entry is its album's.
+  EXPECT_NE(albumFilterKey(albums[0]), albumFilterKey(albums[1]));
+  EXPECT_EQ(albumFilterKeyOf(*songs[2]), albumFilterKey(albums[0]));
+  EXPECT_EQ(albumFilterKeyOf(*songs[1]), albumFilterKey(albums[1]));
 }
 
 struct FolderCase {

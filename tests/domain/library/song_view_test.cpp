@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/library/group_sort.h"
 #include "domain/library/library_songs.h"
 
 namespace pylo {
@@ -63,6 +64,21 @@ TEST(SongViewFilter, KeptEntriesAddUpAndHiddenOnesWin) {
   EXPECT_EQ(titlesOf(filterSort(songs, view, facts)), (QStringList{u"t1"_s, u"x1"_s, u"x2"_s}));
   view.album.set(u"Y"_s, FilterMode::hide);
   EXPECT_EQ(titlesOf(filterSort(songs, view, facts)), (QStringList{u"t1"_s, u"x2"_s}));
+}
+
+TEST(SongViewFilter, AnAlbumEntryNamesOneAlbumArtistsAlbumAndAnEntryOfTheNameAloneEvery) {
+  const TrackList songs{librarySong({u"q"_s, u"Queen"_s, u"Greatest Hits"_s}),
+                        librarySong({u"a"_s, u"ABBA"_s, u"Greatest Hits"_s}), librarySong({u"n"_s, u"ABBA"_s})};
+  const QList<AlbumGroup> albums = groupAlbums(songs, false);
+  SongView view;
+  view.album.set(albumFilterKey(albums[0]), FilterMode::keep);
+  EXPECT_EQ(titlesOf(filterSort(songs, view, {})), QStringList{u"q"_s});
+  view.album.clear();
+  view.album.set(albums[2].name, FilterMode::hide);
+  EXPECT_EQ(titlesOf(filterSort(songs, view, {})), (QStringList{u"a"_s, u"q"_s}));
+  view.album.clear();
+  view.album.set(u"Greatest Hits"_s, FilterMode::hide);
+  EXPECT_EQ(titlesOf(filterSort(songs, view, {})), QStringList{u"n"_s});
 }
 
 TEST(SongViewFilter, StorageWithoutCloudAnswersKeepsNothingOfTheCloud) {

@@ -124,11 +124,12 @@ TEST_F(LibraryControllerTest, SortedSearchUsesTheSearchViewUnlessGivenAnother) {
 
 TEST_F(LibraryControllerTest, GroupsFollowFolderAsAlbum) {
   loadOnDisk();
-  EXPECT_EQ(controller.albums().size(), 2);
+  // "Alpha" of Zed and "Alpha" of Amy are two albums.
+  EXPECT_EQ(controller.albums().size(), 3);
   const qint64 before = controller.revision();
   controller.setFolderAsAlbum(true);
   EXPECT_GT(controller.revision(), before);
-  ASSERT_EQ(controller.albums().size(), 2);
+  ASSERT_EQ(controller.albums().size(), 3);
   EXPECT_EQ(controller.albums()[1].name, u"x"_s);
   EXPECT_EQ(controller.searchAlbums(u"x"_s).size(), 1);
 }

@@ -16,10 +16,11 @@ class LibraryGroupsTest : public ::testing::Test, public test::ScanBench {
 
 TEST_F(LibraryGroupsTest, GroupsAndFolderAsAlbum) {
   loadOnDisk();
-  EXPECT_EQ(groups.albums(std::nullopt).size(), 2);
+  // "Alpha" of Zed and "Alpha" of Amy are two albums.
+  EXPECT_EQ(groups.albums(std::nullopt).size(), 3);
   scan.setFolderAsAlbum(true);
   const auto albums = groups.albums(std::nullopt);
-  ASSERT_EQ(albums.size(), 2);
+  ASSERT_EQ(albums.size(), 3);
   EXPECT_EQ(albums[1].name, u"x"_s);
   EXPECT_TRUE(groups.artistByName(u"Amy"_s));
   EXPECT_FALSE(groups.artistByName(u"AMY"_s));
@@ -66,7 +67,7 @@ TEST_F(LibraryGroupsTest, SortChoicesAreStoredAndADirectionKeptWhenNotGiven) {
   ASSERT_EQ(artists.size(), 3);
   EXPECT_EQ(artists.last().tracks.size(), 1);
   const auto albums = groups.sortedAlbums();
-  ASSERT_EQ(albums.size(), 2);
+  ASSERT_EQ(albums.size(), 3);
   EXPECT_TRUE(albums.last().unknown);
 }
 

@@ -34,8 +34,9 @@ TEST_F(LibrarySearchesTest, SearchCachesFollowTheirKeys) {
   scan.noteExternalChange();
   EXPECT_EQ(searches.searchSongsBest(u"wedding"_s).size(), 1);
 
+  // "Alpha" of Zed and "Alpha" of Amy.
   const auto& albums = searches.searchAlbums(u"alpha"_s);
-  EXPECT_EQ(albums.size(), 1);
+  EXPECT_EQ(albums.size(), 2);
   scan.noteExternalChange();
   EXPECT_EQ(&albums, &searches.searchAlbums(u"alpha"_s));
   EXPECT_TRUE(searches.searchAlbums(u"   "_s).isEmpty());

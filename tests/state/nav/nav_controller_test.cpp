@@ -27,6 +27,16 @@ TEST(NavController, StartsOnTheHomeRootWithTheBarAndWithoutTheMiniPlayer) {
   EXPECT_EQ(nav.libraryTab(), LibraryTab::songs);
 }
 
+TEST(NavController, AnAlbumPageCarriesItsAlbumArtistWhenGiven) {
+  NavController nav;
+  nav.openAlbum(QStringLiteral("Greatest Hits"), QStringLiteral("Queen"));
+  EXPECT_EQ(nav.current()->args().album, QStringLiteral("Greatest Hits"));
+  EXPECT_EQ(nav.current()->args().albumArtist, QStringLiteral("Queen"));
+  EXPECT_EQ(nav.currentEntry()->property("albumArtist").toString(), QStringLiteral("Queen"));
+  nav.openAlbum(QStringLiteral("Blue"));
+  EXPECT_FALSE(nav.current()->args().albumArtist.has_value());
+}
+
 TEST(NavController, PushAndPopKeepTheRoot) {
   NavController nav;
   QSignalSpy changed(&nav, &NavController::changed);
