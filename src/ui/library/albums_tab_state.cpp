@@ -1,0 +1,76 @@
+#include "ui/library/albums_tab_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "l10n/messages.h"
+#include "state/library/library_controller.h"
+
+namespace pylo {
+namespace {
+
+QString albumSortShortWord(AlbumSortKey key) {
+  const L& l = L::of();
+  switch (key) {
+    case AlbumSortKey::name: return l.poName();
+    case AlbumSortKey::artist: return l.searchArtist();
+    case AlbumSortKey::songs: return l.gsSongs();
+    case AlbumSortKey::year: return l.libYear();
+    case AlbumSortKey::added: return l.dtAdded();
+  }
+  return {};
+}
+
+}  // namespace
+
+QString groupSortLink(const QString& shortWord, bool desc) {
+  return shortWord + u' ' + (desc ? u'\u2193' : u'\u2191');
+}
+
+AlbumsTabState::AlbumsTabState(LibraryController& library, QObject* parent) : QObject(parent), library_(library) {
+  connect(&library_, &LibraryController::changed, this, &AlbumsTabState::sync);
+  sync();
+}
+
+void AlbumsTabState::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  emit activeChanged();
+  if (active_ && stale_) sync();
+}
+
+bool AlbumsTabState::busy() const { return !hasAlbums() && loadingOrScanning(library_.status()); }
+
+QString AlbumsTabState::countText() const { return L::of().countAlbums(albums_.count()); }
+
+QString AlbumsTabState::sortText() const {
+  return groupSortLink(albumSortShortWord(library_.albumSortKey()), library_.albumSortDesc());
+}
+
+int AlbumsTabState::columnsFor(double width) { return std::clamp(int(std::floor(width / 140)), 2, 8); }
+
+void AlbumsTabState::sync() {
+  if (!active_) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
+  const std::pair sort{library_.albumSortKey(), library_.albumSortDesc()};
+  QList<AlbumGroup> now = library_.albums();
+  // The groups are held by the library until its songs change; the sort only runs then.
+  if (!now.isSharedWith(held_) || sort != sortShown_) {
+    const bool reorder = sort != sortShown_;
+    albums_.setAlbums(sortAlbums(now, sort.first, sort.second), reorder);
+    held_ = std::move(now);
+    sortShown_ = sort;
+  }
+  emit stateChanged();
+}
+
+void AlbumsTabState::catalogueReplaced() {
+  held_.clear();
+  sortShown_.reset();
+  sync();
+}
+
+}  // namespace pylo
