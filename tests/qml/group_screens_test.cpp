@@ -1,0 +1,222 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/startup/host.h"
+#include "core/storage/preferences.h"
+#include "core/text/shared_words.h"
+#include "l10n/lookup.h"
+#include "playback/player_controller.h"
+#include "state/library/artist_marks_controller.h"
+#include "state/library/library_controller.h"
+#include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+#include "support/quick_items.h"
+#include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::findItem;
+
+// Long enough for a slow machine to read a few short files.
+constexpr int loadLimitMs = 60000;
+
+struct TaggedSong {
+  const char* file;
+  const char* title;
+  const char* artist;
+  const char* albumArtist;
+  const char* track;
+};
+
+// Two albums called "Greatest Hits": Queen's (one song by Queen & Bowie, tagged with Queen as
+// its album artist) and ABBA's.
+constexpr TaggedSong songs[] = {
+    {"q1.flac", "Bohemian", "Queen", "", "1"},
+    {"q2.flac", "Under Pressure", "Queen & Bowie", "Queen", "2"},
+    {"a1.flac", "Waterloo", "ABBA", "", "1"},
+};
+
+// The album and artist screens and tabs in a real (offscreen) window below the app's scope,
+// over a real service container that loaded a folder of tagged songs.
+class GroupScreensTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    music = new QTemporaryDir;
+    for (const TaggedSong& song : songs) {
+      QStringList args{u"-loglevel"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=0.3"_s};
+      const auto tag = [&](const char* key, const char* value) {
+        if (*value) args << u"-metadata"_s << QString::fromLatin1(key) + u'=' + QString::fromUtf8(value);
+      };
+      tag("title", song.title);
+      tag("artist", song.artist);
+      tag("album", "Greatest Hits");
+      tag("album_artist", song.albumArtist);
+      tag("track", song.track);
+      args << u"-y"_s << music->filePath(QString::fromLatin1(song.file));
+      ASSERT_EQ(test::runTool(u"ffmpeg"_s, args), 0);
+    }
+  }
+  static void TearDownTestSuite() {
+    delete music;
+    music = nullptr;
+  }
+
+  void SetUp() override {
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    screens.provideTo(engine);
+    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
+    test::await(preferences.setBool(u"onboardingDone"_s, true));
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
+    inputs.supportFolder = support.path();
+    inputs.audioOutput = u"null"_s;
+    services = test::await(AppServices::bootstrap(std::move(inputs)));
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
+    ASSERT_EQ(services->library().tracks().size(), 3);
+    app = std::make_unique<PyloApp>(*services);
+  }
+  void TearDown() override {
+    window.reset();
+    installSharedWords(lookupL(u"en"));
+  }
+
+  PlayerController& player() { return services->player(); }
+
+  // `page` with `properties`, beside a navigation state that notes what it was asked.
+  void show(const char* page, const QByteArray& properties) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
+                                 "Window { id: w; required property PyloApp app; width: 1280; height: 800; visible: true\n"
+                                 "  AppScope { anchors.fill: parent; app: w.app\n    ") +
+                          page +
+                          " { objectName: 'page'; anchors.fill: parent\n"
+                          "      nav: QtObject { property var calls: []\n"
+                          "        function openAlbum(name, artist) { calls = calls.concat(['album ' + name + ' / ' + artist]) }\n"
+                          "        function openArtist(name) { calls = calls.concat(['artist ' + name]) }\n"
+                          "        function pop() { calls = calls.concat(['pop']) } }\n      " +
+                          properties + " } } }",
+                      QUrl());
+    window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  static QByteArray albumEntry(const char* album, const char* artist) {
+    return QByteArray("entry: QtObject { property var album: '") + album + "'; property var albumArtist: '" + artist +
+           "' }";
+  }
+  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  QQuickItem* waitFor(const QString& name) {
+    QQuickItem* found = nullptr;
+    test::spinUntil([&] { return (found = item(name)) != nullptr; });
+    return found;
+  }
+  QStringList navCalls() { return item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList(); }
+  QStringList rowTitles(const QString& prefix) {
+    QStringList out;
+    for (int i = 0; QQuickItem* row = item(prefix + QString::number(i)); ++i) out.append(row->property("title").toString());
+    return out;
+  }
+  QStringList queueTitles() {
+    QStringList out;
+    for (const TrackPtr& track : player().queue()) out.append(track->title);
+    return out;
+  }
+
+  static inline QTemporaryDir* music = nullptr;
+  QTemporaryDir support;
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
+  std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(GroupScreensTest, TheAlbumPageShowsTheAlbumOfItsEntrysAlbumArtistAndPlaysFromARow) {
+  show("AlbumScreen", albumEntry("Greatest Hits", "Queen"));
+  ASSERT_NE(waitFor(u"albumTrack1"_s), nullptr);
+  EXPECT_EQ(rowTitles(u"albumTrack"_s), (QStringList{u"Bohemian"_s, u"Under Pressure"_s}));
+  EXPECT_FALSE(item(u"albumNotFound"_s)->isVisible());
+  QMetaObject::invokeMethod(item(u"albumTrack1"_s), "tapped", Q_ARG(int, 0));
+  ASSERT_TRUE(test::spinUntil([&] { return player().queue().size() == 2 && player().currentIndex() == 1; }));
+  EXPECT_EQ(queueTitles(), (QStringList{u"Bohemian"_s, u"Under Pressure"_s}));
+}
+
+TEST_F(GroupScreensTest, AnAlbumPageOfTheOtherAlbumArtistShowsOnlyItsOwnSongs) {
+  show("AlbumScreen", albumEntry("Greatest Hits", "ABBA"));
+  ASSERT_NE(waitFor(u"albumTrack0"_s), nullptr);
+  EXPECT_EQ(rowTitles(u"albumTrack"_s), QStringList{u"Waterloo"_s});
+}
+
+TEST_F(GroupScreensTest, AnAlbumThatIsNotThereShowsOnlyTheNotFoundPanel) {
+  show("AlbumScreen", albumEntry("Gone", ""));
+  QQuickItem* missing = waitFor(u"albumNotFound"_s);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return missing->isVisible(); }));
+  EXPECT_FALSE(item(u"albumDetail"_s)->isVisible());
+}
+
+TEST_F(GroupScreensTest, TheArtistPageListsTheArtistsSongsAndItsAlbumsRailOpensTheAlbum) {
+  show("ArtistScreen", "entry: QtObject { property var artist: 'Queen' }");
+  ASSERT_NE(waitFor(u"artistTrack0"_s), nullptr);
+  EXPECT_EQ(rowTitles(u"artistTrack"_s), QStringList{u"Bohemian"_s});
+  EXPECT_EQ(item(u"artistTrack0"_s)->property("subtitle").toString(), u"Greatest Hits"_s);
+  QQuickItem* tile = waitFor(u"artistAlbum0"_s);
+  ASSERT_NE(tile, nullptr);
+  QMetaObject::invokeMethod(tile, "activate");
+  EXPECT_EQ(navCalls(), QStringList{u"album Greatest Hits / Queen"_s});
+}
+
+TEST_F(GroupScreensTest, AnArtistThatIsNotThereKeepsABackButton) {
+  show("ArtistScreen", "entry: QtObject { property var artist: 'Nobody' }");
+  QQuickItem* missing = waitFor(u"artistNotFound"_s);
+  ASSERT_NE(missing, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return missing->isVisible(); }));
+  QQuickItem* back = item(u"artistNotFoundBack"_s);
+  ASSERT_NE(back, nullptr);
+  QMetaObject::invokeMethod(back, "activate");
+  EXPECT_EQ(navCalls(), QStringList{u"pop"_s});
+}
+
+TEST_F(GroupScreensTest, AnAlbumTileOpensItsAlbumWithTheAlbumArtist) {
+  show("AlbumsTab", "");
+  QQuickItem* second = waitFor(u"albumTile1"_s);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(item(u"groupToolbar"_s)->property("label").toString(), u"2 albums"_s);
+  QMetaObject::invokeMethod(item(u"albumTile0"_s), "activate");
+  QMetaObject::invokeMethod(second, "activate");
+  EXPECT_EQ(navCalls(), (QStringList{u"album Greatest Hits / ABBA"_s, u"album Greatest Hits / Queen"_s}));
+}
+
+TEST_F(GroupScreensTest, TheHeartOfAnArtistRowLikesItAndTheLikedPartLeads) {
+  show("ArtistsTab", "");
+  QQuickItem* heart = waitFor(u"artistHeart1"_s);
+  ASSERT_NE(heart, nullptr);
+  QMetaObject::invokeMethod(heart, "activate");  // rows: ABBA, Queen, Queen & Bowie
+  EXPECT_TRUE(services->stores().artistMarks->isLiked(u"Queen"_s));
+  QQuickItem* label = waitFor(u"artistsSection0"_s);
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return label->isVisible(); }));
+  EXPECT_EQ(label->property("text").toString(), u"Liked artists"_s);
+  QQuickItem* first = waitFor(u"artistRow1"_s);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->property("semanticLabel").toString(), u"Queen"_s);
+}
+
+}  // namespace
+}  // namespace pylo
