@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QThreadPool>
 #include <QtConcurrent>
+#include <atomic>
 
 #include "ui/art/art_rules.h"
 #include "ui/kit/engine_objects.h"
@@ -93,43 +94,74 @@ QString cacheKey(const CoverRequest& request) {
          QString::number(request.corner.value_or(-1)) + QLatin1Char('/') + request.source;
 }
 
-// One cover on its way: finished exactly once, with a picture or an error.
+using Cancelled = std::shared_ptr<std::atomic<bool>>;
+
+// One cover on its way: finished exactly once, with a picture or an error. A cover that the
+// screen no longer wants (its tile scrolled away) is cancelled, and its decode is skipped.
 class ArtResponse : public QQuickImageResponse {
  public:
   QQuickTextureFactory* textureFactory() const override {
     return image_.isNull() ? nullptr : QQuickTextureFactory::textureFactoryForImage(image_);
   }
   QString errorString() const override { return error_; }
+  void cancel() override { cancelled_->store(true); }
 
+  const Cancelled& cancelled() const { return cancelled_; }
   void succeed(const QImage& image) {
+    if (done_) return;
+    done_ = true;
     image_ = image;
     emit finished();
   }
   void fail(const QString& error) {
+    if (done_) return;
+    done_ = true;
     error_ = error;
     emit finished();
   }
 
  private:
+  Cancelled cancelled_ = std::make_shared<std::atomic<bool>>(false);
   QImage image_;
   QString error_;
+  bool done_ = false;
 };
 
-void finishDecoding(QPointer<ArtResponse> response, std::shared_ptr<ArtCache> cache, QString key,
-                    QByteArray bytes, std::optional<int> width, std::optional<double> corner) {
-  (void)QtConcurrent::run([response, cache, key, bytes, width, corner] {
-    QImage image = decodeCover(bytes, width);
-    if (corner) image = roundedSquare(image, *corner);
-    if (!image.isNull()) cache->insert(key, image);
-    QMetaObject::invokeMethod(qApp, [response, image] {
-      if (!response) return;
-      if (image.isNull()) {
-        response->fail(QStringLiteral("not a picture"));
-      } else {
-        response->succeed(image);
-      }
-    });
+// The covers' own threads: a grid scrolled fast queues many covers, which must not wait
+// behind the library's work on the shared pool, nor it behind them.
+QThreadPool& coverPool() {
+  static QThreadPool* pool = [] {
+    auto* made = new QThreadPool;
+    made->setMaxThreadCount(std::max(2, QThread::idealThreadCount() / 2));
+    return made;
+  }();
+  return *pool;
+}
+
+void answer(QPointer<ArtResponse> response, const QImage& image, bool cancelled) {
+  QMetaObject::invokeMethod(qApp, [response, image, cancelled] {
+    if (!response) return;
+    if (cancelled) {
+      response->fail(QStringLiteral("cancelled"));
+    } else if (image.isNull()) {
+      response->fail(QStringLiteral("not a picture"));
+    } else {
+      response->succeed(image);
+    }
   });
+}
+
+// Decodes on the calling worker thread, unless the screen gave the cover up meanwhile.
+void decodeInto(QPointer<ArtResponse> response, const Cancelled& cancelled, const std::shared_ptr<ArtCache>& cache,
+                const QString& key, const QByteArray& bytes, std::optional<int> width, std::optional<double> corner) {
+  if (cancelled->load()) {
+    answer(response, {}, true);
+    return;
+  }
+  QImage image = decodeCover(bytes, width);
+  if (corner) image = roundedSquare(image, *corner);
+  if (!image.isNull()) cache->insert(key, image);
+  answer(response, image, false);
 }
 
 }  // namespace
@@ -158,7 +190,8 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
   auto cache = cache_;
   QPointer<QNetworkAccessManager> network = network_;
   // Queued even on the UI thread: the engine connects to the response after this returns.
-  QMetaObject::invokeMethod(qApp, [guard, request, cache, network] {
+  const Cancelled cancelled = response->cancelled();
+  QMetaObject::invokeMethod(qApp, [guard, cancelled, request, cache, network] {
     if (!guard) return;
     if (!request) {
       guard->fail(QStringLiteral("no such cover"));
@@ -169,14 +202,22 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
       guard->succeed(*hit);
       return;
     }
+    if (cancelled->load()) {
+      guard->fail(QStringLiteral("cancelled"));
+      return;
+    }
     if (request->kind == CoverRequest::Kind::file) {
       const QString path = request->source;
       const auto width = request->width;
       const auto corner = request->corner;
-      (void)QtConcurrent::run([guard, cache, key, path, width, corner] {
+      (void)QtConcurrent::run(&coverPool(), [guard, cancelled, cache, key, path, width, corner] {
+        if (cancelled->load()) {
+          answer(guard, {}, true);
+          return;
+        }
         QFile file(path);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        finishDecoding(guard, cache, key, bytes, width, corner);
+        decodeInto(guard, cancelled, cache, key, bytes, width, corner);
       });
       return;
     }
@@ -191,7 +232,7 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
       if (received > largestDownload) reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [guard, cache, key, reply, width, corner] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [guard, cancelled, cache, key, reply, width, corner] {
       reply->deleteLater();
       if (!guard) return;
       const bool web = ArtRules::isFetchable(reply->url().toString());
@@ -199,7 +240,9 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
         guard->fail(QStringLiteral("download failed"));
         return;
       }
-      finishDecoding(guard, cache, key, reply->readAll(), width, corner);
+      (void)QtConcurrent::run(&coverPool(), [guard, cancelled, cache, key, bytes = reply->readAll(), width, corner] {
+        decodeInto(guard, cancelled, cache, key, bytes, width, corner);
+      });
     });
   }, Qt::QueuedConnection);
   return response;

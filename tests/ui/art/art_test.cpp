@@ -165,6 +165,25 @@ TEST(ArtImageProviderTest, DecodesFilesAndWebPicturesOffTheUiThread) {
   EXPECT_EQ(server.requests().size(), 1) << "the second comes from the cache";
 }
 
+// A tile scrolled away gives its cover up: the request still finishes, and nothing is decoded.
+TEST(ArtImageProviderTest, ACancelledCoverFinishesWithoutADecode) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cover.png");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png(800, 800));
+  }
+  ArtImageProvider provider;
+  std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(coverId(path, 256), {}));
+  bool done = false;
+  QObject::connect(response.get(), &QQuickImageResponse::finished, [&] { done = true; });
+  response->cancel();
+  ASSERT_TRUE(test::spinUntil([&] { return done; }));
+  EXPECT_FALSE(response->errorString().isEmpty());
+  EXPECT_EQ(provider.cache().bytes(), 0);
+}
+
 TEST(ArtImageProviderTest, RefusedAndBrokenSourcesFail) {
   test::FakeHttpServer server([](const test::HttpRequest&) { return test::HttpResponse{404, "text/plain", "no"}; });
   ArtImageProvider provider;
