@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "core/text/app_words.h"
 #include "core/text/letter_case.h"
@@ -64,8 +65,8 @@ QString albumArtistOr(const Track& track, const QString& unknownArtist) {
 // Between album and artist in a filter entry; tags never hold it.
 constexpr char16_t filterKeySeparator = u'\u001f';
 
-int compareByName(const QString& a, const QString& b) {
-  const int c = standardLower(a).compare(standardLower(b), Qt::CaseSensitive);
+int compareLower(const QString& a, const QString& b) {
+  const int c = a.compare(b, Qt::CaseSensitive);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
@@ -80,20 +81,41 @@ qint64 newest(const TrackList& tracks) {
   return latest;
 }
 
-// Known groups sorted, then unknown ones sorted; `compareKey` gives the key's order.
-template <typename Group, typename Compare>
-QList<Group> sortGroups(QList<Group> groups, bool desc, Compare compareKey) {
+// What a group is sorted by, worked out once per group rather than once per comparison: the
+// key's text (lower-cased) or number, and the lower-cased name that breaks ties.
+struct SortFacts {
+  QString text;
+  qint64 number = 0;
+  QString lowerName;
+  qsizetype index = 0;
+};
+
+// Known groups sorted, then unknown ones sorted; `factsOf` fills the key's text or number.
+template <typename Group, typename FactsOf>
+QList<Group> sortGroups(const QList<Group>& groups, bool desc, bool byText, FactsOf factsOf) {
   const int d = desc ? -1 : 1;
-  const auto unknownFrom = std::stable_partition(groups.begin(), groups.end(), [](const Group& g) { return !g.unknown; });
-  const auto less = [&](const Group& g, const Group& h) {
-    const int c = compareKey(g, h);
-    return (c != 0 ? c * d : compareByName(g.name, h.name)) < 0;
+  std::vector<SortFacts> facts;
+  facts.reserve(groups.size());
+  for (qsizetype i = 0; i < groups.size(); ++i) {
+    SortFacts f = factsOf(groups.at(i));
+    f.lowerName = standardLower(groups.at(i).name);
+    f.index = i;
+    facts.push_back(std::move(f));
+  }
+  const auto unknownFrom = std::stable_partition(facts.begin(), facts.end(),
+                                                 [&](const SortFacts& f) { return !groups.at(f.index).unknown; });
+  const auto less = [&](const SortFacts& g, const SortFacts& h) {
+    const int c = byText ? compareLower(g.text, h.text) : compareNumber(g.number, h.number);
+    return (c != 0 ? c * d : compareLower(g.lowerName, h.lowerName)) < 0;
   };
   // Stable, so that groups equal in every step (albums of one name by different artists) keep
   // the library's order and the tabs keep their rows in place over a rescan.
-  std::stable_sort(groups.begin(), unknownFrom, less);
-  std::stable_sort(unknownFrom, groups.end(), less);
-  return groups;
+  std::stable_sort(facts.begin(), unknownFrom, less);
+  std::stable_sort(unknownFrom, facts.end(), less);
+  QList<Group> sorted;
+  sorted.reserve(groups.size());
+  for (const SortFacts& f : facts) sorted.append(groups.at(f.index));
+  return sorted;
 }
 
 template <typename Group>
@@ -147,20 +169,30 @@ QList<AlbumGroup> groupAlbums(const TrackList& tracks, bool folderAsAlbum) {
   const QString unknownAlbum = unknownAlbumWord();
   const QString unknownArtist = unknownArtistWord();
   QList<AlbumGroup> groups;
-  QHash<QString, qsizetype> indexOf;
+  // The groups of each name: a few at most, told apart by their album artist.
+  QHash<QString, QList<qsizetype>> byName;
   for (const TrackPtr& track : tracks) {
     const std::optional<QString> folder = folderAsAlbum ? folderAlbumOf(*track) : std::nullopt;
     const bool tagged = !track->album.isEmpty();
-    const QString name = folder ? *folder : (tagged ? track->album : unknownAlbum);
+    const QString& name = folder ? *folder : (tagged ? track->album : unknownAlbum);
     const QString artist = albumArtistOr(*track, unknownArtist);
-    // A name never holds U+0000, so the pair cannot collide with a name alone.
-    const QString key = tagged ? name + QChar(u'\0') + artist : name;
-    auto it = indexOf.find(key);
-    if (it == indexOf.end()) {
+    QList<qsizetype>& named = byName[name];
+    const auto sameAlbum = [&](qsizetype i) {
+      const AlbumGroup& group = groups.at(i);
+      if (folder) return group.byFolder;
+      if (!tagged) return group.unknown;
+      return !group.unknown && !group.byFolder && group.artist == artist;
+    };
+    const auto found = std::find_if(named.cbegin(), named.cend(), sameAlbum);
+    qsizetype at = 0;
+    if (found != named.cend()) {
+      at = *found;
+    } else {
       groups.append(AlbumGroup{name, artist, {}, !tagged && !folder, bool(folder)});
-      it = indexOf.insert(key, groups.size() - 1);
+      at = groups.size() - 1;
+      named.append(at);
     }
-    groups[*it].tracks.append(track);
+    groups[at].tracks.append(track);
   }
   static constexpr int unnumbered = 1048576;
   for (AlbumGroup& group : groups) {
@@ -203,27 +235,30 @@ std::optional<int> albumYear(const AlbumGroup& group) {
 }
 
 QList<AlbumGroup> sortAlbums(QList<AlbumGroup> groups, AlbumSortKey key, bool desc) {
-  return sortGroups(std::move(groups), desc, [key](const AlbumGroup& g, const AlbumGroup& h) {
+  const bool byText = key == AlbumSortKey::name || key == AlbumSortKey::artist;
+  return sortGroups(groups, desc, byText, [key](const AlbumGroup& g) {
+    SortFacts f;
     switch (key) {
-      case AlbumSortKey::name: return compareByName(g.name, h.name);
-      case AlbumSortKey::artist: return compareByName(g.artist, h.artist);
-      case AlbumSortKey::songs: return compareNumber(g.tracks.size(), h.tracks.size());
-      case AlbumSortKey::year: return compareNumber(albumYear(g).value_or(-1), albumYear(h).value_or(-1));
-      case AlbumSortKey::added: return compareNumber(newest(g.tracks), newest(h.tracks));
+      case AlbumSortKey::name: f.text = standardLower(g.name); break;
+      case AlbumSortKey::artist: f.text = standardLower(g.artist); break;
+      case AlbumSortKey::songs: f.number = g.tracks.size(); break;
+      case AlbumSortKey::year: f.number = albumYear(g).value_or(-1); break;
+      case AlbumSortKey::added: f.number = newest(g.tracks); break;
     }
-    return 0;
+    return f;
   });
 }
 
 QList<ArtistGroup> sortArtists(QList<ArtistGroup> groups, ArtistSortKey key, bool desc) {
-  return sortGroups(std::move(groups), desc, [key](const ArtistGroup& g, const ArtistGroup& h) {
+  return sortGroups(groups, desc, key == ArtistSortKey::name, [key](const ArtistGroup& g) {
+    SortFacts f;
     switch (key) {
-      case ArtistSortKey::name: return compareByName(g.name, h.name);
-      case ArtistSortKey::songs: return compareNumber(g.tracks.size(), h.tracks.size());
-      case ArtistSortKey::albums: return compareNumber(g.albumCount, h.albumCount);
-      case ArtistSortKey::added: return compareNumber(newest(g.tracks), newest(h.tracks));
+      case ArtistSortKey::name: f.text = standardLower(g.name); break;
+      case ArtistSortKey::songs: f.number = g.tracks.size(); break;
+      case ArtistSortKey::albums: f.number = g.albumCount; break;
+      case ArtistSortKey::added: f.number = newest(g.tracks); break;
     }
-    return 0;
+    return f;
   });
 }
 

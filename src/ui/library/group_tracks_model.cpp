@@ -36,13 +36,20 @@ QVariant GroupTracksModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> GroupTracksModel::roleNames() const {
-  return {{TrackIdRole, "trackId"},     {TitleRole, "title"},
-          {ArtistRole, "artist"},       {AlbumRole, "album"},
-          {SubtitleRole, "subtitle"},   {DurationMsRole, "durationMs"},
-          {DurationTextRole, "durationText"}, {PositionRole, "position"},
-          {RowKeyRole, "rowKey"},       {CurrentRole, "current"},
-          {CoverPathRole, "coverPath"}, {CoverUrlRole, "coverUrl"},
-          {GradientStartRole, "gradientStart"}, {GradientEndRole, "gradientEnd"}};
+  return {{TrackIdRole, "trackId"},
+          {TitleRole, "title"},
+          {ArtistRole, "artist"},
+          {AlbumRole, "album"},
+          {SubtitleRole, "subtitle"},
+          {DurationMsRole, "durationMs"},
+          {DurationTextRole, "durationText"},
+          {PositionRole, "position"},
+          {RowKeyRole, "rowKey"},
+          {CurrentRole, "current"},
+          {CoverPathRole, "coverPath"},
+          {CoverUrlRole, "coverUrl"},
+          {GradientStartRole, "gradientStart"},
+          {GradientEndRole, "gradientEnd"}};
 }
 
 void GroupTracksModel::setTracks(TrackList tracks) {

@@ -12,9 +12,9 @@
 namespace pylo {
 namespace {
 
-// The state lives in C++; texts follow the catalogue.
+// A page's state belongs to its view; its texts follow the catalogue.
 template <typename State>
-void keep(State* state, QQmlEngine& engine) {
+void ownPageState(State* state, QQmlEngine& engine) {
   QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
   if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
     QObject::connect(texts, &KitTexts::catalogueChanged, state, [state] { state->sync(); });
@@ -61,7 +61,7 @@ void AlbumPageView::bind(AppServices& services, QQmlEngine& engine) {
   PlayerController& player = services.player();
   state_ = std::make_unique<AlbumPageState>(services.library(), groupPlayerOf(player));
   connect(&player, &PlayerController::changed, state_.get(), &AlbumPageState::playerChanged);
-  keep(state_.get(), engine);
+  ownPageState(state_.get(), engine);
   emit stateChanged();
 }
 
@@ -70,7 +70,7 @@ void ArtistPageView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<ArtistPageState>(services.library(), *services.stores().artistMarks,
                                              groupPlayerOf(player));
   connect(&player, &PlayerController::changed, state_.get(), &ArtistPageState::playerChanged);
-  keep(state_.get(), engine);
+  ownPageState(state_.get(), engine);
   emit stateChanged();
 }
 
