@@ -152,6 +152,10 @@ Item {
         objectName: "artistsBusy"
         anchors.fill: parent
         visible: root.tab !== null && root.tab.busy
+        hasScanCount: root.tab !== null && root.tab.hasScanCount
+        songsFound: root.tab ? root.tab.songsFound : 0
+        scanDone: root.tab ? root.tab.scanDone : 0
+        scanTotal: root.tab ? root.tab.scanTotal : 0
     }
 
     TabEmpty {

@@ -41,6 +41,11 @@ void AlbumsTabState::setActive(bool active) {
 
 bool AlbumsTabState::busy() const { return !hasAlbums() && loadingOrScanning(library_.status()); }
 
+bool AlbumsTabState::hasScanCount() const { return library_.hasScanCount(); }
+int AlbumsTabState::songsFound() const { return int(library_.songsFound()); }
+int AlbumsTabState::scanDone() const { return library_.progressDone(); }
+int AlbumsTabState::scanTotal() const { return library_.progressTotal(); }
+
 QString AlbumsTabState::countText() const { return L::of().countAlbums(albums_.count()); }
 
 QString AlbumsTabState::sortText() const {

@@ -24,6 +24,11 @@ class AlbumsTabState : public QObject {
   Q_PROPERTY(bool hasAlbums READ hasAlbums NOTIFY stateChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
   Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY stateChanged)
+  // The scan's progress for the busy placeholder.
+  Q_PROPERTY(bool hasScanCount READ hasScanCount NOTIFY stateChanged)
+  Q_PROPERTY(int songsFound READ songsFound NOTIFY stateChanged)
+  Q_PROPERTY(int scanDone READ scanDone NOTIFY stateChanged)
+  Q_PROPERTY(int scanTotal READ scanTotal NOTIFY stateChanged)
   Q_PROPERTY(QString countText READ countText NOTIFY stateChanged)
   Q_PROPERTY(QString sortText READ sortText NOTIFY stateChanged)
 
@@ -36,6 +41,10 @@ class AlbumsTabState : public QObject {
   bool hasAlbums() const { return albums_.count() > 0; }
   // Nothing to show yet while the library loads or scans.
   bool busy() const;
+  bool hasScanCount() const;
+  int songsFound() const;
+  int scanDone() const;
+  int scanTotal() const;
   bool showEmpty() const { return !hasAlbums() && !busy(); }
   // "12 albums"
   QString countText() const;

@@ -37,6 +37,11 @@ void ArtistsTabState::setActive(bool active) {
 
 bool ArtistsTabState::busy() const { return !hasArtists() && loadingOrScanning(library_.status()); }
 
+bool ArtistsTabState::hasScanCount() const { return library_.hasScanCount(); }
+int ArtistsTabState::songsFound() const { return int(library_.songsFound()); }
+int ArtistsTabState::scanDone() const { return library_.progressDone(); }
+int ArtistsTabState::scanTotal() const { return library_.progressTotal(); }
+
 QString ArtistsTabState::countText() const { return L::of().countArtists(artistCount_); }
 
 QString ArtistsTabState::sortText() const {

@@ -24,6 +24,11 @@ class ArtistsTabState : public QObject {
   Q_PROPERTY(bool hasArtists READ hasArtists NOTIFY stateChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
   Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY stateChanged)
+  // The scan's progress for the busy placeholder.
+  Q_PROPERTY(bool hasScanCount READ hasScanCount NOTIFY stateChanged)
+  Q_PROPERTY(int songsFound READ songsFound NOTIFY stateChanged)
+  Q_PROPERTY(int scanDone READ scanDone NOTIFY stateChanged)
+  Q_PROPERTY(int scanTotal READ scanTotal NOTIFY stateChanged)
   Q_PROPERTY(QString countText READ countText NOTIFY stateChanged)
   Q_PROPERTY(QString sortText READ sortText NOTIFY stateChanged)
 
@@ -35,6 +40,10 @@ class ArtistsTabState : public QObject {
   void setActive(bool active);
   bool hasArtists() const { return artistCount_ > 0; }
   bool busy() const;
+  bool hasScanCount() const;
+  int songsFound() const;
+  int scanDone() const;
+  int scanTotal() const;
   bool showEmpty() const { return !hasArtists() && !busy(); }
   // "12 artists"
   QString countText() const;
