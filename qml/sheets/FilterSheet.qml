@@ -285,13 +285,14 @@ SheetShell {
             model: root.filters ? root.filters.albums : null
             delegate: FilterRow {
                 required property string name
+                required property string key
                 required property string mode
                 required property string coverPath
                 required property string coverUrl
                 required property color gradientStart
                 required property color gradientEnd
                 width: ListView.view.width
-                onTapped: root.filters.cycleAlbum(name)
+                onTapped: root.filters.cycleAlbum(key)
             }
         }
 

@@ -34,8 +34,11 @@ QVariant FilterRowsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case NameRole:
       return row.name;
+    case KeyRole:
+      return row.entry();
     case ModeRole:
-      return filterModeOf(modes_, row.name);
+      // An entry of the name alone (an older saved filter) names every album of that name.
+      return modes_.value(row.entry()) ? filterModeOf(modes_, row.entry()) : filterModeOf(modes_, row.name);
     case CoverPathRole:
       return first ? first->artPath.value_or(QString()) : QString();
     case CoverUrlRole:
@@ -52,7 +55,8 @@ QVariant FilterRowsModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> FilterRowsModel::roleNames() const {
   return {{NameRole, "name"},           {ModeRole, "mode"},
           {CoverPathRole, "coverPath"}, {CoverUrlRole, "coverUrl"},
-          {GradientStartRole, "gradientStart"}, {GradientEndRole, "gradientEnd"}};
+          {GradientStartRole, "gradientStart"}, {GradientEndRole, "gradientEnd"},
+          {KeyRole, "key"}};
 }
 
 }  // namespace pylo

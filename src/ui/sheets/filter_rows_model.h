@@ -8,17 +8,21 @@
 
 namespace pylo {
 
-// The album or artist rows of the filter sheet: each group's name, its filter mode and the
-// cover of its first song.
+// The album or artist rows of the filter sheet: each group's name, its filter entry's key and
+// mode, and the cover of its first song.
 class FilterRowsModel : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int count READ count NOTIFY countChanged)
  public:
-  enum Role { NameRole = Qt::UserRole + 1, ModeRole, CoverPathRole, CoverUrlRole, GradientStartRole, GradientEndRole };
+  enum Role { NameRole = Qt::UserRole + 1, ModeRole, CoverPathRole, CoverUrlRole, GradientStartRole, GradientEndRole, KeyRole };
 
   struct Row {
     QString name;
     TrackPtr first;
+    // The filter entry the row cycles; the name when empty. An album's names its album artist.
+    QString key;
+
+    const QString& entry() const { return key.isEmpty() ? name : key; }
   };
 
   using QAbstractListModel::QAbstractListModel;

@@ -58,7 +58,7 @@ void FilterSheetState::makeRows() {
   QList<FilterRowsModel::Row> albumRows, artistRows;
   for (const AlbumGroup& group : library_.albums())
     if (rowsQuery_.isEmpty() || group.name.toLower().contains(rowsQuery_))
-      albumRows.append({group.name, group.tracks.isEmpty() ? nullptr : group.tracks.first()});
+      albumRows.append({group.name, group.tracks.isEmpty() ? nullptr : group.tracks.first(), albumFilterKey(group)});
   for (const ArtistGroup& group : library_.artists())
     if (rowsQuery_.isEmpty() || group.name.toLower().contains(rowsQuery_))
       artistRows.append({group.name, group.tracks.isEmpty() ? nullptr : group.tracks.first()});
@@ -108,7 +108,7 @@ int FilterSheetState::songCount() const {
 
 QString FilterSheetState::showSongsLabel() const { return L::of().icuShowSongs(songCount()); }
 
-void FilterSheetState::cycleAlbum(const QString& name) { library_.cycleFilter(view_.album, name); }
+void FilterSheetState::cycleAlbum(const QString& key) { library_.cycleFilter(view_.album, key); }
 
 void FilterSheetState::cycleArtist(const QString& name) { library_.cycleFilter(view_.artist, name); }
 

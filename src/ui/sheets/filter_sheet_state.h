@@ -80,7 +80,8 @@ class FilterSheetState : public QObject {
   int songCount() const;
   QString showSongsLabel() const;
 
-  Q_INVOKABLE void cycleAlbum(const QString& name);
+  // `key`: the album row's filter entry.
+  Q_INVOKABLE void cycleAlbum(const QString& key);
   Q_INVOKABLE void cycleArtist(const QString& name);
   Q_INVOKABLE void cycleTag(const QString& tag);
   // "albums", "artists" or "tags".

@@ -89,7 +89,8 @@ TEST_F(FilterSheetTest, AFreshSheetShowsEveryGroupCountedAndOnlyTheTagsOpen) {
   EXPECT_FALSE(state->albumRowsShown());
   EXPECT_FALSE(state->artistRowsShown());
   EXPECT_TRUE(state->tagsOpen());
-  EXPECT_EQ(state->albumsTitle(), u"Albums (3)"_s);
+  // "Blue" of Zed and "Blue" of Amy are two albums.
+  EXPECT_EQ(state->albumsTitle(), u"Albums (4)"_s);
   EXPECT_EQ(state->artistsTitle(), u"Artists (3)"_s);
   EXPECT_EQ(state->tagsTitle(), u"Tags ("_s + QString::number(tags.allTags().size()) + u')');
   EXPECT_EQ(state->showSongsLabel(), u"Show 4 songs"_s);
@@ -112,11 +113,31 @@ TEST_F(FilterSheetTest, ATapCyclesOnlyHiddenNormalAndTheCountsFollow) {
   EXPECT_EQ(state->songCount(), 4);
 }
 
+// Two albums of one name: a row's entry names its own album artist's album; an entry of the
+// name alone, as an older saved filter holds, names both.
+TEST_F(FilterSheetTest, AnAlbumRowCyclesTheEntryOfItsOwnAlbumArtist) {
+  const QStringList names = albumNames();
+  const int zed = int(names.indexOf(u"Blue"_s));
+  const int amy = int(names.lastIndexOf(u"Blue"_s));
+  ASSERT_NE(zed, amy);
+  const QString key = state->albums()->data(state->albums()->index(zed), FilterRowsModel::KeyRole).toString();
+  state->cycleAlbum(key);
+  EXPECT_EQ(albumMode(zed), u"keep"_s);
+  EXPECT_EQ(albumMode(amy), QString());
+  EXPECT_EQ(state->songCount(), 1);
+  state->cycleAlbum(key);
+  state->cycleAlbum(key);
+  state->cycleAlbum(u"Blue"_s);
+  EXPECT_EQ(albumMode(zed), u"keep"_s);
+  EXPECT_EQ(albumMode(amy), u"keep"_s);
+  EXPECT_EQ(state->songCount(), 2);
+}
+
 TEST_F(FilterSheetTest, TheSearchNarrowsAlbumsAndArtistsAndOpensTheirRows) {
   state->setSearch(u"  BLUE "_s);
   EXPECT_TRUE(state->albumRowsShown());
-  EXPECT_EQ(albumNames(), (QStringList{u"Blue"_s, u"Bluer"_s}));
-  EXPECT_EQ(state->albumsTitle(), u"Albums (2)"_s);
+  EXPECT_EQ(albumNames(), (QStringList{u"Blue"_s, u"Blue"_s, u"Bluer"_s}));
+  EXPECT_EQ(state->albumsTitle(), u"Albums (3)"_s);
   EXPECT_EQ(state->artistsTitle(), u"Artists (0)"_s);
   EXPECT_EQ(state->tagsTitle(), u"Tags ("_s + QString::number(tags.allTags().size()) + u')');
   EXPECT_EQ(state->noMatchLine(), QString());
