@@ -97,11 +97,11 @@ class GroupScreensTest : public testing::Test {
   PlayerController& player() { return services->player(); }
 
   // `page` with `properties`, beside a navigation state that notes what it was asked.
-  void show(const char* page, const QByteArray& properties) {
+  void show(const char* page, const QByteArray& properties, int height = 800) {
     QQmlComponent component(&engine);
     component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                                 "Window { id: w; required property PyloApp app; width: 1280; height: 800; visible: true\n"
-                                 "  AppScope { anchors.fill: parent; app: w.app\n    ") +
+                                 "Window { id: w; required property PyloApp app; width: 1280; visible: true; height: ") +
+                          QByteArray::number(height) + "\n  AppScope { anchors.fill: parent; app: w.app\n    " +
                           page +
                           " { objectName: 'page'; anchors.fill: parent\n"
                           "      nav: QtObject { property var calls: []\n"
@@ -201,6 +201,21 @@ TEST_F(GroupScreensTest, AnAlbumTileOpensItsAlbumWithTheAlbumArtist) {
   QMetaObject::invokeMethod(item(u"albumTile0"_s), "activate");
   QMetaObject::invokeMethod(second, "activate");
   EXPECT_EQ(navCalls(), (QStringList{u"album Greatest Hits / ABBA"_s, u"album Greatest Hits / Queen"_s}));
+}
+
+TEST_F(GroupScreensTest, AnAlbumsGridBuiltAgainOpensWhereItWasLeft) {
+  // Low enough for the one row of tiles to scroll.
+  show("AlbumsTab", "", 200);
+  QQuickItem* grid = waitFor(u"albumsGrid"_s);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(test::spinUntil([&] { return grid->property("placed").toBool(); }));
+  grid->setProperty("contentY", 30.0);
+  QMetaObject::invokeMethod(grid, "movementEnded");
+  show("AlbumsTab", "", 200);
+  grid = waitFor(u"albumsGrid"_s);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(test::spinUntil([&] { return grid->property("placed").toBool(); }));
+  EXPECT_EQ(grid->property("contentY").toDouble(), 30.0);
 }
 
 TEST_F(GroupScreensTest, TheHeartOfAnArtistRowLikesItAndTheLikedPartLeads) {

@@ -37,6 +37,20 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 600
         model: root.tab ? root.tab.artists : null
+        // The list opens where it was left, once its rows are laid out.
+        property bool placed: false
+        property bool placing: false
+        function restorePlace() {
+            if (placed || placing || count === 0) return
+            placing = true
+            Qt.callLater(function() {
+                if (view.hasPlace) contentY = view.placeY
+                placed = true
+            })
+        }
+        onCountChanged: restorePlace()
+        // Kept when the user leaves it somewhere; a list torn down or relaid moves by itself.
+        onMovementEnded: if (placed) view.placeY = contentY
         Accessible.role: Accessible.List
 
         delegate: Item {

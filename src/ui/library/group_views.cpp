@@ -36,12 +36,31 @@ GroupPlayer groupPlayerOf(PlayerController& player) {
   return out;
 }
 
+ListPlace& ListPlace::of(QQmlEngine& engine, const QString& pageKey) {
+  if (auto* place = engine.findChild<ListPlace*>(pageKey, Qt::FindDirectChildrenOnly)) return *place;
+  auto* place = new ListPlace(&engine);
+  place->setObjectName(pageKey);
+  return *place;
+}
+
+void TabView::setPlaceY(double y) {
+  if (!place_ || place_->y == y) return;
+  place_->y = y;
+  emit placeChanged();
+}
+
+void TabView::keepPlace(QQmlEngine& engine, const QString& pageKey) {
+  place_ = &ListPlace::of(engine, pageKey);
+  emit placeChanged();
+}
+
 AlbumsTabView::~AlbumsTabView() = default;
 ArtistsTabView::~ArtistsTabView() = default;
 AlbumPageView::~AlbumPageView() = default;
 ArtistPageView::~ArtistPageView() = default;
 
 void AlbumsTabView::bind(AppServices& services, QQmlEngine& engine) {
+  keepPlace(engine, QStringLiteral("library.albums"));
   state_ = std::make_unique<AlbumsTabState>(services.library());
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
@@ -50,6 +69,7 @@ void AlbumsTabView::bind(AppServices& services, QQmlEngine& engine) {
 }
 
 void ArtistsTabView::bind(AppServices& services, QQmlEngine& engine) {
+  keepPlace(engine, QStringLiteral("library.artists"));
   state_ = std::make_unique<ArtistsTabState>(services.library(), *services.stores().artistMarks);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "ui/library/album_page_state.h"
 #include "ui/library/albums_tab_state.h"
@@ -13,14 +15,44 @@ namespace pylo {
 
 class PlayerController;
 
+// The scroll place of a tab's list, kept for the run by the engine that shows it under the
+// page's key ("library.albums"), so a tab built again opens where it was left.
+class ListPlace : public QObject {
+  Q_OBJECT
+ public:
+  static ListPlace& of(QQmlEngine& engine, const QString& pageKey);
+  std::optional<double> y;
+ private:
+  using QObject::QObject;
+};
+
+// A tab's view: its list's place once it stands below the app's scope.
+class TabView : public ServicesItem {
+  Q_OBJECT
+  // Whether the list was scrolled before, and where to.
+  Q_PROPERTY(bool hasPlace READ hasPlace NOTIFY placeChanged)
+  Q_PROPERTY(double placeY READ placeY WRITE setPlaceY NOTIFY placeChanged)
+ public:
+  using ServicesItem::ServicesItem;
+  bool hasPlace() const { return place_ && place_->y.has_value(); }
+  double placeY() const { return place_ ? place_->y.value_or(0) : 0; }
+  void setPlaceY(double y);
+ signals:
+  void placeChanged();
+ protected:
+  void keepPlace(QQmlEngine& engine, const QString& pageKey);
+ private:
+  QPointer<ListPlace> place_;
+};
+
 // The albums tab's reach to the library: `state` is none until the item stands below the
 // app's scope.
-class AlbumsTabView : public ServicesItem {
+class AlbumsTabView : public TabView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(pylo::AlbumsTabState* state READ state NOTIFY stateChanged)
  public:
-  explicit AlbumsTabView(QQuickItem* parent = nullptr) : ServicesItem(parent) {}
+  explicit AlbumsTabView(QQuickItem* parent = nullptr) : TabView(parent) {}
   ~AlbumsTabView() override;
   AlbumsTabState* state() const { return state_.get(); }
  signals:
@@ -31,12 +63,12 @@ class AlbumsTabView : public ServicesItem {
   std::unique_ptr<AlbumsTabState> state_;
 };
 
-class ArtistsTabView : public ServicesItem {
+class ArtistsTabView : public TabView {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(pylo::ArtistsTabState* state READ state NOTIFY stateChanged)
  public:
-  explicit ArtistsTabView(QQuickItem* parent = nullptr) : ServicesItem(parent) {}
+  explicit ArtistsTabView(QQuickItem* parent = nullptr) : TabView(parent) {}
   ~ArtistsTabView() override;
   ArtistsTabState* state() const { return state_.get(); }
  signals:
