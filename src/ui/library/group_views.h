@@ -20,10 +20,9 @@ class PlayerController;
 class ListPlace : public QObject {
   Q_OBJECT
  public:
+  using QObject::QObject;
   static ListPlace& of(QQmlEngine& engine, const QString& pageKey);
   std::optional<double> y;
- private:
-  using QObject::QObject;
 };
 
 // A tab's view: its list's place once it stands below the app's scope.
