@@ -18,6 +18,8 @@ ToolbarStrip {
     MenuLink {
         objectName: "groupSortLink"
         text: root.sortText
+        active: true
+        chevron: true
         menu: Component { SortMenu { kind: root.kind } }
         onCompactTapped: SheetStack.showPyloSheet(sortSheet)
     }

@@ -5,27 +5,9 @@
 
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
+#include "ui/library/sort_labels.h"
 
 namespace pylo {
-namespace {
-
-QString albumSortShortWord(AlbumSortKey key) {
-  const L& l = L::of();
-  switch (key) {
-    case AlbumSortKey::name: return l.poName();
-    case AlbumSortKey::artist: return l.searchArtist();
-    case AlbumSortKey::songs: return l.gsSongs();
-    case AlbumSortKey::year: return l.libYear();
-    case AlbumSortKey::added: return l.dtAdded();
-  }
-  return {};
-}
-
-}  // namespace
-
-QString groupSortLink(const QString& shortWord, bool desc) {
-  return shortWord + u' ' + (desc ? u'\u2193' : u'\u2191');
-}
 
 AlbumsTabState::AlbumsTabState(LibraryController& library, QObject* parent) : QObject(parent), library_(library) {
   connect(&library_, &LibraryController::changed, this, &AlbumsTabState::sync);
@@ -49,7 +31,7 @@ int AlbumsTabState::scanTotal() const { return library_.progressTotal(); }
 QString AlbumsTabState::countText() const { return L::of().countAlbums(albums_.count()); }
 
 QString AlbumsTabState::sortText() const {
-  return groupSortLink(albumSortShortWord(library_.albumSortKey()), library_.albumSortDesc());
+  return sortLinkText(albumSortShortName(library_.albumSortKey(), L::of()), library_.albumSortDesc());
 }
 
 int AlbumsTabState::columnsFor(double width) { return std::clamp(int(std::floor(width / 140)), 2, 8); }

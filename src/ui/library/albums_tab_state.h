@@ -9,9 +9,6 @@ namespace pylo {
 
 class LibraryController;
 
-// A group toolbar's sort link: the key's short word, a space, and "↓" or "↑".
-QString groupSortLink(const QString& shortWord, bool desc);
-
 // The albums tab: the library's albums in the tab's sort order, the toolbar's count and sort
 // texts, and which of grid, busy placeholder and empty panel shows. It follows the library
 // while `active` (the tab on screen) and catches up when it comes back.

@@ -3,23 +3,9 @@
 #include "l10n/messages.h"
 #include "state/library/artist_marks_controller.h"
 #include "state/library/library_controller.h"
-#include "ui/library/albums_tab_state.h"
+#include "ui/library/sort_labels.h"
 
 namespace pylo {
-namespace {
-
-QString artistSortShortWord(ArtistSortKey key) {
-  const L& l = L::of();
-  switch (key) {
-    case ArtistSortKey::name: return l.poName();
-    case ArtistSortKey::songs: return l.gsSongs();
-    case ArtistSortKey::albums: return l.secAlbums();
-    case ArtistSortKey::added: return l.dtAdded();
-  }
-  return {};
-}
-
-}  // namespace
 
 ArtistsTabState::ArtistsTabState(LibraryController& library, ArtistMarksController& marks, QObject* parent)
     : QObject(parent), library_(library), marks_(marks) {
@@ -45,7 +31,7 @@ int ArtistsTabState::scanTotal() const { return library_.progressTotal(); }
 QString ArtistsTabState::countText() const { return L::of().countArtists(artistCount_); }
 
 QString ArtistsTabState::sortText() const {
-  return groupSortLink(artistSortShortWord(library_.artistSortKey()), library_.artistSortDesc());
+  return sortLinkText(artistSortShortName(library_.artistSortKey(), L::of()), library_.artistSortDesc());
 }
 
 void ArtistsTabState::toggleLike(const QString& name) { marks_.toggleLike(name); }
