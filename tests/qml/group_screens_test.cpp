@@ -100,12 +100,14 @@ class GroupScreensTest : public testing::Test {
   void show(const char* page, const QByteArray& properties, int height = 800) {
     QQmlComponent component(&engine);
     component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                                 "Window { id: w; required property PyloApp app; width: 1280; visible: true; height: ") +
+                                 "Window { id: w; required property PyloApp app; width: 1280; visible: true\n"
+                                 "  height: ") +
                           QByteArray::number(height) + "\n  AppScope { anchors.fill: parent; app: w.app\n    " +
                           page +
                           " { objectName: 'page'; anchors.fill: parent\n"
                           "      nav: QtObject { property var calls: []\n"
-                          "        function openAlbum(name, artist) { calls = calls.concat(['album ' + name + ' / ' + artist]) }\n"
+                          "        function openAlbum(name, artist) {\n"
+                          "          calls = calls.concat(['album ' + name + ' / ' + artist]) }\n"
                           "        function openArtist(name) { calls = calls.concat(['artist ' + name]) }\n"
                           "        function pop() { calls = calls.concat(['pop']) } }\n      " +
                           properties + " } } }",
@@ -125,10 +127,13 @@ class GroupScreensTest : public testing::Test {
     test::spinUntil([&] { return (found = item(name)) != nullptr; });
     return found;
   }
-  QStringList navCalls() { return item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList(); }
+  QStringList navCalls() {
+    return item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList();
+  }
   QStringList rowTitles(const QString& prefix) {
     QStringList out;
-    for (int i = 0; QQuickItem* row = item(prefix + QString::number(i)); ++i) out.append(row->property("title").toString());
+    for (int i = 0; QQuickItem* row = item(prefix + QString::number(i)); ++i)
+      out.append(row->property("title").toString());
     return out;
   }
   QStringList queueTitles() {

@@ -51,7 +51,8 @@ Item {
         header: Component {
             Column {
                 id: head
-                readonly property real titleWidest: PyloKit.widestWord(root.album ? root.album.title : "", titleText.font)
+                readonly property real titleWidest:
+                    PyloKit.widestWord(root.album ? root.album.title : "", titleText.font)
                 // The cover stands above the text when a word of the name cannot fit beside it.
                 readonly property bool stacked: titleWidest > width - 132 - 16
                 x: 24

@@ -60,7 +60,8 @@ Item {
         header: Component {
             Column {
                 id: head
-                readonly property real titleWidest: PyloKit.widestWord(root.artist ? root.artist.title : "", titleText.font)
+                readonly property real titleWidest:
+                    PyloKit.widestWord(root.artist ? root.artist.title : "", titleText.font)
                 // The picture stands alone above when a word of the name cannot fit beside it.
                 readonly property bool stacked: titleWidest > width - 104 - 16 - 40
                 x: 24

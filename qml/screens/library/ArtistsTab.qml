@@ -101,7 +101,13 @@ Item {
                     gradientEnd: row.gradientEnd
                 }
                 Column {
-                    anchors { left: picture.right; leftMargin: 14; right: heart.left; rightMargin: 8; verticalCenter: picture.verticalCenter }
+                    anchors {
+                        left: picture.right
+                        leftMargin: 14
+                        right: heart.left
+                        rightMargin: 8
+                        verticalCenter: picture.verticalCenter
+                    }
                     Text {
                         width: parent.width
                         text: row.name

@@ -14,7 +14,15 @@ class FilterRowsModel : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int count READ count NOTIFY countChanged)
  public:
-  enum Role { NameRole = Qt::UserRole + 1, ModeRole, CoverPathRole, CoverUrlRole, GradientStartRole, GradientEndRole, KeyRole };
+  enum Role {
+    NameRole = Qt::UserRole + 1,
+    ModeRole,
+    CoverPathRole,
+    CoverUrlRole,
+    GradientStartRole,
+    GradientEndRole,
+    KeyRole,
+  };
 
   struct Row {
     QString name;

@@ -21,7 +21,8 @@ TrackPtr timedSong(const QString& title, const QString& artist, const QString& a
 class AlbumPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    lib.load({timedSong(u"Second"_s, u"Amy"_s, u"Blue"_s, 2, 45'000), timedSong(u"First"_s, u"Amy"_s, u"Blue"_s, 1, 45'000),
+    lib.load({timedSong(u"Second"_s, u"Amy"_s, u"Blue"_s, 2, 45'000),
+              timedSong(u"First"_s, u"Amy"_s, u"Blue"_s, 1, 45'000),
               timedSong(u"Short"_s, u"Bob"_s, u"Tiny"_s, 1, 29'999)});
     page.setName(u"Blue"_s);
     page.setAlbumArtist(u"Amy"_s);
@@ -123,7 +124,8 @@ TEST_P(ArtistStarsTest, PicksSetTheRatingAndTheSameValueClearsIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, ArtistStarsTest,
                          ::testing::Values(StarsCase{"none", {}, -1}, StarsCase{"one", {7}, 7},
                                            StarsCase{"sameClears", {4, 4}, -1}, StarsCase{"another", {4, 6}, 6},
-                                           StarsCase{"clampedHigh", {12}, 10}, StarsCase{"clampedThenSame", {12, 10}, -1},
+                                           StarsCase{"clampedHigh", {12}, 10},
+                                           StarsCase{"clampedThenSame", {12, 10}, -1},
                                            StarsCase{"clampedLow", {-3}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

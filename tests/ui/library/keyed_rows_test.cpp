@@ -16,7 +16,9 @@ struct EditCase {
 
 class KeyedRowEditsTest : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(KeyedRowEditsTest, TurnsOneListIntoTheOther) { EXPECT_EQ(keyedRowEdits(GetParam().before, GetParam().after), GetParam().edits); }
+TEST_P(KeyedRowEditsTest, TurnsOneListIntoTheOther) {
+  EXPECT_EQ(keyedRowEdits(GetParam().before, GetParam().after), GetParam().edits);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyedRowEditsTest,
