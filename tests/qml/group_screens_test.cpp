@@ -162,6 +162,32 @@ TEST_F(GroupScreensTest, TheAlbumPageShowsTheAlbumOfItsEntrysAlbumArtistAndPlays
   EXPECT_EQ(queueTitles(), (QStringList{u"Bohemian"_s, u"Under Pressure"_s}));
 }
 
+TEST_F(GroupScreensTest, PlayAndShuffleOfTheAlbumPageHandTheWholeAlbumToThePlayer) {
+  show("AlbumScreen", albumEntry("Greatest Hits", "Queen"));
+  QQuickItem* play = waitFor(u"albumPlay"_s);
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(item(u"albumCountLine"_s)->property("text").toString(), u"2 tracks \u00B7 0 min"_s);
+  QMetaObject::invokeMethod(play, "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return player().queue().size() == 2; }));
+  EXPECT_EQ(player().currentIndex(), 0);
+  EXPECT_EQ(queueTitles(), (QStringList{u"Bohemian"_s, u"Under Pressure"_s}));
+  QMetaObject::invokeMethod(item(u"albumShuffle"_s), "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return player().shuffleOn(); }));
+  EXPECT_EQ(player().queue().size(), 2);
+}
+
+TEST_F(GroupScreensTest, TheArtistPagesStarsSetTheRatingAndTheSameValueClearsIt) {
+  show("ArtistScreen", "entry: QtObject { property var artist: 'ABBA' }");
+  QQuickItem* stars = waitFor(u"artistStars"_s);
+  ASSERT_NE(stars, nullptr);
+  QMetaObject::invokeMethod(stars, "picked", Q_ARG(int, 7));
+  EXPECT_EQ(services->stores().artistMarks->starsFor(u"ABBA"_s), 7);
+  EXPECT_EQ(stars->property("value").toInt(), 7);
+  QMetaObject::invokeMethod(stars, "picked", Q_ARG(int, 7));
+  EXPECT_FALSE(services->stores().artistMarks->starsFor(u"ABBA"_s).has_value());
+  EXPECT_EQ(stars->property("value").toInt(), -1);
+}
+
 TEST_F(GroupScreensTest, AnAlbumPageOfTheOtherAlbumArtistShowsOnlyItsOwnSongs) {
   show("AlbumScreen", albumEntry("Greatest Hits", "ABBA"));
   ASSERT_NE(waitFor(u"albumTrack0"_s), nullptr);

@@ -58,131 +58,137 @@ Item {
         onBack: if (root.nav) root.nav.pop()
 
         header: Component {
-            Column {
-                id: head
-                readonly property real titleWidest:
-                    PyloKit.widestWord(root.artist ? root.artist.title : "", titleText.font)
-                // The picture stands alone above when a word of the name cannot fit beside it.
-                readonly property bool stacked: titleWidest > width - 104 - 16 - 40
-                x: 24
-                width: detail.width - 48
-                spacing: 16
-
-                Flow {
-                    width: head.width
+            // The page's top: the large title is the bar's to watch.
+            Item {
+                readonly property Item titleItem: head.titleItem
+                height: head.implicitHeight
+                Column {
+                    id: head
+                    readonly property Item titleItem: titleText
+                    readonly property real titleWidest:
+                        PyloKit.widestWord(root.artist ? root.artist.title : "", titleText.font)
+                    // The picture stands alone above when a word of the name cannot fit beside it.
+                    readonly property bool stacked: titleWidest > width - 104 - 16 - 40
+                    x: 24
+                    width: parent.width - 48
                     spacing: 16
-                    Item {
-                        width: 104
-                        height: 104
-                        BoxShadow {
-                            anchors.fill: parent
-                            radius: 52
-                            shadows: root.paint.shadowFloat
-                        }
-                        ArtTile {
-                            size: 104
-                            radius: 52
-                            coverPath: root.artist ? root.artist.coverPath : ""
-                            coverUrl: root.artist ? root.artist.coverUrl : ""
-                            gradientStart: root.artist ? root.artist.gradientStart : "#555555"
-                            gradientEnd: root.artist ? root.artist.gradientEnd : "#333333"
-                        }
-                    }
-                    Row {
-                        width: head.stacked ? head.width : head.width - 104 - 16
-                        height: head.stacked ? implicitHeight : 104
-                        Column {
-                            width: parent.width - like.width
-                            anchors.verticalCenter: parent.verticalCenter
-                            Text {
-                                id: titleText
-                                objectName: "artistTitle"
-                                width: parent.width
-                                text: root.artist ? root.artist.title : ""
-                                textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                horizontalAlignment: Text.AlignLeft
-                                font.family: root.paint.headingFamily
-                                font.pixelSize: 26 * PyloKit.textScale
-                                font.weight: Font.Bold
-                                font.letterSpacing: -0.4
-                                color: root.paint.text
-                                Accessible.role: Accessible.Heading
-                                Accessible.name: text
-                            }
-                            Item { width: 1; height: 5 }
-                            Text {
-                                objectName: "artistCountLine"
-                                width: parent.width
-                                text: root.artist ? root.artist.countLine : ""
-                                textFormat: Text.PlainText
-                                horizontalAlignment: Text.AlignLeft
-                                font.pixelSize: 12 * PyloKit.textScale
-                                color: root.paint.secondary
-                            }
-                        }
-                        Pressable {
-                            id: like
-                            objectName: "artistLike"
-                            anchors.verticalCenter: parent.verticalCenter
-                            implicitWidth: 40
-                            implicitHeight: 44
-                            pressedScale: 0.88
-                            fill: root.paint.fill10
-                            radius: PyloRadius.thumb
-                            semanticLabel: root.artist ? root.artist.likeLabel : ""
-                            semanticButton: true
-                            onTapped: if (root.artist) root.artist.toggleLike()
-                            BundledSvgView {
-                                x: 8
-                                y: 10
-                                width: 24
-                                height: 24
-                                readonly property bool liked: root.artist !== null && root.artist.liked
-                                asset: liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg"
-                                tint: liked ? PyloContext.accent : root.paint.text
-                                opacity: liked ? 1 : 0.5
-                            }
-                        }
-                    }
-                }
 
-                ButtonPair {
-                    width: head.width
-                    labels: [play.label, shuffle.label]
-                    AccentButton {
-                        id: play
-                        objectName: "artistPlay"
-                        expand: true
-                        label: (KitTexts.revision, KitTexts.text("commonPlay"))
-                        onTapped: if (root.artist) root.artist.play()
+                    Flow {
+                        width: head.width
+                        spacing: 16
+                        Item {
+                            width: 104
+                            height: 104
+                            BoxShadow {
+                                anchors.fill: parent
+                                radius: 52
+                                shadows: root.paint.shadowFloat
+                            }
+                            ArtTile {
+                                size: 104
+                                radius: 52
+                                coverPath: root.artist ? root.artist.coverPath : ""
+                                coverUrl: root.artist ? root.artist.coverUrl : ""
+                                gradientStart: root.artist ? root.artist.gradientStart : "#555555"
+                                gradientEnd: root.artist ? root.artist.gradientEnd : "#333333"
+                            }
+                        }
+                        Row {
+                            width: head.stacked ? head.width : head.width - 104 - 16
+                            height: head.stacked ? implicitHeight : 104
+                            Column {
+                                width: parent.width - like.width
+                                anchors.verticalCenter: parent.verticalCenter
+                                Text {
+                                    id: titleText
+                                    objectName: "artistTitle"
+                                    width: parent.width
+                                    text: root.artist ? root.artist.title : ""
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    horizontalAlignment: Text.AlignLeft
+                                    font.family: root.paint.headingFamily
+                                    font.pixelSize: 26 * PyloKit.textScale
+                                    font.weight: Font.Bold
+                                    font.letterSpacing: -0.4
+                                    color: root.paint.text
+                                    Accessible.role: Accessible.Heading
+                                    Accessible.name: text
+                                }
+                                Item { width: 1; height: 5 }
+                                Text {
+                                    objectName: "artistCountLine"
+                                    width: parent.width
+                                    text: root.artist ? root.artist.countLine : ""
+                                    textFormat: Text.PlainText
+                                    horizontalAlignment: Text.AlignLeft
+                                    font.pixelSize: 12 * PyloKit.textScale
+                                    color: root.paint.secondary
+                                }
+                            }
+                            Pressable {
+                                id: like
+                                objectName: "artistLike"
+                                anchors.verticalCenter: parent.verticalCenter
+                                implicitWidth: 40
+                                implicitHeight: 44
+                                pressedScale: 0.88
+                                fill: root.paint.fill10
+                                radius: PyloRadius.thumb
+                                semanticLabel: root.artist ? root.artist.likeLabel : ""
+                                semanticButton: true
+                                onTapped: if (root.artist) root.artist.toggleLike()
+                                BundledSvgView {
+                                    x: 8
+                                    y: 10
+                                    width: 24
+                                    height: 24
+                                    readonly property bool liked: root.artist !== null && root.artist.liked
+                                    asset: liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg"
+                                    tint: liked ? PyloContext.accent : root.paint.text
+                                    opacity: liked ? 1 : 0.5
+                                }
+                            }
+                        }
                     }
-                    GhostButton {
-                        id: shuffle
-                        objectName: "artistShuffle"
-                        expand: true
-                        label: (KitTexts.revision, KitTexts.text("commonShuffle"))
-                        onTapped: if (root.artist) root.artist.shuffle()
-                    }
-                }
 
-                Flow {
-                    width: head.width
-                    spacing: 16
-                    SectionLabel {
-                        text: (KitTexts.revision, KitTexts.text("artRating"))
-                        height: stars.height
-                        verticalAlignment: Text.AlignVCenter
+                    ButtonPair {
+                        width: head.width
+                        labels: [play.label, shuffle.label]
+                        AccentButton {
+                            id: play
+                            objectName: "artistPlay"
+                            expand: true
+                            label: (KitTexts.revision, KitTexts.text("commonPlay"))
+                            onTapped: if (root.artist) root.artist.play()
+                        }
+                        GhostButton {
+                            id: shuffle
+                            objectName: "artistShuffle"
+                            expand: true
+                            label: (KitTexts.revision, KitTexts.text("commonShuffle"))
+                            onTapped: if (root.artist) root.artist.shuffle()
+                        }
                     }
-                    StarRating {
-                        id: stars
-                        objectName: "artistStars"
-                        starSize: 22
-                        value: root.artist ? root.artist.stars : -1
-                        onPicked: (value) => { if (root.artist) root.artist.pickStars(value) }
-                        onCleared: if (root.artist) root.artist.clearStars()
+
+                    Flow {
+                        width: head.width
+                        spacing: 16
+                        SectionLabel {
+                            text: (KitTexts.revision, KitTexts.text("artRating"))
+                            height: stars.height
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        StarRating {
+                            id: stars
+                            objectName: "artistStars"
+                            starSize: 22
+                            value: root.artist ? root.artist.stars : -1
+                            onPicked: (value) => { if (root.artist) root.artist.pickStars(value) }
+                            onCleared: if (root.artist) root.artist.clearStars()
+                        }
                     }
                 }
             }
