@@ -3,12 +3,12 @@
 // the songs changed, and a sort change to the first screen in the new order.
 #include <benchmark/benchmark.h>
 
-#include <QHash>
 #include <qcoro/qcorotask.h>
 
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "generated_library.h"
+#include "generated_source.h"
 #include "state/library/artist_marks_controller.h"
 #include "state/library/library_controller.h"
 #include "ui/library/albums_tab_state.h"
@@ -22,47 +22,11 @@ constexpr int kSongs = 100000;
 // A desktop window's first screen: eight columns by six rows of tiles.
 constexpr int kFirstScreen = 48;
 
-class GeneratedSource : public LibrarySource {
- public:
-  QString id() const override { return u"local"_qs; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
-  QCoro::Task<LibraryLoad> loadTracks() override { co_return LibraryLoad(songs); }
-  QCoro::Task<LibraryLoad> rescan(QSet<QString>) override { co_return LibraryLoad(songs); }
-  QCoro::Task<bool> requestAccess() override { co_return true; }
-  void forget(const QStringList&) override {}
-  bool lastLoadScanned() const override { return true; }
-  QMap<QString, QString> markedFolders() const override { return {}; }
-
-  TrackList songs = withAlbumArtists(bench::generatedLibrary(kSongs));
-
- private:
-  // As tagged albums are: every song of an album names one album artist (the artist of its
-  // first song), so the 9,000 album titles stay about 9,000 albums.
-  static TrackList withAlbumArtists(const TrackList& songs) {
-    QHash<QString, QString> artistOf;
-    TrackList out;
-    out.reserve(songs.size());
-    for (const TrackPtr& song : songs) {
-      if (song->album.isEmpty()) {
-        out.append(song);
-        continue;
-      }
-      Track track = *song;
-      auto known = artistOf.constFind(song->album);
-      if (known == artistOf.cend()) known = artistOf.insert(song->album, song->artist);
-      track.albumArtist = *known;
-      out.append(makeTrack(std::move(track)));
-    }
-    return out;
-  }
-};
-
 struct Library {
   Library() { QCoro::waitFor(controller.init()); }
   Preferences prefs;
   SettingsStore settings{prefs};
-  GeneratedSource source;
+  bench::GeneratedSource source{bench::withAlbumArtists(bench::generatedLibrary(kSongs))};
   LibraryController controller{settings, source, false};
   ArtistMarksStore marksStore{prefs};
   ArtistMarksController marks{marksStore};

@@ -9,6 +9,7 @@
 #include "core/stores/settings_store.h"
 #include "state/library/library_controller.h"
 #include "generated_library.h"
+#include "generated_source.h"
 
 namespace {
 
@@ -17,26 +18,11 @@ using namespace pylo;
 constexpr int kSongs = 100000;
 
 // A source that answers the generated library from its first load, as a scan would.
-class GeneratedSource : public LibrarySource {
- public:
-  QString id() const override { return u"local"_qs; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
-  QCoro::Task<LibraryLoad> loadTracks() override { co_return LibraryLoad(songs); }
-  QCoro::Task<LibraryLoad> rescan(QSet<QString>) override { co_return LibraryLoad(songs); }
-  QCoro::Task<bool> requestAccess() override { co_return true; }
-  void forget(const QStringList&) override {}
-  bool lastLoadScanned() const override { return true; }
-  QMap<QString, QString> markedFolders() const override { return {}; }
-
-  TrackList songs = bench::generatedLibrary(kSongs);
-};
-
 struct Library {
   Library() { QCoro::waitFor(controller.init()); }
   Preferences prefs;
   SettingsStore settings{prefs};
-  GeneratedSource source;
+  bench::GeneratedSource source{bench::generatedLibrary(kSongs)};
   LibraryController controller{settings, source, false};
 };
 

@@ -8,6 +8,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "generated_library.h"
+#include "generated_source.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "ui/library/library_songs_model.h"
@@ -20,26 +21,11 @@ constexpr int kSongs = 100000;
 // The rows a tall window shows at once.
 constexpr int kScreenRows = 20;
 
-class GeneratedSource : public LibrarySource {
- public:
-  QString id() const override { return u"local"_qs; }
-  TrackActions supportedActions() const override { return {}; }
-  QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
-  QCoro::Task<LibraryLoad> loadTracks() override { co_return LibraryLoad(songs); }
-  QCoro::Task<LibraryLoad> rescan(QSet<QString>) override { co_return LibraryLoad(songs); }
-  QCoro::Task<bool> requestAccess() override { co_return true; }
-  void forget(const QStringList&) override {}
-  bool lastLoadScanned() const override { return true; }
-  QMap<QString, QString> markedFolders() const override { return {}; }
-
-  TrackList songs = bench::generatedLibrary(kSongs);
-};
-
 struct Library {
   Library() { QCoro::waitFor(controller.init()); }
   Preferences prefs;
   SettingsStore settings{prefs};
-  GeneratedSource source;
+  bench::GeneratedSource source{bench::generatedLibrary(kSongs)};
   LibraryController controller{settings, source, false};
   SelectionController selection;
 };

@@ -2,6 +2,7 @@
 
 // A generated library for the benchmarks: made-up titles, artists and albums from a fixed seed,
 // so every run and every benchmark sees the same songs.
+#include <QHash>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -48,6 +49,26 @@ inline TrackList generatedLibrary(int count) {
     list.append(makeTrack(std::move(track)));
   }
   return list;
+}
+
+// As tagged albums are: every song of an album names one album artist (the artist of its first
+// song), so the album titles stay about as many albums.
+inline TrackList withAlbumArtists(const TrackList& songs) {
+  QHash<QString, QString> artistOf;
+  TrackList out;
+  out.reserve(songs.size());
+  for (const TrackPtr& song : songs) {
+    if (song->album.isEmpty()) {
+      out.append(song);
+      continue;
+    }
+    Track track = *song;
+    auto known = artistOf.constFind(song->album);
+    if (known == artistOf.cend()) known = artistOf.insert(song->album, song->artist);
+    track.albumArtist = *known;
+    out.append(makeTrack(std::move(track)));
+  }
+  return out;
 }
 
 }  // namespace pylo::bench
