@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <deque>
 
 #include <boost/json.hpp>
 
@@ -38,14 +39,37 @@ int compareNumber(T a, T b) {
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// The first eight UTF-16 code units, highest first: their order is the order of the texts'
+// starts, and equal prefixes leave the rest to the full comparison.
+struct TextPrefix {
+  quint64 high = 0;
+  quint64 low = 0;
+  auto operator<=>(const TextPrefix&) const = default;
+};
+
+TextPrefix prefixOf(const QString& text) {
+  TextPrefix packed;
+  for (qsizetype i = 0; i < 8; ++i) {
+    quint64& part = i < 4 ? packed.high : packed.low;
+    part = (part << 16) | (i < text.size() ? text.at(i).unicode() : 0);
+  }
+  return packed;
+}
+
+// One song as the sort sees it: pointers to its keys (held by the key index, or by the sort's
+// own list for a song the index has not seen) and the first code units of the key compared,
+// packed so that most comparisons end on integers.
 struct SortRow {
   qsizetype position = 0;
   const Track* track = nullptr;
-  SongKeys keys;
-  int rating = -1;
-  int skips = 0;
+  const QString* text = nullptr;
+  const QString* title = nullptr;
+  TextPrefix prefix;
+  TextPrefix titlePrefix;
+  qint64 number = 0;
   bool missing = false;
 };
+
 
 bool lacksField(const Track& track, SortKey key) {
   switch (key) {
@@ -56,19 +80,37 @@ bool lacksField(const Track& track, SortKey key) {
   }
 }
 
-int compareRows(const SortRow& a, const SortRow& b, SortKey key) {
-  int c = 0;
+// Texts shared between songs (an artist's, an album's) are one text: equal without a look.
+int compareKeyText(const TextPrefix& prefixA, const QString& a, const TextPrefix& prefixB, const QString& b) {
+  if (const int c = compareNumber(prefixA, prefixB); c != 0) return c;
+  if (a.constData() == b.constData() && a.size() == b.size()) return 0;
+  return compareText(a, b);
+}
+
+int compareRows(const SortRow& a, const SortRow& b) {
+  const int c = a.text ? compareKeyText(a.prefix, *a.text, b.prefix, *b.text) : compareNumber(a.number, b.number);
+  return c != 0 || a.text == a.title ? c : compareKeyText(a.titlePrefix, *a.title, b.titlePrefix, *b.title);
+}
+
+const QString* sortText(const SongKeys& keys, SortKey key) {
   switch (key) {
-    case SortKey::title: return compareText(a.keys.title, b.keys.title);
-    case SortKey::artist: c = compareText(a.keys.artist, b.keys.artist); break;
-    case SortKey::album: c = compareText(a.keys.album, b.keys.album); break;
-    case SortKey::duration: c = compareNumber(a.track->durationMs, b.track->durationMs); break;
-    case SortKey::added: c = compareNumber(a.track->added, b.track->added); break;
-    case SortKey::year: c = compareNumber(a.track->year.value_or(0), b.track->year.value_or(0)); break;
-    case SortKey::rating: c = compareNumber(b.rating, a.rating); break;
-    case SortKey::skips: c = compareNumber(b.skips, a.skips); break;
+    case SortKey::title: return &keys.title;
+    case SortKey::artist: return &keys.artist;
+    case SortKey::album: return &keys.album;
+    default: return nullptr;
   }
-  return c != 0 ? c : compareText(a.keys.title, b.keys.title);
+}
+
+// Numeric keys; rating and skips sort highest first.
+qint64 sortNumber(const Track& track, SortKey key, const SongFacts& facts) {
+  switch (key) {
+    case SortKey::duration: return track.durationMs;
+    case SortKey::added: return track.added;
+    case SortKey::year: return track.year.value_or(0);
+    case SortKey::rating: return facts.starsFor ? -qint64(facts.starsFor(track.id).value_or(-1)) : 1;
+    case SortKey::skips: return facts.skipsFor ? -qint64(facts.skipsFor(track.id)) : 0;
+    default: return 0;
+  }
 }
 
 QStringList tagsOf(const SongFacts& facts, const Track& track) {
@@ -225,20 +267,25 @@ std::vector<qsizetype> filterSortPositions(const TrackList& songs, const SongVie
   const SortKey key = view.sortKey();
   const int direction = view.sortDesc() ? -1 : 1;
   const bool filtering = view.filterActive();
+  // Keys of songs the index has not seen; a deque keeps their places.
+  std::deque<SongKeys> unindexed;
   std::vector<SortRow> rows;
   rows.reserve(size_t(songs.size()));
   for (qsizetype i = 0; i < songs.size(); ++i) {
     const Track& track = *songs.at(i);
     if (filtering && !passesFilters(view, track, facts)) continue;
-    SortRow row{i, &track, facts.keys ? facts.keys->keysOf(track) : SongKeys::of(track)};
-    if (key == SortKey::rating && facts.starsFor) row.rating = facts.starsFor(track.id).value_or(-1);
-    if (key == SortKey::skips && facts.skipsFor) row.skips = facts.skipsFor(track.id);
+    const SongKeys* keys = facts.keys ? facts.keys->find(track) : nullptr;
+    if (!keys) keys = &unindexed.emplace_back(SongKeys::of(track));
+    SortRow row{i, &track, sortText(*keys, key), &keys->title};
+    row.titlePrefix = prefixOf(keys->title);
+    if (row.text) row.prefix = prefixOf(*row.text);
+    else row.number = sortNumber(track, key, facts);
     row.missing = lacksField(track, key);
-    rows.push_back(std::move(row));
+    rows.push_back(row);
   }
-  std::sort(rows.begin(), rows.end(), [&](const SortRow& a, const SortRow& b) {
+  std::sort(rows.begin(), rows.end(), [direction](const SortRow& a, const SortRow& b) {
     if (a.missing != b.missing) return b.missing;
-    return compareRows(a, b, key) * direction < 0;
+    return compareRows(a, b) * direction < 0;
   });
   std::vector<qsizetype> out;
   out.reserve(rows.size());
