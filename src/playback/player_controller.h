@@ -78,6 +78,7 @@ class PlayerController : public QObject, public PlayerHooks {
 
   // Queue editing.
   QCoro::Task<> addToQueue(TrackPtr track) { return adder_.addToQueue(std::move(track)); }
+  QCoro::Task<> addAllToQueue(TrackList tracks) { return adder_.addAllToQueue(std::move(tracks)); }
   QCoro::Task<> playNext(TrackPtr track) { return adder_.playNext(std::move(track)); }
   QCoro::Task<std::optional<RemovedRow>> removeAt(int index, TrackPtr track = nullptr) {
     return edits_.removeAt(index, std::move(track));

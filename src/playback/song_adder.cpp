@@ -123,12 +123,18 @@ QCoro::Task<bool> SongAdder::addNow(TrackPtr track, AddOptions options) {
   co_return true;
 }
 
+bool SongAdder::inShuffleOrder() const {
+  const PlaybackHandler& handler = ctx_.handler;
+  if (!handler.shuffleModeOn()) return false;
+  const QList<int> order = handler.shuffleIndices();
+  return !order.isEmpty() && order.size() == ctx_.model.entries().size() && order.contains(ctx_.currentIndex());
+}
+
 void SongAdder::placeInOrder(bool placeNext) {
+  if (!inShuffleOrder()) return;
   PlaybackHandler& handler = ctx_.handler;
-  if (!handler.shuffleModeOn()) return;
   const QList<int> order = handler.shuffleIndices();
   const qsizetype p = order.indexOf(ctx_.currentIndex());
-  if (order.isEmpty() || order.size() != ctx_.model.entries().size() || p < 0) return;
   if (placeNext && p + 1 < order.size()) {
     handler.placeNextBefore(order.at(p + 1));
   } else {
@@ -144,6 +150,84 @@ QCoro::Task<> SongAdder::addToQueue(TrackPtr track) {
   }
   QCoro::Task<bool> adding = add(std::move(track));
   co_await std::move(adding);
+}
+
+QCoro::Task<> SongAdder::addAllToQueue(TrackList tracks) {
+  if (tracks.isEmpty()) co_return;
+  if (ctx_.model.entries().isEmpty()) {
+    QCoro::Task<> playing = ctx_.list->playFromTracks(std::move(tracks), 0);
+    co_await std::move(playing);
+    co_return;
+  }
+  auto appending = [this, tracks = std::move(tracks)]() mutable { return appendAll(std::move(tracks)); };
+  QCoro::Task<> queued = serially(std::move(appending));
+  co_await std::move(queued);
+}
+
+QCoro::Task<std::optional<bool>> SongAdder::appendAllCold(const TrackList& tracks) {
+  QueueModel& model = ctx_.model;
+  const int sessions = model.sessions();
+  bool added = false;
+  auto cold = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
+    if (ctx_.live() || model.sessions() != sessions) co_return PlayerResult();
+    for (const TrackPtr& track : tracks) t.appendCold(track);
+    added = true;
+    co_return PlayerResult();
+  };
+  QCoro::Task<TransactResult> transaction = model.transact(cold);
+  const TransactResult ran = co_await std::move(transaction);
+  if (ran && *ran == TransactionOutcome::timedOut && !added) {
+    qDebug().noquote() << "Pylo: the restored queue is still loading; edit dropped";
+    co_return false;
+  }
+  if (added) {
+    ctx_.noteSnapshot();
+    ctx_.notify();
+    co_return true;
+  }
+  if (!ctx_.live() || model.sessions() != sessions) co_return false;
+  co_return std::nullopt;
+}
+
+QCoro::Task<> SongAdder::appendAll(TrackList tracks) {
+  QueueModel& model = ctx_.model;
+  if (!ctx_.live()) {
+    QCoro::Task<std::optional<bool>> cold = appendAllCold(tracks);
+    if (co_await std::move(cold)) co_return;
+  }
+  // Songs of slow sources go in pending, as a single add puts them; only the first is asked for now.
+  QCoro::Task<ResolvedQueue> preparing = ctx_.list->prepareQueue(tracks, 0, 0);
+  ResolvedQueue made = co_await std::move(preparing);
+  if (made.entries.isEmpty()) co_return;
+  const int sessions = model.sessions();
+  bool added = false;
+  auto live = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
+    if (!ctx_.live() || model.sessions() != sessions) co_return PlayerResult();
+    // Each song joins the end of a shuffled order, as a single add does.
+    const bool shuffled = inShuffleOrder();
+    for (qsizetype i = 0; i < made.entries.size(); ++i) {
+      if (shuffled) ctx_.handler.placeNextBefore(std::nullopt);
+      QCoro::Task<PlayerResult> inserting =
+          t.insert(int(model.entries().size()), made.entries[i], made.items[i], made.sources[i]);
+      const PlayerResult inserted = co_await std::move(inserting);
+      if (!inserted) co_return PlayerResult(inserted);
+      added = true;
+    }
+    co_return PlayerResult();
+  };
+  QCoro::Task<TransactResult> transaction = model.transact(live);
+  const TransactResult ran = co_await std::move(transaction);
+  if (!ran) {
+    qDebug().noquote() << "Pylo: queue add failed (" + QString::number(made.entries.size()) + " songs: " +
+                              ran.error().message + ")";
+  } else if (*ran == TransactionOutcome::timedOut && !added) {
+    qDebug().noquote() << "Pylo: the queue is still changing; add dropped";
+  }
+  ctx_.current->claimArrival();
+  if (!added) co_return;
+  ctx_.noteSnapshot();
+  ctx_.notify();
+  ctx_.current->lookAhead();
 }
 
 QCoro::Task<> SongAdder::playNext(TrackPtr track) {

@@ -18,8 +18,9 @@ struct AddOptions {
   bool play = false;
 };
 
-// Adding one song to the queue: at the end or next, on a restored queue or a live one; the
-// adds run one after another, and a put-back joins their line.
+// Adding songs to the queue: one at the end or next, or many at the end in one transaction, on
+// a restored queue or a live one; the adds run one after another, and a put-back joins their
+// line.
 class SongAdder {
  public:
   struct NewEntry {
@@ -31,6 +32,8 @@ class SongAdder {
 
   QCoro::Task<bool> add(TrackPtr track, AddOptions options = {});
   QCoro::Task<> addToQueue(TrackPtr track);
+  // Appends `tracks` in their order as one queue change; an empty queue plays them instead.
+  QCoro::Task<> addAllToQueue(TrackList tracks);
   QCoro::Task<> playNext(TrackPtr track);
   // Runs `action` after the adds and put-backs before it.
   QCoro::Task<> serially(std::function<QCoro::Task<>()> action);
@@ -41,6 +44,11 @@ class SongAdder {
  private:
   QCoro::Task<bool> addNow(TrackPtr track, AddOptions options);
   QCoro::Task<std::optional<bool>> addCold(const TrackPtr& track, AddOptions options);
+  QCoro::Task<> appendAll(TrackList tracks);
+  // On a queue that is not live yet: true when the songs went in, none when it went live.
+  QCoro::Task<std::optional<bool>> appendAllCold(const TrackList& tracks);
+  // Shuffle is on and its order covers the queue and the current entry.
+  bool inShuffleOrder() const;
   void placeInOrder(bool placeNext);
 
   PlayerContext& ctx_;
