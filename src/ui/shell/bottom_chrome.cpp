@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/theme/pylo_type.h"
+#include "ui/library/selection_top.h"
 
 namespace pylo {
 namespace {
@@ -67,6 +68,7 @@ void BottomChrome::setBottomInset(double value) { set(window_.bottomInset, value
 void BottomChrome::setDesktop(bool value) { set(window_.desktop, value); }
 void BottomChrome::setRailWidth(double value) { set(window_.railWidth, value); }
 void BottomChrome::setNavLabels(const QStringList& labels) { set(labels_, labels); }
+void BottomChrome::setSelectionCount(int value) { set(selectionCount_, value); }
 
 ChromeText BottomChrome::measureText() const {
   PyloTextContext context;
@@ -84,10 +86,8 @@ ChromeText BottomChrome::measureText() const {
   text.selectionTitle0 = PyloType::lineHeight(context, styleOf(14, 600), true);
   text.selectionLine0 = PyloType::lineHeight(context, styleOf(12, 600), true);
   text.labelGrowth = PyloType::growth(context, {styleOf(11, 600)});
-  // Until the selection bar lays out its own top line, that line is one line high.
-  const double scaledTop =
-      std::max({44.0, PyloType::lineHeight(context, styleOf(14, 600)), PyloType::lineHeight(context, styleOf(12, 600))}) + 2;
-  text.selectionTop = [scaledTop](double) { return scaledTop; };
+  const int count = selectionCount_;
+  text.selectionTop = [context, count](double width) { return selectionTopHeight(context, count, width); };
   return text;
 }
 

@@ -64,6 +64,8 @@ class BottomChrome : public QObject {
   Q_PROPERTY(bool desktop READ desktop WRITE setDesktop NOTIFY inputsChanged)
   Q_PROPERTY(double railWidth READ railWidth WRITE setRailWidth NOTIFY inputsChanged)
   Q_PROPERTY(QStringList navLabels READ navLabels WRITE setNavLabels NOTIFY inputsChanged)
+  // The songs selected, whose count text the selection bar's top line holds.
+  Q_PROPERTY(int selectionCount READ selectionCount WRITE setSelectionCount NOTIFY inputsChanged)
   Q_PROPERTY(double playerHeight READ playerHeight NOTIFY measuresChanged)
   Q_PROPERTY(double playerBottom READ playerBottom NOTIFY measuresChanged)
   Q_PROPERTY(double navScale READ navScale NOTIFY measuresChanged)
@@ -82,12 +84,14 @@ class BottomChrome : public QObject {
   bool desktop() const { return window_.desktop; }
   double railWidth() const { return window_.railWidth; }
   QStringList navLabels() const { return labels_; }
+  int selectionCount() const { return selectionCount_; }
   void setWindowWidth(double value);
   void setTextScale(double value);
   void setBottomInset(double value);
   void setDesktop(bool value);
   void setRailWidth(double value);
   void setNavLabels(const QStringList& labels);
+  void setSelectionCount(int value);
 
   const ChromeMeasures& measures() const { return measures_; }
   double playerHeight() const { return measures_.playerHeight; }
@@ -111,6 +115,7 @@ class BottomChrome : public QObject {
 
   ChromeWindow window_;
   QStringList labels_;
+  int selectionCount_ = 0;
   ChromeMeasures measures_;
 };
 

@@ -47,6 +47,7 @@ const PaintView::Readers& readers() {
       {"shadowLost", [](const PyloPaint& p) { return QVariant(p.shadowLost()); }},
       {"shadowFloat", [](const PyloPaint& p) { return QVariant(shadowList(p.palette().shadowFloat)); }},
       {"shadowSheet", [](const PyloPaint& p) { return QVariant(shadowList(p.palette().shadowSheet)); }},
+      {"shadowCard", [](const PyloPaint& p) { return QVariant(shadowList(p.cardShadow())); }},
       {"headingFamily", [](const PyloPaint& p) { return QVariant(p.headingFamily().value_or(QString())); }},
       {"bodyFamily", [](const PyloPaint& p) { return QVariant(p.bodyFamily().value_or(QString())); }},
   };

@@ -80,6 +80,7 @@ class PaintColours : public PaintView {
   // Box shadows as lists of {color, blur, spread, dx, dy}, for the kit's BoxShadow.
   Q_PROPERTY(QVariantList shadowFloat READ shadowFloat NOTIFY shadowFloatChanged)
   Q_PROPERTY(QVariantList shadowSheet READ shadowSheet NOTIFY shadowSheetChanged)
+  Q_PROPERTY(QVariantList shadowCard READ shadowCard NOTIFY shadowCardChanged)
   Q_PROPERTY(QString headingFamily READ headingFamily NOTIFY headingFamilyChanged)
   Q_PROPERTY(QString bodyFamily READ bodyFamily NOTIFY bodyFamilyChanged)
   Q_PROPERTY(pylo::PyloPaintOps* ops READ ops NOTIFY opsChanged)
@@ -124,6 +125,7 @@ class PaintColours : public PaintView {
   bool shadowLost() const { return value("shadowLost").toBool(); }
   QVariantList shadowFloat() const { return value("shadowFloat").toList(); }
   QVariantList shadowSheet() const { return value("shadowSheet").toList(); }
+  QVariantList shadowCard() const { return value("shadowCard").toList(); }
   QString headingFamily() const { return value("headingFamily").toString(); }
   QString bodyFamily() const { return value("bodyFamily").toString(); }
   PyloPaintOps* ops() const { return ops_; }
@@ -168,6 +170,7 @@ class PaintColours : public PaintView {
   void shadowLostChanged();
   void shadowFloatChanged();
   void shadowSheetChanged();
+  void shadowCardChanged();
   void headingFamilyChanged();
   void bodyFamilyChanged();
   void opsChanged();

@@ -1,0 +1,107 @@
+#include "ui/library/library_screen_state.h"
+
+#include <algorithm>
+
+#include "l10n/messages.h"
+#include "playback/player_controller.h"
+#include "state/library/library_controller.h"
+#include "state/library/library_tabs.h"
+#include "state/library/selection_controller.h"
+#include "state/nav/nav_controller.h"
+#include "ui/kit/toast_queue.h"
+
+namespace pylo {
+namespace {
+
+const QString libraryScope = QStringLiteral("library");
+constexpr LibraryTab tabOrder[] = {LibraryTab::songs, LibraryTab::albums, LibraryTab::artists, LibraryTab::playlists};
+
+QCoro::Task<bool> addAll(PlayerController& player, TrackList tracks) {
+  QCoro::Task<> adding = player.addAllToQueue(std::move(tracks));
+  co_await std::move(adding);
+  co_return true;
+}
+
+}  // namespace
+
+LibraryScreenState::LibraryScreenState(LibraryController& library, const FavoritesController& favorites,
+                                       SelectionController& selection, NavController& nav, PlayerController& player,
+                                       ToastQueue& toasts, QObject* parent)
+    : QObject(parent),
+      library_(library),
+      favorites_(favorites),
+      selection_(selection),
+      nav_(nav),
+      player_(player),
+      toasts_(toasts),
+      bar_(selection, libraryScope, [&library] { return librarySelectable(library); },
+           [&library] { return library.byId(); }, libraryActions(player)) {
+  connect(&selection_, &SelectionController::changed, this, &LibraryScreenState::barShownChanged);
+  connect(&nav_, &NavController::libraryTabChanged, this, [this] {
+    emit tabChanged();
+    emit barShownChanged();
+  });
+  connect(&library_, &LibraryController::changed, this, [this] {
+    bar_.refresh();
+    emit libraryChanged();
+  });
+}
+
+QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& player) {
+  SelectionAction queue;
+  queue.icon = QStringLiteral("glyphs/playlist_add.svg");
+  queue.label = QStringLiteral("queueTitle");
+  queue.menuLabel = QStringLiteral("commonAddToQueue");
+  queue.run = [&player](TrackList tracks) { return addAll(player, std::move(tracks)); };
+  return {queue};
+}
+
+bool LibraryScreenState::barShown() const {
+  return selection_.ownedBy(libraryScope) && nav_.libraryTab() == LibraryTab::songs;
+}
+
+int LibraryScreenState::tabIndex() const {
+  const auto* at = std::find(std::begin(tabOrder), std::end(tabOrder), nav_.libraryTab());
+  return int(at - std::begin(tabOrder));
+}
+
+QStringList LibraryScreenState::tabNames() const {
+  QStringList names;
+  for (LibraryTab tab : tabOrder) names.append(nameOf(tab));
+  return names;
+}
+
+QStringList LibraryScreenState::tabLabels() const {
+  const L& words = L::of();
+  return {words.libTabSongs(), words.libTabAlbums(), words.libTabArtists(), words.tabPlaylists()};
+}
+
+bool LibraryScreenState::hasAnySongs() const { return libraryHasAnySongs(library_); }
+
+void LibraryScreenState::shuffleTab() {
+  TrackList songs = shuffleQueueForTab(library_, favorites_, nav_.libraryTab());
+  if (songs.isEmpty()) {
+    toasts_.show(L::of().toastNothingToShuffle());
+    return;
+  }
+  player_.shuffleTracks(std::move(songs));
+}
+
+void LibraryScreenState::selectSongs() {
+  if (nav_.libraryTab() != LibraryTab::songs) nav_.setTab(LibraryTab::songs);
+  selection_.enter(std::nullopt, libraryScope);
+}
+
+QString LibraryScreenState::tabHint(int index) const { return L::of().a11yTabNOfM(index + 1, std::size(tabOrder)); }
+
+double LibraryScreenState::progressOf(qint64 positionMs, qint64 durationMs) {
+  if (durationMs < 1) return 0;
+  return std::clamp(double(positionMs) / double(durationMs), 0.0, 1.0);
+}
+
+void LibraryScreenState::catalogueReplaced() {
+  emit wordsChanged();
+  bar_.refresh();
+}
+
+}  // namespace pylo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "state/nav/nav_entry.h"
+#include "ui/library/selection_bar_state.h"
+
+namespace pylo {
+
+class FavoritesController;
+class LibraryController;
+class NavController;
+class PlayerController;
+class ToastQueue;
+
+// What the library screen shows and does around its tabs: the tab strip, the shuffle of the
+// chosen tab, the library menu's "Select songs", and the library's selection bar.
+class LibraryScreenState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the library screen's view")
+  Q_PROPERTY(pylo::SelectionBarState* bar READ bar CONSTANT)
+  Q_PROPERTY(bool barShown READ barShown NOTIFY barShownChanged)
+  Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabChanged)
+  Q_PROPERTY(QStringList tabNames READ tabNames CONSTANT)
+  Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY wordsChanged)
+  Q_PROPERTY(bool hasAnySongs READ hasAnySongs NOTIFY libraryChanged)
+
+ public:
+  LibraryScreenState(LibraryController& library, const FavoritesController& favorites, SelectionController& selection,
+                     NavController& nav, PlayerController& player, ToastQueue& toasts, QObject* parent = nullptr);
+
+  // The library's selection actions, in order; what is not built yet has no entry.
+  static QList<SelectionAction> libraryActions(PlayerController& player);
+
+  SelectionBarState* bar() { return &bar_; }
+  // The bar floats over the songs tab only; elsewhere the selection stays, hidden.
+  bool barShown() const;
+  int tabIndex() const;
+  QStringList tabNames() const;
+  QStringList tabLabels() const;
+  bool hasAnySongs() const;
+
+  // Plays the chosen tab's songs shuffled, or tells that there is nothing to shuffle.
+  Q_INVOKABLE void shuffleTab();
+  // Opens an empty selection owned by the library on the songs tab.
+  Q_INVOKABLE void selectSongs();
+  Q_INVOKABLE QString tabHint(int index) const;
+  // How far a song is played, 0 to 1; 0 while its length is unknown.
+  Q_INVOKABLE static double progressOf(qint64 positionMs, qint64 durationMs);
+
+  void catalogueReplaced();
+
+ signals:
+  void barShownChanged();
+  void tabChanged();
+  void wordsChanged();
+  void libraryChanged();
+
+ private:
+  LibraryController& library_;
+  const FavoritesController& favorites_;
+  SelectionController& selection_;
+  NavController& nav_;
+  PlayerController& player_;
+  ToastQueue& toasts_;
+  SelectionBarState bar_;
+};
+
+}  // namespace pylo

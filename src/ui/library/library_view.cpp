@@ -1,0 +1,48 @@
+#include "ui/library/library_view.h"
+
+#include <QDebug>
+#include <QQmlEngine>
+
+#include "state/library/library_controller.h"
+#include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/kit_texts.h"
+#include "ui/kit/toast_queue.h"
+
+namespace pylo {
+
+LibraryView::LibraryView(QQuickItem* parent) : ServicesItem(parent) {}
+
+LibraryView::~LibraryView() = default;
+
+void LibraryView::bind(AppServices& services, QQmlEngine& engine) {
+  ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine);
+  FavoritesController* favorites = services.stores().favorites.get();
+  if (!toasts || !favorites) {
+    qWarning().noquote() << "Pylo: the library screen has no toasts or likes (engine without screen objects)";
+    return;
+  }
+  state_ = std::make_unique<LibraryScreenState>(services.library(), *favorites, services.selection(), services.nav(),
+                                                services.player(), *toasts);
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
+    connect(texts, &KitTexts::catalogueChanged, state_.get(), &LibraryScreenState::catalogueReplaced);
+  emit screenChanged();
+}
+
+PlaylistsView::PlaylistsView(QQuickItem* parent) : ServicesItem(parent) {}
+
+PlaylistsView::~PlaylistsView() = default;
+
+void PlaylistsView::bind(AppServices& services, QQmlEngine& engine) {
+  FavoritesController* favorites = services.stores().favorites.get();
+  if (!favorites) return;
+  state_ = std::make_unique<PlaylistsTabState>(services.library(), *favorites);
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
+    connect(texts, &KitTexts::catalogueChanged, state_.get(), &PlaylistsTabState::catalogueReplaced);
+  emit tabChanged();
+}
+
+}  // namespace pylo
