@@ -1,6 +1,7 @@
 #include "ui/library/library_screen_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
@@ -97,6 +98,19 @@ QString LibraryScreenState::tabHint(int index) const { return L::of().a11yTabNOf
 double LibraryScreenState::progressOf(qint64 positionMs, qint64 durationMs) {
   if (durationMs < 1) return 0;
   return std::clamp(double(positionMs) / double(durationMs), 0.0, 1.0);
+}
+
+double LibraryScreenState::switchStart(double c) { return c >= 0.5 ? 1 - c : std::max(c, 0.0); }
+
+double LibraryScreenState::switchOpacity(double c) {
+  const double v = std::clamp(c, 0.0, 1.0);
+  const double x = v < 0.5 ? 1 - 2 * v : 2 * v - 1;
+  return 1 - std::pow(1 - x, 3);
+}
+
+double LibraryScreenState::switchShift(double c, int direction) {
+  const double side = c < 0.5 ? -1 : 1;
+  return side * direction * 12 * (1 - switchOpacity(c));
 }
 
 void LibraryScreenState::catalogueReplaced() {

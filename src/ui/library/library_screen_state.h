@@ -50,6 +50,13 @@ class LibraryScreenState : public QObject {
   Q_INVOKABLE QString tabHint(int index) const;
   // How far a song is played, 0 to 1; 0 while its length is unknown.
   Q_INVOKABLE static double progressOf(qint64 positionMs, qint64 durationMs);
+  // The tab body's switch, over `c` from 0 to 1: the old body fades out moving away from the
+  // side of the new tab, which fades in from 12 px on that side. A switch that comes while one
+  // runs starts from the mirrored point of a second half, so the body on screen fades from
+  // where it is.
+  Q_INVOKABLE static double switchStart(double c);
+  Q_INVOKABLE static double switchOpacity(double c);
+  Q_INVOKABLE static double switchShift(double c, int direction);
 
   void catalogueReplaced();
 

@@ -202,6 +202,27 @@ TEST(LibraryScreenProgress, IsTheShareOfTheLengthPlayed) {
   EXPECT_DOUBLE_EQ(LibraryScreenState::progressOf(-5, 120000), 0);
 }
 
+TEST(LibraryTabSwitch, TheOldBodyLeavesAwayFromTheNewTabAndTheNewOneComesFromIt) {
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchOpacity(0), 1);
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchShift(0, 1), 0);
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchOpacity(0.5), 0);
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchShift(0.49999, 1), -12 * (1 - LibraryScreenState::switchOpacity(0.49999)));
+  EXPECT_LT(LibraryScreenState::switchShift(0.25, 1), 0) << "moving to a later tab, the old body goes left";
+  EXPECT_GT(LibraryScreenState::switchShift(0.75, 1), 0) << "and the new one comes from the right";
+  EXPECT_LT(LibraryScreenState::switchShift(0.75, -1), 0);
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchOpacity(1), 1);
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchShift(1, -1), 0);
+}
+
+TEST(LibraryTabSwitch, ASecondSwitchStartsFromTheMirroredPoint) {
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchStart(1), 0) << "a switch from rest starts at the beginning";
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchStart(0.7), 0.3);
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchOpacity(LibraryScreenState::switchStart(0.7)),
+                   LibraryScreenState::switchOpacity(0.7))
+      << "the body on screen fades out from the opacity it has";
+  EXPECT_DOUBLE_EQ(LibraryScreenState::switchStart(0.2), 0.2) << "a first half goes on where it is";
+}
+
 TEST_F(LibraryScreenStateTest, TheLikedRowCountsTheLikesThatResolve) {
   PlaylistsTabState tab(library, favorites);
   EXPECT_EQ(tab.likedLine(), u"Tap the heart on a song"_s);
