@@ -87,6 +87,10 @@ TEST_F(LibraryScreenTest, ATabTappedMakesItsBodyAnewAndMovesTheUnderline) {
   ASSERT_NE(waitFor(QStringLiteral("songsTab")), nullptr);
   QQuickItem* underline = waitFor(QStringLiteral("libraryTabUnderline"));
   ASSERT_NE(underline, nullptr);
+  QQuickItem* songs = item(QStringLiteral("libraryTab_songs"));
+  EXPECT_TRUE(test::spinUntil([&] { return qAbs(underline->x() - (songs->x() + 24)) < 0.5; }))
+      << "the first build places the underline under the chosen tab";
+  EXPECT_GT(underline->width(), 0);
   const double underSongs = underline->x();
   press(QStringLiteral("libraryTab_artists"));
   EXPECT_EQ(nav().libraryTab(), LibraryTab::artists);
@@ -133,6 +137,37 @@ TEST_F(LibraryScreenTest, SelectSongsFromTheMenuOpensTheBarOnTheSongsTab) {
   press(QStringLiteral("selectionDone"));
   EXPECT_FALSE(selection().active());
   EXPECT_TRUE(test::spinUntil([&] { return !slot->isVisible(); }));
+}
+
+TEST_F(LibraryScreenTest, ARightClickOpensTheSelectionMenuWithTheRowSelected) {
+  show();
+  selection().enter(std::nullopt);
+  QQuickItem* page = waitFor(QStringLiteral("page"));
+  ASSERT_NE(page, nullptr);
+  QMetaObject::invokeMethod(page, "showSelectionMenu", Q_ARG(QVariant, QVariant::fromValue(page)),
+                            Q_ARG(QVariant, 40), Q_ARG(QVariant, 60), Q_ARG(QVariant, QStringLiteral("local|/a.mp3")));
+  EXPECT_EQ(selection().ids(), QStringList{QStringLiteral("local|/a.mp3")}) << "the row joins before the menu opens";
+  QObject* menu = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    menu = page->findChild<QObject*>(QStringLiteral("selectionMenu"));
+    return menu && menu->property("opened").toBool();
+  }));
+  EXPECT_EQ(menu->property("x").toDouble(), 40);
+  QStringList texts;
+  QObject* done = nullptr;
+  const int count = menu->property("count").toInt();
+  for (int i = 0; i < count; ++i) {
+    QQuickItem* entry = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+    if (!entry || !entry->isVisible()) continue;
+    texts.append(entry->property("text").toString());
+    if (entry->objectName() == QStringLiteral("selectionMenuDone")) done = entry;
+  }
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("Add to queue"), QString(), QStringLiteral("Done")}))
+      << "nothing selectable in an empty library: no select-all entry";
+  ASSERT_NE(done, nullptr);
+  QMetaObject::invokeMethod(done, "triggered");
+  EXPECT_FALSE(selection().active());
 }
 
 TEST_F(LibraryScreenTest, ShufflingAnEmptyLibraryTellsSo) {

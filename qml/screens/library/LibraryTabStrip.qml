@@ -14,6 +14,8 @@ Flickable {
     // The index the underline sits under, fractional while it moves.
     property real under: current
     property bool placed: false
+    // Bumped as the labels move or resize, so that the underline reads them again.
+    property int laidOut: 0
 
     implicitHeight: row.height + 2
     contentWidth: row.width + 24
@@ -72,6 +74,8 @@ Flickable {
                 required property int index
                 readonly property bool isCurrent: index === root.current
                 objectName: "libraryTab_" + (root.screen ? root.screen.tabNames[index] : index)
+                onXChanged: root.laidOut++
+                onWidthChanged: root.laidOut++
                 implicitWidth: label.implicitWidth
                 implicitHeight: Math.max(44, label.implicitHeight)
                 pressedScale: 0.96
@@ -104,9 +108,8 @@ Flickable {
         id: underline
         objectName: "libraryTabUnderline"
         readonly property real v: Math.max(0, Math.min(labels.count - 1, root.under))
-        // Read again once the labels are laid out.
-        readonly property Item a: (row.width, labels.itemAt(Math.floor(v)))
-        readonly property Item b: (row.width, labels.itemAt(Math.ceil(v)))
+        readonly property Item a: root.laidOut >= 0 ? labels.itemAt(Math.floor(v)) : null
+        readonly property Item b: root.laidOut >= 0 ? labels.itemAt(Math.ceil(v)) : null
         readonly property real f: v - Math.floor(v)
         readonly property real ax: a ? a.x + 12 : 0
         readonly property real bx: b ? b.x + 12 : 0

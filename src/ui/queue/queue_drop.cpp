@@ -48,10 +48,8 @@ QString droppedToastText(int queued, int skipped) {
 QCoro::Task<> queueDroppedFiles(PlayerController& player, ToastQueue& toasts, TrackList tracks, int skipped) {
   if (tracks.isEmpty() && skipped == 0) co_return;
   toasts.show(droppedToastText(int(tracks.size()), skipped));
-  for (const TrackPtr& track : tracks) {
-    QCoro::Task<> adding = player.addToQueue(track);
-    co_await std::move(adding);
-  }
+  QCoro::Task<> adding = player.addAllToQueue(std::move(tracks));
+  co_await std::move(adding);
 }
 
 }  // namespace pylo

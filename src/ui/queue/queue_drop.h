@@ -28,8 +28,8 @@ TrackList tracksForDroppedFiles(const QList<OpenedAudio>& files, const TrackList
 // a drop that brought no song.
 QString droppedToastText(int queued, int skipped);
 
-// Toasts what the drop brings, then appends the songs one by one (on an empty queue the first
-// starts playing).
+// Toasts what the drop brings, then appends the songs in one queue change (on an empty queue
+// they play as the queue).
 QCoro::Task<> queueDroppedFiles(PlayerController& player, ToastQueue& toasts, TrackList tracks, int skipped);
 
 }  // namespace pylo
