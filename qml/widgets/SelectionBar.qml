@@ -55,9 +55,10 @@ Rectangle {
             Text {
                 id: countText
                 objectName: "selectionCount"
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
                 y: root.bar && root.bar.stacked ? 8 : (top.height - 2 - height) / 2 + 2
-                width: root.bar && root.bar.stacked ? top.width - 24 : Math.max(0, links.x - 16 - 6)
+                width: root.bar && root.bar.stacked ? top.width - 24 : Math.max(0, top.width - 24 - links.width - 6)
                 text: root.bar ? root.bar.countText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -44,12 +44,15 @@ Item {
                 objectName: "librarySelectSongs"
                 label: (KitTexts.revision, KitTexts.text("libSelectSongs"))
                 leading: Component {
-                    BundledSvgView {
-                        width: 20
-                        height: 20
-                        Layout.rightMargin: 14
-                        asset: "glyphs/checklist.svg"
-                        tint: PyloThemeScope.colours.ops.dim(0.7)
+                    Item {
+                        implicitWidth: 34
+                        implicitHeight: 20
+                        BundledSvgView {
+                            width: 20
+                            height: 20
+                            asset: "glyphs/checklist.svg"
+                            tint: PyloThemeScope.colours.ops.dim(0.7)
+                        }
                     }
                 }
                 onPicked: {

@@ -115,7 +115,7 @@ double LibraryScreenState::switchShift(double c, int direction) {
 
 void LibraryScreenState::catalogueReplaced() {
   emit wordsChanged();
-  bar_.refresh();
+  bar_.catalogueReplaced();
 }
 
 }  // namespace pylo

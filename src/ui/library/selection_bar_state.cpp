@@ -61,6 +61,11 @@ void SelectionBarState::refresh() {
   relayOut();
 }
 
+void SelectionBarState::catalogueReplaced() {
+  emit wordsChanged();
+  refresh();
+}
+
 void SelectionBarState::setWidth(double width) {
   if (width_ == width) return;
   width_ = width;

@@ -38,7 +38,7 @@ class SelectionBarState : public QObject {
   Q_PROPERTY(bool selectAllShown READ selectAllShown NOTIFY changed)
   Q_PROPERTY(QString selectAllText READ selectAllText NOTIFY changed)
   Q_PROPERTY(QString doneText READ doneText NOTIFY changed)
-  Q_PROPERTY(QVariantList actions READ actions NOTIFY changed)
+  Q_PROPERTY(QVariantList actions READ actions NOTIFY wordsChanged)
   Q_PROPERTY(double width READ width WRITE setWidth NOTIFY topChanged)
   Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY topChanged)
   Q_PROPERTY(bool stacked READ stacked NOTIFY topChanged)
@@ -84,11 +84,13 @@ class SelectionBarState : public QObject {
   // The menu's select-all entry, as it read when the menu opened.
   Q_INVOKABLE void menuToggleAll();
 
-  // What the owner lists changed; the language changed.
+  // What the owner lists changed.
   void refresh();
+  void catalogueReplaced();
 
  signals:
   void changed();
+  void wordsChanged();
   void topChanged();
   void menuChanged();
 
