@@ -35,6 +35,8 @@ bool DesktopChrome::fullScreen() const { return shell_ && shell_->fullScreen(); 
 
 QString DesktopChrome::fullScreenKey() const { return defaultKeyLabel(KeyCommand::fullScreen).value_or(QString()); }
 
+QString DesktopChrome::searchKey() const { return defaultKeyLabel(KeyCommand::searchTab).value_or(QString()); }
+
 void DesktopChrome::toggleFullScreen() {
   if (shell_) shell_->toggleFullScreen();
 }

@@ -20,6 +20,7 @@ class DesktopChrome : public QObject {
   QML_SINGLETON
   Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
   Q_PROPERTY(QString fullScreenKey READ fullScreenKey CONSTANT)
+  Q_PROPERTY(QString searchKey READ searchKey CONSTANT)
  public:
   // No default constructor, so that QML takes the engine's chrome from `create`.
   explicit DesktopChrome(QObject* parent);
@@ -31,6 +32,8 @@ class DesktopChrome : public QObject {
 
   bool fullScreen() const;
   QString fullScreenKey() const;
+  // The key of the search command, for the tooltips of buttons that open search.
+  QString searchKey() const;
   Q_INVOKABLE void toggleFullScreen();
   // Asks the screens to open the settings page (the tray menu's settings item).
   void requestSettings() { emit settingsRequested(); }

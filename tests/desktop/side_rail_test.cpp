@@ -87,6 +87,7 @@ TEST(DesktopChrome, WithoutAShellFullScreenStaysOff) {
   chrome.toggleFullScreen();
   EXPECT_FALSE(chrome.fullScreen());
   EXPECT_EQ(chrome.fullScreenKey(), QStringLiteral("F11"));
+  EXPECT_EQ(chrome.searchKey(), QStringLiteral("Ctrl+3"));
 }
 
 }  // namespace

@@ -172,6 +172,8 @@ TEST_F(LibraryScreenTest, ARightClickOpensTheSelectionMenuWithTheRowSelected) {
 
 TEST_F(LibraryScreenTest, ShufflingAnEmptyLibraryTellsSo) {
   show();
+  EXPECT_EQ(waitFor(QStringLiteral("librarySearch"))->property("shortcutKey").toString(), QStringLiteral("Ctrl+3"))
+      << "the search button's tooltip names the search key";
   press(QStringLiteral("libraryShuffle"));
   ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine);
   ASSERT_NE(toasts, nullptr);

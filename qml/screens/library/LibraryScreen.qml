@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Window
 import Pylo
 import Pylo.Ui
+import Pylo.Desktop
 
 // The library tab's root page: header, now-playing card, tab strip and the body of the chosen
 // tab, with the library's selection bar floating over the songs tab.
@@ -18,6 +19,9 @@ Item {
     readonly property var paint: PyloThemeScope.colours
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
     readonly property int tabIndex: state ? state.tabIndex : 0
+    // The room the selection bar takes at the bottom while it shows, for the songs list to keep
+    // its last rows above it.
+    readonly property real selectionClear: barSlot.shown ? barSlot.height + (desktop ? 14 : barSlot.bottomInset) + 12 : 0
 
     // The selection menu for a right click on the row of `trackId`; `x`, `y` are in `item`.
     function showSelectionMenu(item, x, y, trackId) {
@@ -127,6 +131,7 @@ Item {
                     objectName: "librarySearch"
                     icon: "glyphs/nav_search.svg"
                     label: (KitTexts.revision, KitTexts.text("screenSearch"))
+                    shortcutKey: DesktopChrome.searchKey
                     onTapped: if (root.nav) root.nav.goSearch()
                 }
                 CircleIconButton {
