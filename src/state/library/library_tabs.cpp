@@ -56,14 +56,19 @@ TrackList librarySelectable(LibraryController& library) {
 
 TrackList selectedTracks(const SelectionController& selection, const TrackList& selectable,
                          const QHash<QString, TrackPtr>& byId) {
+  const QStringList& ids = selection.ids();
   TrackList out;
+  if (ids.isEmpty()) return out;
+  out.reserve(ids.size());
   QSet<QString> taken;
+  taken.reserve(ids.size());
   for (const TrackPtr& track : selectable)
     if (selection.contains(track->id) && !taken.contains(track->id)) {
       taken.insert(track->id);
       out.append(track);
     }
-  for (const QString& id : selection.ids()) {
+  if (taken.size() == ids.size()) return out;
+  for (const QString& id : ids) {
     if (taken.contains(id)) continue;
     if (const TrackPtr track = byId.value(id)) {
       taken.insert(id);

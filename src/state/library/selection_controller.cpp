@@ -39,6 +39,8 @@ void SelectionController::toggle(const QString& id) {
 void SelectionController::selectAll(const QStringList& ids) {
   ids_.clear();
   idSet_.clear();
+  ids_.reserve(ids.size());
+  idSet_.reserve(ids.size());
   for (const QString& id : ids) add(id);
   if (!ids_.isEmpty()) active_ = true;
   emit changed();
