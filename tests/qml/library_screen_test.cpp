@@ -42,7 +42,7 @@ class LibraryScreenTest : public testing::Test {
   NavController& nav() { return services->nav(); }
   SelectionController& selection() { return services->selection(); }
 
-  void show(int width = 1280) {
+  void show(int width = 1280, bool rightToLeft = false) {
     QQmlComponent component(&engine);
     component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
                                  "Window { id: w; required property PyloApp app; required property QtObject nav\n"
@@ -50,7 +50,10 @@ class LibraryScreenTest : public testing::Test {
                           QByteArray::number(width) +
                           "; height: 800; visible: true\n"
                           "  AppScope { anchors.fill: parent; app: w.app\n"
-                          "    LibraryScreen { objectName: 'page'; anchors.fill: parent; nav: w.nav }\n"
+                          "    LibraryScreen { objectName: 'page'; anchors.fill: parent; nav: w.nav\n"
+                          "      LayoutMirroring.enabled: " +
+                          (rightToLeft ? "true" : "false") +
+                          "; LayoutMirroring.childrenInherit: true }\n"
                           "    SheetHost { anchors.fill: parent } } }",
                       QUrl());
     window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
@@ -111,6 +114,20 @@ TEST_F(LibraryScreenTest, ATabTappedMakesItsBodyAnewAndMovesTheUnderline) {
     QQuickItem* again = item(QStringLiteral("artistsTab"));
     return again != nullptr && again != first.data();
   })) << "a tab that comes back is made anew";
+}
+
+TEST_F(LibraryScreenTest, RightToLeftTheTabsRunFromTheRightWithTheUnderlineUnderTheChosenOne) {
+  show(480, true);
+  QQuickItem* songs = waitFor(QStringLiteral("libraryTab_songs"));
+  QQuickItem* playlists = waitFor(QStringLiteral("libraryTab_playlists"));
+  QQuickItem* underline = waitFor(QStringLiteral("libraryTabUnderline"));
+  ASSERT_TRUE(songs && playlists && underline);
+  const QRectF songsBox = songs->mapRectToScene(QRectF(0, 0, songs->width(), songs->height()));
+  EXPECT_TRUE(test::spinUntil([&] { return songsBox.right() > 480 - 24 - 1; })) << "the first tab stands at the right";
+  EXPECT_LT(playlists->mapToScene(QPointF(0, 0)).x(), songsBox.left());
+  EXPECT_TRUE(test::spinUntil([&] {
+    return songsBox.contains(underline->mapToScene(QPointF(underline->width() / 2, 0)));
+  }));
 }
 
 TEST_F(LibraryScreenTest, SelectSongsFromTheMenuOpensTheBarOnTheSongsTab) {

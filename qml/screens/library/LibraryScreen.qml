@@ -21,7 +21,7 @@ Item {
     readonly property int tabIndex: state ? state.tabIndex : 0
     // The room the selection bar takes at the bottom while it shows, for the songs list to keep
     // its last rows above it.
-    readonly property real selectionClear: barSlot.shown ? barSlot.height + (desktop ? 14 : barSlot.bottomInset) + 12 : 0
+    readonly property real selectionClear: barSlot.shown ? barSlot.height + barSlot.bottomInset + 12 : 0
 
     // The selection menu for a right click on the row of `trackId`; `x`, `y` are in `item`.
     function showSelectionMenu(item, x, y, trackId) {
@@ -38,6 +38,13 @@ Item {
     }
 
     LibraryView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.desktop
+        textScale: PyloKit.textScale
+    }
 
     Component {
         id: libraryMenu
@@ -225,10 +232,10 @@ Item {
         objectName: "librarySelectionSlot"
         x: 14
         width: parent.width - 28
-        y: parent.height - height - (root.desktop ? 14 : bottomInset)
+        y: parent.height - height - bottomInset
         shown: root.state !== null && root.state.barShown
-        // The mini player's distance from the bottom in a compact window.
-        property real bottomInset: 86
+        // Where floating overlays stand: the mini player's distance from the bottom in a compact window.
+        readonly property real bottomInset: DesktopChrome.overlayBottomInset(root.desktop, chrome.playerBottom)
 
         SelectionBar {
             width: barSlot.width

@@ -42,7 +42,7 @@ Flickable {
         if (!label)
             return
         const most = Math.max(0, contentWidth - width)
-        const to = Math.max(0, Math.min(most, 12 + label.x + label.width / 2 - width / 2))
+        const to = Math.max(0, Math.min(most, row.x + label.x + label.width / 2 - width / 2))
         centring.stop()
         if (!animated) {
             contentX = to
@@ -62,7 +62,8 @@ Flickable {
 
     Row {
         id: row
-        x: 12
+        // Right to left, the labels start at the strip's right end.
+        x: LayoutMirroring.enabled ? Math.max(root.width, width + 24) - 12 - width : 12
         y: 2
 
         Repeater {
