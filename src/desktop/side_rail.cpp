@@ -31,6 +31,15 @@ int numberOf(const QVariant& value, const std::array<const char*, N>& names) {
   return ok ? number : -1;
 }
 
+// The name the navigation takes for an item's target: a tab's or a page's.
+QString targetName(const RailItem& item) {
+  if (item.kind == RailItem::Kind::divider || item.target < 0) return {};
+  const bool tab = item.kind == RailItem::Kind::tab;
+  const size_t count = tab ? tabNames.size() : screenNames.size();
+  if (size_t(item.target) >= count) return {};
+  return QLatin1String(tab ? tabNames[size_t(item.target)] : screenNames[size_t(item.target)]);
+}
+
 QVariant screenOfEntry(const QVariant& entry) {
   if (auto* object = entry.value<QObject*>()) return object->property("screen");
   return entry.toMap().value(QStringLiteral("screen"));
@@ -145,6 +154,7 @@ void SideRailModel::rebuild() {
                          {QStringLiteral("label"), item.label},
                          {QStringLiteral("icon"), item.icon},
                          {QStringLiteral("target"), item.target},
+                         {QStringLiteral("targetName"), targetName(item)},
                          {QStringLiteral("hint"), item.hint},
                          {QStringLiteral("shortcutKey"), key.value_or(QString())},
                          {QStringLiteral("selected"), item.selected},

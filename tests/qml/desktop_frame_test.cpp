@@ -100,10 +100,10 @@ TEST_F(DesktopFrameTest, TheRailsItemsReachTheNavigation) {
   QMetaObject::invokeMethod(entryNamed(frame.get(), QStringLiteral("Settings")), "tapped");
   QObject* nav = frame->property("nav").value<QObject*>();
   ASSERT_TRUE(nav);
-  EXPECT_EQ(nav->property("asked").toStringList(), (QStringList{"tab 2", "util 22 true", "util 11 true"}));
+  EXPECT_EQ(nav->property("asked").toStringList(), (QStringList{"tab search", "util radio true", "util settings true"}));
   // The tray menu's settings item opens the page, not marked as from the rail.
   chrome.requestSettings();
-  EXPECT_EQ(nav->property("asked").toStringList().last(), QStringLiteral("util 11 false"));
+  EXPECT_EQ(nav->property("asked").toStringList().last(), QStringLiteral("util settings false"));
 }
 
 TEST_F(DesktopFrameTest, ANarrowWindowGetsTheNarrowRailAndTheBarsCanGo) {

@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <functional>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -153,6 +154,29 @@ TEST_F(RootShellScreen, TabsAndPagesKeepOneTreeAcrossTheBreakpoint) {
   EXPECT_EQ(pagesOf(QStringLiteral("home")).size(), 1) << "the home tab kept its page too";
   resize(480, 860);
   EXPECT_EQ(pagesOf(QStringLiteral("library")), pages);
+}
+
+// The rail speaks to the real navigation by the names it takes.
+TEST_F(RootShellScreen, TheSideRailChoosesTabsAndOpensItsPlaces) {
+  resize(1280, 800);
+  auto entryNamed = [this](const QString& label) -> QQuickItem* {
+    QList<QQuickItem*> found;
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* at) {
+      if (at->objectName() == QLatin1String("railEntry") && at->property("semanticLabel").toString() == label)
+        found << at;
+      for (QQuickItem* child : at->childItems()) look(child);
+    };
+    look(window.contentItem());
+    return found.value(0);
+  };
+  QQuickItem* library = entryNamed(QStringLiteral("Library"));
+  ASSERT_NE(library, nullptr);
+  QMetaObject::invokeMethod(library, "activate");
+  EXPECT_EQ(nav().tab(), NavTab::library);
+  QMetaObject::invokeMethod(entryNamed(QStringLiteral("Stats")), "activate");
+  EXPECT_EQ(nav().screen(), AppScreen::stats);
+  QMetaObject::invokeMethod(entryNamed(QStringLiteral("Settings")), "activate");
+  EXPECT_EQ(nav().screen(), AppScreen::settings);
 }
 
 TEST_F(RootShellScreen, ThePlayerOpensOverThePageAndBackClosesIt) {

@@ -23,7 +23,7 @@ Item {
         target: DesktopChrome
         function onSettingsRequested() {
             if (frame.nav)
-                frame.nav.openUtil(11, false)
+                frame.nav.openUtil("settings", false)
         }
     }
 

@@ -27,9 +27,9 @@ Item {
         if (!rail.nav)
             return
         if (item.kind === "tab")
-            rail.nav.chooseTab(item.target)
+            rail.nav.chooseTab(item.targetName)
         else
-            rail.nav.openUtil(item.target, true)
+            rail.nav.openUtil(item.targetName, true)
     }
 
     // The hairline on the rail's inner edge.
