@@ -92,6 +92,40 @@ def make_song(path, title, artist, album, track, seconds=20, frequency=440, cove
     return path
 
 
+def make_library(folder, artists, albums_per_artist, songs_per_album, seconds=20):
+    """Tagged songs in artist/album folders: one tone encoded once, then copied with each song's
+    tags, so hundreds of songs take seconds. Gives {artist: {album: [titles in track order]}}."""
+    tone = os.path.join(folder, ".tone.mp3")
+    run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=%d:sample_rate=22050" % seconds, "-c:a", "libmp3lame", "-b:a", "32k", tone],
+        limit=60)
+    made = {}
+    jobs = []
+    for a, artist in enumerate(artists):
+        for b in range(albums_per_artist):
+            album = "%s %s" % (artist, ALBUM_NAMES[b % len(ALBUM_NAMES)])
+            where = os.path.join(folder, artist, album)
+            os.makedirs(where, exist_ok=True)
+            titles = ["%s %d" % (SONG_WORDS[(a + b + t) % len(SONG_WORDS)], a * 100 + b * 10 + t + 1)
+                      for t in range(songs_per_album)]
+            made.setdefault(artist, {})[album] = titles
+            for t, title in enumerate(titles):
+                path = os.path.join(where, "%02d %s.mp3" % (t + 1, title))
+                jobs.append(["ffmpeg", "-v", "error", "-y", "-i", tone, "-c", "copy", "-id3v2_version", "3",
+                             "-metadata", "title=" + title, "-metadata", "artist=" + artist,
+                             "-metadata", "album=" + album, "-metadata", "track=%d" % (t + 1), path])
+    import concurrent.futures
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        list(pool.map(lambda job: run(job, limit=60), jobs))
+    os.remove(tone)
+    return made
+
+
+ALBUM_NAMES = ["Harbour", "Lanterns", "Open Water", "Paper Sun"]
+SONG_WORDS = ["Morning", "Signal", "Halfway", "Drift", "Undertow", "Heron", "Slow Burn", "Satellite", "Kites",
+              "Ribbon", "Ember", "Tin Roof"]
+
+
 # --- the program -------------------------------------------------------------------------------
 
 class Pylo:
@@ -326,6 +360,17 @@ def find(root, name, role=None):
     for node in walk(root):
         try:
             if node.name == name and (role is None or role_name(node) == role):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def find_showing(root, name, role):
+    """The nearest node on screen named `name` in `role` (hidden items stay in the tree)."""
+    for node in walk(root):
+        try:
+            if node.name == name and role_name(node) == role and showing(node):
                 return node
         except Exception:
             continue

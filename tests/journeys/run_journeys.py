@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The journeys: the real pylo with a restored session of two songs, driven through its
-accessibility tree under Xvfb on a private session bus, checked on screen and over MPRIS.
+"""The journeys: the real pylo, with a restored session of two songs or with a generated library
+of 300 songs, driven through its accessibility tree under Xvfb on a private session bus, checked
+on screen and over MPRIS.
 
 Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is missing here."""
 
@@ -27,8 +28,15 @@ QUEUE = "Up next"
 UNDO = "Undo"
 BUTTON = "push button"
 ROW = "list item"
+TAB = "page tab"
+COLUMN = "table column header"
 # How long the full journey looks for the song's button before it counts as not built yet.
 CONTROL_LOOK = 15
+
+# The generated library: ten artists of three albums of ten songs.
+ARTISTS = ["Quill", "Marrow", "Brightwater", "Olander", "Kessel", "Amber Row", "Nim", "Halvard", "Tessaly", "Vantor"]
+ALBUMS_PER_ARTIST = 3
+SONGS_PER_ALBUM = 10
 
 BINARY = None
 
@@ -88,6 +96,50 @@ class RestoredSession(unittest.TestCase):
         self.assertEqual(journey.title(), SECOND)
 
 
+class GeneratedLibrary(unittest.TestCase):
+    """A fresh home whose music folder holds 300 songs, read at the first start."""
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.songs = journey.make_library(self.pylo.music, ARTISTS, ALBUMS_PER_ARTIST, SONGS_PER_ALBUM)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def press(self, name, role):
+        journey.press(journey.wait_until("%r (%s) on screen" % (name, role),
+                                         lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT))
+
+    def test_sort_select_and_queue_songs_then_play_an_album(self):
+        self.press("Library", TAB)
+        self.press("Songs", TAB)
+        self.press("Artist", COLUMN)
+        journey.wait_for(self.app, "Artist \u2191", BUTTON)
+        # Sorted by artist, the first artist's songs come first, by title.
+        artist = sorted(ARTISTS)[0]
+        titles = sorted((title for album in self.songs[artist].values() for title in album), key=str.lower)
+        self.press("More options", BUTTON)
+        self.press("Select songs", BUTTON)
+        for title in titles[:3]:
+            self.press("%s, %s" % (title, artist), BUTTON)
+        journey.wait_for(self.app, "3 songs selected")
+        self.press("Add to queue", BUTTON)
+        journey.wait_status("Playing")
+        journey.wait_title(titles[0])
+
+        self.press("Albums", TAB)
+        album = sorted(self.songs[artist])[0]
+        self.press(album, BUTTON)
+        self.press("Play", BUTTON)
+        journey.wait_title(self.songs[artist][album][0])
+        journey.wait_status("Playing")
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -122,7 +174,8 @@ def main():
     except journey.JourneyError as why:
         print("journeys skipped: %s" % why)
         return SKIPPED
-    suite = unittest.defaultTestLoader.loadTestsFromTestCase(RestoredSession)
+    suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
+                               for case in (RestoredSession, GeneratedLibrary))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 
