@@ -1,8 +1,11 @@
 #include "domain/library/song_view.h"
 
 #include <QSet>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <deque>
 
 #include <boost/json.hpp>
@@ -110,6 +113,34 @@ qint64 sortNumber(const Track& track, SortKey key, const SongFacts& facts) {
     case SortKey::rating: return facts.starsFor ? -qint64(facts.starsFor(track.id).value_or(-1)) : 1;
     case SortKey::skips: return facts.skipsFor ? -qint64(facts.skipsFor(track.id)) : 0;
     default: return 0;
+  }
+}
+
+// Sorts a long list in slices on the cores there are, then merges the slices pair by pair, so a
+// re-sort of a large library waits on one slice rather than on the whole.
+template <typename Less>
+void sortInSlices(std::vector<SortRow>& rows, Less less) {
+  constexpr size_t leastSlice = 16384;
+  size_t slices = std::min(size_t(std::max(1, QThread::idealThreadCount())), rows.size() / leastSlice);
+  if (slices < 2) {
+    std::sort(rows.begin(), rows.end(), less);
+    return;
+  }
+  slices = std::bit_floor(slices);
+  QList<std::pair<size_t, size_t>> bounds;
+  for (size_t i = 0; i < slices; ++i) bounds.append({rows.size() * i / slices, rows.size() * (i + 1) / slices});
+  QtConcurrent::blockingMap(bounds, [&rows, &less](const std::pair<size_t, size_t>& slice) {
+    std::sort(rows.begin() + qsizetype(slice.first), rows.begin() + qsizetype(slice.second), less);
+  });
+  for (size_t width = 1; width < slices; width *= 2) {
+    QList<std::array<size_t, 3>> merges;
+    for (size_t i = 0; i + width < slices; i += 2 * width)
+      merges.append({bounds[qsizetype(i)].first, bounds[qsizetype(i + width)].first,
+                     bounds[qsizetype(std::min(i + 2 * width, slices) - 1)].second});
+    QtConcurrent::blockingMap(merges, [&rows, &less](const std::array<size_t, 3>& merge) {
+      std::inplace_merge(rows.begin() + qsizetype(merge[0]), rows.begin() + qsizetype(merge[1]),
+                         rows.begin() + qsizetype(merge[2]), less);
+    });
   }
 }
 
@@ -225,6 +256,9 @@ SongKeyIndex SongKeyIndex::of(const TrackList& tracks) {
   SharedLowerCase lower;
   for (const TrackPtr& track : tracks)
     index.keys_.insert(track.get(), SongKeys{lower.of(track->title), lower.of(track->artist), lower.of(track->album)});
+  // Made once every key is in, so no later insert moves them.
+  index.inOrder_.reserve(size_t(tracks.size()));
+  for (const TrackPtr& track : tracks) index.inOrder_.emplace_back(track.get(), index.find(*track));
   return index;
 }
 
@@ -236,6 +270,12 @@ SongKeys SongKeyIndex::keysOf(const Track& track) const {
 const SongKeys* SongKeyIndex::find(const Track& track) const {
   const auto it = keys_.constFind(&track);
   return it != keys_.cend() ? &*it : nullptr;
+}
+
+const SongKeys* SongKeyIndex::findAt(qsizetype position, const Track& track) const {
+  if (position >= 0 && size_t(position) < inOrder_.size() && inOrder_[size_t(position)].first == &track)
+    return inOrder_[size_t(position)].second;
+  return find(track);
 }
 
 bool passesFilters(const SongView& view, const Track& track, const SongFacts& facts) {
@@ -274,7 +314,7 @@ std::vector<qsizetype> filterSortPositions(const TrackList& songs, const SongVie
   for (qsizetype i = 0; i < songs.size(); ++i) {
     const Track& track = *songs.at(i);
     if (filtering && !passesFilters(view, track, facts)) continue;
-    const SongKeys* keys = facts.keys ? facts.keys->find(track) : nullptr;
+    const SongKeys* keys = facts.keys ? facts.keys->findAt(i, track) : nullptr;
     if (!keys) keys = &unindexed.emplace_back(SongKeys::of(track));
     SortRow row{i, &track, sortText(*keys, key), &keys->title};
     row.titlePrefix = prefixOf(keys->title);
@@ -283,7 +323,7 @@ std::vector<qsizetype> filterSortPositions(const TrackList& songs, const SongVie
     row.missing = lacksField(track, key);
     rows.push_back(row);
   }
-  std::sort(rows.begin(), rows.end(), [direction](const SortRow& a, const SortRow& b) {
+  sortInSlices(rows, [direction](const SortRow& a, const SortRow& b) {
     if (a.missing != b.missing) return b.missing;
     return compareRows(a, b) * direction < 0;
   });

@@ -89,9 +89,14 @@ class SongKeyIndex {
   SongKeys keysOf(const Track& track) const;
   // The stored keys; none for a song the index has not seen.
   const SongKeys* find(const Track& track) const;
+  // The same, read by the song's place in the list the index was made of while the song is
+  // still there; a look-up otherwise.
+  const SongKeys* findAt(qsizetype position, const Track& track) const;
 
  private:
   QHash<const Track*, SongKeys> keys_;
+  // The list's songs in order with their keys, so a pass over that list looks nothing up.
+  std::vector<std::pair<const Track*, const SongKeys*>> inOrder_;
 };
 
 // What the views need to know of a song beyond its record; absent hooks answer nothing.
