@@ -136,7 +136,32 @@ QHash<int, QByteArray> LibrarySongsModel::roleNames() const {
 void LibrarySongsModel::setDesktop(bool desktop) {
   if (desktop == desktop_) return;
   desktop_ = desktop;
-  apply(buildRows());
+  SongRows next = buildRows();
+  // Only the table header comes or goes: one row, without comparing the whole list.
+  const auto headerAt = [](const SongRows& rows) -> std::optional<int> {
+    for (size_t i = 0; i < rows.rows.size() && i < 2; ++i)
+      if (rows.rows[i].kind == SongRowKind::tableHeader) return int(i);
+    return std::nullopt;
+  };
+  const std::optional<int> before = headerAt(rows_);
+  const std::optional<int> after = headerAt(next);
+  const qsizetype grown = qsizetype(next.rows.size()) - qsizetype(rows_.rows.size());
+  const bool sameSongs = next.songs.isSharedWith(rows_.songs) || (next.songs.isEmpty() && rows_.songs.isEmpty());
+  if (sameSongs && after && !before && grown == 1) {
+    beginInsertRows({}, *after, *after);
+    rows_ = std::move(next);
+    rowByIdValid_ = false;
+    endInsertRows();
+  } else if (sameSongs && before && !after && grown == -1) {
+    beginRemoveRows({}, *before, *before);
+    rows_ = std::move(next);
+    rowByIdValid_ = false;
+    endRemoveRows();
+  } else {
+    apply(std::move(next));
+    return;
+  }
+  emit countChanged();
 }
 
 TrackPtr LibrarySongsModel::trackAt(int row) const {

@@ -147,8 +147,16 @@ TEST_F(LibrarySongsModelTest, TheDesktopLayoutHasATableHeaderOverSongsOnly) {
   load(fiveSongs());
   auto model = makeModel();
   QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(model.get(), &QAbstractItemModel::rowsInserted);
+  QSignalSpy removals(model.get(), &QAbstractItemModel::rowsRemoved);
   model->setDesktop(true);
   EXPECT_EQ(rowsOf(*model).mid(0, 3), (QStringList{"toolbar", "tableHeader", "song:alpha"}));
+  model->setDesktop(false);
+  model->setDesktop(true);
+  EXPECT_EQ(resets.count(), 0) << "the header comes and goes as one row";
+  EXPECT_EQ(inserts.count(), 2);
+  EXPECT_EQ(removals.count(), 1);
   library.cycleFilter(library.libraryView().artist, "Nobody");
   EXPECT_EQ(rowsOf(*model), (QStringList{"toolbar", "noMatches"}));
 }
