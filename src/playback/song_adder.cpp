@@ -31,16 +31,33 @@ QCoro::Task<> SongAdder::serially(std::function<QCoro::Task<>()> action) {
 }
 
 QCoro::Task<std::optional<bool>> SongAdder::addCold(const TrackPtr& track, AddOptions options) {
+  QCoro::Task<std::optional<bool>> editing = editCold(
+      [this, options] { return !(options.byApp && ctx_.mustYield()); },
+      [this, &track, options](QueueTransaction& t) {
+        if (options.next) {
+          t.insertCold(ctx_.currentIndex() + 1, track);
+        } else {
+          t.appendCold(track);
+        }
+      });
+  co_return co_await std::move(editing);
+}
+
+QCoro::Task<std::optional<bool>> SongAdder::appendAllCold(const TrackList& tracks) {
+  QCoro::Task<std::optional<bool>> editing = editCold({}, [&tracks](QueueTransaction& t) {
+    for (const TrackPtr& track : tracks) t.appendCold(track);
+  });
+  co_return co_await std::move(editing);
+}
+
+QCoro::Task<std::optional<bool>> SongAdder::editCold(std::function<bool()> mayEdit,
+                                                     std::function<void(QueueTransaction&)> edit) {
   QueueModel& model = ctx_.model;
   const int sessions = model.sessions();
   bool added = false;
   auto cold = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
-    if (ctx_.live() || model.sessions() != sessions || (options.byApp && ctx_.mustYield())) co_return PlayerResult();
-    if (options.next) {
-      t.insertCold(ctx_.currentIndex() + 1, track);
-    } else {
-      t.appendCold(track);
-    }
+    if (ctx_.live() || model.sessions() != sessions || (mayEdit && !mayEdit())) co_return PlayerResult();
+    edit(t);
     added = true;
     co_return PlayerResult();
   };
@@ -162,31 +179,6 @@ QCoro::Task<> SongAdder::addAllToQueue(TrackList tracks) {
   auto appending = [this, tracks = std::move(tracks)]() mutable { return appendAll(std::move(tracks)); };
   QCoro::Task<> queued = serially(std::move(appending));
   co_await std::move(queued);
-}
-
-QCoro::Task<std::optional<bool>> SongAdder::appendAllCold(const TrackList& tracks) {
-  QueueModel& model = ctx_.model;
-  const int sessions = model.sessions();
-  bool added = false;
-  auto cold = [&](QueueTransaction& t) -> QCoro::Task<PlayerResult> {
-    if (ctx_.live() || model.sessions() != sessions) co_return PlayerResult();
-    for (const TrackPtr& track : tracks) t.appendCold(track);
-    added = true;
-    co_return PlayerResult();
-  };
-  QCoro::Task<TransactResult> transaction = model.transact(cold);
-  const TransactResult ran = co_await std::move(transaction);
-  if (ran && *ran == TransactionOutcome::timedOut && !added) {
-    qDebug().noquote() << "Pylo: the restored queue is still loading; edit dropped";
-    co_return false;
-  }
-  if (added) {
-    ctx_.noteSnapshot();
-    ctx_.notify();
-    co_return true;
-  }
-  if (!ctx_.live() || model.sessions() != sessions) co_return false;
-  co_return std::nullopt;
 }
 
 QCoro::Task<> SongAdder::appendAll(TrackList tracks) {

@@ -47,6 +47,10 @@ class SongAdder {
   QCoro::Task<> appendAll(TrackList tracks);
   // On a queue that is not live yet: true when the songs went in, none when it went live.
   QCoro::Task<std::optional<bool>> appendAllCold(const TrackList& tracks);
+  // One edit of a restored queue while it is still restored: true when made, false when it
+  // could not be, none when the queue went live meanwhile. `mayEdit` can decline at the start.
+  QCoro::Task<std::optional<bool>> editCold(std::function<bool()> mayEdit,
+                                            std::function<void(QueueTransaction&)> edit);
   // Shuffle is on and its order covers the queue and the current entry.
   bool inShuffleOrder() const;
   void placeInOrder(bool placeNext);
