@@ -193,6 +193,7 @@ Item {
                             Text {
                                 id: line
                                 objectName: "trackRowLine"
+                                x: marks.LayoutMirroring.enabled ? marks.width - width : 0
                                 width: Math.min(implicitWidth, marks.width - marks.badgeRoom)
                                 text: TrackRowLook.secondLine(root.subtitle, root.artist, root.album)
                                 textFormat: Text.PlainText
@@ -205,7 +206,7 @@ Item {
                             }
                             SourceBadge {
                                 id: listBadge
-                                x: line.width + 5
+                                x: marks.LayoutMirroring.enabled ? line.x - 5 - width : line.width + 5
                                 anchors.verticalCenter: line.verticalCenter
                                 visible: root.badgeShown
                                 key: root.badgeKey
@@ -270,6 +271,11 @@ Item {
             pressedScale: 0.995
             readonly property var cells: TrackRowLook.tableCells(width - 48)
 
+            // A cell's place from the start side: the columns run right to left when mirrored.
+            function at(start, extent) {
+                return LayoutMirroring.enabled ? width - 48 - start - extent : start
+            }
+
             Rectangle {
                 width: tableRow.width
                 height: tableRow.height
@@ -284,7 +290,7 @@ Item {
 
                 RowLayout {
                     id: tableTitle
-                    x: tableRow.cells[0]
+                    x: tableRow.at(tableRow.cells[0], tableRow.cells[1])
                     width: tableRow.cells[1]
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 12
@@ -319,6 +325,7 @@ Item {
                             readonly property real badgeRoom: root.badgeShown ? tableBadge.width + 5 : 0
                             Text {
                                 id: artistText
+                                x: artistLine.LayoutMirroring.enabled ? artistLine.width - width : 0
                                 width: Math.min(implicitWidth, artistLine.width - artistLine.badgeRoom)
                                 text: root.artist
                                 textFormat: Text.PlainText
@@ -331,7 +338,7 @@ Item {
                             }
                             SourceBadge {
                                 id: tableBadge
-                                x: artistText.width + 5
+                                x: artistLine.LayoutMirroring.enabled ? artistText.x - 5 - width : artistText.width + 5
                                 anchors.verticalCenter: artistText.verticalCenter
                                 visible: root.badgeShown
                                 key: root.badgeKey
@@ -342,7 +349,7 @@ Item {
                     }
                 }
                 Text {
-                    x: tableRow.cells[2]
+                    x: tableRow.at(tableRow.cells[2], tableRow.cells[3])
                     width: tableRow.cells[3]
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.album
@@ -356,7 +363,7 @@ Item {
                 }
                 CircleIconButton {
                     objectName: "trackTableLike"
-                    x: tableRow.cells[4] + (44 - width) / 2
+                    x: tableRow.at(tableRow.cells[4], 44) + (44 - width) / 2
                     anchors.verticalCenter: parent.verticalCenter
                     tapSize: 36
                     size: 32
@@ -368,7 +375,7 @@ Item {
                     onTapped: reach.toggleLike()
                 }
                 Item {
-                    x: tableRow.cells[5]
+                    x: tableRow.at(tableRow.cells[5], 64)
                     width: 64
                     height: parent.height
                     EqBars {
@@ -391,7 +398,7 @@ Item {
                     }
                 }
                 Item {
-                    x: tableRow.cells[6]
+                    x: tableRow.at(tableRow.cells[6], 44)
                     width: 44
                     height: parent.height
                     Loader {
