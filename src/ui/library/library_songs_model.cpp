@@ -236,12 +236,27 @@ void LibrarySongsModel::libraryChanged() {
     apply(std::move(next));
     return;
   }
+  if (sameShape(rows_, next)) {
+    // A new order of as many rows of the same kinds: the rows on screen take their new
+    // songs in place, with no delegate made again.
+    rows_ = std::move(next);
+    rowByIdValid_ = false;
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+    emit rowsReplaced();
+    return;
+  }
   beginResetModel();
   rows_ = std::move(next);
   rowByIdValid_ = false;
   endResetModel();
   emit countChanged();
   emit rowsReplaced();
+}
+
+bool LibrarySongsModel::sameShape(const SongRows& before, const SongRows& after) {
+  if (before.rows.size() != after.rows.size() || !before.groups.isEmpty() || !after.groups.isEmpty()) return false;
+  return std::equal(before.rows.begin(), before.rows.end(), after.rows.begin(),
+                    [](const SongRow& a, const SongRow& b) { return a.kind == b.kind; });
 }
 
 void LibrarySongsModel::apply(SongRows next) {

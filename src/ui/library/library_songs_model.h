@@ -91,6 +91,8 @@ class LibrarySongsModel : public QAbstractListModel {
   SongRows buildRows();
   QString viewStamp() const;
   void apply(SongRows next);
+  // Both flat lists of as many rows, kind for kind.
+  static bool sameShape(const SongRows& before, const SongRows& after);
   void touchIds(const QSet<QString>& ids, const QList<int>& roles);
   void touchRows(std::vector<int> rows, const QList<int>& roles);
 

@@ -18,16 +18,23 @@ struct SortCase {
 
 class LibrarySongsSortTest : public test::LibrarySongsTest, public ::testing::WithParamInterface<SortCase> {};
 
-TEST_P(LibrarySongsSortTest, RowsFollowTheViewsSortWithOneReset) {
+TEST_P(LibrarySongsSortTest, RowsFollowTheViewsSortWithOneChange) {
   load(fiveSongs());
   auto model = makeModel();
   QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+  QSignalSpy redrawn(model.get(), &QAbstractItemModel::dataChanged);
   library.setSortKey(GetParam().key);
   if (GetParam().desc) library.setSortDesc(true);
   EXPECT_EQ(rowsOf(*model), GetParam().rows);
-  EXPECT_EQ(reset.count(), GetParam().key == SortKey::title ? int(GetParam().desc) : 1 + int(GetParam().desc))
-      << "each change of the sort resets once";
+  const int changes = GetParam().key == SortKey::title ? int(GetParam().desc) : 1 + int(GetParam().desc);
+  const bool grouped = isGroupedSort(GetParam().key);
+  EXPECT_EQ(reset.count(), grouped ? changes : 0) << "a list with groups comes anew once per change";
+  EXPECT_EQ(redrawn.count(), grouped ? 0 : changes) << "a flat list takes its new order in place, once per change";
+  for (const QList<QVariant>& change : redrawn) {
+    EXPECT_EQ(change[0].toModelIndex().row(), 0);
+    EXPECT_EQ(change[1].toModelIndex().row(), model->rowCount() - 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
