@@ -1,6 +1,6 @@
 // The library's screens drawn in a real window over a generated 100,000-song library, as a user
 // waits for them: the songs tab from the library just read to its first rows on screen, a sort
-// change to the rows drawn again, the albums grid's first screen, and every song selected and
+// change (another key, or the direction turned) to the rows drawn again, the albums grid's first screen, and every song selected and
 // added to the queue. Times are from the change to the window's next drawn frame.
 #include <benchmark/benchmark.h>
 
@@ -211,7 +211,9 @@ void BM_SongsTabSortChangeOnScreen(benchmark::State& state) {
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    library.setSortKey(turn++ % 2 ? SortKey::title : SortKey::duration);
+    const bool odd = turn++ % 2;
+    if (state.range(0) == 0) library.setSortKey(odd ? SortKey::title : SortKey::duration);
+    else library.setSortDesc(!odd);
     if (!drawnWith(window, u"trackRow"_qs, 10)) {
       state.SkipWithError("the rows did not come back");
       return;
@@ -219,8 +221,10 @@ void BM_SongsTabSortChangeOnScreen(benchmark::State& state) {
     state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
   }
   library.setSortKey(SortKey::title);
+  library.setSortDesc(false);
+  state.SetLabel(state.range(0) == 0 ? "title and duration in turn" : "title, turned each time");
 }
-BENCHMARK(BM_SongsTabSortChangeOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SongsTabSortChangeOnScreen)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AlbumsGridFirstScreen(benchmark::State& state) {
   if (!ready(state)) return;

@@ -333,6 +333,16 @@ std::vector<qsizetype> filterSortPositions(const TrackList& songs, const SongVie
   return out;
 }
 
+TrackList reverseSorted(const TrackList& sorted, SortKey key) {
+  qsizetype sortedEnd = sorted.size();
+  while (sortedEnd > 0 && lacksField(*sorted.at(sortedEnd - 1), key)) --sortedEnd;
+  TrackList out;
+  out.reserve(sorted.size());
+  for (qsizetype i = sortedEnd; i-- > 0;) out.append(sorted.at(i));
+  for (qsizetype i = sorted.size(); i-- > sortedEnd;) out.append(sorted.at(i));
+  return out;
+}
+
 TrackList filterSort(const TrackList& songs, const SongView& view, const SongFacts& facts) {
   const std::vector<qsizetype> positions = filterSortPositions(songs, view, facts);
   TrackList out;

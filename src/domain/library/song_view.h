@@ -110,6 +110,9 @@ struct SongFacts {
 
 bool passesFilters(const SongView& view, const Track& track, const SongFacts& facts);
 TrackList filterSort(const TrackList& songs, const SongView& view, const SongFacts& facts);
+// A list sorted by `key` in one direction, turned to the other: the songs the key sorts and,
+// after them, those that lack its field are each read backwards, as a sort the other way puts them.
+TrackList reverseSorted(const TrackList& sorted, SortKey key);
 // The same list as positions in `songs`.
 std::vector<qsizetype> filterSortPositions(const TrackList& songs, const SongView& view, const SongFacts& facts);
 // Everything a view's sorted list depends on, as one text.

@@ -25,7 +25,13 @@ SongFacts SongViews::facts() const { return hooks_.facts(&scan_.keys()); }
 const TrackList& SongViews::sortedSongs() {
   const QString stamp = viewStamp(libraryView_, scan_.tracks().size(), scan_.revision(), scan_.externalChanges());
   if (sortedStamp_ != stamp) {
-    sorted_ = filterSort(scan_.tracks(), libraryView_, facts());
+    // Only the direction turned: the held order read backwards is the new one.
+    SongView turned = libraryView_;
+    turned.setSortDesc(!libraryView_.sortDesc());
+    const bool onlyTurned =
+        sortedStamp_ == viewStamp(turned, scan_.tracks().size(), scan_.revision(), scan_.externalChanges());
+    sorted_ = onlyTurned ? reverseSorted(sorted_, libraryView_.sortKey())
+                         : filterSort(scan_.tracks(), libraryView_, facts());
     sortedStamp_ = stamp;
   }
   return sorted_;

@@ -37,6 +37,9 @@ TEST_P(SongViewSort, OrdersWithTieBreaksAndMissingLast) {
     return std::nullopt;
   };
   EXPECT_EQ(titlesOf(filterSort(songs, view, facts)), GetParam().titles);
+  view.setSortDesc(!GetParam().desc);
+  EXPECT_EQ(titlesOf(reverseSorted(filterSort(songs, view, facts), GetParam().key)), GetParam().titles)
+      << "the other direction's list read backwards";
 }
 
 INSTANTIATE_TEST_SUITE_P(
