@@ -95,14 +95,26 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: titleCell.implicitHeight
-                HeadCell { id: titleCell; key: "title"; width: Math.min(implicitWidth, parent.width) }
+                HeadCell {
+                    id: titleCell
+                    key: "title"
+                    width: Math.min(implicitWidth, parent.width)
+                    // The head starts at the column's start side.
+                    x: parent.LayoutMirroring.enabled ? parent.width - width : 0
+                }
             }
             Item { Layout.preferredWidth: 8 }
             Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: artistCell.implicitHeight
-                HeadCell { id: artistCell; key: "artist"; width: Math.min(implicitWidth, parent.width) }
+                HeadCell {
+                    id: artistCell
+                    key: "artist"
+                    width: Math.min(implicitWidth, parent.width)
+                    // The head starts at the column's start side.
+                    x: parent.LayoutMirroring.enabled ? parent.width - width : 0
+                }
             }
         }
         Item { Layout.preferredWidth: 16 }
@@ -110,7 +122,13 @@ Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 3
             implicitHeight: albumCell.implicitHeight
-            HeadCell { id: albumCell; key: "album"; width: Math.min(implicitWidth, parent.width) }
+            HeadCell {
+                id: albumCell
+                key: "album"
+                width: Math.min(implicitWidth, parent.width)
+                // The head starts at the column's start side.
+                x: parent.LayoutMirroring.enabled ? parent.width - width : 0
+            }
         }
         Item {
             Layout.preferredWidth: 44
