@@ -168,28 +168,33 @@ bool ready(benchmark::State& state) {
   return false;
 }
 
-void BM_SongsTabFirstRowsOnScreen(benchmark::State& state) {
+// A tab's first screen: from its loader's activation to `count` items named `name` drawn.
+void timeFirstScreen(benchmark::State& state, const QByteArray& body, const QString& name, int count) {
   if (!ready(state)) return;
-  LoadedScreen tab("SongsTab { anchors.fill: parent }");
+  LoadedScreen tab(body);
   if (!tab.loader) {
     state.SkipWithError("the window did not come up");
     return;
   }
   // Once untimed: the program has its screens' types loaded by the time a tab opens.
   tab.loader->setProperty("active", true);
-  drawnWith(*tab.window, u"trackRow"_qs, 10);
+  drawnWith(*tab.window, name, count);
   tab.loader->setProperty("active", false);
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
     tab.loader->setProperty("active", true);
-    if (!drawnWith(*tab.window, u"trackRow"_qs, 10)) {
-      state.SkipWithError("the songs tab showed no rows");
+    if (!drawnWith(*tab.window, name, count)) {
+      state.SkipWithError("the tab showed nothing");
       return;
     }
     state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     tab.loader->setProperty("active", false);
   }
+}
+
+void BM_SongsTabFirstRowsOnScreen(benchmark::State& state) {
+  timeFirstScreen(state, "SongsTab { anchors.fill: parent }", u"trackRow"_qs, 10);
 }
 BENCHMARK(BM_SongsTabFirstRowsOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -227,27 +232,7 @@ void BM_SongsTabSortChangeOnScreen(benchmark::State& state) {
 BENCHMARK(BM_SongsTabSortChangeOnScreen)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AlbumsGridFirstScreen(benchmark::State& state) {
-  if (!ready(state)) return;
-  LoadedScreen tab("AlbumsTab { anchors.fill: parent }");
-  if (!tab.loader) {
-    state.SkipWithError("the window did not come up");
-    return;
-  }
-  // Once untimed: the program has its screens' types loaded by the time a tab opens.
-  tab.loader->setProperty("active", true);
-  drawnWith(*tab.window, u"albumTile"_qs, 12);
-  tab.loader->setProperty("active", false);
-  for (auto _ : state) {
-    QElapsedTimer clock;
-    clock.start();
-    tab.loader->setProperty("active", true);
-    if (!drawnWith(*tab.window, u"albumTile"_qs, 12)) {
-      state.SkipWithError("the albums grid showed no tiles");
-      return;
-    }
-    state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-    tab.loader->setProperty("active", false);
-  }
+  timeFirstScreen(state, "AlbumsTab { anchors.fill: parent }", u"albumTile"_qs, 12);
 }
 BENCHMARK(BM_AlbumsGridFirstScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
