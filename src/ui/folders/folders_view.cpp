@@ -23,8 +23,7 @@ void FoldersView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<FoldersScreenState>(services.musicFolders(), services.settings(), services.library(),
                                                 chooser, std::move(toast));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    connect(texts, &KitTexts::catalogueChanged, state_.get(), &FoldersScreenState::catalogueReplaced);
+  followCatalogue(engine, state_.get());
   emit foldersChanged();
 }
 

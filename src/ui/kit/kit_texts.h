@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/kit/engine_objects.h"
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -33,5 +35,12 @@ class KitTexts : public QObject {
  private:
   int revision_ = 0;
 };
+
+// Tells `target` (its `catalogueReplaced`) each time the engine's catalogue is replaced.
+template <class T>
+void followCatalogue(QQmlEngine& engine, T* target) {
+  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
+    QObject::connect(texts, &KitTexts::catalogueChanged, target, &T::catalogueReplaced);
+}
 
 }  // namespace pylo

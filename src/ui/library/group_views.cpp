@@ -63,8 +63,7 @@ void AlbumsTabView::bind(AppServices& services, QQmlEngine& engine) {
   keepPlace(engine, QStringLiteral("library.albums"));
   state_ = std::make_unique<AlbumsTabState>(services.library());
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    connect(texts, &KitTexts::catalogueChanged, state_.get(), &AlbumsTabState::catalogueReplaced);
+  followCatalogue(engine, state_.get());
   emit stateChanged();
 }
 
@@ -72,8 +71,7 @@ void ArtistsTabView::bind(AppServices& services, QQmlEngine& engine) {
   keepPlace(engine, QStringLiteral("library.artists"));
   state_ = std::make_unique<ArtistsTabState>(services.library(), *services.stores().artistMarks);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    connect(texts, &KitTexts::catalogueChanged, state_.get(), &ArtistsTabState::catalogueReplaced);
+  followCatalogue(engine, state_.get());
   emit stateChanged();
 }
 

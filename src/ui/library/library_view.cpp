@@ -26,8 +26,7 @@ void LibraryView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<LibraryScreenState>(services.library(), *favorites, services.selection(), services.nav(),
                                                 services.player(), *toasts);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    connect(texts, &KitTexts::catalogueChanged, state_.get(), &LibraryScreenState::catalogueReplaced);
+  followCatalogue(engine, state_.get());
   emit screenChanged();
 }
 
@@ -40,8 +39,7 @@ void PlaylistsView::bind(AppServices& services, QQmlEngine& engine) {
   if (!favorites) return;
   state_ = std::make_unique<PlaylistsTabState>(services.library(), *favorites);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    connect(texts, &KitTexts::catalogueChanged, state_.get(), &PlaylistsTabState::catalogueReplaced);
+  followCatalogue(engine, state_.get());
   emit tabChanged();
 }
 

@@ -12,32 +12,9 @@
 #include "state/wiring/listener_stores.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
+#include "ui/library/group_views.h"
 
 namespace pylo {
-
-namespace {
-
-// The place of the songs list, kept for the run by the engine that shows it.
-class SongsPlace : public QObject {
- public:
-  using QObject::QObject;
-  static SongsPlace& of(QQmlEngine& engine) {
-    if (auto* place = engine.findChild<SongsPlace*>(QStringLiteral("library.songs"), Qt::FindDirectChildrenOnly))
-      return *place;
-    auto* place = new SongsPlace(&engine);
-    place->setObjectName(QStringLiteral("library.songs"));
-    return *place;
-  }
-  double y = 0;
-};
-
-template <class T>
-void followCatalogue(QQmlEngine& engine, T* target) {
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    QObject::connect(texts, &KitTexts::catalogueChanged, target, &T::catalogueReplaced);
-}
-
-}  // namespace
 
 SongsView::SongsView(QQuickItem* parent) : ServicesItem(parent) {}
 SongsView::~SongsView() = default;
@@ -65,8 +42,8 @@ void SongsView::bind(AppServices& services, QQmlEngine& engine) {
   connect(&player, &PlayerController::changed, rows, &LibrarySongsModel::playerChanged);
   connect(&player, &PlayerController::playingChanged, rows, &LibrarySongsModel::playerChanged);
   followCatalogue(engine, state_.get());
-  SongsPlace& place = SongsPlace::of(engine);
-  state_->setPlace(place.y);
+  ListPlace& place = ListPlace::of(engine, QStringLiteral("library.songs"));
+  state_->setPlace(place.y.value_or(0));
   connect(state_.get(), &SongsTabState::placeChanged, &place,
           [&place, state = state_.get()] { place.y = state->place(); });
   emit songsChanged();

@@ -28,8 +28,7 @@ void QueueView::bind(AppServices& services, QQmlEngine& engine) {
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (SettingsStore* settings = services.settingsStore())
     state_->artTint = [settings] { return settings->artTintOn(); };
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    connect(texts, &KitTexts::catalogueChanged, state_.get(), &QueueScreenState::catalogueReplaced);
+  followCatalogue(engine, state_.get());
   emit queueChanged();
 }
 

@@ -48,12 +48,6 @@ FilterSheetAsking kitAsking(QQmlEngine& engine) {
   return asking;
 }
 
-template <class State>
-void followLanguage(QQmlEngine& engine, State* state) {
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    QObject::connect(texts, &KitTexts::catalogueChanged, state, &State::catalogueReplaced);
-}
-
 }  // namespace
 
 FilterSheetView::FilterSheetView(QQuickItem* parent) : ServicesItem(parent) {}
@@ -64,7 +58,7 @@ void FilterSheetView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<FilterSheetState>(library, *services.stores().tags, viewNamed(library, view_),
                                               includeStreaming_, kitAsking(engine));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  followLanguage(engine, state_.get());
+  followCatalogue(engine, state_.get());
   emit stateChanged();
 }
 
@@ -75,7 +69,7 @@ void TrimSheetView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<TrimSheetState>(*services.stores().marks, services.player(), trackId_,
                                             services.trackFor(trackId_));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  followLanguage(engine, state_.get());
+  followCatalogue(engine, state_.get());
   emit stateChanged();
 }
 

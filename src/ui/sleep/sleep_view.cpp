@@ -13,8 +13,7 @@ SleepView::~SleepView() = default;
 void SleepView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<SleepTimerState>(services.player());
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
-  if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))
-    connect(texts, &KitTexts::catalogueChanged, state_.get(), &SleepTimerState::catalogueReplaced);
+  followCatalogue(engine, state_.get());
   emit timerChanged();
 }
 
