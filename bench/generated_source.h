@@ -12,7 +12,7 @@ class GeneratedSource : public LibrarySource {
   explicit GeneratedSource(TrackList tracks) : songs(std::move(tracks)) {}
 
   QString id() const override { return u"local"_qs; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
   QCoro::Task<LibraryLoad> loadTracks() override { co_return LibraryLoad(songs); }
   QCoro::Task<LibraryLoad> rescan(QSet<QString>) override { co_return LibraryLoad(songs); }

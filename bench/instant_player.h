@@ -73,7 +73,7 @@ class InstantPlaybackHandler : public PlaybackHandler {
 class InstantFiles : public MediaSource, public InstantMediaSource {
  public:
   QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
     co_return ResolveResult(QUrl::fromLocalFile(track->ref));
   }

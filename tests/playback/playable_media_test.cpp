@@ -134,7 +134,7 @@ TEST(MediaItem, CarriesTheSongAndPicksTheCover) {
 class FixedSource : public MediaSource {
  public:
   QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
     if (track->ref.isEmpty()) co_return ResolveResult(Unexpected{ResolveError{ResolveFailure::badReference, "empty"}});
     co_return ResolveResult(QUrl::fromLocalFile(track->ref));

@@ -188,7 +188,7 @@ TEST_F(PlaybackSessionTest, WithShuffleOnOnlyTheRestoredEntryIsPreparedFirst) {
   store.save(PlaybackSnapshot{idsOf(songs(6, "drive")), 3, 0, true, RepeatSetting::off});
   struct SlowSource : MediaSource {
     QString id() const override { return "drive"; }
-    TrackActions supportedActions() const override { return {}; }
+    TrackActionSet supportedActions() const override { return {}; }
     QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
       asked.append(track->ref.toInt());
       co_return ResolveResult(QUrl("https://media.example/" + track->ref));

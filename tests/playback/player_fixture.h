@@ -20,7 +20,7 @@ class ScriptedSource : public MediaSource {
  public:
   explicit ScriptedSource(QString id) : id_(std::move(id)) {}
   QString id() const override { return id_; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
     calls.append(track->ref.toInt());
     if (holding) {

@@ -10,7 +10,7 @@ namespace pylo::test {
 class LocalFiles : public MediaSource, public InstantMediaSource {
  public:
   QString id() const override { return "local"; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
     co_return ResolveResult(QUrl::fromLocalFile(track->ref));
   }

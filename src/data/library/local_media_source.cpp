@@ -91,8 +91,8 @@ LocalMediaSource::LocalMediaSource(std::shared_ptr<AudioFileDiscovery> discovery
                                    TagReadOptions reading)
     : discovery_(std::move(discovery)), supportFolder_(std::move(supportFolder)), reading_(std::move(reading)) {}
 
-TrackActions LocalMediaSource::supportedActions() const {
-  TrackActions actions = allTrackActions();
+TrackActionSet LocalMediaSource::supportedActions() const {
+  TrackActionSet actions = allTrackActions();
   actions.erase(TrackAction::findElsewhere);
   return actions;
 }

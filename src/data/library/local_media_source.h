@@ -22,7 +22,7 @@ class LocalMediaSource : public LibrarySource, public InstantMediaSource {
   LocalMediaSource(std::shared_ptr<AudioFileDiscovery> discovery, QString supportFolder, TagReadOptions reading = {});
 
   QString id() const override { return sourceId; }
-  TrackActions supportedActions() const override;
+  TrackActionSet supportedActions() const override;
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override;
 
   QCoro::Task<LibraryLoad> loadTracks() override;

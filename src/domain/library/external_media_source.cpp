@@ -2,8 +2,8 @@
 
 namespace pylo {
 
-TrackActions ExternalMediaSource::supportedActions() const {
-  static const TrackActions actions{TrackAction::queue,  TrackAction::fileDetails, TrackAction::songRecord,
+TrackActionSet ExternalMediaSource::supportedActions() const {
+  static const TrackActionSet actions{TrackAction::queue,  TrackAction::fileDetails, TrackAction::songRecord,
                                     TrackAction::poster, TrackAction::share,       TrackAction::trim,
                                     TrackAction::findElsewhere};
   return actions;

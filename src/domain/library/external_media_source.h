@@ -10,7 +10,7 @@ class ExternalMediaSource : public MediaSource, public InstantMediaSource {
   static inline const QString sourceId = QStringLiteral("external");
 
   QString id() const override { return sourceId; }
-  TrackActions supportedActions() const override;
+  TrackActionSet supportedActions() const override;
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override;
 };
 

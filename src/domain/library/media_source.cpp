@@ -2,8 +2,8 @@
 
 namespace pylo {
 
-TrackActions allTrackActions() {
-  TrackActions all;
+TrackActionSet allTrackActions() {
+  TrackActionSet all;
   for (int i = 0; i < trackActionCount; ++i) all.insert(TrackAction(i));
   return all;
 }
@@ -40,9 +40,9 @@ bool MediaSourceRegistry::isInstant(const Track& track) const {
   return dynamic_cast<const InstantMediaSource*>(find(track.sourceId).get()) != nullptr;
 }
 
-TrackActions MediaSourceRegistry::actionsFor(const Track& track) const {
+TrackActionSet MediaSourceRegistry::actionsFor(const Track& track) const {
   const auto source = find(track.sourceId);
-  return source ? source->supportedActions() : TrackActions{};
+  return source ? source->supportedActions() : TrackActionSet{};
 }
 
 QStringList MediaSourceRegistry::ids() const {

@@ -37,10 +37,10 @@ enum class TrackAction {
 };
 inline constexpr int trackActionCount = int(TrackAction::trim) + 1;
 
-using TrackActions = std::set<TrackAction>;
+using TrackActionSet = std::set<TrackAction>;
 
 // Every member, in declaration order.
-TrackActions allTrackActions();
+TrackActionSet allTrackActions();
 
 enum class ResolveFailure {
   badReference,   // the track's reference does not parse
@@ -61,7 +61,7 @@ class MediaSource {
  public:
   virtual ~MediaSource() = default;
   virtual QString id() const = 0;
-  virtual TrackActions supportedActions() const = 0;
+  virtual TrackActionSet supportedActions() const = 0;
   virtual QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) = 0;
 };
 
@@ -119,7 +119,7 @@ class MediaSourceRegistry {
   Expected<std::shared_ptr<MediaSource>, UnknownSource> forTrack(const Track& track) const;
   bool isInstant(const Track& track) const;
   // Empty when no source has the track's source id.
-  TrackActions actionsFor(const Track& track) const;
+  TrackActionSet actionsFor(const Track& track) const;
 
   QStringList ids() const;
 

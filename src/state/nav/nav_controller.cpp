@@ -86,6 +86,7 @@ void NavController::openHistory(const QString& day) {
 
 void NavController::openQueue() { append(AppScreen::queue); }
 void NavController::openTags() { append(AppScreen::tags); }
+void NavController::openDetails(const QString& trackId) { append(AppScreen::details, {.trackId = trackId}); }
 
 void NavController::openUtil(AppScreen screen, bool fromRail) {
   if (this->screen() == screen) return;

@@ -67,6 +67,8 @@ class NavController : public QObject {
   Q_INVOKABLE void openHistory(const QString& day = {});
   Q_INVOKABLE void openQueue();
   Q_INVOKABLE void openTags();
+  // The song details page of one song.
+  Q_INVOKABLE void openDetails(const QString& trackId);
   // Nothing when the top page is already that screen.
   void openUtil(AppScreen screen, bool fromRail = false);
   Q_INVOKABLE void openUtil(const QString& screen, bool fromRail = false);

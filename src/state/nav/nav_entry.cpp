@@ -9,7 +9,7 @@ constexpr std::array<const char*, appScreenCount> screenNames = {
     "home",    "homeList", "library", "search",  "album",        "artist",  "playlist", "smartPlaylist", "picker",
     "now",     "queue",    "settings", "folders", "sleep",       "eq",      "stats",    "tags",          "libraryTools",
     "dj",      "beats",    "games",   "history", "radio",        "podcasts", "podcastShow", "about",       "legal",
-    "social",  "profile",  "session", "spotify", "inbox",        "more",
+    "social",  "profile",  "session", "spotify", "inbox",        "more",     "details",
 };
 constexpr std::array<const char*, navTabCount> tabNames = {"home", "library", "search", "social", "more"};
 constexpr std::array<const char*, 4> libraryTabNames = {"songs", "albums", "artists", "playlists"};
@@ -86,5 +86,6 @@ QVariant NavEntry::profileValue() const { return valueOf(args_.profile); }
 QVariant NavEntry::pickerPlaylistIdValue() const { return valueOf(args_.pickerPlaylistId); }
 QVariant NavEntry::feedValue() const { return valueOf(args_.feed); }
 QVariant NavEntry::dayValue() const { return valueOf(args_.day); }
+QVariant NavEntry::trackIdValue() const { return valueOf(args_.trackId); }
 
 }  // namespace pylo

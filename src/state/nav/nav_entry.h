@@ -12,9 +12,9 @@ namespace pylo {
 enum class AppScreen {
   home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
   sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
-  social, profile, session, spotify, inbox, more,
+  social, profile, session, spotify, inbox, more, details,
 };
-inline constexpr int appScreenCount = int(AppScreen::more) + 1;
+inline constexpr int appScreenCount = int(AppScreen::details) + 1;
 
 // The five tabs of the bottom bar, in the bar's order.
 enum class NavTab { home, library, search, social, more };
@@ -50,6 +50,8 @@ struct NavEntryArgs {
   std::optional<qint64> pickerPlaylistId;
   std::optional<QString> feed;
   std::optional<QString> day;
+  // The song a details page shows.
+  std::optional<QString> trackId;
   bool fromRail = false;
 };
 
@@ -69,6 +71,7 @@ class NavEntry : public QObject {
   Q_PROPERTY(QVariant pickerPlaylistId READ pickerPlaylistIdValue CONSTANT)
   Q_PROPERTY(QVariant feed READ feedValue CONSTANT)
   Q_PROPERTY(QVariant day READ dayValue CONSTANT)
+  Q_PROPERTY(QVariant trackId READ trackIdValue CONSTANT)
   Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
 
  public:
@@ -94,6 +97,7 @@ class NavEntry : public QObject {
   QVariant pickerPlaylistIdValue() const;
   QVariant feedValue() const;
   QVariant dayValue() const;
+  QVariant trackIdValue() const;
 
   int id_;
   AppScreen screen_;

@@ -41,6 +41,8 @@ QString ServicesBuild::supportFolder() const {
 
 MediaSourceRegistry& AppServices::sources() const { return *sources_->registry; }
 
+MediaOps& AppServices::mediaOps() const { return *sources_->mediaOps; }
+
 LibraryController& AppServices::library() const { return *libraryWiring_->library; }
 
 QList<WiringStep> AppServices::wiringSteps() {

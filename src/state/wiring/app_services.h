@@ -25,6 +25,7 @@ namespace pylo {
 class ChannelEnd;
 class LaunchArrivals;
 class LibraryController;
+class MediaOps;
 class PlaybackStateStore;
 class Preferences;
 class SelectionController;
@@ -78,6 +79,7 @@ class AppServices : public QObject {
   SettingsStore* settingsStore() const { return settingsStore_.get(); }
   SettingsController& settings() const { return *settings_; }
   MediaSourceRegistry& sources() const;
+  MediaOps& mediaOps() const;
   LibraryController& library() const;
   SelectionController& selection() const { return *selection_; }
   MusicFoldersController& musicFolders() const { return *musicFolders_; }

@@ -24,6 +24,7 @@ std::unique_ptr<SourcesWiring> SourcesWiring::wire(const Host& host, SettingsSto
   sources->registry = std::make_unique<MediaSourceRegistry>();
   sources->registry->registerSource(sources->librarySource);
   sources->registry->registerSource(std::make_shared<ExternalMediaSource>());
+  sources->mediaOps = std::make_unique<MediaOps>(*sources->registry, supportFolder);
   return sources;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "data/media/media_ops.h"
 #include "domain/library/media_source.h"
 
 namespace pylo {
@@ -21,6 +22,8 @@ struct SourcesWiring {
   // Set where music comes from the documents folder rather than from picked folders.
   std::shared_ptr<DocumentsFolderDiscovery> documentsDiscovery;
   std::unique_ptr<MediaSourceRegistry> registry;
+  // Built once every source is registered.
+  std::unique_ptr<MediaOps> mediaOps;
 
   // `supportFolder` keeps the library's cache and its covers.
   static std::unique_ptr<SourcesWiring> wire(const Host& host, SettingsStore& settings, const QString& supportFolder);

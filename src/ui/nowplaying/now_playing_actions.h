@@ -16,7 +16,7 @@ enum class NowSlot { chapters, lyrics, like, speed, sleep, save, trim, upNext };
 struct NowSongKind {
   bool radio = false;
   bool podcast = false;
-  TrackActions allowed;
+  TrackActionSet allowed;
 };
 
 // The row for a song of this kind.

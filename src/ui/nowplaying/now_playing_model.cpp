@@ -148,7 +148,7 @@ void NowPlayingModel::followSong() {
   track_ = track;
   radio_ = track_ && (player_.isRadio ? player_.isRadio(*track_) : track_->sourceId == u"radio");
   podcast_ = track_ && (player_.isPodcast ? player_.isPodcast(*track_) : track_->sourceId == u"podcast");
-  allowed_ = track_ && hooks_.actionsFor ? hooks_.actionsFor(*track_) : TrackActions{};
+  allowed_ = track_ && hooks_.actionsFor ? hooks_.actionsFor(*track_) : TrackActionSet{};
   slots_ = nowSlotNames(builtNowSlots(nowSlotsFor(NowSongKind{radio_, podcast_, allowed_})));
   emit songChanged();
 }

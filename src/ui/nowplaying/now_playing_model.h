@@ -20,7 +20,7 @@ class PlayerController;
 struct NowPlayingHooks {
   std::function<bool(const Track& track)> liked;
   std::function<void(const Track& track)> toggleLike;
-  std::function<TrackActions(const Track& track)> actionsFor;
+  std::function<TrackActionSet(const Track& track)> actionsFor;
   // The side pane chosen beside the now-playing page: "queue", "lyrics" or empty.
   std::function<QString()> nowPane;
   std::function<void(const QString& pane)> setNowPane;
@@ -161,7 +161,7 @@ class NowPlayingModel : public QObject {
   TrackPtr track_;
   bool radio_ = false;
   bool podcast_ = false;
-  TrackActions allowed_;
+  TrackActionSet allowed_;
   QStringList slots_;
   bool playing_ = false;
   qint64 position_ = 0;

@@ -20,7 +20,7 @@ class FakeSource : public MediaSource {
  public:
   explicit FakeSource(QString id) : id_(std::move(id)) {}
   QString id() const override { return id_; }
-  TrackActions supportedActions() const override { return {TrackAction::queue}; }
+  TrackActionSet supportedActions() const override { return {TrackAction::queue}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl(u"x:y"_s)); }
 
  private:
@@ -35,8 +35,8 @@ Track trackOf(const QString& sourceId, const QString& ref = u"/a"_s) {
   return t;
 }
 
-TEST(TrackActions, AllMembersInDeclarationOrder) {
-  const TrackActions all = allTrackActions();
+TEST(TrackActionSet, AllMembersInDeclarationOrder) {
+  const TrackActionSet all = allTrackActions();
   EXPECT_EQ(all.size(), 17u);
   EXPECT_EQ(*all.begin(), TrackAction::queue);
   EXPECT_EQ(*all.rbegin(), TrackAction::trim);
@@ -73,8 +73,8 @@ TEST(MediaSourceRegistry, InstantOnlyForMarkedSources) {
 }
 
 TEST(ExternalMediaSource, ActionsAreTheFixedSeven) {
-  const TrackActions actions = ExternalMediaSource().supportedActions();
-  EXPECT_EQ(actions, (TrackActions{TrackAction::queue, TrackAction::fileDetails, TrackAction::songRecord,
+  const TrackActionSet actions = ExternalMediaSource().supportedActions();
+  EXPECT_EQ(actions, (TrackActionSet{TrackAction::queue, TrackAction::fileDetails, TrackAction::songRecord,
                                    TrackAction::poster, TrackAction::findElsewhere, TrackAction::share,
                                    TrackAction::trim}));
 }

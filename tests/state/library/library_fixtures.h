@@ -31,7 +31,7 @@ inline TrackPtr fileSong(const QString& path, const QString& title, const QStrin
 class FakeLibrarySource : public LibrarySource {
  public:
   QString id() const override { return QStringLiteral("local"); }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
 
   QCoro::Task<LibraryLoad> loadTracks() override {

@@ -27,7 +27,7 @@ class WalkingSource : public LibrarySource {
   explicit WalkingSource(const SettingsStore& settings) : discovery_(settings) {}
 
   QString id() const override { return u"local"_s; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
   QCoro::Task<LibraryLoad> loadTracks() override { co_return LibraryLoad(TrackList{}); }
   QCoro::Task<LibraryLoad> rescan(QSet<QString>) override {

@@ -33,7 +33,7 @@ TrackPtr fileSong(const QString& path) {
 class HeldSource : public LibrarySource, public InstantMediaSource {
  public:
   QString id() const override { return u"local"_s; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override {
     co_return ResolveResult(QUrl::fromLocalFile(track->ref));
   }

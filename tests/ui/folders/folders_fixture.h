@@ -27,7 +27,7 @@ class CountingSource : public LibrarySource {
  public:
   explicit CountingSource(LibrarySource& inner) : inner_(inner) {}
   QString id() const override { return inner_.id(); }
-  TrackActions supportedActions() const override { return inner_.supportedActions(); }
+  TrackActionSet supportedActions() const override { return inner_.supportedActions(); }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override { return inner_.resolvePlayableUri(track); }
   QCoro::Task<LibraryLoad> loadTracks() override {
     pass();

@@ -13,7 +13,7 @@ using namespace test;
 class QueueingSource : public ScriptedSource {
  public:
   QueueingSource() : ScriptedSource("drive") {}
-  TrackActions supportedActions() const override { return {TrackAction::queue, TrackAction::playlist}; }
+  TrackActionSet supportedActions() const override { return {TrackAction::queue, TrackAction::playlist}; }
 };
 
 class QueueSwipeTest : public QueueEditTest {

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 class ListSource : public LibrarySource {
  public:
   QString id() const override { return u"local"_s; }
-  TrackActions supportedActions() const override { return {}; }
+  TrackActionSet supportedActions() const override { return {}; }
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr) override { co_return ResolveResult(QUrl()); }
   QCoro::Task<LibraryLoad> loadTracks() override { co_return LibraryLoad(songs); }
   QCoro::Task<LibraryLoad> rescan(QSet<QString>) override { co_return LibraryLoad(songs); }

@@ -1,0 +1,89 @@
+#include "ui/actions/track_actions_view.h"
+
+#include <QQmlEngine>
+#include <qcoro/qcorotask.h>
+
+#include "state/wiring/app_services.h"
+#include "ui/actions/track_actions.h"
+
+namespace pylo {
+
+namespace {
+
+TrackList tracksOf(const AppServices& services, const QStringList& ids) {
+  TrackList tracks;
+  for (const QString& id : ids)
+    if (TrackPtr track = services.trackFor(id)) tracks.append(std::move(track));
+  return tracks;
+}
+
+}  // namespace
+
+TrackActionsView::TrackActionsView(QQuickItem* parent) : ServicesItem(parent) {}
+
+void TrackActionsView::bind(AppServices& services, QQmlEngine& engine) {
+  services_ = &services;
+  engine_ = &engine;
+  emit readyChanged();
+}
+
+void TrackActionsView::shareTrack(const QString& id) {
+  if (!services_) return;
+  TrackPtr track = services_->trackFor(id);
+  if (!track) return;
+  QPointer<TrackActionsView> self(this);
+  TrackActions::shareTrack({services_, engine_, this}, track).then([self](bool done) {
+    if (self) emit self->finished(QStringLiteral("share"), done);
+  });
+}
+
+void TrackActionsView::deleteTracks(const QStringList& ids) {
+  if (!services_) return;
+  QPointer<TrackActionsView> self(this);
+  TrackActions::deleteTracks({services_, engine_, this}, tracksOf(*services_, ids)).then([self](bool done) {
+    if (self) emit self->finished(QStringLiteral("delete"), done);
+  });
+}
+
+void TrackActionsView::moveToFolder(const QStringList& ids) {
+  if (!services_) return;
+  QPointer<TrackActionsView> self(this);
+  TrackActions::moveToFolder({services_, engine_, this}, tracksOf(*services_, ids)).then([self](bool done) {
+    if (self) emit self->finished(QStringLiteral("move"), done);
+  });
+}
+
+void TrackActionsView::revealFile(const QString& id) {
+  if (!services_) return;
+  if (TrackPtr track = services_->trackFor(id)) TrackActions::revealFile({services_, engine_, this}, track);
+}
+
+void TrackActionsView::editInfo(const QString& id) {
+  if (!services_) return;
+  TrackPtr track = services_->trackFor(id);
+  if (!track) return;
+  QPointer<TrackActionsView> self(this);
+  TrackActions::editInfo({services_, engine_, this}, track).then([self] {
+    if (self) emit self->finished(QStringLiteral("editInfo"), true);
+  });
+}
+
+void TrackActionsView::editInfoBulk(const QStringList& ids) {
+  if (!services_) return;
+  QPointer<TrackActionsView> self(this);
+  TrackActions::editInfoBulk({services_, engine_, this}, tracksOf(*services_, ids)).then([self](bool done) {
+    if (self) emit self->finished(QStringLiteral("editInfoBulk"), done);
+  });
+}
+
+void TrackActionsView::changeArtwork(const QString& id) {
+  if (!services_) return;
+  TrackPtr track = services_->trackFor(id);
+  if (!track) return;
+  QPointer<TrackActionsView> self(this);
+  TrackActions::changeArtwork({services_, engine_, this}, track).then([self] {
+    if (self) emit self->finished(QStringLiteral("changeArtwork"), true);
+  });
+}
+
+}  // namespace pylo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+class QQuickItem;
+
+namespace pylo {
+
+// Where every song list opens a song's menus: the context menu at the pointer on the desktop,
+// the song menu sheet elsewhere. `item` is the row (or button) that asks; coordinates are in it.
+// Options: hideAlbum, hideArtist, queueIndex (one song); artist, pinKind, pinId (a group).
+class TrackMenus : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+ public:
+  explicit TrackMenus(QObject* parent = nullptr);
+  static TrackMenus* create(QQmlEngine* engine, QJSEngine*);
+
+  // The "more" button: the context menu under `item` in the desktop layout, else the sheet.
+  Q_INVOKABLE void openTrackMenu(QQuickItem* item, const QString& trackId, const QVariantMap& options = {});
+  Q_INVOKABLE void showTrackContextMenu(QQuickItem* item, const QString& trackId, qreal x, qreal y,
+                                        const QVariantMap& options = {});
+  Q_INVOKABLE void showTracksContextMenu(QQuickItem* item, const QStringList& trackIds, qreal x, qreal y,
+                                         const QVariantMap& options = {});
+  Q_INVOKABLE void showSongMenuSheet(QQuickItem* item, const QString& trackId, const QVariantMap& options = {});
+};
+
+}  // namespace pylo
