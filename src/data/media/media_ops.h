@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "core/expected.h"
+#include "core/util/timer_source.h"
 #include "data/library/stored_tags.h"
 #include "domain/library/media_source.h"
 #include "domain/library/track.h"
@@ -28,11 +30,13 @@ template <typename T>
 using MediaOpsResult = Expected<T, MediaOpsFailure>;
 
 struct TrashResult {
-  bool allTrashed = false;
+  bool allTrashed = false;  // every file went to the trash
   TrackList notTrashed;
 };
 
-// One requested tag write. Absent fields stay as the file has them.
+// One requested tag write. Absent fields stay as the file has them, and so does the title when
+// blank. Other blank texts leave their field alone too unless `blanksClear` is set, when they
+// clear it: the song editors send blanks for fields the user emptied, which never clears a tag.
 struct TagEdit {
   std::optional<QString> title;
   std::optional<QString> artist;
@@ -46,6 +50,19 @@ struct TagEdit {
   std::optional<QByteArray> artwork;
   QString artworkMime = QStringLiteral("image/jpeg");
   QSet<TagField> keepExisting;
+  bool blanksClear = false;
+};
+
+// What the service reaches outside itself; tests replace them.
+struct MediaOpsHooks {
+  // Reads a file's stored tags, without pictures; runs in a worker.
+  std::function<Expected<StoredTags, TagReadError>(const QString& path)> storedTagsReader = StoredTags::read;
+  // Renames without replacing: 0 or the errno value; runs in a worker.
+  std::function<int(const QString& from, const QString& to)> renameNoReplace;
+  // Moves one file to the desktop's trash.
+  std::function<bool(const QString& path)> moveToTrash;
+  // The waits for a write's turn, its read-back and a stored-tag read; none: the event loop's.
+  TimerSource* timers = nullptr;
 };
 
 // The one service through which the rest of the program touches the files of library songs:
@@ -74,7 +91,13 @@ class MediaOps {
   // None when reading fails or outlasts the deadline.
   QCoro::Task<std::optional<StoredTags>> readStoredTags(TrackPtr track, int deadlineMs = 6000) const;
 
+  MediaOpsHooks hooks;
+
  private:
+  QCoro::Task<MediaOpsResult<QSet<TagField>>> writeInTurn(QString path, QString title, TagEdit edit) const;
+  QCoro::Task<MediaOpsResult<void>> moveOne(TrackPtr track, QString folder) const;
+  TimerSource& timers() const;
+
   const MediaSourceRegistry& registry_;
   QString supportFolder_;
 };
