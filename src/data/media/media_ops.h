@@ -29,6 +29,8 @@ struct MediaOpsFailure {
 template <typename T>
 using MediaOpsResult = Expected<T, MediaOpsFailure>;
 
+// Trashing goes file by file: every track not in `notTrashed` has left its folder, so the
+// caller takes those out of the queue and the library whatever `allTrashed` says.
 struct TrashResult {
   bool allTrashed = false;  // every file went to the trash
   TrackList notTrashed;
