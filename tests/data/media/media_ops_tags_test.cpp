@@ -253,6 +253,21 @@ TEST_F(MediaOpsTags, AFileThatRefusesChangesStaysAsItWas) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"a.flac"_s});
 }
 
+TEST_F(MediaOpsTags, TagsTagLibCannotReadAreLeftAlone) {
+  const QString path = dir.filePath(u"broken.flac"_s);
+  test::putFile(path, QByteArray(4096, 'x'));
+  TagEdit edit;
+  edit.title = u"New"_s;
+
+  const auto damaged = write(path, edit);
+
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.error().message,
+            u"This file’s tags are damaged in a way Pylo can’t repair yet (only MP3 tags can be rebuilt)."_s);
+  EXPECT_EQ(test::fileBytes(path), QByteArray(4096, 'x'));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"broken.flac"_s});
+}
+
 TEST_F(MediaOpsTags, AMissingFileIsNamedGone) {
   TagEdit edit;
   edit.title = u"New"_s;
