@@ -170,6 +170,13 @@ TEST_F(MediaOpsFiles, ACopyWhoseSourceCannotGoIsRemovedAgain) {
   EXPECT_TRUE(QDir(dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST_F(MediaOpsFiles, AMissingFolderFailsWithTheSystemsWords) {
+  const QString song = made(u"a.mp3"_s);
+  const auto moved = test::await(ops.moveToDirectory({songAt(song)}, dir.filePath(u"nowhere"_s)));
+  EXPECT_EQ(failureOf(moved), u"Move failed: a.mp3 — "_s + filemoves::systemReason(ENOENT));
+  EXPECT_TRUE(QFileInfo::exists(song));
+}
+
 TEST_F(MediaOpsFiles, TheCopyNeverReplacesANameTakenMeanwhile) {
   const QString song = made(u"a.mp3"_s);
   const QString target = dir.filePath(u"b.mp3"_s);
