@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -67,6 +68,8 @@ class PlaybackHandler : public QObject, public QueueHandler {
   virtual void setVolume(double volume) = 0;
   // Republishes the media controls' state.
   virtual void refreshControls() = 0;
+  // Newer items of queue entries, by entry id: the published queue and item take them.
+  virtual void replaceQueueItems(const QHash<QString, MediaItem>&) {}
   // The song being jumped to changed: republish the item unless a transaction runs.
   virtual void jumpChanged() = 0;
   // A second player for a crossfade's tail, set up as the main one; none where there is none.

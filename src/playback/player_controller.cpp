@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "core/stores/playback_state_store.h"
+#include "playback/playable_media.h"
 
 namespace pylo {
 
@@ -87,6 +88,17 @@ void PlayerController::installHandlerHooks() {
 void PlayerController::setRestoredPlayPending(bool pending) {
   if (ctx_.restoredPlayPending == pending) return;
   ctx_.restoredPlayPending = pending;
+  notify();
+}
+
+void PlayerController::refreshTracks(const TrackList& tracks) {
+  QHash<QString, TrackPtr> byId;
+  for (const TrackPtr& track : tracks) byId.insert(track->id, track);
+  const TrackList changed = model_.refreshTracks(byId);
+  if (changed.isEmpty()) return;
+  QHash<QString, MediaItem> items;
+  for (const TrackPtr& track : changed) items.insert(track->id, mediaItemFor(*track, ctx_.fallbackArt()));
+  handler_.replaceQueueItems(items);
   notify();
 }
 

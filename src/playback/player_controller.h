@@ -89,6 +89,9 @@ class PlayerController : public QObject, public PlayerHooks {
   std::optional<QueueSnapshot> snapshotQueue() const { return edits_.snapshotQueue(); }
   QCoro::Task<> restoreQueue(QueueSnapshot snapshot) { return edits_.restoreQueue(std::move(snapshot)); }
   QCoro::Task<> putBack(RemovedRow row) { return edits_.putBack(std::move(row)); }
+  // Newer records of songs (tags read again): their queue entries and media-control items
+  // take them.
+  void refreshTracks(const TrackList& tracks);
 
   // Speed and volume.
   static double clampSpeed(double speed) { return SpeedControl::clampSpeed(speed); }

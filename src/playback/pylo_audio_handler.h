@@ -42,7 +42,7 @@ class PyloAudioHandler : public PlaybackHandler {
   QCoro::Task<PlayerResult> moveQueueItem(int from, int to) override;
   QCoro::Task<PlayerResult> replaceQueueSource(int index, PlayableSource source,
                                                std::optional<MediaItem> item) override;
-  void replaceQueueItems(const QHash<QString, MediaItem>& byId) { published_.replaceItems(byId); }
+  void replaceQueueItems(const QHash<QString, MediaItem>& byId) override { published_.replaceItems(byId); }
   // Names a restored song before its audio loads; an item already published stays. Until
   // the queue's audio is set, the song shows as paused at its restored place.
   void publishColdItem(const MediaItem& item);

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QObject>
 #include <QQmlEngine>
+#include <functional>
 #include <qcoro/qcorotask.h>
 
+#include "data/media/media_ops.h"
 #include "domain/library/track.h"
 
 
@@ -36,6 +38,22 @@ class TrackActions {
   static QCoro::Task<> editInfo(ActionScope scope, TrackPtr track);
   static QCoro::Task<bool> editInfoBulk(ActionScope scope, TrackList tracks);
   static QCoro::Task<> changeArtwork(ActionScope scope, TrackPtr track);
+
+  // The runners every file operation reports through. `runOk` shows a failure in an error
+  // dialog titled `title` (naming the song when `songs` holds exactly one) while the screen
+  // is shown, and only logs it once the screen is gone; `unattended` only logs. A failure
+  // answers false.
+  using Operation = std::function<QCoro::Task<MediaOpsResult<bool>>()>;
+  using Step = std::function<QCoro::Task<MediaOpsResult<void>>()>;
+  static QCoro::Task<bool> runOk(ActionScope scope, Operation action, QString title, TrackList songs = {});
+  static QCoro::Task<bool> unattended(Operation action);
+  // A step without an answer through `runOk`: true once it completed.
+  static QCoro::Task<bool> run(ActionScope scope, Step action, TrackList songs, QString title);
+  // Whether the files may be changed; a refusal is told in a toast.
+  static QCoro::Task<bool> writeAllowed(ActionScope scope, TrackList tracks);
+  // The library reads the songs' files again, and the queue and the media controls take the
+  // tracks it read.
+  static QCoro::Task<> reread(AppServices& services, TrackList tracks);
 };
 
 }  // namespace pylo
