@@ -135,7 +135,7 @@ Rectangle {
                             width: 20
                             height: 20
                             asset: action.modelData.icon
-                            tint: root.paint.ops.dim(0.75)
+                            tint: action.modelData.danger ? root.paint.dangerText : root.paint.ops.dim(0.75)
                         }
                         Text {
                             width: parent.width
@@ -146,7 +146,7 @@ Rectangle {
                             elide: Text.ElideRight
                             font.pixelSize: 11 * PyloKit.textScale
                             font.weight: Font.DemiBold
-                            color: root.paint.secondary
+                            color: action.modelData.danger ? root.paint.dangerText : root.paint.secondary
                         }
                     }
                 }

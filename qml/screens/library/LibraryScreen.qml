@@ -92,6 +92,8 @@ Item {
                     icon.source: "qrc:/pylo/" + modelData.icon
                     icon.width: 20
                     icon.height: 20
+                    icon.color: modelData.danger ? PyloThemeScope.colours.dangerText : palette.windowText
+                    palette.windowText: modelData.danger ? PyloThemeScope.colours.dangerText : menu.palette.windowText
                     onTriggered: menu.bar.runAction(index)
                 }
                 onObjectAdded: (index, object) => menu.insertItem(index, object)

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/startup/host.h"
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_tabs.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/wiring/app_services.h"
+#include "ui/actions/action_prompts.h"
 #include "ui/kit/toast_queue.h"
 
 namespace pylo {
@@ -23,11 +26,21 @@ QCoro::Task<bool> addAll(PlayerController& player, TrackList tracks) {
   co_return true;
 }
 
+// The songs whose source lets their files move.
+QCoro::Task<bool> moveMovable(ActionScope scope, TrackList tracks) {
+  TrackList movable;
+  if (scope.services)
+    for (const TrackPtr& track : tracks)
+      if (scope.services->sources().actionsFor(*track).contains(TrackAction::moveFile)) movable.append(track);
+  if (movable.isEmpty()) co_return false;
+  co_return co_await TrackActions::moveToFolder(scope, std::move(movable));
+}
+
 }  // namespace
 
 LibraryScreenState::LibraryScreenState(LibraryController& library, const FavoritesController& favorites,
                                        SelectionController& selection, NavController& nav, PlayerController& player,
-                                       ToastQueue& toasts, QObject* parent)
+                                       ToastQueue& toasts, std::optional<ActionScope> files, QObject* parent)
     : QObject(parent),
       library_(library),
       favorites_(favorites),
@@ -36,7 +49,7 @@ LibraryScreenState::LibraryScreenState(LibraryController& library, const Favorit
       player_(player),
       toasts_(toasts),
       bar_(selection, libraryScope, [&library] { return librarySelectable(library); },
-           [&library] { return library.byId(); }, libraryActions(player)) {
+           [&library] { return library.byId(); }, libraryActions(player, files)) {
   connect(&selection_, &SelectionController::changed, this, &LibraryScreenState::barShownChanged);
   connect(&nav_, &NavController::libraryTabChanged, this, [this] {
     emit tabChanged();
@@ -48,13 +61,38 @@ LibraryScreenState::LibraryScreenState(LibraryController& library, const Favorit
   });
 }
 
-QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& player) {
+QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& player,
+                                                          const std::optional<ActionScope>& files) {
   SelectionAction queue;
   queue.icon = QStringLiteral("glyphs/playlist_add.svg");
   queue.label = QStringLiteral("queueTitle");
   queue.menuLabel = QStringLiteral("commonAddToQueue");
   queue.run = [&player](TrackList tracks) { return addAll(player, std::move(tracks)); };
-  return {queue};
+  if (!files) return {queue};
+  const ActionScope scope = *files;
+
+  SelectionAction edit;
+  edit.icon = QStringLiteral("glyphs/edit.svg");
+  edit.label = QStringLiteral("plEdit");
+  edit.menuLabel = QStringLiteral("menuEditInfo");
+  edit.menuAsks = true;
+  edit.run = [scope](TrackList tracks) { return TrackActions::editInfoBulk(scope, std::move(tracks)); };
+
+  SelectionAction remove;
+  remove.icon = QStringLiteral("glyphs/trash.svg");
+  remove.label = QStringLiteral("commonDelete");
+  remove.menuLabel = QStringLiteral("sgDeleteEllipsis");
+  remove.danger = true;
+  remove.run = [scope](TrackList tracks) { return TrackActions::deleteTracks(scope, std::move(tracks)); };
+
+  if (!hostOf(scope).moveFiles) return {queue, edit, remove};
+  SelectionAction move;
+  move.icon = QStringLiteral("glyphs/file_move.svg");
+  move.label = QStringLiteral("cmnMove");
+  move.menuLabel = QStringLiteral("cmnMoveToFolder");
+  move.menuAsks = true;
+  move.run = [scope](TrackList tracks) { return moveMovable(scope, std::move(tracks)); };
+  return {queue, edit, move, remove};
 }
 
 bool LibraryScreenState::barShown() const {

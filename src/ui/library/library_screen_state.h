@@ -3,8 +3,10 @@
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 #include "state/nav/nav_entry.h"
+#include "ui/actions/track_actions.h"
 #include "ui/library/selection_bar_state.h"
 
 namespace pylo {
@@ -30,10 +32,12 @@ class LibraryScreenState : public QObject {
 
  public:
   LibraryScreenState(LibraryController& library, const FavoritesController& favorites, SelectionController& selection,
-                     NavController& nav, PlayerController& player, ToastQueue& toasts, QObject* parent = nullptr);
+                     NavController& nav, PlayerController& player, ToastQueue& toasts,
+                     std::optional<ActionScope> files = std::nullopt, QObject* parent = nullptr);
 
-  // The library's selection actions, in order; what is not built yet has no entry.
-  static QList<SelectionAction> libraryActions(PlayerController& player);
+  // The library's selection actions, in order; what is not built yet has no entry. The file
+  // actions (edit, move, delete) run in `files`; without it they are left out.
+  static QList<SelectionAction> libraryActions(PlayerController& player, const std::optional<ActionScope>& files);
 
   SelectionBarState* bar() { return &bar_; }
   // The bar floats over the songs tab only; elsewhere the selection stays, hidden.

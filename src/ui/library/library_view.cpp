@@ -24,7 +24,7 @@ void LibraryView::bind(AppServices& services, QQmlEngine& engine) {
     return;
   }
   state_ = std::make_unique<LibraryScreenState>(services.library(), *favorites, services.selection(), services.nav(),
-                                                services.player(), *toasts);
+                                                services.player(), *toasts, ActionScope{&services, &engine, this});
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());
   emit screenChanged();

@@ -38,10 +38,12 @@ QVariantList SelectionBarState::actions() const {
   const L& words = L::of();
   for (const SelectionAction& action : actions_) {
     const QString label = words.textOf(action.label);
+    QString menuLabel = action.menuLabel.isEmpty() ? label : words.textOf(action.menuLabel);
+    if (action.menuAsks) menuLabel += QStringLiteral("\u2026");
     out.append(QVariantMap{{QStringLiteral("icon"), action.icon},
                            {QStringLiteral("label"), label},
-                           {QStringLiteral("menuLabel"),
-                            action.menuLabel.isEmpty() ? label : words.textOf(action.menuLabel)}});
+                           {QStringLiteral("menuLabel"), menuLabel},
+                           {QStringLiteral("danger"), action.danger}});
   }
   return out;
 }

@@ -22,6 +22,8 @@ struct SelectionAction {
   QString icon;       // a bundled glyph, e.g. "glyphs/queue_music.svg"
   QString label;      // catalogue key of the short label under the icon
   QString menuLabel;  // catalogue key of the menu's label; empty: the short label
+  bool menuAsks = false;  // the menu's label ends with "…": the action asks before it acts
+  bool danger = false;    // drawn in the danger colour
   std::function<QCoro::Task<bool>(TrackList)> run;
 };
 
@@ -61,7 +63,7 @@ class SelectionBarState : public QObject {
   bool selectAllShown() const { return !selectable().isEmpty(); }
   QString selectAllText() const;
   QString doneText() const;
-  // One {icon, label, menuLabel} map per action, in order.
+  // One {icon, label, menuLabel, danger} map per action, in order.
   QVariantList actions() const;
   double width() const { return width_; }
   void setWidth(double width);

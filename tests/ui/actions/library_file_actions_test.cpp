@@ -1,0 +1,76 @@
+#include "state/library/favorites_controller.h"
+#include "state/library/selection_controller.h"
+#include "state/nav/nav_controller.h"
+#include "state/wiring/listener_stores.h"
+#include "ui/actions/track_actions_fixture.h"
+#include "ui/library/library_screen_state.h"
+
+namespace pylo {
+namespace {
+
+using namespace test;
+
+// The library's selection bar over a real container, its file actions running in the test's
+// engine.
+class LibraryFileActionsTest : public TrackActionsTest {
+ protected:
+  std::unique_ptr<LibraryScreenState> screen() {
+    return std::make_unique<LibraryScreenState>(library(), *services->stores().favorites, services->selection(),
+                                                services->nav(), player(), screens.toasts, scope());
+  }
+  QStringList field(const SelectionBarState& bar, const QString& name) {
+    QStringList out;
+    for (const QVariant& action : bar.actions()) out.append(action.toMap().value(name).toString());
+    return out;
+  }
+  SelectionController& selection() { return services->selection(); }
+};
+
+TEST_F(LibraryFileActionsTest, TheBarOffersEditMoveAndDeleteAfterTheQueue) {
+  auto state = screen();
+  const SelectionBarState& bar = *state->bar();
+  EXPECT_EQ(field(bar, u"label"_s), (QStringList{"Queue", "Edit", "Move", "Delete"}));
+  EXPECT_EQ(field(bar, u"menuLabel"_s), (QStringList{"Add to queue", "Edit info…", "Move to folder…", "Delete…"}));
+  EXPECT_EQ(field(bar, u"danger"_s), (QStringList{"false", "false", "false", "true"}));
+}
+
+TEST_F(LibraryFileActionsTest, MovingIsLeftOutWhereTheHostCannotMoveFiles) {
+  host.moveFiles = false;
+  auto state = screen();
+  EXPECT_EQ(field(*state->bar(), u"label"_s), (QStringList{"Queue", "Edit", "Delete"}));
+}
+
+TEST_F(LibraryFileActionsTest, DeletingTheSelectionEndsItOnlyWhenFilesWent) {
+  files.trashes = false;
+  auto state = screen();
+  SelectionBarState& bar = *state->bar();
+  state->selectSongs();
+  selection().toggle(song(u"alpha.wav"_s)->id);
+  selection().toggle(song(u"charlie.wav"_s)->id);
+  bar.runAction(3);
+  EXPECT_EQ(waitForPanel().value(u"title"_s).toString(), "Delete 2 songs?");
+  dismiss();
+  settle();
+  EXPECT_EQ(selection().ids().size(), 2) << "a declined delete keeps the selection";
+
+  bar.runAction(3);
+  waitForPanel();
+  answer(true);
+  EXPECT_TRUE(spinUntil([&] { return !selection().active(); }));
+  EXPECT_EQ(files.deleted.size(), 2);
+  EXPECT_EQ(library().tracks().size(), 1);
+}
+
+TEST_F(LibraryFileActionsTest, MovingTheSelectionAsksForAFolder) {
+  auto state = screen();
+  state->selectSongs();
+  selection().toggle(song(u"bravo.wav"_s)->id);
+  chooser.answers = {elsewhere.path()};
+  state->bar()->runAction(2);
+  EXPECT_TRUE(spinUntil([&] { return !selection().active(); }));
+  EXPECT_EQ(files.movedTo, elsewhere.path());
+  EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(u"bravo.wav"_s)));
+}
+
+}  // namespace
+}  // namespace pylo
