@@ -110,6 +110,9 @@ class FakePlaybackHandler : public PlaybackHandler {
   }
   void setVolume(double value) override { volumes.append(value); }
   void refreshControls() override { ++refreshes; }
+  void replaceQueueItems(const QHash<QString, MediaItem>& byId) override {
+    for (MediaItem& item : items) item = byId.value(item.id, item);
+  }
 
   QCoro::Task<PlayerResult> insertQueueSource(int index, MediaItem item,
                                               PlayableSource source) override {

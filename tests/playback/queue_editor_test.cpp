@@ -127,5 +127,20 @@ TEST_F(QueueEditTest, RemoveByIdsTakesEveryCopy) {
   EXPECT_EQ(refs(*controller), (QStringList{"1", "2"}));
 }
 
+TEST_F(QueueEditTest, NewerRecordsOfQueuedSongsTakeTheirPlaceInTheQueueAndTheMediaItems) {
+  auto player = make();
+  test::await(player->playFromTracks(songs("local", 3), 0));
+  Track renamed = *player->queue().at(1);
+  renamed.title = "Renamed";
+  QSignalSpy changes(player, &PlayerController::changed);
+  player->refreshTracks({makeTrack(renamed), extra()});
+  EXPECT_EQ(player->queue().at(1)->title, "Renamed");
+  EXPECT_EQ(handler.items.at(1).title, "Renamed");
+  EXPECT_EQ(player->queue().size(), 3) << "a song not queued stays out";
+  EXPECT_EQ(changes.count(), 1);
+  player->refreshTracks(player->queue());
+  EXPECT_EQ(changes.count(), 1) << "the same records change nothing";
+}
+
 }  // namespace
 }  // namespace pylo
