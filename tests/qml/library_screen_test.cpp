@@ -6,6 +6,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "core/startup/host.h"
 #include "core/storage/preferences.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
@@ -180,7 +181,10 @@ TEST_F(LibraryScreenTest, ARightClickOpensTheSelectionMenuWithTheRowSelected) {
     texts.append(entry->property("text").toString());
     if (entry->objectName() == QStringLiteral("selectionMenuDone")) done = entry;
   }
-  EXPECT_EQ(texts, (QStringList{QStringLiteral("Add to queue"), QString(), QStringLiteral("Done")}))
+  QStringList actions{QStringLiteral("Add to queue"), QStringLiteral("Edit info\u2026")};
+  if (processHost().moveFiles) actions.append(QStringLiteral("Move to folder\u2026"));
+  actions << QStringLiteral("Delete\u2026") << QString() << QStringLiteral("Done");
+  EXPECT_EQ(texts, actions)
       << "nothing selectable in an empty library: no select-all entry";
   ASSERT_NE(done, nullptr);
   QMetaObject::invokeMethod(done, "triggered");
