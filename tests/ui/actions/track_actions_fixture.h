@@ -130,7 +130,7 @@ class TrackActionsTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(music.isValid() && support.isValid() && elsewhere.isValid());
     for (const char* name : {"alpha.wav", "bravo.wav", "charlie.wav"})
-      ASSERT_TRUE(makeTone(music.filePath(QString::fromLatin1(name)), ToneSpec{0.2}));
+      ASSERT_TRUE(makeTone(music.filePath(QString::fromLatin1(name)), ToneSpec{5}));
     await(preferences.setStringList(u"musicFolders"_s, {music.path()}));
     await(preferences.setBool(u"onboardingDone"_s, true));
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
@@ -178,9 +178,13 @@ class TrackActionsTest : public testing::Test {
     for (const TrackPtr& track : player().queue()) ids.append(track->id);
     return ids;
   }
+  // The library's songs in the queue, held paused, so that no song ends and the player
+  // moves on while a test changes the files.
   void queueAll() {
     await(player().playFromTracks(library().tracks(), 0));
     ASSERT_EQ(player().queue().size(), library().tracks().size());
+    if (player().playing()) await(player().toggle());
+    ASSERT_TRUE(spinUntil([&] { return !player().playing(); }));
   }
 
   // The panel on top once one opens, and what it was given.
