@@ -1,10 +1,6 @@
 #include "ui/actions/track_files.h"
 
-#include <QDebug>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QUrl>
-
+#include "core/system/file_reveal.h"
 #include "state/wiring/app_services.h"
 #include "ui/actions/track_actions.h"
 #include "ui/kit/engine_objects.h"
@@ -39,11 +35,8 @@ QCoro::Task<std::optional<StoredTags>> MediaOpsFiles::readStoredTags(TrackPtr tr
   return ops_.readStoredTags(std::move(track), deadlineMs);
 }
 
-QCoro::Task<> MediaOpsFiles::reveal(QString path, bool) {
-  // The folder in the desktop's file opener, the last way of the file-manager chain.
-  const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
-  if (!QDesktopServices::openUrl(folder)) qDebug().noquote() << QStringLiteral("Pylo: could not show the file (no opener)");
-  co_return;
+QCoro::Task<> MediaOpsFiles::reveal(QString path, bool preferPortal) {
+  co_await revealOnLinux(std::move(path), preferPortal);
 }
 
 namespace {
