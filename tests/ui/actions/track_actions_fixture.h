@@ -147,7 +147,7 @@ class TrackActionsTest : public testing::Test {
     importer.setData("import QtQml\nimport Pylo.Ui\nQtObject {}", QUrl());
     std::unique_ptr<QObject> imported(importer.create());
     ASSERT_TRUE(imported) << importer.errorString().toStdString();
-    EngineObjects::provide<TrackFiles>(engine, files);
+    if (fakeFiles) EngineObjects::provide<TrackFiles>(engine, files);
     EngineObjects::provide<DesktopShareActions>(engine, share);
     EngineObjects::provide<FolderChooser>(engine, chooser);
     EngineObjects::provide<Host>(engine, host);
@@ -212,6 +212,8 @@ class TrackActionsTest : public testing::Test {
     return **slot;
   }
 
+  // Off: the container's own file service acts on the files.
+  bool fakeFiles = true;
   QTemporaryDir music;
   QTemporaryDir support;
   QTemporaryDir elsewhere;
