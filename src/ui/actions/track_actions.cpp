@@ -66,6 +66,7 @@ QCoro::Task<std::optional<bool>> askDelete(ActionScope scope, bool canTrash, int
   const L& l = L::of();
   const QString title = l.cmnDeleteWhat(subject);
   if (canTrash) {
+    // The desktop trash keeps files until it is emptied, as the Mac's does.
     const QVariantList actions{
         QVariantMap{{u"icon"_s, u"\u267B"_s}, {u"label"_s, l.cmnMoveToTrash()}, {u"value"_s, u"trash"_s},
                     {u"detail"_s, l.taRecoverableMac()}},
