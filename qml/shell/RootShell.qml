@@ -118,4 +118,12 @@ RootShellState {
             chrome: chrome
         }
     }
+
+    // Every context menu and song sheet runs its actions here, which outlives the rows that asked.
+    ContextMenuHost {
+        objectName: "contextMenuHost"
+        anchors.fill: parent
+        actions: menuActions
+        TrackActionsView { id: menuActions }
+    }
 }

@@ -5,15 +5,20 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/menus/track_menu_items.h"
+
 class QQmlEngine;
 class QJSEngine;
 class QQuickItem;
 
 namespace pylo {
 
+class PinsController;
+
 // Where every song list opens a song's menus: the context menu at the pointer on the desktop,
 // the song menu sheet elsewhere. `item` is the row (or button) that asks; coordinates are in it.
-// Options: hideAlbum, hideArtist, queueIndex (one song); artist, pinKind, pinId (a group).
+// Options: hideAlbum, hideArtist, queueIndex, leading (one song); artist, pinKind, pinId (a
+// group, `pinKind` by its name: "album", "artist"). A `leading` entry is {label, icon, run}.
 class TrackMenus : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -29,6 +34,9 @@ class TrackMenus : public QObject {
   Q_INVOKABLE void showTracksContextMenu(QQuickItem* item, const QStringList& trackIds, qreal x, qreal y,
                                          const QVariantMap& options = {});
   Q_INVOKABLE void showSongMenuSheet(QQuickItem* item, const QString& trackId, const QVariantMap& options = {});
+
+  // A group menu's options as the menus read them.
+  static GroupMenuOptions groupOptionsOf(const QVariantMap& options, const PinsController* pins);
 };
 
 }  // namespace pylo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "domain/library/pin.h"
+#include "ui/menus/track_menu_items.h"
+
+namespace pylo {
+
+class AppServices;
+class PinsController;
+class ToastQueue;
+class TrackActionsView;
+
+// What the menus' actions reach: the container, the file actions placed at the shell's root,
+// the toasts, and the note sheet's opening. Any of the last three may be missing.
+struct MenuReach {
+  AppServices* services = nullptr;
+  QPointer<TrackActionsView> files;
+  ToastQueue* toasts = nullptr;
+  std::function<void(const QString& trackId)> openNote;
+};
+
+// Runs the menus' actions by name. Nothing waits for them: each operation reports its own
+// failures.
+class MenuRunner {
+ public:
+  explicit MenuRunner(MenuReach reach) : reach_(std::move(reach)) {}
+
+  // An action of one song's menu or sheet; `queueIndex` is the song's place in the queue
+  // when the menu was opened from it.
+  void runTrack(const QString& action, const QString& trackId, std::optional<int> queueIndex = std::nullopt) const;
+  // An action of a group's menu.
+  void runGroup(const QString& action, const QStringList& trackIds, const GroupMenuOptions& options) const;
+
+  // Pins or unpins with a toast whose Undo puts the item back where it stood.
+  static void togglePinWithUndo(PinsController& pins, ToastQueue* toasts, PinKind kind, const QString& id);
+
+ private:
+  MenuReach reach_;
+};
+
+}  // namespace pylo
