@@ -118,32 +118,19 @@ SheetShell {
             Layout.rightMargin: 16
             Layout.topMargin: 14
             Layout.bottomMargin: 6
-            implicitHeight: quick.oneRow ? line.implicitHeight : wrap.implicitHeight
+            implicitHeight: flow.implicitHeight
 
-            Row {
-                id: line
-                visible: quick.oneRow
-                width: parent.width
-                Repeater {
-                    model: quick.oneRow ? quick.actions : []
-                    delegate: QuickAction {
-                        required property var modelData
-                        action: modelData
-                        width: line.width / Math.max(1, quick.actions.length)
-                    }
-                }
-            }
+            // One row shares the width equally; a wrap keeps each action's own width.
             Flow {
-                id: wrap
-                visible: !quick.oneRow
+                id: flow
                 width: parent.width
-                spacing: 12
+                spacing: quick.oneRow ? 0 : 12
                 Repeater {
-                    model: quick.oneRow ? [] : quick.actions
+                    model: quick.actions
                     delegate: QuickAction {
                         required property var modelData
                         action: modelData
-                        width: implicitWidth
+                        width: quick.oneRow ? flow.width / Math.max(1, quick.actions.length) : implicitWidth
                     }
                 }
             }

@@ -7,12 +7,13 @@ import Pylo.Ui
 // checked, danger, children, action). The host runs the chosen action once the menu is gone;
 // Escape and a press outside close it.
 Menu {
-    id: menu
+    id: contextMenu
     objectName: "contextMenu"
 
     required property var entries
     required property ContextMenuHost host
-    readonly property var paint: PyloThemeScope.colours
+    // A menu is no item: the colours are those where the host stands.
+    readonly property var paint: host.PyloThemeScope.colours
 
     function openAt(x, y) {
         popup(x, y)
@@ -29,9 +30,8 @@ Menu {
     }
 
     focus: true
-    onClosed: host.menuClosed(menu)
-    Component.onCompleted: fill(menu, entries)
-    Accessible.role: Accessible.PopupMenu
+    onClosed: host.menuClosed(contextMenu)
+    Component.onCompleted: fill(contextMenu, entries)
 
     Component {
         id: divider
@@ -50,10 +50,10 @@ Menu {
             icon.source: entry.icon !== "" ? "qrc:/pylo/" + entry.icon : ""
             icon.width: 20
             icon.height: 20
-            icon.color: entry.danger ? menu.paint.dangerText : menu.paint.ops.dim(0.7)
-            palette.windowText: entry.danger ? menu.paint.dangerText : menu.paint.text
+            icon.color: entry.danger ? contextMenu.paint.dangerText : contextMenu.paint.ops.dim(0.7)
+            palette.windowText: entry.danger ? contextMenu.paint.dangerText : contextMenu.paint.text
             Accessible.name: text
-            onTriggered: menu.host.choose(menu, entry.action)
+            onTriggered: contextMenu.host.choose(contextMenu, entry.action)
         }
     }
 
@@ -64,7 +64,7 @@ Menu {
             required property var entry
             objectName: "contextSubmenu"
             title: entry.label
-            Component.onCompleted: menu.fill(sub, entry.children)
+            Component.onCompleted: contextMenu.fill(sub, entry.children)
         }
     }
 }

@@ -80,6 +80,10 @@ Item {
             semanticLabel: name
             semanticButton: true
             onTapped: if (root.nav) root.nav.openAlbum(name, albumArtist)
+            onMenuRequested: (position) => {
+                const local = mapFromGlobal(position.x, position.y)
+                TrackMenus.showAlbumContextMenu(this, name, albumArtist, local.x, local.y)
+            }
 
             ArtTile {
                 id: cover

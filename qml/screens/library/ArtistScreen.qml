@@ -229,6 +229,10 @@ Item {
                 semanticLabel: name
                 semanticButton: true
                 onTapped: if (root.nav) root.nav.openAlbum(name, albumArtist)
+                onMenuRequested: (position) => {
+                    const local = mapFromGlobal(position.x, position.y)
+                    TrackMenus.showAlbumContextMenu(this, name, albumArtist, local.x, local.y)
+                }
                 ArtTile {
                     id: tileCover
                     size: 110
@@ -297,6 +301,8 @@ Item {
                 playing: root.artist !== null && root.artist.songPlaying
                 queueSwipe: true
                 onTapped: root.artist.playFrom(index)
+                onMoreRequested: TrackMenus.showSongMenuSheet(this, trackId, { hideArtist: true })
+                onContextRequested: (x, y) => TrackMenus.showTrackContextMenu(this, trackId, x, y, { hideArtist: true })
             }
         }
 

@@ -88,6 +88,10 @@ Item {
                 semanticLabel: row.name
                 semanticButton: true
                 onTapped: if (root.nav) root.nav.openArtist(row.name)
+                onMenuRequested: (position) => {
+                    const local = mapFromGlobal(position.x, position.y)
+                    TrackMenus.showArtistContextMenu(this, row.name, local.x, local.y)
+                }
 
                 ArtTile {
                     id: picture

@@ -182,9 +182,12 @@ Item {
             Accessible.selected: selected
             onTapped: (modifiers) => root.songs.tap(row.index, modifiers)
             onLongPressed: root.songs.longPress(row.index)
+            onMoreRequested: TrackMenus.showSongMenuSheet(track, trackId)
             // While the library selects, a right click opens the selection's menu at the row.
             onContextRequested: (x, y) => {
-                if (root.selecting && root.screen && typeof root.screen.showSelectionMenu === "function")
+                if (!root.selecting)
+                    TrackMenus.showTrackContextMenu(track, trackId, x, y)
+                else if (root.screen && typeof root.screen.showSelectionMenu === "function")
                     root.screen.showSelectionMenu(track, x, y, trackId)
             }
         }

@@ -66,15 +66,16 @@ Item {
         iconSize: 17
         circleFill: root.paint.fill10
         label: KitTexts.revision, KitTexts.text("cmnMoreOptions")
-        onTapped: menu.popup(more, 0, more.height)
-
-        Menu {
-            id: menu
-            readonly property bool full: root.Window.window && root.Window.window.visibility === Window.FullScreen
-            MenuItem {
-                text: KitTexts.revision, menu.full ? KitTexts.text("npExitFullScreen") : KitTexts.text("npEnterFullScreen")
-                onTriggered: root.Window.window.visibility = menu.full ? Window.Windowed : Window.FullScreen
-            }
+        readonly property bool full: root.Window.window !== null && root.Window.window.visibility === Window.FullScreen
+        // The page's own entry first, then the song's.
+        onTapped: {
+            if (!root.now || root.now.trackId === "") return
+            const window = root.Window.window
+            TrackMenus.openTrackMenu(more, root.now.trackId, { leading: [{
+                label: (KitTexts.revision, more.full ? KitTexts.text("npExitFullScreen") : KitTexts.text("npEnterFullScreen")),
+                icon: "",
+                run: function() { window.visibility = more.full ? Window.Windowed : Window.FullScreen }
+            }] })
         }
     }
 }

@@ -111,6 +111,8 @@ FocusScope {
             }
             function moveUp() { if (row.reorder) row.reorder.moveUp(row.index) }
             function moveDown() { if (row.reorder) row.reorder.moveDown(row.index) }
+            readonly property var menuOptions: ({ queueIndex: row.index, onRemoveFromQueue: row.leave })
+            function showMenuAt(x, y) { TrackMenus.showTrackContextMenu(row, row.trackId, x, y, row.menuOptions) }
 
             objectName: "queueRow" + index
             width: ListView.view ? ListView.view.width : 0
@@ -143,7 +145,7 @@ FocusScope {
                 } else if (event.key === Qt.Key_Delete) {
                     row.leave()
                 } else if (event.key === Qt.Key_Menu) {
-                    rowMenu.popup(row, 24, row.height / 2)
+                    row.showMenuAt(24, row.height / 2)
                 } else {
                     return
                 }
@@ -190,7 +192,7 @@ FocusScope {
                 onClicked: (mouse) => {
                     row.forceActiveFocus()
                     list.currentIndex = row.index
-                    if (mouse.button === Qt.RightButton) rowMenu.popup()
+                    if (mouse.button === Qt.RightButton) row.showMenuAt(mouse.x, mouse.y)
                     else root.queue.play(row.index)
                 }
             }
@@ -265,7 +267,7 @@ FocusScope {
                     iconSize: 17
                     circleFill: "transparent"
                     ink: root.paint.quaternary
-                    onTapped: rowMenu.popup(this, 0, height)
+                    onTapped: TrackMenus.openTrackMenu(this, row.trackId, row.menuOptions)
                 }
                 Item {
                     id: handle
@@ -302,31 +304,6 @@ FocusScope {
                         onReleased: root.reorder.drop()
                         onCanceled: root.reorder.cancel()
                     }
-                }
-            }
-
-            Menu {
-                id: rowMenu
-                MenuItem {
-                    text: (KitTexts.revision, KitTexts.text("commonPlay"))
-                    onTriggered: root.queue.play(row.index)
-                }
-                MenuItem {
-                    objectName: "queueRowMoveUp"
-                    text: (KitTexts.revision, KitTexts.text("quMoveUp"))
-                    enabled: row.index > 0
-                    onTriggered: row.moveUp()
-                }
-                MenuItem {
-                    objectName: "queueRowMoveDown"
-                    text: (KitTexts.revision, KitTexts.text("quMoveDown"))
-                    enabled: row.index < root.count - 1
-                    onTriggered: row.moveDown()
-                }
-                MenuItem {
-                    objectName: "queueRowRemove"
-                    text: (KitTexts.revision, KitTexts.text("sgRemoveFromQueue"))
-                    onTriggered: row.leave()
                 }
             }
         }

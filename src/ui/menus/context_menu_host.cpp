@@ -23,7 +23,7 @@ ContextMenuHost* ContextMenuHost::of(const QQuickItem* item) {
   for (const QQuickItem* at = item; at; at = at->parentItem())
     if (auto* host = qobject_cast<ContextMenuHost*>(const_cast<QQuickItem*>(at))) return host;
   if (!item || !item->window()) return nullptr;
-  return item->window()->contentItem()->findChild<ContextMenuHost*>();
+  return item->window()->findChild<ContextMenuHost*>();
 }
 
 MenuReach ContextMenuHost::reach() {

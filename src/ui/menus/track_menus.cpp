@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "state/library/library_controller.h"
 #include "state/library/pins_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
@@ -57,6 +58,12 @@ Leading leadingOf(const QVariantMap& options) {
   return leading;
 }
 
+QStringList idsOf(const TrackList& tracks) {
+  QStringList ids;
+  for (const TrackPtr& track : tracks) ids.append(track->id);
+  return ids;
+}
+
 QPointF scenePointOf(const QQuickItem* item, qreal x, qreal y) { return item->mapToScene(QPointF(x, y)); }
 
 }  // namespace
@@ -98,11 +105,14 @@ void TrackMenus::showTrackContextMenu(QQuickItem* item, const QString& trackId, 
   const MenuEntries entries = withLeading(leading.entries, trackMenuItems(readTrackFacts(*host->services(), *track), trackOptions));
   const MenuRunner runner(host->reach());
   const QList<QJSValue> runs = leading.runs;
-  host->present(entries, scenePointOf(item, x, y), [runner, runs, trackId, trackOptions](const QString& action) {
+  // The queue's row folds away before its song leaves.
+  const QJSValue fold = options.value(QStringLiteral("onRemoveFromQueue")).value<QJSValue>();
+  host->present(entries, scenePointOf(item, x, y), [runner, runs, fold, trackId, trackOptions](const QString& action) {
     if (const std::optional<int> index = MenuActions::leadingOf(action)) {
       if (*index >= 0 && *index < runs.size()) callJs(runs.at(*index), {});
       return;
     }
+    if (action == QLatin1String(MenuActions::removeFromQueue) && fold.isCallable()) return callJs(fold, {});
     runner.runTrack(action, trackId, trackOptions.queueIndex);
   });
 }
@@ -115,6 +125,26 @@ void TrackMenus::showTracksContextMenu(QQuickItem* item, const QStringList& trac
   const MenuRunner runner(host->reach());
   host->present(groupMenuItems(int(trackIds.size()), group), scenePointOf(item, x, y),
                 [runner, trackIds, group](const QString& action) { runner.runGroup(action, trackIds, group); });
+}
+
+void TrackMenus::showAlbumContextMenu(QQuickItem* item, const QString& album, const QString& albumArtist, qreal x,
+                                      qreal y) {
+  ContextMenuHost* host = item ? ContextMenuHost::of(item) : nullptr;
+  if (!host || !host->services()) return;
+  const std::optional<AlbumGroup> group = host->services()->library().albumByName(album, albumArtist);
+  if (!group) return;
+  QVariantMap options{{QStringLiteral("pinKind"), pinKindName(PinKind::album)}, {QStringLiteral("pinId"), group->name}};
+  if (!group->unknown) options.insert(QStringLiteral("artist"), group->artist);
+  showTracksContextMenu(item, idsOf(group->tracks), x, y, options);
+}
+
+void TrackMenus::showArtistContextMenu(QQuickItem* item, const QString& artist, qreal x, qreal y) {
+  ContextMenuHost* host = item ? ContextMenuHost::of(item) : nullptr;
+  if (!host || !host->services()) return;
+  const std::optional<ArtistGroup> group = host->services()->library().artistByName(artist);
+  if (!group) return;
+  showTracksContextMenu(item, idsOf(group->tracks), x, y,
+                        {{QStringLiteral("pinKind"), pinKindName(PinKind::artist)}, {QStringLiteral("pinId"), group->name}});
 }
 
 void TrackMenus::showSongMenuSheet(QQuickItem* item, const QString& trackId, const QVariantMap& options) {

@@ -1,0 +1,259 @@
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/startup/host.h"
+#include "core/storage/preferences.h"
+#include "core/text/shared_words.h"
+#include "l10n/lookup.h"
+#include "playback/player_controller.h"
+#include "state/library/library_controller.h"
+#include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+#include "support/quick_items.h"
+#include "ui/kit/sheet_stack.h"
+#include "ui/menus/context_menu_host.h"
+#include "ui/menus/track_menus.h"
+#include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::findItem;
+
+constexpr int loadLimitMs = 60000;
+
+// The menus over a real container that loaded three tagged songs of one album (long enough
+// that the queue does not run out while a test looks at it), in a window
+// with the shell's menu host and the sheets.
+class TrackMenusTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    music = new QTemporaryDir;
+    int n = 0;
+    for (const char* title : {"Wind", "Rain", "Snow"}) {
+      ++n;
+      ASSERT_EQ(test::runTool(u"ffmpeg"_s, {u"-loglevel"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                                             u"sine=frequency=440:duration=60"_s, u"-metadata"_s,
+                                             u"title="_s + QString::fromLatin1(title), u"-metadata"_s, u"artist=Ann"_s,
+                                             u"-metadata"_s, u"album=Weather"_s, u"-metadata"_s,
+                                             u"track="_s + QString::number(n), u"-y"_s,
+                                             music->filePath(QString::number(n) + u".flac"_s)}),
+                0);
+    }
+  }
+  static void TearDownTestSuite() {
+    delete music;
+    music = nullptr;
+  }
+
+  void SetUp() override {
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    screens.provideTo(engine);
+    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
+    test::await(preferences.setBool(u"onboardingDone"_s, true));
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
+    inputs.supportFolder = support.path();
+    inputs.audioOutput = u"null"_s;
+    services = test::await(AppServices::bootstrap(std::move(inputs)));
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
+    ASSERT_EQ(services->library().tracks().size(), 3);
+    app = std::make_unique<PyloApp>(*services);
+
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
+                      "Window { id: w; required property PyloApp app; width: 1280; height: 800; visible: true\n"
+                      "  AppScope { anchors.fill: parent; app: w.app\n"
+                      "    ContextMenuHost { objectName: 'host'; anchors.fill: parent; actions: files\n"
+                      "      TrackActionsView { id: files } }\n"
+                      "    Item { objectName: 'anchor'; x: 100; y: 100; width: 300; height: 40 }\n"
+                      "    SheetHost { anchors.fill: parent } } }",
+                      QUrl());
+    window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    host = qobject_cast<ContextMenuHost*>(item(u"host"_s));
+    ASSERT_TRUE(host);
+    ASSERT_TRUE(test::spinUntil([&] { return host->services() != nullptr; }));
+  }
+  void TearDown() override {
+    window.reset();
+    installSharedWords(lookupL(u"en"));
+  }
+
+  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  QQuickItem* waitFor(const QString& name) {
+    QQuickItem* found = nullptr;
+    test::spinUntil([&] { return (found = item(name)) != nullptr && found->isVisible(); });
+    return found;
+  }
+  QQuickItem* anchor() { return item(u"anchor"_s); }
+  QString idOf(const QString& title) {
+    for (const TrackPtr& track : services->library().tracks())
+      if (track->title == title) return track->id;
+    return {};
+  }
+  QStringList queueTitles() {
+    QStringList out;
+    for (const TrackPtr& track : services->player().queue()) out.append(track->title);
+    return out;
+  }
+  QObject* openMenu() { return host->findChild<QObject*>(u"contextMenu"_s); }
+  // The entries of the open menu, and the one labelled `label` among them.
+  QStringList menuLabels(QObject* menu) {
+    QStringList labels;
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+      QQuickItem* entry = nullptr;
+      QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+      labels.append(entry ? entry->property("text").toString() : QString());
+    }
+    return labels;
+  }
+  void choose(QObject* menu, const QString& label) {
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+      QQuickItem* entry = nullptr;
+      QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+      if (entry && entry->property("text").toString() == label) {
+        QMetaObject::invokeMethod(entry, "triggered");
+        return;
+      }
+    }
+    ADD_FAILURE() << "no entry " << label.toStdString();
+  }
+  SheetStack& sheets() { return screens.sheets; }
+
+  static inline QTemporaryDir* music = nullptr;
+  QTemporaryDir support;
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
+  std::unique_ptr<QQuickWindow> window;
+  ContextMenuHost* host = nullptr;
+  TrackMenus menus;
+};
+
+TEST_F(TrackMenusTest, TheContextMenuOfALocalSongShowsItsEntriesAndRunsTheChosenOne) {
+  test::await(services->player().playFromTracks({services->trackFor(idOf(u"Rain"_s))}, 0));
+  menus.showTrackContextMenu(anchor(), idOf(u"Wind"_s), 10, 10);
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(test::spinUntil([&] { return menu->property("opened").toBool(); }));
+  const QStringList labels = menuLabels(menu);
+  EXPECT_EQ(labels.mid(0, 4), (QStringList{u"Play next"_s, u"Add to queue"_s, u"Like"_s, u"Share…"_s}));
+  EXPECT_TRUE(labels.contains(u"Go to album"_s));
+  EXPECT_TRUE(labels.contains(u"Delete…"_s));
+  choose(menu, u"Play next"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return queueTitles() == QStringList{u"Rain"_s, u"Wind"_s}; }))
+      << queueTitles().join(u',').toStdString();
+  EXPECT_TRUE(test::spinUntil([&] { return host->openMenus() == 0; })) << "the menu closes after its choice";
+}
+
+TEST_F(TrackMenusTest, EscapeClosesTheMenuAndRunsNothing) {
+  menus.showTrackContextMenu(anchor(), idOf(u"Wind"_s), 10, 10);
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(test::spinUntil([&] { return menu->property("opened").toBool(); }));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(test::spinUntil([&] { return host->openMenus() == 0; }));
+  EXPECT_TRUE(services->player().queue().isEmpty());
+}
+
+TEST_F(TrackMenusTest, TheRateSubmenuRatesTheSong) {
+  menus.showTrackContextMenu(anchor(), idOf(u"Wind"_s), 10, 10);
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  QObject* stars = nullptr;
+  const int count = menu->property("count").toInt();
+  for (int i = 0; i < count && !stars; ++i) {
+    QQuickItem* entry = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+    if (entry && entry->property("text").toString() == u"Rate"_s) stars = entry->property("subMenu").value<QObject*>();
+  }
+  ASSERT_TRUE(stars);
+  EXPECT_EQ(menuLabels(stars), (QStringList{u"1 star"_s, u"2 stars"_s, u"3 stars"_s, u"4 stars"_s, u"5 stars"_s}));
+  choose(stars, u"4 stars"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return services->stores().songMarks->starsFor(idOf(u"Wind"_s)) == 8; }));
+}
+
+TEST_F(TrackMenusTest, LeadingEntriesComeFirstAndRunTheCallersFunction) {
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nQtObject { property int runs: 0\n"
+                    "  property var options: ({ leading: [{ label: 'Full screen', icon: '', run: function() { runs++ } }] }) }",
+                    QUrl());
+  std::unique_ptr<QObject> caller(component.create());
+  ASSERT_TRUE(caller) << component.errorString().toStdString();
+  menus.showTrackContextMenu(anchor(), idOf(u"Wind"_s), 10, 10, caller->property("options").toMap());
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menuLabels(menu).mid(0, 3), (QStringList{u"Full screen"_s, QString(), u"Play next"_s}));
+  choose(menu, u"Full screen"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return caller->property("runs").toInt() == 1; }));
+}
+
+TEST_F(TrackMenusTest, TheAlbumGroupMenuPlaysItsSongsNextInTheirOwnOrder) {
+  test::await(services->player().playFromTracks({services->trackFor(idOf(u"Snow"_s))}, 0));
+  menus.showAlbumContextMenu(anchor(), u"Weather"_s, u"Ann"_s, 10, 10);
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menuLabels(menu), (QStringList{u"Play"_s, u"Shuffle"_s, u"Play next"_s, u"Add to queue"_s, QString(),
+                                           u"Go to artist"_s, QString(), u"Pin to Home"_s}));
+  choose(menu, u"Play next"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return queueTitles().size() == 4; }));
+  EXPECT_EQ(queueTitles(), (QStringList{u"Snow"_s, u"Wind"_s, u"Rain"_s, u"Snow"_s}));
+}
+
+TEST_F(TrackMenusTest, TheSongMenuSheetAndTheEditSheetStackedOnItRunTheirRows) {
+  const QString wind = idOf(u"Wind"_s);
+  menus.showSongMenuSheet(anchor(), wind);
+  QQuickItem* sheet = waitFor(u"songMenuSheet"_s);
+  ASSERT_TRUE(sheet);
+  QQuickItem* edit = waitFor(u"songSheetRow:editSong"_s);
+  ASSERT_TRUE(edit);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->role(), QAccessible::Button);
+  EXPECT_EQ(reader->text(QAccessible::Name), u"Edit song"_s);
+  QMetaObject::invokeMethod(edit, "picked");
+  QQuickItem* never = waitFor(u"songSheetRow:neverPlay:on"_s);
+  ASSERT_TRUE(never) << "the edit-song sheet is up";
+  EXPECT_EQ(sheets().openCount(), 2);
+  QMetaObject::invokeMethod(never, "picked");
+  ASSERT_TRUE(services->stores().songMarks->isNeverPlay(wind));
+  EXPECT_TRUE(waitFor(u"songSheetRow:neverPlay:off"_s)) << "the row turns into Allow in shuffle";
+  EXPECT_TRUE(waitFor(u"songMenuNeverAuto"_s)) << "the sheet below shows the never-played line";
+  EXPECT_EQ(sheets().openCount(), 2) << "the edit sheet stays open";
+  QMetaObject::invokeMethod(item(u"songSheetRow:move"_s), "picked");
+  ASSERT_TRUE(test::spinUntil([&] { return sheets().openCount() == 0; })) << "moving closes every sheet";
+}
+
+TEST_F(TrackMenusTest, TheSheetsQuickActionQueuesTheSongAndClosesTheSheet) {
+  menus.showSongMenuSheet(anchor(), idOf(u"Rain"_s));
+  ASSERT_TRUE(waitFor(u"songMenuQuick:addToQueue"_s));
+  ASSERT_TRUE(test::spinUntil([&] { return item(u"songMenuQuick"_s)->width() > 0; }));
+  EXPECT_TRUE(item(u"songMenuQuick"_s)->property("oneRow").toBool()) << "three short labels on a wide sheet";
+  QMetaObject::invokeMethod(waitFor(u"songMenuQuick:addToQueue"_s), "tapped");
+  ASSERT_TRUE(test::spinUntil([&] { return queueTitles() == QStringList{u"Rain"_s}; }));
+  EXPECT_TRUE(test::spinUntil([&] { return sheets().openCount() == 0; }));
+}
+
+}  // namespace
+}  // namespace pylo
