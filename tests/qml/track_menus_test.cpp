@@ -255,5 +255,30 @@ TEST_F(TrackMenusTest, TheSheetsQuickActionQueuesTheSongAndClosesTheSheet) {
   EXPECT_TRUE(test::spinUntil([&] { return sheets().openCount() == 0; }));
 }
 
+TEST_F(TrackMenusTest, TheMoreButtonOpensTheMenuUnderItOnTheDesktopAndTheSheetInANarrowWindow) {
+  menus.openTrackMenu(anchor(), idOf(u"Wind"_s), {{u"hideArtist"_s, true}});
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_TRUE(menuLabels(menu).contains(u"Go to artist"_s)) << "the more button never hides the artist";
+  EXPECT_NEAR(menu->property("x").toReal(), 100, 1) << "under the button's bottom-left corner";
+  EXPECT_EQ(sheets().openCount(), 0);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(test::spinUntil([&] { return host->openMenus() == 0; }));
+
+  window->setWidth(600);
+  ASSERT_TRUE(test::spinUntil([&] { return window->width() == 600; }));
+  menus.openTrackMenu(anchor(), idOf(u"Wind"_s));
+  EXPECT_TRUE(waitFor(u"songMenuSheet"_s));
+  EXPECT_EQ(host->openMenus(), 0);
+}
+
+TEST_F(TrackMenusTest, NoMenuForASongThatIsNotThereOrAnEmptyGroup) {
+  menus.showTrackContextMenu(anchor(), u"missing:0123456789abcdef0123456789abcdef"_s, 10, 10);
+  menus.showTracksContextMenu(anchor(), {}, 10, 10, {{u"artist"_s, u"Ann"_s}});
+  menus.showSongMenuSheet(anchor(), u"local:/nowhere.mp3"_s);
+  EXPECT_EQ(host->openMenus(), 0);
+  EXPECT_EQ(sheets().openCount(), 0);
+}
+
 }  // namespace
 }  // namespace pylo
