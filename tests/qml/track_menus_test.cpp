@@ -167,6 +167,20 @@ TEST_F(TrackMenusTest, TheContextMenuOfALocalSongShowsItsEntriesAndRunsTheChosen
   EXPECT_TRUE(test::spinUntil([&] { return host->openMenus() == 0; })) << "the menu closes after its choice";
 }
 
+TEST_F(TrackMenusTest, AnOpenMenuKeepsTheLabelsOfItsOpening) {
+  const QString wind = idOf(u"Wind"_s);
+  menus.showTrackContextMenu(anchor(), wind, 10, 10);
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  services->toggleTrackLike(*services->trackFor(wind));
+  ASSERT_TRUE(services->trackLiked(*services->trackFor(wind)));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(menuLabels(menu).contains(u"Like"_s)) << "liked elsewhere while the menu is open";
+  choose(menu, u"Like"_s);
+  EXPECT_TRUE(test::spinUntil([&] { return !services->trackLiked(*services->trackFor(wind)); }))
+      << "the entry toggles the like as it is now";
+}
+
 TEST_F(TrackMenusTest, EscapeClosesTheMenuAndRunsNothing) {
   menus.showTrackContextMenu(anchor(), idOf(u"Wind"_s), 10, 10);
   QObject* menu = openMenu();
