@@ -179,6 +179,7 @@ Item {
                 width: detail.width
                 queueSwipe: true
                 onTapped: root.album.playFrom(index)
+                hasMore: true
                 onMoreRequested: TrackMenus.showSongMenuSheet(this, trackId, { hideAlbum: true })
                 onContextRequested: (x, y) => TrackMenus.showTrackContextMenu(this, trackId, x, y, { hideAlbum: true })
             }

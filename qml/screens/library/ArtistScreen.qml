@@ -301,6 +301,7 @@ Item {
                 playing: root.artist !== null && root.artist.songPlaying
                 queueSwipe: true
                 onTapped: root.artist.playFrom(index)
+                hasMore: true
                 onMoreRequested: TrackMenus.showSongMenuSheet(this, trackId, { hideArtist: true })
                 onContextRequested: (x, y) => TrackMenus.showTrackContextMenu(this, trackId, x, y, { hideArtist: true })
             }

@@ -182,6 +182,7 @@ Item {
             Accessible.selected: selected
             onTapped: (modifiers) => root.songs.tap(row.index, modifiers)
             onLongPressed: root.songs.longPress(row.index)
+            hasMore: true
             onMoreRequested: TrackMenus.showSongMenuSheet(track, trackId)
             // While the library selects, a right click opens the selection's menu at the row.
             onContextRequested: (x, y) => {
