@@ -35,7 +35,14 @@ Menu {
 
     Component {
         id: divider
-        MenuSeparator { implicitHeight: 8 }
+        MenuSeparator {
+            topPadding: 4
+            bottomPadding: 3
+            contentItem: Rectangle {
+                implicitHeight: 1
+                color: contextMenu.paint.hairline
+            }
+        }
     }
 
     Component {
@@ -50,8 +57,8 @@ Menu {
             icon.source: entry.icon !== "" ? "qrc:/pylo/" + entry.icon : ""
             icon.width: 20
             icon.height: 20
-            icon.color: entry.danger ? contextMenu.paint.dangerText : contextMenu.paint.ops.dim(0.7)
-            palette.windowText: entry.danger ? contextMenu.paint.dangerText : contextMenu.paint.text
+            // The style's own colours, but a danger entry's icon in the danger colour.
+            icon.color: entry.danger ? contextMenu.paint.dangerText : palette.windowText
             Accessible.name: text
             onTriggered: contextMenu.host.choose(contextMenu, entry.action)
         }
