@@ -64,6 +64,7 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
       screens_(std::move(screens)) {
   DesktopChrome::provide(engine_, chrome_);
   EngineObjects::provide<FolderChooser>(engine_, folderChooser_);
+  EngineObjects::provide<ImageChooser>(engine_, imageChooser_);
 }
 
 AppStart::~AppStart() = default;

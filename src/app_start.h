@@ -11,10 +11,12 @@
 #include "core/startup/startup_sequence.h"
 #include "core/storage/preferences.h"
 #include "core/system/portal_folder_chooser.h"
+#include "core/system/portal_image_chooser.h"
 #include "core/system/settings_portal.h"
 #include "core/termination_watch.h"
 #include "desktop/desktop_chrome.h"
 #include "desktop/folder_dialog_chooser.h"
+#include "desktop/image_dialog_chooser.h"
 #include "data/library/folder_access.h"
 #include "state/wiring/app_services.h"
 #include "ui/folders/non_music_question.h"
@@ -94,6 +96,9 @@ class AppStart : public QObject, public StartupPlan {
   // The folders page's chooser: the portal's where it answers, else Qt's dialog.
   FolderDialogChooser folderDialog_;
   PortalFolderChooser folderChooser_{&folderDialog_};
+  // The cover picker's chooser, the same way round.
+  ImageDialogChooser imageDialog_;
+  PortalImageChooser imageChooser_{&imageDialog_};
   QQmlComponent* rootScreen_ = nullptr;
   StartupFailureScreen* failure_ = nullptr;
   std::optional<QCoro::Task<>> running_;

@@ -21,15 +21,14 @@ const QString portalService = u"org.freedesktop.portal.Desktop"_s;
 const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
 const QString requestInterface = u"org.freedesktop.portal.Request"_s;
 
-// Where the portal puts a request made with this token (its documented naming).
-QString requestPath(const QDBusConnection& bus, const QString& token) {
+}  // namespace
+
+QString portalRequestPath(const QDBusConnection& bus, const QString& token) {
   QString sender = bus.baseService();
   if (sender.startsWith(u':')) sender.remove(0, 1);
   sender.replace(u'.', u'_');
   return portalPath + u"/request/"_s + sender + u'/' + token;
 }
-
-}  // namespace
 
 PortalRequest::PortalRequest(QDBusConnection bus, QString path) : bus_(std::move(bus)) { listen(path); }
 
@@ -73,7 +72,7 @@ QCoro::Task<QString> PortalFolderChooser::chooseFolder() {
   FolderChooser* fallback = fallback_;
   const QString token = u"pylo_folder_%1"_s.arg(++requests_);
   // Heard before the call, so that a quick answer is not missed.
-  auto request = std::make_unique<PortalRequest>(bus_, requestPath(bus_, token));
+  auto request = std::make_unique<PortalRequest>(bus_, portalRequestPath(bus_, token));
   QDBusMessage call =
       QDBusMessage::createMethodCall(portalService, portalPath, u"org.freedesktop.portal.FileChooser"_s, u"OpenFile"_s);
   const QVariantMap options{{u"handle_token"_s, token}, {u"directory"_s, true}, {u"multiple"_s, false},

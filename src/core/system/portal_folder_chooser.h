@@ -10,6 +10,9 @@
 
 namespace pylo {
 
+// Where the portal puts a request made with this handle token (its documented naming).
+QString portalRequestPath(const QDBusConnection& bus, const QString& token);
+
 // The file chooser of the desktop portal, asked for one folder. Where no portal answers, the
 // fallback chooser is asked instead.
 class PortalFolderChooser : public FolderChooser {

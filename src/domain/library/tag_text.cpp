@@ -143,6 +143,8 @@ std::optional<QString> macroLanguage(const QString& code) {
 
 }  // namespace
 
+const QList<TagLanguage>& tagLanguages() { return knownLanguages(); }
+
 std::optional<TagLanguage> knownTagLanguage(const QString& code) {
   const QString wanted = code.trimmed().toLower();
   for (const TagLanguage& language : knownLanguages()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,8 @@ struct TagLanguage {
   std::optional<QString> otherCode;
 };
 
+// The languages a song's language tag is chosen from, in the order they are offered.
+const QList<TagLanguage>& tagLanguages();
 std::optional<TagLanguage> knownTagLanguage(const QString& code);
 bool tagLanguageAgrees(const QString& tagValue, const QString& code);
 // The tag code for a language value of the open music metadata service.

@@ -64,11 +64,17 @@ void KitDialogs::showPyloConfirm(const QString& confirmLabel, const QString& bod
 }
 
 void KitDialogs::showDiscardChanges(const QJSValue& done) {
-  const L& l = L::of();
   Result result = callback(done);
+  discardChanges([result](bool discard) {
+    if (result) result(QVariant(discard));
+  });
+}
+
+void KitDialogs::discardChanges(std::function<void(bool)> done) {
+  const L& l = L::of();
   choice(l.cmnDiscard(), l.cmnDiscardBody(), l.cmnDiscardTitle(), l.cmnKeepEditing(), true,
-         [result](std::optional<QVariant> value) {
-           if (result) result(QVariant(value.value_or(false).toBool()));
+         [done = std::move(done)](std::optional<QVariant> value) {
+           if (done) done(value.value_or(false).toBool());
          });
 }
 

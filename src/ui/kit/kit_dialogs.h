@@ -71,6 +71,8 @@ class KitDialogs : public QObject {
                std::function<void()> retry);
   void choice(const QString& confirmLabel, const QString& body, const QString& title, const QString& cancel,
               bool danger, Result done);
+  // `done` gets true only for a yes.
+  void discardChanges(std::function<void(bool)> done);
   void textPrompt(const QString& confirmLabel, const QString& title, const QVariantMap& options, Result done);
   void actionSheet(const QVariantList& actions, const QString& title, const QString& cancelLabel,
                    const QString& message, Result done);

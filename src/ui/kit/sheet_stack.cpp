@@ -55,7 +55,9 @@ void SheetStack::close(int id, const QVariant& result) {
 }
 
 void SheetStack::dismiss(int id) {
-  if (id != 0 && top() == id) popTop(std::nullopt);
+  if (id == 0 || top() != id) return;
+  if (const Entry* entry = find(id); entry->options.mayDismiss && !entry->options.mayDismiss()) return;
+  popTop(std::nullopt);
 }
 
 void SheetStack::closeChain(int id, const QVariant& result) {

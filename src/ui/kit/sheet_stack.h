@@ -54,6 +54,9 @@ class SheetStack : public QAbstractListModel {
     std::optional<qreal> heightFactor;
     bool scrollable = true;
     QVariantMap properties;  // handed to the content through `propertiesOf`
+    // Asked before a dismissal closes the panel; false keeps it open (the panel then closes
+    // itself when it is ready to).
+    std::function<bool()> mayDismiss;
   };
 
   // No default constructor: QML takes the engine's stack, made by the wiring, from `create`.
