@@ -87,12 +87,12 @@ SheetShell {
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.topMargin: index === 0 ? 16 : 10
-                implicitHeight: label.implicitHeight + field.implicitHeight + 8
+                implicitHeight: fieldLabel.implicitHeight + field.implicitHeight + 8
                 radius: PyloRadius.control
                 color: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
 
                 Text {
-                    id: label
+                    id: fieldLabel
                     anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: 16; topMargin: 8 }
                     text: box.modelData.label
                     textFormat: Text.PlainText
@@ -106,7 +106,7 @@ SheetShell {
                     objectName: "editField" + box.index
                     anchors {
                         left: parent.left; right: languageButton.visible ? languageButton.left : parent.right
-                        top: label.bottom; leftMargin: 16; rightMargin: languageButton.visible ? 0 : 16
+                        top: fieldLabel.bottom; leftMargin: 16; rightMargin: languageButton.visible ? 0 : 16
                     }
                     text: root.form ? root.form.texts[box.index] : ""
                     placeholderText: box.modelData.hint
@@ -130,12 +130,12 @@ SheetShell {
                 }
                 CircleIconButton {
                     id: languageButton
-                    objectName: "editLanguageMenu"
+                    objectName: box.modelData.languageMenu ? "editLanguageMenu" : ""
                     visible: box.modelData.languageMenu
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 8 }
                     icon: "glyphs/translate.svg"
                     label: (KitTexts.revision, KitTexts.text("taPickLanguage"))
-                    tooltip: label
+                    tooltip: languageButton.label
                     tapSize: 34
                     size: 34
                     iconSize: 18
