@@ -25,17 +25,17 @@ SheetShell {
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
-            Text {
-                id: cancel
+            ToolbarLink {
                 objectName: "editCancel"
-                text: (KitTexts.revision, KitTexts.text("commonCancelAlt"))
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: root.paint.secondary
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: if (root.form) root.form.leave()
-                TapHandler { onTapped: if (root.form) root.form.leave() }
+                semanticLabel: cancelText.text
+                onTapped: if (root.form) root.form.leave()
+                Text {
+                    id: cancelText
+                    text: (KitTexts.revision, KitTexts.text("commonCancelAlt"))
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14
+                    color: root.paint.secondary
+                }
             }
             Text {
                 objectName: "editTitle"
@@ -53,17 +53,18 @@ SheetShell {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Text {
+            ToolbarLink {
                 objectName: "editSave"
-                text: (KitTexts.revision, KitTexts.text("commonSave"))
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: PyloContext.accentText
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.onPressAction: if (root.form) root.form.save()
-                TapHandler { onTapped: if (root.form) root.form.save() }
+                semanticLabel: saveText.text
+                onTapped: if (root.form) root.form.save()
+                Text {
+                    id: saveText
+                    text: (KitTexts.revision, KitTexts.text("commonSave"))
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: PyloContext.accentText
+                }
             }
         }
 

@@ -89,7 +89,7 @@ TEST_F(EditSheetsTest, TheSheetShowsItsFieldsAndSavesWhatWasTyped) {
   EXPECT_TRUE(form->changed());
 
   // Cancel after typing asks; keeping on editing keeps the sheet and its text.
-  form->leave();
+  QMetaObject::invokeMethod(item("editCancel"), "activate");
   QQuickItem* keep = waitFor("cancel");
   ASSERT_TRUE(keep);
   QMetaObject::invokeMethod(keep, "activate");
@@ -99,7 +99,7 @@ TEST_F(EditSheetsTest, TheSheetShowsItsFieldsAndSavesWhatWasTyped) {
 
   form->chooseLanguage(8, u"eng"_s);
   EXPECT_EQ(item("editField8")->property("text").toString(), u"eng"_s);
-  form->save();
+  QMetaObject::invokeMethod(item("editSave"), "activate");
   ASSERT_TRUE(test::spinUntil([&] { return closed; }));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->first(), u"Windy"_s);
