@@ -1,0 +1,115 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/startup/host.h"
+#include "core/startup/startup_log.h"
+#include "core/storage/preferences.h"
+#include "l10n/messages.h"
+#include "state/library/library_controller.h"
+#include "state/wiring/app_services.h"
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+#include "ui/actions/edit_form_state.h"
+#include "ui/actions/track_actions.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/shell/screen_objects.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int loadLimitMs = 60000;
+
+// The tags as ffprobe reads them, keys lower-cased.
+QHash<QString, QString> probedTags(const QString& file) {
+  QByteArray out;
+  if (test::runTool(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s, u"format_tags"_s, u"-of"_s, u"json"_s, file},
+                    &out) != 0)
+    return {};
+  QHash<QString, QString> tags;
+  const QJsonObject found = QJsonDocument::fromJson(out).object().value(u"format"_s).toObject().value(u"tags"_s).toObject();
+  for (auto it = found.begin(); it != found.end(); ++it) tags.insert(it.key().toLower(), it.value().toString());
+  return tags;
+}
+
+// A tagged tone made with ffmpeg.
+bool makeTagged(const QString& path, const QStringList& metadata) {
+  QStringList args{u"-v"_s, u"error"_s, u"-y"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"sine=frequency=440:duration=0.5"_s};
+  for (const QString& entry : metadata) args << u"-metadata"_s << entry;
+  args << path;
+  return test::runTool(u"ffmpeg"_s, args) == 0;
+}
+
+// The edits through the actions, over a real container whose library read songs of the
+// test's making; the sheets open in the engine's stack, where the test drives their state.
+class TagEditsOnFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartupLog::begin(u"test"_s, std::nullopt);
+    ASSERT_TRUE(makeTagged(music.filePath(u"wind.mp3"_s), {u"title=Wind"_s, u"artist=Band"_s, u"album=Air"_s}));
+    ASSERT_TRUE(test::makeTone(music.filePath(u"rain.ogg"_s), test::ToneSpec{0.3}));
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    screens.provideTo(engine);
+    // The kit's module, as the screens import it.
+    QQmlComponent kit(&engine);
+    kit.setData("import QtQml\nimport Pylo.Ui\nQtObject {}", QUrl());
+    std::unique_ptr<QObject>(kit.create());
+    test::await(preferences.setStringList(u"musicFolders"_s, {music.path()}));
+    test::await(preferences.setBool(u"onboardingDone"_s, true));
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
+    inputs.supportFolder = support.path();
+    inputs.audioOutput = u"null"_s;
+    services = test::await(AppServices::bootstrap(std::move(inputs)));
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
+    ASSERT_EQ(services->library().tracks().size(), 2);
+  }
+  void TearDown() override {
+    while (screens.sheets.top() != 0) screens.sheets.close(screens.sheets.top(), QVariant());
+  }
+
+  ActionScope scope() { return ActionScope{services.get(), &engine, &caller}; }
+  TrackPtr songNamed(const QString& file) {
+    for (const TrackPtr& track : services->library().tracks())
+      if (track->ref.endsWith(file)) return track;
+    return nullptr;
+  }
+  // The properties of the panel on top once one opens.
+  QVariantMap topPanel() {
+    test::spinUntil([&] { return screens.sheets.top() != 0; });
+    return screens.sheets.propertiesOf(screens.sheets.top());
+  }
+
+  QTemporaryDir music;
+  QTemporaryDir support;
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  QObject caller;
+  std::unique_ptr<AppServices> services;
+};
+
+TEST_F(TagEditsOnFiles, AnOggSongCannotBeEdited) {
+  TrackPtr rain = songNamed(u"rain.ogg"_s);
+  ASSERT_TRUE(rain);
+  bool done = false;
+  TrackActions::editInfo(scope(), rain).then([&] { done = true; });
+  const QVariantMap panel = topPanel();
+  EXPECT_EQ(panel.value(u"title"_s).toString(), L::of().errTitleCantEditFile());
+  EXPECT_EQ(panel.value(u"message"_s).toString(), L::of().taNoTagSupport());
+  EXPECT_TRUE(test::spinUntil([&] { return done; }));
+  EXPECT_EQ(probedTags(rain->ref).value(u"title"_s), QString());
+}
+
+}  // namespace
+}  // namespace pylo
