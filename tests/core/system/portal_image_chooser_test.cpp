@@ -15,13 +15,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The MIME types of the first filter of an OpenFile call's options, read from its
-// a(sa(us)) value.
+// The MIME types of an OpenFile call's filters, read from their a(sa(us)) value.
 QStringList filterTypes(const QVariantMap& options) {
   QStringList types;
   const auto filters = options.value(u"filters"_s).value<QDBusArgument>();
   filters.beginArray();
-  if (!filters.atEnd()) {
+  while (!filters.atEnd()) {
     QString name;
     filters.beginStructure();
     filters >> name;
@@ -37,6 +36,7 @@ QStringList filterTypes(const QVariantMap& options) {
     filters.endArray();
     filters.endStructure();
   }
+  filters.endArray();
   return types;
 }
 
