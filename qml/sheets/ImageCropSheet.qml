@@ -87,6 +87,27 @@ SheetShell {
                 border.color: "white"
                 Accessible.role: Accessible.Graphic
                 Accessible.name: root.crop ? root.crop.hint : ""
+                // The keyboard moves the frame with the arrows and resizes it with + and -.
+                activeFocusOnTab: true
+                Keys.onLeftPressed: if (root.crop) root.crop.moveFrame(-8, 0)
+                Keys.onRightPressed: if (root.crop) root.crop.moveFrame(8, 0)
+                Keys.onUpPressed: if (root.crop) root.crop.moveFrame(0, -8)
+                Keys.onDownPressed: if (root.crop) root.crop.moveFrame(0, 8)
+                Keys.onPressed: (event) => {
+                    if (!root.crop) return
+                    if (event.key === Qt.Key_Plus || event.key === Qt.Key_Equal) root.crop.resizeFrame(8)
+                    else if (event.key === Qt.Key_Minus) root.crop.resizeFrame(-8)
+                    else return
+                    event.accepted = true
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    visible: frameBox.activeFocus
+                    color: "transparent"
+                    border.width: 2
+                    border.color: PyloContext.accent
+                }
                 DragHandler {
                     id: moveDrag
                     target: null

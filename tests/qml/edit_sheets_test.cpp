@@ -126,6 +126,11 @@ TEST_F(EditSheetsTest, TheCropSheetFramesThePictureAndCancels) {
   ASSERT_TRUE(test::spinUntil([&] { return frame->height() > 0; }));
   EXPECT_EQ(frame->width(), frame->height());
   EXPECT_DOUBLE_EQ(frame->height(), 400 * std::min(area->width() / 800.0, 320 / 400.0));
+  const qreal side = frame->width();
+  frame->forceActiveFocus();
+  QTest::keyClick(window.get(), Qt::Key_Minus);
+  EXPECT_LT(frame->width(), side) << "the keyboard resizes the frame";
+  EXPECT_EQ(frame->width(), frame->height());
   QMetaObject::invokeMethod(item("cropCancel"), "activate");
   ASSERT_TRUE(test::spinUntil([&] { return closed; }));
   EXPECT_FALSE(cropped);
