@@ -32,7 +32,8 @@ QQmlComponent* sheetComponent(QQmlEngine& engine, const QString& file) {
   return component;
 }
 
-// The state behind a sheet goes once the sheet's view has played its closing motion.
+// The state behind a sheet goes once the sheet's view has played its closing motion (at the
+// latest with the stack).
 void releaseWithSheet(SheetStack& sheets, int id, QObject* state) {
   QObject::connect(&sheets, &SheetStack::rowsRemoved, state, [&sheets, id, state] {
     for (int row = 0; row < sheets.rowCount(); ++row)
@@ -47,7 +48,7 @@ QCoro::Task<std::optional<QStringList>> showEditSheet(QPointer<QQmlEngine> engin
   SheetStack* sheets = EngineObjects::find<SheetStack>(engine);
   if (!engine || !sheets) co_return std::nullopt;
   QPointer<KitDialogs> dialogs = dialogsOf(engine);
-  auto* state = new EditFormState(std::move(form));
+  auto* state = new EditFormState(std::move(form), sheets);
   QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
   QPointer<EditFormState> guard(state);
   state->askDiscard = [dialogs](std::function<void(bool)> answer) {
@@ -80,7 +81,7 @@ QCoro::Task<std::optional<QByteArray>> showImageCropSheet(QPointer<QQmlEngine> e
   if (!engine || !sheets) co_return std::nullopt;
   const L& l = L::of();
   QPointer<KitDialogs> dialogs = dialogsOf(engine);
-  auto* state = new ImageCropState(std::move(picture), l.taDragToFrame(), l.taUseAsCover());
+  auto* state = new ImageCropState(std::move(picture), l.taDragToFrame(), l.taUseAsCover(), sheets);
   QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
   state->failed = [dialogs] {
     if (dialogs) dialogs->error(L::of().pfCropFailed(), {}, std::nullopt, std::nullopt, {}, {}, {}, {});

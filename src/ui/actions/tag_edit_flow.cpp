@@ -6,37 +6,29 @@ namespace pylo {
 
 namespace {
 
-// A write step's end: done, refused before writing, or failed with the user's words.
-struct StepOutcome {
-  bool done = false;
-  std::optional<MediaOpsFailure> failure;
-};
-
-// Runs a write step and shows its failure in an error dialog with the operation's title;
-// true when it completed.
-QCoro::Task<bool> runOk(const TagEditPorts& ports, QString title, TrackList songs, QCoro::Task<StepOutcome> step) {
-  const StepOutcome outcome = co_await std::move(step);
-  if (outcome.failure) {
-    if (ports.shown()) ports.showError(title, outcome.failure->message, songs);
-    co_return false;
-  }
-  co_return outcome.done;
-}
-
 // Writes one edit to each song in order, stopping at the first failure, then re-reads all of
-// them whatever happened, so that what is shown matches the files.
-QCoro::Task<StepOutcome> writeThenReread(const TagEditPorts& ports, TrackList songs, TagEdit edit) {
-  if (!co_await ports.writeAllowed(songs)) co_return StepOutcome{};
+// them whatever happened, so that what is shown matches the files. False when writing was
+// refused.
+QCoro::Task<MediaOpsResult<bool>> writeThenReread(const TagEditPorts* ports, TrackList songs, TagEdit edit) {
+  if (!co_await ports->writeAllowed(songs)) co_return false;
   std::optional<MediaOpsFailure> failure;
   for (const TrackPtr& song : songs) {
-    MediaOpsResult<QSet<TagField>> written = co_await ports.writeTags(song, edit);
+    MediaOpsResult<QSet<TagField>> written = co_await ports->writeTags(song, edit);
     if (!written) {
       failure = written.error();
       break;
     }
   }
-  co_await ports.reread(songs);
-  co_return StepOutcome{!failure, failure};
+  co_await ports->reread(songs);
+  if (failure) co_return Unexpected(*failure);
+  co_return true;
+}
+
+QCoro::Task<bool> writeThroughRunner(const TagEditPorts& ports, QString title, TrackList songs, TagEdit edit) {
+  const TagEditPorts* reach = &ports;
+  co_return co_await ports.runOk(std::move(title), songs, [reach, songs, edit = std::move(edit)] {
+    return writeThenReread(reach, songs, edit);
+  });
 }
 
 }  // namespace
@@ -44,7 +36,7 @@ QCoro::Task<StepOutcome> writeThenReread(const TagEditPorts& ports, TrackList so
 QCoro::Task<> editSongInfo(TagEditPorts ports, TrackPtr track) {
   const L& l = L::of();
   if (!ports.canEdit(*track)) {
-    ports.showError(l.errTitleCantEditFile(), l.taNoTagSupport(), {});
+    ports.showError(l.errTitleCantEditFile(), l.taNoTagSupport());
     co_return;
   }
   const std::optional<StoredTags> stored = co_await ports.readStoredTags(track);
@@ -52,7 +44,7 @@ QCoro::Task<> editSongInfo(TagEditPorts ports, TrackPtr track) {
   const EditForm form = songEditForm(*track, stored, ports.fieldSupported);
   const std::optional<QStringList> texts = co_await ports.showEditSheet(form);
   if (!texts || !ports.shown()) co_return;
-  co_await runOk(ports, l.errWriteTags(), {track}, writeThenReread(ports, {track}, songTagEdit(form.fields, *texts)));
+  co_await writeThroughRunner(ports, l.errWriteTags(), {track}, songTagEdit(form.fields, *texts));
 }
 
 QCoro::Task<bool> editSongsInfo(TagEditPorts ports, TrackList tracks) {
@@ -61,20 +53,20 @@ QCoro::Task<bool> editSongsInfo(TagEditPorts ports, TrackList tracks) {
   for (const TrackPtr& track : tracks)
     if (ports.canEdit(*track)) editable.append(track);
   if (editable.isEmpty()) {
-    ports.showError(l.errTitleCantEditFiles(), l.taNoneSupport(), {});
+    ports.showError(l.errTitleCantEditFiles(), l.taNoneSupport());
     co_return false;
   }
   const std::optional<QStringList> texts = co_await ports.showEditSheet(bulkEditForm(int(editable.size())));
   if (!texts || !ports.shown()) co_return false;
   std::optional<TagEdit> edit = bulkTagEdit(*texts);
   if (!edit) co_return false;
-  co_return co_await runOk(ports, l.errWriteTags(), editable, writeThenReread(ports, editable, std::move(*edit)));
+  co_return co_await writeThroughRunner(ports, l.errWriteTags(), editable, std::move(*edit));
 }
 
 QCoro::Task<> changeSongArtwork(TagEditPorts ports, TrackPtr track) {
   const L& l = L::of();
   if (!ports.canEdit(*track)) {
-    ports.showError(l.errTitleArtwork(), l.taNoArtworkSupport(), {});
+    ports.showError(l.errTitleArtwork(), l.taNoArtworkSupport());
     co_return;
   }
   const std::optional<QByteArray> picture = co_await ports.pickPicture();
@@ -84,7 +76,7 @@ QCoro::Task<> changeSongArtwork(TagEditPorts ports, TrackPtr track) {
   TagEdit edit;
   edit.artwork = *square;
   edit.artworkMime = artworkMimeOf(*square);
-  co_await runOk(ports, l.errTitleArtwork(), {track}, writeThenReread(ports, {track}, std::move(edit)));
+  co_await writeThroughRunner(ports, l.errTitleArtwork(), {track}, std::move(edit));
 }
 
 }  // namespace pylo

@@ -25,12 +25,17 @@ struct TagEditPorts {
   std::function<QCoro::Task<std::optional<StoredTags>>(TrackPtr)> readStoredTags;
   // The edit sheet: the texts in field order, untrimmed, on save; none when left.
   std::function<QCoro::Task<std::optional<QStringList>>(EditForm)> showEditSheet;
+  // Whether the files may be changed; a refusal is told by the port.
   std::function<QCoro::Task<bool>(TrackList)> writeAllowed;
   std::function<QCoro::Task<MediaOpsResult<QSet<TagField>>>(TrackPtr, TagEdit)> writeTags;
+  // The library and the queue read the songs again.
   std::function<QCoro::Task<>(TrackList)> reread;
-  // An error dialog; `songs` are those the failed operation was about (none for a refusal
-  // before anything ran).
-  std::function<void(QString title, QString message, TrackList songs)> showError;
+  // Runs a write and shows its failure in an error dialog titled `title`, naming the song
+  // when `songs` holds one; the operation's answer, false after a failure.
+  using Operation = std::function<QCoro::Task<MediaOpsResult<bool>>()>;
+  std::function<QCoro::Task<bool>(QString title, TrackList songs, Operation)> runOk;
+  // An error dialog of a title and a message.
+  std::function<void(QString title, QString message)> showError;
   // The picture the user chose, scaled and encoded as a cover; none when cancelled.
   std::function<QCoro::Task<std::optional<QByteArray>>()> pickPicture;
   // The square crop sheet over the picture; none when cancelled.

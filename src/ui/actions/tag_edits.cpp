@@ -1,20 +1,17 @@
 #include <QDebug>
-#include <QQmlEngine>
 
-#include "core/async/completion.h"
 #include "core/async/workers.h"
 #include "core/system/image_chooser.h"
 #include "l10n/messages.h"
-#include "playback/player_controller.h"
-#include "state/library/library_controller.h"
 #include "state/wiring/app_services.h"
+#include "ui/actions/action_prompts.h"
 #include "ui/actions/cover_picture.h"
 #include "ui/actions/edit_sheets.h"
 #include "ui/actions/tag_edit_flow.h"
 #include "ui/actions/track_actions.h"
+#include "ui/actions/track_files.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
-#include "ui/kit/toast_queue.h"
 
 namespace pylo {
 
@@ -23,11 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int storedTagsDeadlineMs = 2000;
-
-KitDialogs* dialogsOf(QQmlEngine* engine) {
-  if (!engine) return nullptr;
-  return engine->singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
-}
 
 QCoro::Task<std::optional<QByteArray>> pickPicture(QPointer<QQmlEngine> engine) {
   ImageChooser* chooser = EngineObjects::find<ImageChooser>(engine);
@@ -43,58 +35,34 @@ QCoro::Task<std::optional<QByteArray>> pickPicture(QPointer<QQmlEngine> engine) 
   co_return **read;
 }
 
-QCoro::Task<bool> writeAllowed(AppServices* services, QPointer<QQmlEngine> engine, TrackList tracks) {
-  const qsizetype count = tracks.size();
-  if (co_await services->mediaOps().ensureWriteAccess(std::move(tracks))) co_return true;
-  if (ToastQueue* toasts = EngineObjects::find<ToastQueue>(engine)) toasts->show(L::of().taWriteRefused(count));
-  co_return false;
-}
+QCoro::Task<std::optional<StoredTags>> noStoredTags() { co_return std::nullopt; }
 
-// The library reads the files again even where they look unchanged; the queue then takes the
-// songs as the library now has them.
-QCoro::Task<> reread(AppServices* services, TrackList tracks) {
-  QSet<QString> refs;
-  for (const TrackPtr& track : tracks) refs.insert(track->ref);
-  co_await services->library().rescan(refs);
-  QHash<QString, TrackPtr> shown;
-  for (const TrackPtr& track : services->library().tracks())
-    for (const TrackPtr& edited : tracks)
-      if (track->id == edited->id) shown.insert(track->id, track);
-  PlayerController& player = services->player();
-  if (!player.model().refreshTracks(shown).isEmpty()) emit player.changed();
-}
-
-void showError(QPointer<QQmlEngine> engine, const QString& title, const QString& message, const TrackList& songs) {
-  KitDialogs* dialogs = dialogsOf(engine);
-  if (!dialogs) return;
-  std::optional<Failure> failure;
-  std::optional<FailureReport> report;
-  if (!songs.isEmpty()) {
-    if (message.isEmpty()) failure = Failure{u"MediaOpsFailure"_s, {}, {}};
-    report = FailureReport{u"bug"_s, u"trackActions"_s, title, errorCode(failure), message};
-  }
-  const QVariant song = songs.size() == 1 ? QVariant(songs.first()->id) : QVariant();
-  dialogs->error(title, message, failure, report, song, {}, {}, {});
+QCoro::Task<MediaOpsResult<QSet<TagField>>> noFiles() {
+  co_return Unexpected(MediaOpsFailure{});
 }
 
 TagEditPorts portsOf(const ActionScope& scope) {
-  AppServices* services = scope.services;
+  std::shared_ptr<TrackFiles> files = trackFilesOf(scope);
   QPointer<QQmlEngine> engine = scope.engine;
   TagEditPorts ports;
   ports.shown = [scope] { return scope.shown(); };
   ports.canEdit = [](const Track& track) { return MediaOps::canEditTags(track); };
   ports.fieldSupported = [](const Track& track, TagField field) { return MediaOps::fieldSupported(track, field); };
-  ports.readStoredTags = [services](TrackPtr track) {
-    return services->mediaOps().readStoredTags(std::move(track), storedTagsDeadlineMs);
+  ports.readStoredTags = [files](TrackPtr track) {
+    return files ? files->readStoredTags(std::move(track), storedTagsDeadlineMs) : noStoredTags();
   };
   ports.showEditSheet = [engine](EditForm form) { return showEditSheet(engine, std::move(form)); };
-  ports.writeAllowed = [services, engine](TrackList tracks) { return writeAllowed(services, engine, std::move(tracks)); };
-  ports.writeTags = [services](TrackPtr track, TagEdit edit) {
-    return services->mediaOps().writeTags(std::move(track), std::move(edit));
+  ports.writeAllowed = [scope](TrackList tracks) { return TrackActions::writeAllowed(scope, std::move(tracks)); };
+  ports.writeTags = [files](TrackPtr track, TagEdit edit) {
+    return files ? files->writeTags(std::move(track), std::move(edit)) : noFiles();
   };
-  ports.reread = [services](TrackList tracks) { return reread(services, std::move(tracks)); };
-  ports.showError = [engine](QString title, QString message, TrackList songs) {
-    showError(engine, title, message, songs);
+  AppServices* services = scope.services;
+  ports.reread = [services](TrackList tracks) { return TrackActions::reread(*services, std::move(tracks)); };
+  ports.runOk = [scope](QString title, TrackList songs, TagEditPorts::Operation write) {
+    return TrackActions::runOk(scope, std::move(write), std::move(title), std::move(songs));
+  };
+  ports.showError = [scope](QString title, QString message) {
+    if (KitDialogs* dialogs = kitDialogsOf(scope)) dialogs->error(title, message, std::nullopt, std::nullopt, {}, {}, {}, {});
   };
   ports.pickPicture = [engine] { return pickPicture(engine); };
   ports.cropSquare = [engine](QByteArray picture) { return showImageCropSheet(engine, std::move(picture)); };

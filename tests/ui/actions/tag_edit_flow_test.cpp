@@ -20,18 +20,6 @@ TrackPtr song(const QString& file, Track fields = {}) {
   return makeTrack(std::move(fields));
 }
 
-// The file rule of the tag writer: these kinds hold tags; a ".wav" has no album artist or
-// language.
-bool editable(const Track& track) {
-  static const QStringList kinds{u"mp3"_s, u"m4a"_s, u"mp4"_s, u"flac"_s, u"wav"_s};
-  return kinds.contains(QFileInfo(track.ref).suffix().toLower());
-}
-bool holds(const Track& track, TagField field) {
-  if (QFileInfo(track.ref).suffix().isEmpty()) return false;
-  const bool wav = QFileInfo(track.ref).suffix().toLower() == u"wav";
-  return !(wav && (field == TagField::albumArtist || field == TagField::language));
-}
-
 struct Error {
   QString title;
   QString message;
@@ -45,8 +33,8 @@ class TagEditFlow : public testing::Test {
   TagEditPorts ports() {
     TagEditPorts p;
     p.shown = [this] { return shown; };
-    p.canEdit = editable;
-    p.fieldSupported = holds;
+    p.canEdit = [](const Track& track) { return MediaOps::canEditTags(track); };
+    p.fieldSupported = [](const Track& track, TagField field) { return MediaOps::fieldSupported(track, field); };
     p.readStoredTags = [this](TrackPtr) -> QCoro::Task<std::optional<StoredTags>> { co_return stored; };
     p.showEditSheet = [this](EditForm form) { return sheet(std::move(form)); };
     p.writeAllowed = [this](TrackList) -> QCoro::Task<bool> { co_return allowed; };
@@ -59,15 +47,24 @@ class TagEditFlow : public testing::Test {
       reread.append(tracks);
       co_return;
     };
-    p.showError = [this](QString title, QString message, TrackList songs) {
-      errors.append({title, message, int(songs.size())});
+    p.runOk = [this](QString title, TrackList songs, TagEditPorts::Operation write) {
+      return runner(std::move(title), std::move(songs), std::move(write));
     };
+    p.showError = [this](QString title, QString message) { errors.append({title, message, 0}); };
     p.pickPicture = [this]() -> QCoro::Task<std::optional<QByteArray>> { co_return picked; };
     p.cropSquare = [this](QByteArray bytes) -> QCoro::Task<std::optional<QByteArray>> {
       cropOffered = bytes;
       co_return cropped ? std::optional<QByteArray>(*cropped) : std::nullopt;
     };
     return p;
+  }
+
+  // The runner's rule: a failure goes to an error dialog and answers false.
+  QCoro::Task<bool> runner(QString title, TrackList songs, TagEditPorts::Operation write) {
+    const MediaOpsResult<bool> done = co_await write();
+    if (done) co_return *done;
+    errors.append({title, done.error().message, int(songs.size())});
+    co_return false;
   }
 
   QCoro::Task<std::optional<QStringList>> sheet(EditForm form) {

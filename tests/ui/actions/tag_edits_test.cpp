@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,9 @@
 #include "state/wiring/app_services.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/fake_image_chooser.h"
 #include "ui/actions/edit_form_state.h"
+#include "ui/actions/image_crop_state.h"
 #include "ui/actions/track_actions.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/shell/screen_objects.h"
@@ -109,6 +112,68 @@ TEST_F(TagEditsOnFiles, AnOggSongCannotBeEdited) {
   EXPECT_EQ(panel.value(u"message"_s).toString(), L::of().taNoTagSupport());
   EXPECT_TRUE(test::spinUntil([&] { return done; }));
   EXPECT_EQ(probedTags(rain->ref).value(u"title"_s), QString());
+}
+
+TEST_F(TagEditsOnFiles, EditingAnMp3WritesItsTagsAndTheLibraryReadsThemBack) {
+  TrackPtr wind = songNamed(u"wind.mp3"_s);
+  ASSERT_TRUE(wind);
+  bool done = false;
+  TrackActions::editInfo(scope(), wind).then([&] { done = true; });
+  auto* form = topPanel().value(u"form"_s).value<EditFormState*>();
+  ASSERT_TRUE(form);
+  ASSERT_EQ(form->texts().size(), 9);
+  EXPECT_EQ(form->texts().at(0), u"Wind"_s);
+  form->setText(0, QString());         // a cleared title stays as the file has it
+  form->setText(1, u"Other Band"_s);
+  form->setText(5, u"1999"_s);
+  form->setText(6, u"7"_s);
+  form->setText(8, u"ENG"_s);
+  form->save();
+  ASSERT_TRUE(test::spinUntil([&] { return done; }, loadLimitMs));
+  EXPECT_EQ(screens.sheets.top(), 0) << "no error dialog";
+  const QHash<QString, QString> tags = probedTags(wind->ref);
+  EXPECT_EQ(tags.value(u"title"_s), u"Wind"_s);
+  EXPECT_EQ(tags.value(u"artist"_s), u"Other Band"_s);
+  EXPECT_EQ(tags.value(u"album"_s), u"Air"_s);
+  EXPECT_TRUE(tags.value(u"date"_s).startsWith(u"1999"_s)) << tags.value(u"date"_s).toStdString();
+  EXPECT_EQ(tags.value(u"track"_s), u"7"_s);
+  EXPECT_EQ(tags.value(u"language"_s), u"eng"_s);
+  TrackPtr reread = songNamed(u"wind.mp3"_s);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->artist, u"Other Band"_s);
+  EXPECT_EQ(reread->year, 1999);
+}
+
+TEST_F(TagEditsOnFiles, ANewCoverIsWrittenAsTheFrontPicture) {
+  QImage picture(900, 600, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  const QString chosen = support.filePath(u"cover.png"_s);
+  ASSERT_TRUE(picture.save(chosen));
+  test::FakeImageChooser chooser;
+  chooser.answers = {chosen};
+  EngineObjects::provide<ImageChooser>(engine, chooser);
+  TrackPtr wind = songNamed(u"wind.mp3"_s);
+  bool done = false;
+  TrackActions::changeArtwork(scope(), wind).then([&] { done = true; });
+  auto* crop = topPanel().value(u"crop"_s).value<ImageCropState*>();
+  ASSERT_TRUE(crop);
+  crop->setAreaSize(QSizeF(300, 320));
+  crop->crop();
+  ASSERT_TRUE(test::spinUntil([&] { return done; }, loadLimitMs));
+  EXPECT_EQ(screens.sheets.top(), 0) << "no error dialog";
+  QByteArray out;
+  ASSERT_EQ(test::runTool(u"ffprobe"_s, {u"-v"_s, u"error"_s, u"-select_streams"_s, u"v"_s, u"-show_entries"_s,
+                                         u"stream=codec_name,width,height:stream_disposition=attached_pic"_s, u"-of"_s,
+                                         u"json"_s, wind->ref},
+                          &out),
+            0);
+  const QJsonArray streams = QJsonDocument::fromJson(out).object().value(u"streams"_s).toArray();
+  ASSERT_EQ(streams.size(), 1) << out.toStdString();
+  const QJsonObject cover = streams.first().toObject();
+  EXPECT_EQ(cover.value(u"codec_name"_s).toString(), u"png"_s);
+  EXPECT_EQ(cover.value(u"width"_s).toInt(), 600);
+  EXPECT_EQ(cover.value(u"height"_s).toInt(), 600);
+  EXPECT_EQ(cover.value(u"disposition"_s).toObject().value(u"attached_pic"_s).toInt(), 1);
 }
 
 }  // namespace
