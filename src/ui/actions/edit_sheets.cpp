@@ -88,6 +88,8 @@ QCoro::Task<std::optional<QByteArray>> showImageCropSheet(QPointer<QQmlEngine> e
   };
   Completion<std::optional<QByteArray>> answered;
   SheetStack::Options options;
+  // Dragging belongs to the frame.
+  options.enableDrag = false;
   options.heightFactor = 0.9;
   options.scrollable = false;
   options.properties = {{u"crop"_s, QVariant::fromValue(state)}};
