@@ -94,7 +94,10 @@ SheetShell {
 
                 Text {
                     id: fieldLabel
-                    anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: 16; topMargin: 8 }
+                    anchors {
+                        left: parent.left; right: languageButton.visible ? languageButton.left : parent.right
+                        top: parent.top; leftMargin: 16; rightMargin: languageButton.visible ? 0 : 16; topMargin: 8
+                    }
                     text: box.modelData.label
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
