@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -174,6 +175,38 @@ TEST_F(TagEditsOnFiles, ANewCoverIsWrittenAsTheFrontPicture) {
   EXPECT_EQ(cover.value(u"width"_s).toInt(), 600);
   EXPECT_EQ(cover.value(u"height"_s).toInt(), 600);
   EXPECT_EQ(cover.value(u"disposition"_s).toObject().value(u"attached_pic"_s).toInt(), 1);
+}
+
+TEST_F(TagEditsOnFiles, ABulkEditChangesTheArtistOfTheEditableSongsOnly) {
+  TrackPtr wind = songNamed(u"wind.mp3"_s), rain = songNamed(u"rain.ogg"_s);
+  std::optional<bool> written;
+  TrackActions::editInfoBulk(scope(), {wind, rain}).then([&](bool done) { written = done; });
+  auto* form = topPanel().value(u"form"_s).value<EditFormState*>();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->title(), L::of().icuEditSongs(1));
+  form->setText(0, u" Storm "_s);
+  form->save();
+  ASSERT_TRUE(test::spinUntil([&] { return written.has_value(); }, loadLimitMs));
+  EXPECT_TRUE(*written);
+  const QHash<QString, QString> tags = probedTags(wind->ref);
+  EXPECT_EQ(tags.value(u"artist"_s), u"Storm"_s);
+  EXPECT_EQ(tags.value(u"album"_s), u"Air"_s);
+  EXPECT_EQ(tags.value(u"title"_s), u"Wind"_s);
+  EXPECT_EQ(probedTags(rain->ref).value(u"artist"_s), QString());
+}
+
+TEST_F(TagEditsOnFiles, AFileGoneBeforeTheWriteIsRefusedInAToast) {
+  TrackPtr wind = songNamed(u"wind.mp3"_s);
+  bool done = false;
+  TrackActions::editInfo(scope(), wind).then([&] { done = true; });
+  auto* form = topPanel().value(u"form"_s).value<EditFormState*>();
+  ASSERT_TRUE(form);
+  ASSERT_TRUE(QFile::remove(wind->ref));
+  form->setText(1, u"Other Band"_s);
+  form->save();
+  ASSERT_TRUE(test::spinUntil([&] { return done; }, loadLimitMs));
+  EXPECT_EQ(screens.toasts.message(), L::of().taWriteRefused(1));
+  EXPECT_EQ(screens.sheets.top(), 0) << "no error dialog";
 }
 
 }  // namespace
