@@ -78,7 +78,11 @@ void ImageCropState::crop() {
   if (cropping_ || done_) return;
   cropping_ = true;
   emit croppingChanged();
-  cropInWorker(this, bytes_, frame_.toRect());
+  // Whole pixels, still square and inside the picture.
+  const int side = int(frame_.width());
+  const int x = std::clamp(qRound(frame_.x()), 0, image_.width() - side);
+  const int y = std::clamp(qRound(frame_.y()), 0, image_.height() - side);
+  cropInWorker(this, bytes_, QRect(x, y, side, side));
 }
 
 QCoro::Task<> ImageCropState::cropInWorker(QPointer<ImageCropState> self, QByteArray bytes, QRect frame) {

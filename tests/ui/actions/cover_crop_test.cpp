@@ -126,6 +126,14 @@ TEST_F(CropFrames, TheCropIsASquareOfTheFrame) {
   EXPECT_EQ(failures, 0);
 }
 
+TEST_F(CropFrames, AFrameBetweenPixelsStillCropsASquare) {
+  crop.setFrame(QRectF(200.5, 100.5, 199.5, 199.5));
+  crop.crop();
+  ASSERT_TRUE(test::spinUntil([&] { return !results.isEmpty(); }));
+  ASSERT_TRUE(results.first());
+  EXPECT_EQ(QImage::fromData(*results.first()).size(), QSize(199, 199));
+}
+
 TEST(CropFailure, APictureThatCannotBeCroppedSaysSoAndStays) {
   ImageCropState crop(QByteArray("junk"), u"hint"_s, u"Use"_s);
   int failures = 0;
