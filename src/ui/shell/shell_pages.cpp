@@ -16,6 +16,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::album: return page("screens/library/AlbumScreen.qml");
     case AppScreen::artist: return page("screens/library/ArtistScreen.qml");
     case AppScreen::folders: return page("screens/folders/FoldersScreen.qml");
+    case AppScreen::details: return page("screens/details/DetailsScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

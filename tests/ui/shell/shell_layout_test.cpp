@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShellLayout, ReadingWidthPagesAreCappedOnlyOnTheDesktop) {
   EXPECT_EQ(pageWidthFor(AppScreen::sleep, true, 1000), 720);
   EXPECT_EQ(pageWidthFor(AppScreen::sleep, false, 800), 800);
+  EXPECT_EQ(pageWidthFor(AppScreen::details, true, 1000), 720);
   EXPECT_EQ(pageWidthFor(AppScreen::album, true, 1000), 1000);
   EXPECT_EQ(pageWidthFor(AppScreen::more, true, -5), 0);
 }

@@ -1,0 +1,156 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/startup/host.h"
+#include "core/storage/preferences.h"
+#include "core/text/shared_words.h"
+#include "l10n/lookup.h"
+#include "state/library/library_controller.h"
+#include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "support/async.h"
+#include "support/audio_fixtures.h"
+#include "support/quick_items.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/toast_queue.h"
+#include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
+#include "ui/shell/shell_pages.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::findItem;
+
+// Long enough for a slow machine to read a short file.
+constexpr int loadLimitMs = 60000;
+
+// The details page in a real (offscreen) window below the app's scope, over a real service
+// container that loaded one tagged MP3.
+class DetailsScreenTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    music = new QTemporaryDir;
+    ASSERT_EQ(test::runTool(u"ffmpeg"_s, {u"-nostdin"_s, u"-loglevel"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s,
+                                          u"sine=frequency=440:sample_rate=44100:duration=10"_s, u"-ac"_s, u"2"_s,
+                                          u"-c:a"_s, u"libmp3lame"_s, u"-b:a"_s, u"192k"_s, u"-metadata"_s,
+                                          u"title=Wind"_s, u"-metadata"_s, u"artist=Breeze"_s, u"-metadata"_s,
+                                          u"album=Air"_s, u"-y"_s, music->filePath(u"wind.mp3"_s)}),
+              0);
+  }
+  static void TearDownTestSuite() {
+    delete music;
+    music = nullptr;
+  }
+
+  void SetUp() override {
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    screens.provideTo(engine);
+    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
+    test::await(preferences.setBool(u"onboardingDone"_s, true));
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
+    inputs.supportFolder = support.path();
+    inputs.audioOutput = u"null"_s;
+    services = test::await(AppServices::bootstrap(std::move(inputs)));
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
+    ASSERT_EQ(services->library().tracks().size(), 1);
+    song = services->library().tracks().first();
+    app = std::make_unique<PyloApp>(*services);
+  }
+  void TearDown() override {
+    window.reset();
+    installSharedWords(lookupL(u"en"));
+  }
+
+  void show(const QString& trackId) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
+                                 "Window { id: w; required property PyloApp app; width: 480; height: 860; visible: true\n"
+                                 "  AppScope { anchors.fill: parent; app: w.app\n"
+                                 "    DetailsScreen { objectName: 'page'; anchors.fill: parent\n"
+                                 "      nav: QtObject { property var calls: []\n"
+                                 "        function pop() { calls = calls.concat(['pop']) } }\n"
+                                 "      entry: QtObject { property var trackId: '") +
+                          trackId.toUtf8() + "' } } } }",
+                      QUrl());
+    window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  QQuickItem* waitFor(const QString& name) {
+    QQuickItem* found = nullptr;
+    test::spinUntil([&] { return (found = item(name)) != nullptr; }, loadLimitMs);
+    return found;
+  }
+  QString rowValue(const QString& key) {
+    QQuickItem* row = item(u"detailsRow-"_s + key);
+    return row ? row->property("value").toString() : u"<absent>"_s;
+  }
+
+  static inline QTemporaryDir* music = nullptr;
+  QTemporaryDir support;
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
+  std::unique_ptr<QQuickWindow> window;
+  TrackPtr song;
+};
+
+TEST_F(DetailsScreenTest, TheShellShowsTheDetailsPageForItsScreen) {
+  QQmlComponent page(&engine, ShellPages::sourceFor(AppScreen::details));
+  EXPECT_TRUE(page.isReady()) << page.errorString().toStdString();
+}
+
+TEST_F(DetailsScreenTest, ThePageShowsTheSongsRowsOnceItsFileIsRead) {
+  services->stores().songMarks->setStars(song->id, 8);
+  services->stores().songMarks->setNote(song->id, u"Heard on the coast"_s);
+  show(song->id);
+  ASSERT_NE(waitFor(u"detailsRow-dtBitrate"_s), nullptr);
+  EXPECT_EQ(item(u"detailsTitle"_s)->property("text").toString(), u"Wind"_s);
+  EXPECT_EQ(item(u"detailsArtist"_s)->property("text").toString(), u"Breeze"_s);
+  EXPECT_EQ(rowValue(u"commonTitle"_s), u"Wind"_s);
+  EXPECT_EQ(rowValue(u"libAlbum"_s), u"Air"_s);
+  EXPECT_EQ(rowValue(u"poFormat"_s), u"MP3"_s);
+  EXPECT_EQ(rowValue(u"dtSampleRate"_s), u"44.1 kHz"_s);
+  EXPECT_EQ(rowValue(u"dtBitrate"_s), u"192 kbps"_s);
+  EXPECT_EQ(rowValue(u"dtLocation"_s), music->filePath(u"wind.mp3"_s));
+  EXPECT_EQ(rowValue(u"smSource"_s), u"On this device"_s);
+  EXPECT_EQ(rowValue(u"smLiked"_s), u"No"_s);
+  EXPECT_EQ(rowValue(u"a11yRating"_s), u"4 \u2605"_s);
+  EXPECT_EQ(rowValue(u"dtReadingFile"_s), u"<absent>"_s);
+  EXPECT_TRUE(item(u"detailsNote"_s)->isVisible());
+  EXPECT_EQ(item(u"detailsNoteText"_s)->property("text").toString(), u"Heard on the coast"_s);
+
+  QQuickItem* copy = item(u"detailsCopy"_s);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->isVisible());
+  QMetaObject::invokeMethod(copy, "activate");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), music->filePath(u"wind.mp3"_s));
+  ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine);
+  ASSERT_NE(toasts, nullptr);
+  EXPECT_EQ(toasts->message(), u"Path copied"_s);
+
+  QMetaObject::invokeMethod(item(u"detailsBack"_s), "activate");
+  EXPECT_EQ(item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList(),
+            QStringList{u"pop"_s});
+}
+
+}  // namespace
+}  // namespace pylo
