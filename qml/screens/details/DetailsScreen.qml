@@ -110,6 +110,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: root.details ? root.details.title : ""
                             textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.family: root.paint.headingFamily
@@ -124,6 +125,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: root.details ? root.details.artist : ""
                             textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.pixelSize: 12

@@ -9,6 +9,8 @@ TextEdit {
     activeFocusOnPress: true
     textFormat: TextEdit.PlainText
     wrapMode: TextEdit.Wrap
+    // Set, so that a mirrored layout turns it to the start side whatever the text's own direction.
+    horizontalAlignment: TextEdit.AlignLeft
     color: PyloThemeScope.colours.text
     selectionColor: PyloContext.accent
     selectedTextColor: PyloThemeScope.colours.onAccent
