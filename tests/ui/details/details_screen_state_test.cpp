@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include "core/async/completion.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "ui/details/details_rules.h"
@@ -272,6 +273,24 @@ TEST_F(DetailsScreenStateTest, TheNoteIsTheSongsOwnAndAnUnknownSongShowsNothing)
   EXPECT_TRUE(state->cards().isEmpty());
   EXPECT_TRUE(state->note().isEmpty());
   EXPECT_FALSE(state->canCopy());
+}
+
+TEST_F(DetailsScreenStateTest, ThePathOfASongLeftBehindNeverReachesTheNextOne) {
+  const TrackPtr first = addFile("song.flac");
+  const TrackPtr second = add(u"s2"_s, u"subsonic"_s, u"s2"_s);
+  Completion<std::optional<QString>> firstPath;
+  inputs.pathOf = [&](TrackPtr track) -> QCoro::Task<std::optional<QString>> {
+    if (track == first) co_return co_await firstPath;
+    co_return std::nullopt;
+  };
+  const auto state = open(first->id);
+  EXPECT_FALSE(state->loaded());
+  state->setTrackId(second->id);
+  ASSERT_TRUE(state->loaded());
+  firstPath.complete(first->ref);
+  test::settle();
+  EXPECT_FALSE(state->canCopy());
+  EXPECT_EQ(labels(state->rowsOf(u"cmnAudio"_s)), (QStringList{u"poFormat"_s, u"libDuration"_s}));
 }
 
 TEST_F(DetailsScreenStateTest, TheCardsForQmlCarryTheirTextsAndLabelLayout) {
