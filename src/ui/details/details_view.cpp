@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "data/library/local_media_source.h"
 #include "data/media/media_ops.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
@@ -13,9 +12,10 @@
 
 namespace pylo {
 
-QCoro::Task<std::optional<QString>> localFilePathOf(TrackPtr track) {
-  if (!LocalMediaSource::isDeviceFile(*track)) co_return std::nullopt;
-  co_return LocalMediaSource::absolutePath(track->ref);
+QCoro::Task<std::optional<QString>> filePathFrom(const MediaOps& ops, TrackPtr track) {
+  const MediaOpsResult<QString> path = co_await ops.filePathOf(std::move(track));
+  if (!path) co_return std::nullopt;
+  co_return *path;
 }
 
 DetailsView::DetailsView(QQuickItem* parent) : ServicesItem(parent) {}
@@ -31,7 +31,7 @@ void DetailsView::bind(AppServices& services, QQmlEngine& engine) {
   inputs.noteFor = [&stores](const QString& id) { return stores.songMarks->noteFor(id); };
   inputs.liked = [&services](const Track& track) { return services.trackLiked(track); };
   inputs.actionsFor = [&services](const Track& track) { return services.mediaOps().actionsFor(track); };
-  inputs.pathOf = &localFilePathOf;
+  inputs.pathOf = [&ops = services.mediaOps()](TrackPtr track) { return filePathFrom(ops, std::move(track)); };
   inputs.locale = [&services] {
     const LocaleTag& tag = services.language().locale();
     return UiLocale{tag.language, tag.script, tag.country};

@@ -30,7 +30,10 @@ class DetailsView : public ServicesItem {
   std::unique_ptr<DetailsScreenState> state_;
 };
 
-// The file path of a library song, from the local source's reference; none for other sources.
-QCoro::Task<std::optional<QString>> localFilePathOf(TrackPtr track);
+class MediaOps;
+
+// The file path of a song as the file service gives it; none when its source is not there or
+// its address is not a local file.
+QCoro::Task<std::optional<QString>> filePathFrom(const MediaOps& ops, TrackPtr track);
 
 }  // namespace pylo

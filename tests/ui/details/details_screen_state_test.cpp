@@ -7,6 +7,8 @@
 #include <QTimeZone>
 
 #include "core/async/completion.h"
+#include "data/media/media_ops.h"
+#include "support/local_files.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "ui/details/details_rules.h"
@@ -66,7 +68,9 @@ class DetailsScreenStateTest : public testing::Test {
       return track.sourceId == u"local"_s ? TrackActionSet{TrackAction::share, TrackAction::fileDetails}
                                           : TrackActionSet{TrackAction::queue};
     };
-    inputs.pathOf = &localFilePathOf;
+    // The file service over a registry of local files alone: songs of other sources have no path.
+    registry.registerSource(std::make_shared<test::LocalFiles>());
+    inputs.pathOf = [this](TrackPtr track) { return filePathFrom(ops, std::move(track)); };
     inputs.locale = [] { return UiLocale{u"en"_s, {}, {}}; };
     inputs.copyText = [this](const QString& text) { copied.append(text); };
     inputs.toast = [this](const QString& message) { toasts.append(message); };
@@ -112,6 +116,9 @@ class DetailsScreenStateTest : public testing::Test {
   }
 
   static inline QTemporaryDir* music = nullptr;
+  QTemporaryDir support;
+  MediaSourceRegistry registry;
+  MediaOps ops{registry, support.path()};
   DetailsInputs inputs;
   QHash<QString, TrackPtr> tracks;
   QHash<QString, QStringList> tags;
