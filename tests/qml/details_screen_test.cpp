@@ -14,6 +14,7 @@
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "support/async.h"
@@ -150,6 +151,38 @@ TEST_F(DetailsScreenTest, ThePageShowsTheSongsRowsOnceItsFileIsRead) {
   QMetaObject::invokeMethod(item(u"detailsBack"_s), "activate");
   EXPECT_EQ(item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList(),
             QStringList{u"pop"_s});
+}
+
+// The page as the shell shows it once a song's details are opened: over the tabs, without the
+// bottom bar, at the reading width on the desktop.
+TEST_F(DetailsScreenTest, OpenedFromTheNavigationThePageStandsOverTheTabsAtTheReadingWidth) {
+  screens.motion.setPreferred(true);
+  QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/Pylo/shell/Main.qml"_s));
+  std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+      component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  QQuickWindow shell;
+  root->setParentItem(shell.contentItem());
+  const auto resize = [&](int width, int height) {
+    shell.resize(width, height);
+    root->setSize(QSizeF(width, height));
+  };
+  const auto shows = [](QQuickItem* at) {
+    for (; at; at = at->parentItem())
+      if (!at->isVisible() || at->opacity() == 0) return false;
+    return true;
+  };
+  resize(480, 860);
+  shell.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
+  services->nav().openDetails(song->id);
+  QQuickItem* page = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] { return (page = findItem(root.get(), u"detailsScreen"_s)) && shows(page); }));
+  EXPECT_TRUE(test::spinUntil([&] { return !shows(findItem(root.get(), u"bottomBar"_s)); }));
+  EXPECT_TRUE(test::spinUntil([&] { return findItem(page, u"detailsRow-dtBitrate"_s) != nullptr; }, loadLimitMs));
+  resize(1280, 800);
+  EXPECT_TRUE(test::spinUntil([&] { return page->width() == 720; })) << page->width();
+  root.reset();
 }
 
 }  // namespace
