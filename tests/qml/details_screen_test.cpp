@@ -148,6 +148,14 @@ TEST_F(DetailsScreenTest, ThePageShowsTheSongsRowsOnceItsFileIsRead) {
   ASSERT_NE(toasts, nullptr);
   EXPECT_EQ(toasts->message(), u"Path copied"_s);
 
+  QQuickItem* share = item(u"detailsShare"_s);
+  ASSERT_NE(share, nullptr);
+  EXPECT_TRUE(share->isVisible());
+  QMetaObject::invokeMethod(share, "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.top() != 0; })) << "no share sheet opened";
+  EXPECT_EQ(screens.sheets.propertiesOf(screens.sheets.top()).value(u"title"_s).toString(), u"Share"_s);
+  screens.sheets.close(screens.sheets.top(), QVariant());
+
   QMetaObject::invokeMethod(item(u"detailsBack"_s), "activate");
   EXPECT_EQ(item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList(),
             QStringList{u"pop"_s});
