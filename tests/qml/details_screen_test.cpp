@@ -17,6 +17,7 @@
 #include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
+#include "support/app_window.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/quick_items.h"
@@ -34,12 +35,9 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::findItem;
 
-// Long enough for a slow machine to read a short file.
-constexpr int loadLimitMs = 60000;
-
 // The details page in a real (offscreen) window below the app's scope, over a real service
 // container that loaded one tagged MP3.
-class DetailsScreenTest : public testing::Test {
+class DetailsScreenTest : public test::AppWindowTest {
  protected:
   static void SetUpTestSuite() {
     music = new QTemporaryDir;
@@ -56,61 +54,25 @@ class DetailsScreenTest : public testing::Test {
   }
 
   void SetUp() override {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
-    screens.provideTo(engine);
-    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
-    test::await(preferences.setBool(u"onboardingDone"_s, true));
-    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
-    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
-    inputs.supportFolder = support.path();
-    inputs.audioOutput = u"null"_s;
-    services = test::await(AppServices::bootstrap(std::move(inputs)));
-    ASSERT_TRUE(services);
-    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
-    ASSERT_EQ(services->library().tracks().size(), 1);
+    boot(music->path(), 1);
     song = services->library().tracks().first();
-    app = std::make_unique<PyloApp>(*services);
-  }
-  void TearDown() override {
-    window.reset();
-    installSharedWords(lookupL(u"en"));
   }
 
   void show(const QString& trackId) {
-    QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                                 "Window { id: w; required property PyloApp app; width: 480; height: 860; visible: true\n"
-                                 "  AppScope { anchors.fill: parent; app: w.app\n"
-                                 "    DetailsScreen { objectName: 'page'; anchors.fill: parent\n"
-                                 "      nav: QtObject { property var calls: []\n"
-                                 "        function pop() { calls = calls.concat(['pop']) } }\n"
-                                 "      entry: QtObject { property var trackId: '") +
-                          trackId.toUtf8() + "' } } } }",
-                      QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    AppWindowTest::show("    DetailsScreen { objectName: 'page'; anchors.fill: parent\n"
+                        "      nav: QtObject { property var calls: []\n"
+                        "        function pop() { calls = calls.concat(['pop']) } }\n"
+                        "      entry: QtObject { property var trackId: '" +
+                            trackId.toUtf8() + "' } }",
+                        480, 860);
   }
-  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
-  QQuickItem* waitFor(const QString& name) {
-    QQuickItem* found = nullptr;
-    test::spinUntil([&] { return (found = item(name)) != nullptr; }, loadLimitMs);
-    return found;
-  }
+  QQuickItem* waitFor(const QString& name) { return waitForItem(name, loadLimitMs); }
   QString rowValue(const QString& key) {
     QQuickItem* row = item(u"detailsRow-"_s + key);
     return row ? row->property("value").toString() : u"<absent>"_s;
   }
 
   static inline QTemporaryDir* music = nullptr;
-  QTemporaryDir support;
-  Preferences preferences;
-  ScreenObjects screens;
-  QQmlEngine engine;
-  std::unique_ptr<AppServices> services;
-  std::unique_ptr<PyloApp> app;
-  std::unique_ptr<QQuickWindow> window;
   TrackPtr song;
 };
 

@@ -16,6 +16,7 @@
 #include "state/library/library_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
+#include "support/app_window.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/quick_items.h"
@@ -31,8 +32,6 @@ using namespace Qt::StringLiterals;
 using test::findItem;
 
 // Long enough for a slow machine to read a few short files.
-constexpr int loadLimitMs = 60000;
-
 struct TaggedSong {
   const char* file;
   const char* title;
@@ -51,7 +50,7 @@ constexpr TaggedSong songs[] = {
 
 // The album and artist screens and tabs in a real (offscreen) window below the app's scope,
 // over a real service container that loaded a folder of tagged songs.
-class GroupScreensTest : public testing::Test {
+class GroupScreensTest : public test::AppWindowTest {
  protected:
   static void SetUpTestSuite() {
     music = new QTemporaryDir;
@@ -74,58 +73,25 @@ class GroupScreensTest : public testing::Test {
     music = nullptr;
   }
 
-  void SetUp() override {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
-    screens.provideTo(engine);
-    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
-    test::await(preferences.setBool(u"onboardingDone"_s, true));
-    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
-    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
-    inputs.supportFolder = support.path();
-    inputs.audioOutput = u"null"_s;
-    services = test::await(AppServices::bootstrap(std::move(inputs)));
-    ASSERT_TRUE(services);
-    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
-    ASSERT_EQ(services->library().tracks().size(), 3);
-    app = std::make_unique<PyloApp>(*services);
-  }
-  void TearDown() override {
-    window.reset();
-    installSharedWords(lookupL(u"en"));
-  }
+  void SetUp() override { boot(music->path(), 3); }
 
   PlayerController& player() { return services->player(); }
 
   // `page` with `properties`, beside a navigation state that notes what it was asked.
   void show(const char* page, const QByteArray& properties, int height = 800) {
-    QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                                 "Window { id: w; required property PyloApp app; width: 1280; visible: true\n"
-                                 "  height: ") +
-                          QByteArray::number(height) + "\n  AppScope { anchors.fill: parent; app: w.app\n    " +
-                          page +
-                          " { objectName: 'page'; anchors.fill: parent\n"
-                          "      nav: QtObject { property var calls: []\n"
-                          "        function openAlbum(name, artist) {\n"
-                          "          calls = calls.concat(['album ' + name + ' / ' + artist]) }\n"
-                          "        function openArtist(name) { calls = calls.concat(['artist ' + name]) }\n"
-                          "        function pop() { calls = calls.concat(['pop']) } }\n      " +
-                          properties + " } } }",
-                      QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    AppWindowTest::show(QByteArray("    ") + page +
+                            " { objectName: 'page'; anchors.fill: parent\n"
+                            "      nav: QtObject { property var calls: []\n"
+                            "        function openAlbum(name, artist) {\n"
+                            "          calls = calls.concat(['album ' + name + ' / ' + artist]) }\n"
+                            "        function openArtist(name) { calls = calls.concat(['artist ' + name]) }\n"
+                            "        function pop() { calls = calls.concat(['pop']) } }\n      " +
+                            properties + " }",
+                        1280, height);
   }
   static QByteArray albumEntry(const char* album, const char* artist) {
     return QByteArray("entry: QtObject { property var album: '") + album + "'; property var albumArtist: '" + artist +
            "' }";
-  }
-  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
-  QQuickItem* waitFor(const QString& name) {
-    QQuickItem* found = nullptr;
-    test::spinUntil([&] { return (found = item(name)) != nullptr; });
-    return found;
   }
   QStringList navCalls() {
     return item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList();
@@ -143,18 +109,11 @@ class GroupScreensTest : public testing::Test {
   }
 
   static inline QTemporaryDir* music = nullptr;
-  QTemporaryDir support;
-  Preferences preferences;
-  ScreenObjects screens;
-  QQmlEngine engine;
-  std::unique_ptr<AppServices> services;
-  std::unique_ptr<PyloApp> app;
-  std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(GroupScreensTest, TheAlbumPageShowsTheAlbumOfItsEntrysAlbumArtistAndPlaysFromARow) {
   show("AlbumScreen", albumEntry("Greatest Hits", "Queen"));
-  ASSERT_NE(waitFor(u"albumTrack1"_s), nullptr);
+  ASSERT_NE(waitForItem(u"albumTrack1"_s), nullptr);
   EXPECT_EQ(rowTitles(u"albumTrack"_s), (QStringList{u"Bohemian"_s, u"Under Pressure"_s}));
   EXPECT_FALSE(item(u"albumNotFound"_s)->isVisible());
   QMetaObject::invokeMethod(item(u"albumTrack1"_s), "tapped", Q_ARG(int, 0));
@@ -164,7 +123,7 @@ TEST_F(GroupScreensTest, TheAlbumPageShowsTheAlbumOfItsEntrysAlbumArtistAndPlays
 
 TEST_F(GroupScreensTest, PlayAndShuffleOfTheAlbumPageHandTheWholeAlbumToThePlayer) {
   show("AlbumScreen", albumEntry("Greatest Hits", "Queen"));
-  QQuickItem* play = waitFor(u"albumPlay"_s);
+  QQuickItem* play = waitForItem(u"albumPlay"_s);
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(item(u"albumCountLine"_s)->property("text").toString(), u"2 tracks \u00B7 0 min"_s);
   QMetaObject::invokeMethod(play, "activate");
@@ -178,7 +137,7 @@ TEST_F(GroupScreensTest, PlayAndShuffleOfTheAlbumPageHandTheWholeAlbumToThePlaye
 
 TEST_F(GroupScreensTest, TheArtistPagesStarsSetTheRatingAndTheSameValueClearsIt) {
   show("ArtistScreen", "entry: QtObject { property var artist: 'ABBA' }");
-  QQuickItem* stars = waitFor(u"artistStars"_s);
+  QQuickItem* stars = waitForItem(u"artistStars"_s);
   ASSERT_NE(stars, nullptr);
   QMetaObject::invokeMethod(stars, "picked", Q_ARG(int, 7));
   EXPECT_EQ(services->stores().artistMarks->starsFor(u"ABBA"_s), 7);
@@ -190,13 +149,13 @@ TEST_F(GroupScreensTest, TheArtistPagesStarsSetTheRatingAndTheSameValueClearsIt)
 
 TEST_F(GroupScreensTest, AnAlbumPageOfTheOtherAlbumArtistShowsOnlyItsOwnSongs) {
   show("AlbumScreen", albumEntry("Greatest Hits", "ABBA"));
-  ASSERT_NE(waitFor(u"albumTrack0"_s), nullptr);
+  ASSERT_NE(waitForItem(u"albumTrack0"_s), nullptr);
   EXPECT_EQ(rowTitles(u"albumTrack"_s), QStringList{u"Waterloo"_s});
 }
 
 TEST_F(GroupScreensTest, AnAlbumThatIsNotThereShowsOnlyTheNotFoundPanel) {
   show("AlbumScreen", albumEntry("Gone", ""));
-  QQuickItem* missing = waitFor(u"albumNotFound"_s);
+  QQuickItem* missing = waitForItem(u"albumNotFound"_s);
   ASSERT_NE(missing, nullptr);
   EXPECT_TRUE(test::spinUntil([&] { return missing->isVisible(); }));
   EXPECT_FALSE(item(u"albumDetail"_s)->isVisible());
@@ -204,10 +163,10 @@ TEST_F(GroupScreensTest, AnAlbumThatIsNotThereShowsOnlyTheNotFoundPanel) {
 
 TEST_F(GroupScreensTest, TheArtistPageListsTheArtistsSongsAndItsAlbumsRailOpensTheAlbum) {
   show("ArtistScreen", "entry: QtObject { property var artist: 'Queen' }");
-  ASSERT_NE(waitFor(u"artistTrack0"_s), nullptr);
+  ASSERT_NE(waitForItem(u"artistTrack0"_s), nullptr);
   EXPECT_EQ(rowTitles(u"artistTrack"_s), QStringList{u"Bohemian"_s});
   EXPECT_EQ(item(u"artistTrack0"_s)->property("subtitle").toString(), u"Greatest Hits"_s);
-  QQuickItem* tile = waitFor(u"artistAlbum0"_s);
+  QQuickItem* tile = waitForItem(u"artistAlbum0"_s);
   ASSERT_NE(tile, nullptr);
   QMetaObject::invokeMethod(tile, "activate");
   EXPECT_EQ(navCalls(), QStringList{u"album Greatest Hits / Queen"_s});
@@ -215,7 +174,7 @@ TEST_F(GroupScreensTest, TheArtistPageListsTheArtistsSongsAndItsAlbumsRailOpensT
 
 TEST_F(GroupScreensTest, AnArtistThatIsNotThereKeepsABackButton) {
   show("ArtistScreen", "entry: QtObject { property var artist: 'Nobody' }");
-  QQuickItem* missing = waitFor(u"artistNotFound"_s);
+  QQuickItem* missing = waitForItem(u"artistNotFound"_s);
   ASSERT_NE(missing, nullptr);
   EXPECT_TRUE(test::spinUntil([&] { return missing->isVisible(); }));
   QQuickItem* back = item(u"artistNotFoundBack"_s);
@@ -226,7 +185,7 @@ TEST_F(GroupScreensTest, AnArtistThatIsNotThereKeepsABackButton) {
 
 TEST_F(GroupScreensTest, AnAlbumTileOpensItsAlbumWithTheAlbumArtist) {
   show("AlbumsTab", "");
-  QQuickItem* second = waitFor(u"albumTile1"_s);
+  QQuickItem* second = waitForItem(u"albumTile1"_s);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(item(u"groupToolbar"_s)->property("label").toString(), u"2 albums"_s);
   QMetaObject::invokeMethod(item(u"albumTile0"_s), "activate");
@@ -237,13 +196,13 @@ TEST_F(GroupScreensTest, AnAlbumTileOpensItsAlbumWithTheAlbumArtist) {
 TEST_F(GroupScreensTest, AnAlbumsGridBuiltAgainOpensWhereItWasLeft) {
   // Low enough for the one row of tiles to scroll.
   show("AlbumsTab", "", 200);
-  QQuickItem* grid = waitFor(u"albumsGrid"_s);
+  QQuickItem* grid = waitForItem(u"albumsGrid"_s);
   ASSERT_NE(grid, nullptr);
   ASSERT_TRUE(test::spinUntil([&] { return grid->property("placed").toBool(); }));
   grid->setProperty("contentY", 30.0);
   QMetaObject::invokeMethod(grid, "movementEnded");
   show("AlbumsTab", "", 200);
-  grid = waitFor(u"albumsGrid"_s);
+  grid = waitForItem(u"albumsGrid"_s);
   ASSERT_NE(grid, nullptr);
   ASSERT_TRUE(test::spinUntil([&] { return grid->property("placed").toBool(); }));
   EXPECT_EQ(grid->property("contentY").toDouble(), 30.0);
@@ -251,15 +210,15 @@ TEST_F(GroupScreensTest, AnAlbumsGridBuiltAgainOpensWhereItWasLeft) {
 
 TEST_F(GroupScreensTest, TheHeartOfAnArtistRowLikesItAndTheLikedPartLeads) {
   show("ArtistsTab", "");
-  QQuickItem* heart = waitFor(u"artistHeart1"_s);
+  QQuickItem* heart = waitForItem(u"artistHeart1"_s);
   ASSERT_NE(heart, nullptr);
   QMetaObject::invokeMethod(heart, "activate");  // rows: ABBA, Queen, Queen & Bowie
   EXPECT_TRUE(services->stores().artistMarks->isLiked(u"Queen"_s));
-  QQuickItem* label = waitFor(u"artistsSection0"_s);
+  QQuickItem* label = waitForItem(u"artistsSection0"_s);
   ASSERT_NE(label, nullptr);
   EXPECT_TRUE(test::spinUntil([&] { return label->isVisible(); }));
   EXPECT_EQ(label->property("text").toString(), u"Liked artists"_s);
-  QQuickItem* first = waitFor(u"artistRow1"_s);
+  QQuickItem* first = waitForItem(u"artistRow1"_s);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->property("semanticLabel").toString(), u"Queen"_s);
 }

@@ -16,6 +16,7 @@
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/wiring/app_services.h"
+#include "support/app_window.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/quick_items.h"
@@ -30,11 +31,9 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::findItem;
 
-constexpr int loadLimitMs = 60000;
-
 // The songs tab in a real (offscreen) window below the app's scope, over a real container
 // whose library read three short songs from a folder of the test's making.
-class SongsTabTest : public testing::Test {
+class SongsTabTest : public test::AppWindowTest {
  protected:
   static void SetUpTestSuite() {
     music = new QTemporaryDir;
@@ -48,50 +47,18 @@ class SongsTabTest : public testing::Test {
 
   void SetUp() override {
     StartupLog::begin(u"test"_s, std::nullopt);
-    engine.addImportPath(u"qrc:/qt/qml"_s);
-    screens.provideTo(engine);
-    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
-    test::await(preferences.setBool(u"onboardingDone"_s, true));
-    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
-    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
-    inputs.supportFolder = support.path();
-    inputs.audioOutput = u"null"_s;
-    services = test::await(AppServices::bootstrap(std::move(inputs)));
-    ASSERT_TRUE(services);
-    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
-    ASSERT_EQ(library().tracks().size(), 3);
-    app = std::make_unique<PyloApp>(*services);
-  }
-  void TearDown() override {
-    window.reset();
-    installSharedWords(lookupL(u"en"));
+    boot(music->path(), 3);
   }
 
   LibraryController& library() { return services->library(); }
 
   // A library screen stand-in that notes the selection menus asked of it.
   void show(int width, int height = 800) {
-    QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                                 "Window { id: w; required property PyloApp app; width: ") +
-                          QByteArray::number(width) + "; height: " + QByteArray::number(height) +
-                          "; visible: true\n"
-                          "  AppScope { anchors.fill: parent; app: w.app\n"
-                          "    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
-                          "      function showSelectionMenu(item, x, y, trackId) { menus = menus.concat([trackId]) }\n"
-                          "      SongsTab { objectName: 'page'; anchors.fill: parent; screen: screen } }\n"
-                          "    SheetHost { anchors.fill: parent } } }",
-                      QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
-  QQuickItem* waitFor(const QString& name) {
-    QQuickItem* found = nullptr;
-    test::spinUntil([&] { return (found = item(name)) != nullptr && found->isVisible(); });
-    return found;
+    AppWindowTest::show("    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
+                        "      function showSelectionMenu(item, x, y, trackId) { menus = menus.concat([trackId]) }\n"
+                        "      SongsTab { objectName: 'page'; anchors.fill: parent; screen: screen } }\n"
+                        "    SheetHost { anchors.fill: parent }",
+                        width, height);
   }
   // The song row of a list row.
   QQuickItem* trackRow(int row) {
@@ -100,13 +67,6 @@ class SongsTabTest : public testing::Test {
   }
 
   static inline QTemporaryDir* music = nullptr;
-  QTemporaryDir support;
-  Preferences preferences;
-  ScreenObjects screens;
-  QQmlEngine engine;
-  std::unique_ptr<AppServices> services;
-  std::unique_ptr<PyloApp> app;
-  std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(SongsTabTest, TheDesktopListHasTheToolbarTheHeaderAndTheSongs) {

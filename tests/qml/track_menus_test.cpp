@@ -16,6 +16,7 @@
 #include "state/library/library_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
+#include "support/app_window.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/quick_items.h"
@@ -33,12 +34,10 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::findItem;
 
-constexpr int loadLimitMs = 60000;
-
 // The menus over a real container that loaded three tagged songs of one album (long enough
 // that the queue does not run out while a test looks at it), in a window
 // with the shell's menu host and the sheets.
-class TrackMenusTest : public testing::Test {
+class TrackMenusTest : public test::AppWindowTest {
  protected:
   static void SetUpTestSuite() {
     music = new QTemporaryDir;
@@ -60,47 +59,14 @@ class TrackMenusTest : public testing::Test {
   }
 
   void SetUp() override {
-    engine.addImportPath(u"qrc:/qt/qml"_s);
-    screens.provideTo(engine);
-    test::await(preferences.setStringList(u"musicFolders"_s, {music->path()}));
-    test::await(preferences.setBool(u"onboardingDone"_s, true));
-    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
-    inputs.host = Host::linux(InstallKind::deb, u"Debian 12"_s);
-    inputs.supportFolder = support.path();
-    inputs.audioOutput = u"null"_s;
-    services = test::await(AppServices::bootstrap(std::move(inputs)));
-    ASSERT_TRUE(services);
-    ASSERT_TRUE(test::spinUntil([&] { return services->libraryLoaded().isComplete(); }, loadLimitMs));
-    ASSERT_EQ(services->library().tracks().size(), 3);
-    app = std::make_unique<PyloApp>(*services);
-
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                      "Window { id: w; required property PyloApp app; width: 1280; height: 800; visible: true\n"
-                      "  AppScope { anchors.fill: parent; app: w.app\n"
-                      "    ContextMenuHost { objectName: 'host'; anchors.fill: parent; actions: files\n"
-                      "      TrackActionsView { id: files } }\n"
-                      "    Item { objectName: 'anchor'; x: 100; y: 100; width: 300; height: 40 }\n"
-                      "    SheetHost { anchors.fill: parent } } }",
-                      QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    boot(music->path(), 3);
+    show("    ContextMenuHost { objectName: 'host'; anchors.fill: parent; actions: files\n"
+         "      TrackActionsView { id: files } }\n"
+         "    Item { objectName: 'anchor'; x: 100; y: 100; width: 300; height: 40 }\n"
+         "    SheetHost { anchors.fill: parent }");
     host = qobject_cast<ContextMenuHost*>(item(u"host"_s));
     ASSERT_TRUE(host);
     ASSERT_TRUE(test::spinUntil([&] { return host->services() != nullptr; }));
-  }
-  void TearDown() override {
-    window.reset();
-    installSharedWords(lookupL(u"en"));
-  }
-
-  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
-  QQuickItem* waitFor(const QString& name) {
-    QQuickItem* found = nullptr;
-    test::spinUntil([&] { return (found = item(name)) != nullptr && found->isVisible(); });
-    return found;
   }
   QQuickItem* anchor() { return item(u"anchor"_s); }
   QString idOf(const QString& title) {
@@ -140,13 +106,6 @@ class TrackMenusTest : public testing::Test {
   SheetStack& sheets() { return screens.sheets; }
 
   static inline QTemporaryDir* music = nullptr;
-  QTemporaryDir support;
-  Preferences preferences;
-  ScreenObjects screens;
-  QQmlEngine engine;
-  std::unique_ptr<AppServices> services;
-  std::unique_ptr<PyloApp> app;
-  std::unique_ptr<QQuickWindow> window;
   ContextMenuHost* host = nullptr;
   TrackMenus menus;
 };
