@@ -1,0 +1,209 @@
+#include "ui/search/search_rows.h"
+
+#include <algorithm>
+
+namespace pylo {
+
+SearchRows SearchRows::build(Input input) {
+  SearchRows out;
+  out.query = std::move(input.query);
+  out.songs = std::move(input.songs);
+  out.artists = std::move(input.artists);
+  out.albums = std::move(input.albums);
+  if (input.emptyQuery) {
+    out.rows.push_back({SearchRowKind::recents, 0});
+    return out;
+  }
+  const qsizetype total = input.bestCount + out.artists.size() + out.albums.size();
+  if (total == 0) {
+    out.rows.push_back({input.libraryBusy ? SearchRowKind::busy : SearchRowKind::noMatches, 0});
+    return out;
+  }
+  const int songs = int(out.songs.size());
+  const int artists = int(out.artists.size());
+  const int albums = int(out.albums.size());
+  if (!input.section) {
+    const int shownSongs = std::min(songs, overviewSongs);
+    const int shownArtists = std::min(artists, overviewArtists);
+    const int shownAlbums = std::min(albums, overviewAlbums);
+    out.seeAll = total > shownSongs + shownArtists + shownAlbums;
+    out.rows.reserve(size_t(1 + shownSongs + shownArtists + shownAlbums));
+    out.rows.push_back({SearchRowKind::sectionHead, 0});
+    for (int i = 0; i < shownSongs; ++i) out.rows.push_back({SearchRowKind::song, i});
+    for (int i = 0; i < shownArtists; ++i) out.rows.push_back({SearchRowKind::artist, i});
+    for (int i = 0; i < shownAlbums; ++i) out.rows.push_back({SearchRowKind::album, i});
+    return out;
+  }
+  out.rows.reserve(size_t(songs + artists + albums + 3));
+  if (songs > 0) {
+    out.rows.push_back({SearchRowKind::groupLabel, int(SearchGroup::songs)});
+    for (int i = 0; i < songs; ++i) out.rows.push_back({SearchRowKind::song, i});
+  } else if (input.bestCount > 0 && input.filterActive) {
+    out.rows.push_back({SearchRowKind::filterEmpty, 0});
+  }
+  if (artists > 0) {
+    out.rows.push_back({SearchRowKind::groupLabel, int(SearchGroup::artists)});
+    for (int i = 0; i < artists; ++i) out.rows.push_back({SearchRowKind::artist, i});
+  }
+  if (albums > 0) {
+    out.rows.push_back({SearchRowKind::groupLabel, int(SearchGroup::albums)});
+    for (int i = 0; i < albums; ++i) out.rows.push_back({SearchRowKind::album, i});
+  }
+  return out;
+}
+
+bool SearchRows::sameRow(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const {
+  if (row.kind != otherRow.kind) return false;
+  switch (row.kind) {
+    case SearchRowKind::song: {
+      const TrackPtr& a = songs.at(row.index);
+      const TrackPtr& b = other.songs.at(otherRow.index);
+      return a == b || a->id == b->id;
+    }
+    case SearchRowKind::artist:
+      return artists.at(row.index).name == other.artists.at(otherRow.index).name;
+    case SearchRowKind::album: {
+      const AlbumGroup& a = albums.at(row.index);
+      const AlbumGroup& b = other.albums.at(otherRow.index);
+      return a.name == b.name && a.keyArtist() == b.keyArtist();
+    }
+    case SearchRowKind::groupLabel:
+      return row.index == otherRow.index;
+    default:
+      return true;
+  }
+}
+
+bool SearchRows::sameLook(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const {
+  switch (row.kind) {
+    case SearchRowKind::song:
+      return songs.at(row.index) == other.songs.at(otherRow.index);
+    case SearchRowKind::artist: {
+      const ArtistGroup& a = artists.at(row.index);
+      const ArtistGroup& b = other.artists.at(otherRow.index);
+      return a.tracks.size() == b.tracks.size() && a.tracks.value(0) == b.tracks.value(0);
+    }
+    case SearchRowKind::album: {
+      const AlbumGroup& a = albums.at(row.index);
+      const AlbumGroup& b = other.albums.at(otherRow.index);
+      return a.tracks.size() == b.tracks.size() && a.tracks.value(0) == b.tracks.value(0) && a.artist == b.artist;
+    }
+    case SearchRowKind::sectionHead:
+      return seeAll == other.seeAll;
+    case SearchRowKind::noMatches:
+      return query == other.query;
+    default:
+      return true;
+  }
+}
+
+QString SearchRows::keyOf(const SearchRow& row) const {
+  switch (row.kind) {
+    case SearchRowKind::song:
+      return QStringLiteral("song:") + songs.at(row.index)->id;
+    case SearchRowKind::artist:
+      return QStringLiteral("artist:") + artists.at(row.index).name;
+    case SearchRowKind::album: {
+      const AlbumGroup& album = albums.at(row.index);
+      return QStringLiteral("album:") + album.name + QChar(0x1f) + album.keyArtist();
+    }
+    case SearchRowKind::groupLabel:
+      return QStringLiteral("label:") + QString::number(row.index);
+    case SearchRowKind::recents:
+      return QStringLiteral("recents");
+    case SearchRowKind::busy:
+      return QStringLiteral("busy");
+    case SearchRowKind::noMatches:
+      return QStringLiteral("noMatches");
+    case SearchRowKind::sectionHead:
+      return QStringLiteral("head");
+    case SearchRowKind::filterEmpty:
+      return QStringLiteral("filterEmpty");
+  }
+  return {};
+}
+
+namespace {
+
+// Builds a plan from the walk: each run of removals or inserts closes the rows kept before it.
+class PlanWriter {
+ public:
+  explicit PlanWriter(SearchRowsPlan& plan) : plan_(plan) {}
+  void keep(int count = 1) { kept_ += count; }
+  void change(bool insert, int count) {
+    if (count <= 0) return;
+    if (!plan_.steps.empty() && kept_ == 0 && plan_.steps.back().insert == insert) {
+      plan_.steps.back().count += count;
+      return;
+    }
+    plan_.steps.push_back({insert, kept_, count});
+    kept_ = 0;
+  }
+
+ private:
+  SearchRowsPlan& plan_;
+  int kept_ = 0;
+};
+
+}  // namespace
+
+SearchRowsPlan planSearchRows(const SearchRows& before, const SearchRows& after) {
+  SearchRowsPlan plan;
+  PlanWriter out(plan);
+  const int on = int(before.rows.size());
+  const int nn = int(after.rows.size());
+  const auto same = [&](int i, int j) { return before.sameRow(before.rows[size_t(i)], after, after.rows[size_t(j)]); };
+  const auto kept = [&](int i, int j) {
+    if (!after.sameLook(after.rows[size_t(j)], before, before.rows[size_t(i)])) plan.restyled.push_back(j);
+  };
+
+  int head = 0;
+  while (head < on && head < nn && same(head, head)) kept(head, head), ++head;
+  int tail = 0;
+  while (tail < on - head && tail < nn - head && same(on - 1 - tail, nn - 1 - tail)) ++tail;
+  out.keep(head);
+  const int oldEnd = on - tail;
+  const int newEnd = nn - tail;
+
+  // Between the shared ends, the new rows in the held rows' order (a narrower query), or the
+  // held rows in the new rows' order (a wider one); each found by one greedy walk.
+  const auto subsequence = [&](int shortFrom, int shortEnd, int longFrom, int longEnd, bool shortIsNew) {
+    int i = longFrom;
+    for (int j = shortFrom; j < shortEnd; ++j, ++i) {
+      while (i < longEnd && !(shortIsNew ? same(i, j) : same(j, i))) ++i;
+      if (i == longEnd) return false;
+    }
+    return true;
+  };
+  if (oldEnd - head == 0 || newEnd - head == 0) {
+    out.change(false, oldEnd - head);
+    out.change(true, newEnd - head);
+  } else if (newEnd - head <= oldEnd - head && subsequence(head, newEnd, head, oldEnd, true)) {
+    int i = head;
+    for (int j = head; j < newEnd; ++j, ++i) {
+      int gone = 0;
+      while (!same(i, j)) ++i, ++gone;
+      out.change(false, gone);
+      kept(i, j);
+      out.keep();
+    }
+    out.change(false, oldEnd - i);
+  } else if (oldEnd - head < newEnd - head && subsequence(head, oldEnd, head, newEnd, false)) {
+    int j = head;
+    for (int i = head; i < oldEnd; ++i, ++j) {
+      int fresh = 0;
+      while (!same(i, j)) ++j, ++fresh;
+      out.change(true, fresh);
+      kept(i, j);
+      out.keep();
+    }
+    out.change(true, newEnd - j);
+  } else {
+    out.change(false, oldEnd - head);
+    out.change(true, newEnd - head);
+  }
+  for (int t = 0; t < tail; ++t) kept(oldEnd + t, newEnd + t);
+  return plan;
+}
+
+}  // namespace pylo

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "domain/library/group_sort.h"
+#include "domain/library/song_positions.h"
+
+namespace pylo {
+
+// What a row of the search screen's list shows.
+enum class SearchRowKind : quint8 {
+  recents,      // the recent searches, or the hint without any
+  busy,         // the library is still being read and nothing was found yet
+  noMatches,    // nothing found for the query
+  sectionHead,  // "In your library", with "See all" when rows are left out
+  groupLabel,   // the label over a group of the open section
+  song,
+  artist,
+  album,
+  filterEmpty,  // the section's matches are all hidden by the search view's filters
+};
+
+// The label of a group of the open section.
+enum class SearchGroup : quint8 { songs, artists, albums };
+
+struct SearchRow {
+  SearchRowKind kind = SearchRowKind::song;
+  // A song's position in `songs`, an artist's in `artists`, an album's in `albums`, a label's group.
+  int index = 0;
+};
+
+// The rows of one build, made in one pass from what the library found. Song rows point into
+// `songs`, which is also the list they play from: the whole ranked list in the overview, the
+// sorted list in the open section.
+struct SearchRows {
+  QString query;
+  SongPositions songs;
+  QList<ArtistGroup> artists;
+  QList<AlbumGroup> albums;
+  bool seeAll = false;
+  std::vector<SearchRow> rows;
+
+  // The overview shows this many of each.
+  static constexpr int overviewSongs = 4;
+  static constexpr int overviewArtists = 2;
+  static constexpr int overviewAlbums = 2;
+
+  struct Input {
+    QString query;
+    bool emptyQuery = true;
+    bool libraryBusy = false;
+    bool section = false;
+    // The ranked matches (overview) or, in the open section, the sorted ones.
+    SongPositions songs;
+    // The ranked matches' count; the open section tells its filters' empty state by it.
+    qsizetype bestCount = 0;
+    QList<ArtistGroup> artists;
+    QList<AlbumGroup> albums;
+    bool filterActive = false;
+  };
+  static SearchRows build(Input input);
+
+  // The same row in two builds: the same kind and song, artist, album or group.
+  bool sameRow(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const;
+  // The same row shows other values (a rescanned song, a head that gained "See all").
+  bool sameLook(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const;
+  // Identifies a row for the list's delegates.
+  QString keyOf(const SearchRow& row) const;
+  const TrackPtr& trackOf(const SearchRow& row) const { return songs.at(row.index); }
+};
+
+// The edits that turn one set of rows into another, top to bottom: runs of removals and
+// inserts with the rows kept before each, counted from the end of the step before.
+struct SearchRowsPlan {
+  struct Step {
+    bool insert = false;
+    int kept = 0;
+    int count = 0;
+  };
+  std::vector<Step> steps;
+  // Rows of the new set that stay but show other values.
+  std::vector<int> restyled;
+};
+
+// Rows the two sets share at their start and end stay; between them, rows that only left or
+// only came stay too, and anything else is removed and inserted anew. One walk over the rows.
+SearchRowsPlan planSearchRows(const SearchRows& before, const SearchRows& after);
+
+}  // namespace pylo

@@ -1,0 +1,161 @@
+#include "ui/search/search_screen_state.h"
+
+#include "state/library/library_controller.h"
+
+namespace pylo {
+
+SearchScreenState::SearchScreenState(LibraryController& library, Hooks hooks, QObject* parent)
+    : QObject(parent), library_(library), hooks_(std::move(hooks)) {
+  recents_ = library_.recentSearches();
+  lyricsSeen_ = library_.searchLyrics();
+  playerChanged();
+  rebuild();
+}
+
+bool SearchScreenState::lyrics() const { return library_.searchLyrics(); }
+
+bool SearchScreenState::lyricsToggleShown() const { return emptyQuery() ? lyricsSeen_ : !shownSection_; }
+
+void SearchScreenState::setShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  emit shownChanged();
+  if (shown_ && stale_) rebuild();
+}
+
+void SearchScreenState::setQuery(const QString& text) {
+  if (text == query_) return;
+  const bool wasEmpty = emptyQuery();
+  query_ = text;
+  if (emptyQuery()) requestedSection_ = false;
+  emit queryChanged();
+  if (wasEmpty != emptyQuery()) emit controlsChanged();
+  rebuild();
+}
+
+void SearchScreenState::clear() {
+  emit fieldReplaced(QString());
+  setQuery(QString());
+}
+
+void SearchScreenState::submit() { library_.rememberSearch(query_); }
+
+void SearchScreenState::pickRecent(const QString& search) {
+  emit fieldReplaced(search);
+  setQuery(search);
+}
+
+void SearchScreenState::clearRecent() { library_.clearRecentSearches(); }
+
+void SearchScreenState::toggleLyrics() { library_.setSearchLyrics(!library_.searchLyrics()); }
+
+void SearchScreenState::openSection() {
+  requestedSection_ = true;
+  rebuild();
+  emit scrollToTop();
+}
+
+void SearchScreenState::closeSection() {
+  if (!requestedSection_ && !shownSection_) return;
+  requestedSection_ = false;
+  rebuild();
+}
+
+bool SearchScreenState::backToSections() {
+  if (!shownSection_ || !hooks_.onSearchPage || !hooks_.onSearchPage()) return false;
+  closeSection();
+  return true;
+}
+
+void SearchScreenState::tap(int row) {
+  const SearchRow* at = rows_.rowAt(row);
+  if (!at || at->kind != SearchRowKind::song || !hooks_.play) return;
+  const SearchRows& rows = rows_.rows();
+  const TrackPtr song = rows.trackOf(*at);
+  const TrackList& library = library_.sortedSongs();
+  for (qsizetype i = 0; i < library.size(); ++i) {
+    if (library.at(i) == song || library.at(i)->id == song->id) {
+      hooks_.play(library, int(i));
+      return;
+    }
+  }
+  hooks_.play(rows.songs.toList(), at->index);
+}
+
+void SearchScreenState::openGroup(int row) {
+  const SearchRow* at = rows_.rowAt(row);
+  if (!at) return;
+  const SearchRows& rows = rows_.rows();
+  if (at->kind == SearchRowKind::artist && hooks_.openArtist) {
+    hooks_.openArtist(rows.artists.at(at->index).name);
+  } else if (at->kind == SearchRowKind::album && hooks_.openAlbum) {
+    const AlbumGroup& album = rows.albums.at(at->index);
+    hooks_.openAlbum(album.name, album.keyArtist());
+  }
+}
+
+QStringList SearchScreenState::groupSongIds(int row) const {
+  const SearchRow* at = rows_.rowAt(row);
+  if (!at) return {};
+  const SearchRows& rows = rows_.rows();
+  const TrackList* tracks = at->kind == SearchRowKind::artist  ? &rows.artists.at(at->index).tracks
+                            : at->kind == SearchRowKind::album ? &rows.albums.at(at->index).tracks
+                                                               : nullptr;
+  QStringList ids;
+  if (!tracks) return ids;
+  ids.reserve(tracks->size());
+  for (const TrackPtr& track : *tracks) ids.append(track->id);
+  return ids;
+}
+
+void SearchScreenState::resetFilters() { library_.resetFilters(&library_.searchView()); }
+
+void SearchScreenState::libraryChanged() {
+  if (const QStringList recents = library_.recentSearches(); recents != recents_) {
+    recents_ = recents;
+    emit recentSearchesChanged();
+  }
+  if (const bool lyrics = library_.searchLyrics(); lyrics != lyricsSeen_) {
+    lyricsSeen_ = lyrics;
+    emit lyricsChanged();
+    emit controlsChanged();
+  }
+  if (!shown_) {
+    stale_ = true;
+    return;
+  }
+  rebuild();
+}
+
+void SearchScreenState::playerChanged() {
+  rows_.setPlayer(hooks_.currentId ? hooks_.currentId() : QString(), hooks_.songPlaying && hooks_.songPlaying());
+}
+
+void SearchScreenState::rebuild() {
+  stale_ = false;
+  SearchRows::Input input;
+  input.query = query_;
+  input.emptyQuery = emptyQuery();
+  input.libraryBusy = loadingOrScanning(library_.status());
+  bool section = false;
+  if (!input.emptyQuery) {
+    input.artists = library_.searchArtists(query_);
+    input.albums = library_.searchAlbums(query_);
+    const SongPositions& best = library_.searchSongsBest(query_);
+    input.bestCount = best.size();
+    // A section whose results are gone closes, and stays closed when they return.
+    section = requestedSection_ && input.bestCount + input.artists.size() + input.albums.size() > 0;
+    input.songs = section ? library_.searchSongsSorted(query_) : best;
+    input.section = section;
+    input.filterActive = library_.searchView().filterActive();
+  }
+  requestedSection_ = section;
+  if (section != shownSection_) {
+    shownSection_ = section;
+    emit sectionChanged();
+    emit controlsChanged();
+  }
+  rows_.apply(SearchRows::build(std::move(input)));
+}
+
+}  // namespace pylo
