@@ -125,85 +125,94 @@ QString SearchRows::keyOf(const SearchRow& row) const {
 
 namespace {
 
-// Builds a plan from the walk: each run of removals or inserts closes the rows kept before it.
-class PlanWriter {
- public:
-  explicit PlanWriter(SearchRowsPlan& plan) : plan_(plan) {}
-  void keep(int count = 1) { kept_ += count; }
+// Builds a plan from a walk: each run of removals or inserts closes the rows kept before it.
+struct PlanWriter {
+  SearchRowsPlan plan;
+  int kept = 0;
+
+  void keep(int count = 1) { kept += count; }
   void change(bool insert, int count) {
     if (count <= 0) return;
-    if (!plan_.steps.empty() && kept_ == 0 && plan_.steps.back().insert == insert) {
-      plan_.steps.back().count += count;
+    if (!plan.steps.empty() && kept == 0 && plan.steps.back().insert == insert) {
+      plan.steps.back().count += count;
       return;
     }
-    plan_.steps.push_back({insert, kept_, count});
-    kept_ = 0;
+    plan.steps.push_back({insert, kept, count});
+    kept = 0;
   }
-
- private:
-  SearchRowsPlan& plan_;
-  int kept_ = 0;
 };
 
 }  // namespace
 
 SearchRowsPlan planSearchRows(const SearchRows& before, const SearchRows& after) {
-  SearchRowsPlan plan;
-  PlanWriter out(plan);
+  PlanWriter out;
   const int on = int(before.rows.size());
   const int nn = int(after.rows.size());
-  const auto same = [&](int i, int j) { return before.sameRow(before.rows[size_t(i)], after, after.rows[size_t(j)]); };
-  const auto kept = [&](int i, int j) {
-    if (!after.sameLook(after.rows[size_t(j)], before, before.rows[size_t(i)])) plan.restyled.push_back(j);
+  const auto row = [](const SearchRows& rows, int at) -> const SearchRow& { return rows.rows[size_t(at)]; };
+  const auto same = [&](int i, int j) { return before.sameRow(row(before, i), after, row(after, j)); };
+  const auto kept = [&](PlanWriter& writer, int i, int j) {
+    if (!after.sameLook(row(after, j), before, row(before, i))) writer.plan.restyled.push_back(j);
+    writer.keep();
+  };
+  // Between the shared ends a song is the same row only as the same record: one pointer
+  // compare per row keeps a walk over a whole library's matches cheap.
+  const auto sameRecord = [&](int i, int j) {
+    const SearchRow& a = row(before, i);
+    const SearchRow& b = row(after, j);
+    if (a.kind != b.kind) return false;
+    if (a.kind == SearchRowKind::song) return before.trackOf(a).get() == after.trackOf(b).get();
+    return before.sameRow(a, after, b);
+  };
+  const auto keptRecord = [&](PlanWriter& writer, int i, int j) {
+    if (row(after, j).kind == SearchRowKind::song) writer.keep();
+    else kept(writer, i, j);
   };
 
   int head = 0;
-  while (head < on && head < nn && same(head, head)) kept(head, head), ++head;
+  while (head < on && head < nn && same(head, head)) kept(out, head, head), ++head;
   int tail = 0;
   while (tail < on - head && tail < nn - head && same(on - 1 - tail, nn - 1 - tail)) ++tail;
-  out.keep(head);
   const int oldEnd = on - tail;
   const int newEnd = nn - tail;
 
-  // Between the shared ends, the new rows in the held rows' order (a narrower query), or the
-  // held rows in the new rows' order (a wider one); each found by one greedy walk.
-  const auto subsequence = [&](int shortFrom, int shortEnd, int longFrom, int longEnd, bool shortIsNew) {
-    int i = longFrom;
-    for (int j = shortFrom; j < shortEnd; ++j, ++i) {
-      while (i < longEnd && !(shortIsNew ? same(i, j) : same(j, i))) ++i;
-      if (i == longEnd) return false;
-    }
-    return true;
-  };
-  if (oldEnd - head == 0 || newEnd - head == 0) {
-    out.change(false, oldEnd - head);
-    out.change(true, newEnd - head);
-  } else if (newEnd - head <= oldEnd - head && subsequence(head, newEnd, head, oldEnd, true)) {
+  // Between the shared ends, the new rows in the held rows' order (a narrower query) or the
+  // held rows in the new rows' order (a wider one), each found by one greedy walk; else the
+  // rows between are replaced.
+  const auto narrower = [&](PlanWriter& writer) {
     int i = head;
     for (int j = head; j < newEnd; ++j, ++i) {
-      int gone = 0;
-      while (!same(i, j)) ++i, ++gone;
-      out.change(false, gone);
-      kept(i, j);
-      out.keep();
+      const int from = i;
+      while (i < oldEnd && !sameRecord(i, j)) ++i;
+      if (i == oldEnd) return false;
+      writer.change(false, i - from);
+      keptRecord(writer, i, j);
     }
-    out.change(false, oldEnd - i);
-  } else if (oldEnd - head < newEnd - head && subsequence(head, oldEnd, head, newEnd, false)) {
+    writer.change(false, oldEnd - i);
+    return true;
+  };
+  const auto wider = [&](PlanWriter& writer) {
     int j = head;
     for (int i = head; i < oldEnd; ++i, ++j) {
-      int fresh = 0;
-      while (!same(i, j)) ++j, ++fresh;
-      out.change(true, fresh);
-      kept(i, j);
-      out.keep();
+      const int from = j;
+      while (j < newEnd && !sameRecord(i, j)) ++j;
+      if (j == newEnd) return false;
+      writer.change(true, j - from);
+      keptRecord(writer, i, j);
     }
-    out.change(true, newEnd - j);
+    writer.change(true, newEnd - j);
+    return true;
+  };
+  PlanWriter trial = out;
+  if (oldEnd > head && newEnd > head && newEnd - head <= oldEnd - head && narrower(trial)) {
+    out = std::move(trial);
+  } else if (oldEnd > head && newEnd > head && newEnd - head > oldEnd - head && (trial = out, wider(trial))) {
+    out = std::move(trial);
   } else {
     out.change(false, oldEnd - head);
     out.change(true, newEnd - head);
   }
-  for (int t = 0; t < tail; ++t) kept(oldEnd + t, newEnd + t);
-  return plan;
+  for (int t = 0; t < tail; ++t) kept(out, oldEnd + t, newEnd + t);
+  return std::move(out.plan);
 }
 
 }  // namespace pylo

@@ -108,6 +108,20 @@ QStringList SearchScreenState::groupSongIds(int row) const {
   return ids;
 }
 
+QVariantMap SearchScreenState::groupMenuOptions(int row) const {
+  const SearchRow* at = rows_.rowAt(row);
+  if (!at) return {};
+  const SearchRows& rows = rows_.rows();
+  if (at->kind == SearchRowKind::artist)
+    return {{QStringLiteral("pinKind"), QStringLiteral("artist")},
+            {QStringLiteral("pinId"), rows.artists.at(at->index).name}};
+  if (at->kind != SearchRowKind::album) return {};
+  const AlbumGroup& album = rows.albums.at(at->index);
+  QVariantMap options{{QStringLiteral("pinKind"), QStringLiteral("album")}, {QStringLiteral("pinId"), album.name}};
+  if (!album.unknown) options.insert(QStringLiteral("artist"), album.artist);
+  return options;
+}
+
 void SearchScreenState::resetFilters() { library_.resetFilters(&library_.searchView()); }
 
 void SearchScreenState::libraryChanged() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -82,6 +83,9 @@ class SearchScreenState : public QObject {
   Q_INVOKABLE void openGroup(int row);
   // The songs of an artist or album row, for its context menu.
   Q_INVOKABLE QStringList groupSongIds(int row) const;
+  // Its menu's options: the pin (artist or album, by name) and, for an album, its album artist
+  // (none for the songs without an album).
+  Q_INVOKABLE QVariantMap groupMenuOptions(int row) const;
   // The section's filters' empty state: the search view's filters go.
   Q_INVOKABLE void resetFilters();
   // The back step: closes the shown section while this page is the navigation's current one.

@@ -17,6 +17,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::artist: return page("screens/library/ArtistScreen.qml");
     case AppScreen::folders: return page("screens/folders/FoldersScreen.qml");
     case AppScreen::details: return page("screens/details/DetailsScreen.qml");
+    case AppScreen::search: return page("screens/search/SearchScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

@@ -132,6 +132,9 @@ TEST_F(SearchScreenStateTest, AnAlbumWithoutNameReadsAlbumAloneAndOpensWithoutAr
   const QModelIndex at = state->rows()->index(nameless);
   EXPECT_EQ(state->rows()->data(at, SearchRowsModel::SubtitleRole).toString(), u"Album"_s);
   EXPECT_EQ(state->rows()->data(at, SearchRowsModel::AlbumArtistRole).toString(), QString());
+  EXPECT_FALSE(state->groupMenuOptions(nameless).contains(u"artist"_s)) << "no go-to-artist entry";
+  EXPECT_EQ(state->groupMenuOptions(nameless).value(u"pinKind"_s), u"album"_s);
+  EXPECT_EQ(state->groupMenuOptions(int(tape)).value(u"artist"_s), u"Zed"_s);
   state->openGroup(int(tape));
   EXPECT_EQ(opened, u"album:Tape/Zed"_s);
 }
