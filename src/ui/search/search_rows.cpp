@@ -65,7 +65,8 @@ bool SearchRows::sameRow(const SearchRow& row, const SearchRows& other, const Se
     case SearchRowKind::album: {
       const AlbumGroup& a = albums.at(row.index);
       const AlbumGroup& b = other.albums.at(otherRow.index);
-      return a.name == b.name && a.keyArtist() == b.keyArtist();
+      const bool byName = a.unknown || a.byFolder;
+      return a.name == b.name && byName == (b.unknown || b.byFolder) && (byName || a.artist == b.artist);
     }
     case SearchRowKind::groupLabel:
       return row.index == otherRow.index;
@@ -74,19 +75,26 @@ bool SearchRows::sameRow(const SearchRow& row, const SearchRows& other, const Se
   }
 }
 
+namespace {
+
+// The first song's record, without taking a share of it.
+const Track* firstOf(const TrackList& tracks) { return tracks.isEmpty() ? nullptr : tracks.constFirst().get(); }
+
+}  // namespace
+
 bool SearchRows::sameLook(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const {
   switch (row.kind) {
     case SearchRowKind::song:
-      return songs.at(row.index) == other.songs.at(otherRow.index);
+      return songs.at(row.index).get() == other.songs.at(otherRow.index).get();
     case SearchRowKind::artist: {
       const ArtistGroup& a = artists.at(row.index);
       const ArtistGroup& b = other.artists.at(otherRow.index);
-      return a.tracks.size() == b.tracks.size() && a.tracks.value(0) == b.tracks.value(0);
+      return a.tracks.size() == b.tracks.size() && firstOf(a.tracks) == firstOf(b.tracks);
     }
     case SearchRowKind::album: {
       const AlbumGroup& a = albums.at(row.index);
       const AlbumGroup& b = other.albums.at(otherRow.index);
-      return a.tracks.size() == b.tracks.size() && a.tracks.value(0) == b.tracks.value(0) && a.artist == b.artist;
+      return a.tracks.size() == b.tracks.size() && firstOf(a.tracks) == firstOf(b.tracks) && a.artist == b.artist;
     }
     case SearchRowKind::sectionHead:
       return seeAll == other.seeAll;
