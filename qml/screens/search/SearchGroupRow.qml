@@ -30,8 +30,7 @@ Pressable {
 
     ArtTile {
         id: cover
-        x: 24
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
         size: 44
         radius: root.artist ? PyloRadius.card : PyloRadius.chip
         coverPath: root.facts ? root.facts.coverPath : ""

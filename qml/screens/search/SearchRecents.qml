@@ -30,8 +30,7 @@ Column {
         height: visible ? Math.max(44, recentLabel.implicitHeight) : 0
         SectionLabel {
             id: recentLabel
-            x: 24
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
             text: (KitTexts.revision, KitTexts.text("searchRecent"))
         }
         ToolbarLink {
@@ -65,8 +64,7 @@ Column {
 
             BundledSvgView {
                 id: history
-                x: 24
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
                 width: 18
                 height: 18
                 asset: "glyphs/restore.svg"

@@ -67,8 +67,7 @@ Item {
 
                 BundledSvgView {
                     id: glass
-                    x: 14
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
                     width: 15
                     height: 15
                     asset: "glyphs/search.svg"
@@ -141,8 +140,7 @@ Item {
             PyloBackButton {
                 id: sectionBack
                 objectName: "searchSectionBack"
-                x: 11
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; leftMargin: 11; verticalCenter: parent.verticalCenter }
                 onTapped: root.search.closeSection()
             }
             SectionLabel {
@@ -164,7 +162,8 @@ Item {
             implicitHeight: root.search !== null && root.search.lyricsToggleShown ? overviewToggle.implicitHeight : 8
             SearchLyricsToggle {
                 id: overviewToggle
-                x: 24
+                anchors.left: parent.left
+                anchors.leftMargin: 24
                 visible: root.search !== null && root.search.lyricsToggleShown
                 search: root.search
             }
@@ -266,8 +265,7 @@ Item {
             readonly property var facts: parent && parent.owner ? parent.owner.model : null
             implicitHeight: 44
             SectionLabel {
-                x: 24
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
                 text: head.facts ? head.facts.label : ""
             }
             ToolbarLink {
@@ -305,8 +303,7 @@ Item {
             implicitHeight: groupLabel.implicitHeight + 20
             SectionLabel {
                 id: groupLabel
-                x: 24
-                y: 14
+                anchors { left: parent.left; leftMargin: 24; top: parent.top; topMargin: 14 }
                 text: parent.facts ? parent.facts.label : ""
             }
         }
