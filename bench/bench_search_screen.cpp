@@ -53,7 +53,9 @@ const QStringList& keystrokes() {
   return typed;
 }
 
-void keystrokeRounds(benchmark::State& state, bool section) {
+// `heldAnswers`: the library has answered the query before the round, so the round times the
+// screen's own share: the rows built and moved in place.
+void keystrokeRounds(benchmark::State& state, bool section, bool heldAnswers = false) {
   Library& held = library();
   SearchScreenState search(held.controller, {});
   QObject::connect(&held.controller, &LibraryController::changed, &search, &SearchScreenState::libraryChanged);
@@ -63,7 +65,16 @@ void keystrokeRounds(benchmark::State& state, bool section) {
   qint64 rows = 0;
   for (auto _ : state) {
     ++typed;
-    search.setQuery(keystrokes().at(typed % keystrokes().size()));
+    const QString& query = keystrokes().at(typed % keystrokes().size());
+    if (heldAnswers) {
+      state.PauseTiming();
+      held.controller.searchArtists(query);
+      held.controller.searchAlbums(query);
+      held.controller.searchSongsBest(query);
+      held.controller.searchSongsSorted(query);
+      state.ResumeTiming();
+    }
+    search.setQuery(query);
     // A keystroke that emptied the matches closes the section; "See all" opens it again.
     if (section && search.section().isEmpty()) search.openSection();
     readScreen(*search.rows());
@@ -77,6 +88,12 @@ BENCHMARK(BM_SearchKeystrokeOverview)->Unit(benchmark::kMillisecond);
 
 void BM_SearchKeystrokeSection(benchmark::State& state) { keystrokeRounds(state, true); }
 BENCHMARK(BM_SearchKeystrokeSection)->Unit(benchmark::kMillisecond);
+
+void BM_SearchKeystrokeRowsOnly(benchmark::State& state) {
+  keystrokeRounds(state, state.range(0) != 0, true);
+  state.SetLabel(state.range(0) != 0 ? "section" : "overview");
+}
+BENCHMARK(BM_SearchKeystrokeRowsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The library's own share of a keystroke: the searches a build asks for, and nothing after.
 void BM_SearchKeystrokeLibraryOnly(benchmark::State& state) {

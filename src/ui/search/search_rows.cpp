@@ -4,6 +4,19 @@
 
 namespace pylo {
 
+namespace {
+
+// The first song's record, without taking a share of it.
+const Track* firstOf(const TrackList& tracks) { return tracks.isEmpty() ? nullptr : tracks.constFirst().get(); }
+
+// Groups of two builds share their texts with the library's held groups: one pointer compare
+// settles most pairs.
+bool sameText(const QString& a, const QString& b) {
+  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+}  // namespace
+
 SearchRows SearchRows::build(Input input) {
   SearchRows out;
   out.query = std::move(input.query);
@@ -61,12 +74,12 @@ bool SearchRows::sameRow(const SearchRow& row, const SearchRows& other, const Se
       return a == b || a->id == b->id;
     }
     case SearchRowKind::artist:
-      return artists.at(row.index).name == other.artists.at(otherRow.index).name;
+      return sameText(artists.at(row.index).name, other.artists.at(otherRow.index).name);
     case SearchRowKind::album: {
       const AlbumGroup& a = albums.at(row.index);
       const AlbumGroup& b = other.albums.at(otherRow.index);
       const bool byName = a.unknown || a.byFolder;
-      return a.name == b.name && byName == (b.unknown || b.byFolder) && (byName || a.artist == b.artist);
+      return sameText(a.name, b.name) && byName == (b.unknown || b.byFolder) && (byName || sameText(a.artist, b.artist));
     }
     case SearchRowKind::groupLabel:
       return row.index == otherRow.index;
@@ -75,12 +88,6 @@ bool SearchRows::sameRow(const SearchRow& row, const SearchRows& other, const Se
   }
 }
 
-namespace {
-
-// The first song's record, without taking a share of it.
-const Track* firstOf(const TrackList& tracks) { return tracks.isEmpty() ? nullptr : tracks.constFirst().get(); }
-
-}  // namespace
 
 bool SearchRows::sameLook(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const {
   switch (row.kind) {
@@ -94,7 +101,7 @@ bool SearchRows::sameLook(const SearchRow& row, const SearchRows& other, const S
     case SearchRowKind::album: {
       const AlbumGroup& a = albums.at(row.index);
       const AlbumGroup& b = other.albums.at(otherRow.index);
-      return a.tracks.size() == b.tracks.size() && firstOf(a.tracks) == firstOf(b.tracks) && a.artist == b.artist;
+      return a.tracks.size() == b.tracks.size() && firstOf(a.tracks) == firstOf(b.tracks) && sameText(a.artist, b.artist);
     }
     case SearchRowKind::sectionHead:
       return seeAll == other.seeAll;
