@@ -1,8 +1,11 @@
 #include "ui/search/search_rows.h"
 
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include "ui/library/library_songs_fixture.h"
+#include "ui/search/search_rows_model.h"
 
 namespace pylo {
 namespace {
@@ -86,6 +89,34 @@ TEST(SearchRowsPlan, ARowThatStaysWithOtherValuesIsRestyled) {
   const SearchRowsPlan plan = planSearchRows(before, after);
   EXPECT_TRUE(plan.steps.empty());
   EXPECT_EQ(plan.restyled, std::vector<int>{1});
+}
+
+// Random lists in turn through the model: every step leaves the rows the new list's, and the
+// tester checks each signal against what the model shows in between.
+TEST(SearchRowsModel, AnyNewListArrivesAsConsistentInsertsAndRemovals) {
+  SearchRowsModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QRandomGenerator random(11);
+  QString held;
+  for (int round = 0; round < 300; ++round) {
+    // Mostly a narrower or wider list of the held one, sometimes another list altogether.
+    QString next;
+    const int kind = int(random.bounded(3));
+    for (char c = 'a'; c <= 'z'; ++c) {
+      const bool inHeld = held.contains(QChar(c));
+      const bool keep = kind == 0 ? inHeld && random.bounded(3) != 0
+                        : kind == 1 ? inHeld || random.bounded(4) == 0
+                                    : random.bounded(2) == 0;
+      if (keep) next.append(QChar(c));
+    }
+    if (kind == 2 && random.bounded(2) == 0) std::reverse(next.begin(), next.end());
+    model.apply(songRows(next));
+    QString shown;
+    for (int row = 0; row < model.rowCount(); ++row)
+      shown.append(model.data(model.index(row), SearchRowsModel::TitleRole).toString());
+    ASSERT_EQ(shown, next) << "round " << round;
+    held = next;
+  }
 }
 
 }  // namespace
