@@ -164,9 +164,19 @@ SearchRowsPlan planSearchRows(const SearchRows& before, const SearchRows& after)
   const int on = int(before.rows.size());
   const int nn = int(after.rows.size());
   const auto row = [](const SearchRows& rows, int at) -> const SearchRow& { return rows.rows[size_t(at)]; };
-  const auto same = [&](int i, int j) { return before.sameRow(row(before, i), after, row(after, j)); };
+  // The same record of a song is the same row with the same look: no further compare.
+  const auto sameSong = [&](int i, int j) {
+    const SearchRow& a = row(before, i);
+    const SearchRow& b = row(after, j);
+    return a.kind == SearchRowKind::song && b.kind == SearchRowKind::song &&
+           before.trackOf(a).get() == after.trackOf(b).get();
+  };
+  const auto same = [&](int i, int j) {
+    return sameSong(i, j) || before.sameRow(row(before, i), after, row(after, j));
+  };
   const auto kept = [&](PlanWriter& writer, int i, int j) {
-    if (!after.sameLook(row(after, j), before, row(before, i))) writer.plan.restyled.push_back(j);
+    if (!sameSong(i, j) && !after.sameLook(row(after, j), before, row(before, i)))
+      writer.plan.restyled.push_back(j);
     writer.keep();
   };
   // Between the shared ends a song is the same row only as the same record: one pointer
