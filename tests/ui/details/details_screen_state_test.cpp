@@ -175,15 +175,18 @@ INSTANTIATE_TEST_SUITE_P(Formats, DetailsOfAFile,
 
 TEST_F(DetailsScreenStateTest, TheCardsComeInTheirOrderAndSayReadingUntilTheFileIsRead) {
   const TrackPtr track = addFile("song.mp3");
+  // The path waits for the test, so the page is seen before its file is read.
+  Completion<std::optional<QString>> path;
+  inputs.pathOf = [&](TrackPtr) -> QCoro::Task<std::optional<QString>> { co_return co_await path; };
   const auto state = open(track->id);
   QStringList titles;
   for (const DetailsCard& card : state->cards()) titles.append(card.titleKey);
   EXPECT_EQ(titles, (QStringList{u"fsTagsMenu"_s, u"cmnAudio"_s, u"dtFile"_s, u"railStats"_s}));
-  // The worker's answer comes through the event loop, which has not turned yet.
   ASSERT_FALSE(state->loaded());
-  EXPECT_TRUE(state->canCopy());
   EXPECT_EQ(state->rowsOf(u"cmnAudio"_s).last(), (DetailsRow{u"dtReadingFile"_s, QString()}));
+  path.complete(track->ref);
   ASSERT_TRUE(test::spinUntil([&] { return state->loaded(); }, readLimitMs));
+  EXPECT_TRUE(state->canCopy());
   EXPECT_EQ(valueOf(state->rowsOf(u"cmnAudio"_s), u"dtReadingFile"_s), u"<absent>"_s);
 }
 
