@@ -410,6 +410,15 @@ def press_key(node, keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
+def type_text(node, text):
+    """Gives the node the keyboard focus and types the text, one key at a time."""
+    import pyatspi
+    node.queryComponent().grabFocus()
+    wait_until("%r to take the focus" % node.name, lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
+    for character in text:
+        pyatspi.Registry.generateKeyboardEvent(ord(character), None, pyatspi.KEY_SYM)
+
+
 def window(app, limit=STEP_LIMIT):
     """The program's top window (a frame or window node)."""
     return wait_until("the program's window",

@@ -19,6 +19,10 @@ RUN_LIMIT = 540
 
 FIRST = "First Light"
 SECOND = "Second Wind"
+# The song the search finds beside SECOND, by another artist.
+FOUND = "Windward"
+FOUND_ARTIST = "Kessel"
+SEARCH_FIELD = "Title, artist, album, or tag"
 
 # The accessible names of the controls the full journey presses, as the screens name them: the
 # desktop bar's song opens now playing; a focused queue row leaves the queue with Delete.
@@ -30,6 +34,8 @@ BUTTON = "push button"
 ROW = "list item"
 TAB = "page tab"
 COLUMN = "table column header"
+MENU_ITEM = "menu item"
+KEY_RETURN = 0xFF0D
 # How long the full journey looks for the song's button before it counts as not built yet.
 CONTROL_LOOK = 15
 
@@ -140,6 +146,98 @@ class GeneratedLibrary(unittest.TestCase):
         journey.wait_status("Playing")
 
 
+class SongActions(unittest.TestCase):
+    """A fresh home whose last session queued two songs, with a third song to find by searching."""
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        songs = [journey.make_song(os.path.join(self.pylo.music, name + ".mp3"), name, "The Journeys",
+                                   "Two Songs", n + 1, seconds=30, frequency=330 + 110 * n)
+                 for n, name in enumerate((FIRST, SECOND))]
+        journey.make_song(os.path.join(self.pylo.music, FOUND + ".mp3"), FOUND, FOUND_ARTIST, "Weather", 1,
+                          seconds=30, frequency=550)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.pylo.save_session(songs)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def start(self):
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+        journey.wait_status("Paused", journey.START_LIMIT)
+
+    def showing(self, name, role):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT)
+
+    def press(self, name, role):
+        journey.press(self.showing(name, role))
+
+    def choose(self, name):
+        """Picks an entry of the open menu as the keyboard does."""
+        journey.press_key(self.showing(name, MENU_ITEM), KEY_RETURN)
+
+    def search(self, text):
+        self.press("Search", TAB)
+        field = self.showing(SEARCH_FIELD, "text")
+        journey.type_text(field, text)
+        self.showing("%s, %s" % (FOUND, FOUND_ARTIST), BUTTON)
+
+    def open_details(self):
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Details\u2026")
+        self.showing("Copy file path", BUTTON)
+
+    def test_search_queue_next_rate_and_keep_the_rating(self):
+        self.start()
+        self.search("wind")
+        # After the current song: the next track is the one found.
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Play next")
+        self.press(NEXT, BUTTON)
+        journey.wait_title(FOUND)
+
+        self.open_details()
+        self.press("Back", BUTTON)
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Rate")
+        self.choose("4 stars")
+        self.open_details()
+        journey.wait_until("the details to show four stars", lambda: journey.find(self.app, "4 \u2605"))
+
+        self.pylo.quit()
+        self.start()
+        self.press("Library", TAB)
+        self.press("Songs", TAB)
+        self.press("Title \u2191", BUTTON)
+        self.choose("Rating")
+        # Sorted by rating, the one rated song comes first.
+        titles = (FIRST, SECOND, FOUND)
+        first = journey.wait_until("the songs sorted by rating",
+                                   lambda: (song_buttons(self.app, titles) or [None])[0])
+        self.assertEqual(first, FOUND)
+        self.search("wind")
+        self.open_details()
+        journey.wait_until("the details to show four stars", lambda: journey.find(self.app, "4 \u2605"))
+
+
+def song_buttons(app, titles):
+    """The titles of the song rows on screen, in the order the tree gives them."""
+    found = []
+    for node in journey.walk(app):
+        try:
+            name = node.name or ""
+            if journey.role_name(node) == BUTTON and name.split(", ")[0] in titles and ", " in name \
+                    and journey.showing(node):
+                found.append(name.split(", ")[0])
+        except Exception:
+            continue
+    return found
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -175,7 +273,7 @@ def main():
         print("journeys skipped: %s" % why)
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
-                               for case in (RestoredSession, GeneratedLibrary))
+                               for case in (RestoredSession, GeneratedLibrary, SongActions))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 
