@@ -24,6 +24,13 @@ QCoro::Task<MediaOpsResult<bool>> writeThenReread(const TagEditPorts* ports, Tra
   co_return true;
 }
 
+// Built outside the coroutines: GCC 12 cannot lower a braced list inside one.
+TrackList oneSong(TrackPtr track) {
+  TrackList songs;
+  songs.append(std::move(track));
+  return songs;
+}
+
 QCoro::Task<bool> writeThroughRunner(const TagEditPorts& ports, QString title, TrackList songs, TagEdit edit) {
   const TagEditPorts* reach = &ports;
   co_return co_await ports.runOk(std::move(title), songs, [reach, songs, edit = std::move(edit)] {
@@ -44,7 +51,7 @@ QCoro::Task<> editSongInfo(TagEditPorts ports, TrackPtr track) {
   const EditForm form = songEditForm(*track, stored, ports.fieldSupported);
   const std::optional<QStringList> texts = co_await ports.showEditSheet(form);
   if (!texts || !ports.shown()) co_return;
-  co_await writeThroughRunner(ports, l.errWriteTags(), {track}, songTagEdit(form.fields, *texts));
+  co_await writeThroughRunner(ports, l.errWriteTags(), oneSong(std::move(track)), songTagEdit(form.fields, *texts));
 }
 
 QCoro::Task<bool> editSongsInfo(TagEditPorts ports, TrackList tracks) {
@@ -76,7 +83,7 @@ QCoro::Task<> changeSongArtwork(TagEditPorts ports, TrackPtr track) {
   TagEdit edit;
   edit.artwork = *square;
   edit.artworkMime = artworkMimeOf(*square);
-  co_await writeThroughRunner(ports, l.errTitleArtwork(), {track}, std::move(edit));
+  co_await writeThroughRunner(ports, l.errTitleArtwork(), oneSong(std::move(track)), std::move(edit));
 }
 
 }  // namespace pylo
