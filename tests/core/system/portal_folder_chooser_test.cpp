@@ -1,12 +1,9 @@
 #include "core/system/portal_folder_chooser.h"
 
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "support/async.h"
+#include "support/fake_file_chooser_portal.h"
 #include "support/fake_folder_chooser.h"
 
 namespace pylo {
@@ -14,58 +11,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The portal's FileChooser as the test wants it to answer: the request's Response follows
-// the call's reply, on the path the handle token names.
-class FakeFileChooser : public QObject, protected QDBusContext {
-  Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
- public:
-  explicit FakeFileChooser(QDBusConnection& bus) : bus_(bus) {}
-
-  uint code = 0;
-  QStringList uris;
-  QVariantMap options;
-
- public slots:
-  QDBusObjectPath OpenFile(const QString&, const QString&, const QVariantMap& given) {
-    options = given;
-    QString sender = message().service().mid(1);
-    sender.replace(u'.', u'_');
-    const QString path = u"/org/freedesktop/portal/desktop/request/"_s + sender + u'/' + given.value(u"handle_token"_s).toString();
-    QTimer::singleShot(0, this, [this, path] {
-      QDBusMessage signal = QDBusMessage::createSignal(path, u"org.freedesktop.portal.Request"_s, u"Response"_s);
-      signal << code << QVariantMap{{u"uris"_s, uris}};
-      bus_.send(signal);
-    });
-    return QDBusObjectPath(path);
-  }
-
- private:
-  QDBusConnection& bus_;
-};
-
-// Runs against a fake portal on a private bus: the test runs under dbus-run-session, never
-// on the desktop's own bus.
-class FolderPortalOnBus : public ::testing::Test {
+class FolderPortalOnBus : public test::FileChooserPortalOnBus {
  protected:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
-    service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "pylo-fake-file-chooser");
-    ASSERT_TRUE(service.isConnected());
-  }
-  void publish() {
-    ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &fake, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));
-  }
-  void TearDown() override {
-    if (!service.isConnected()) return;
-    service.unregisterService("org.freedesktop.portal.Desktop");
-    service.unregisterObject("/org/freedesktop/portal/desktop");
-    QDBusConnection::disconnectFromBus("pylo-fake-file-chooser");
-  }
-
-  QDBusConnection service{QString()};
-  FakeFileChooser fake{service};
   test::FakeFolderChooser fallback;
   PortalFolderChooser chooser{&fallback};
 };
@@ -101,4 +48,3 @@ TEST(FolderPortalResults, OnlyALocalFolderCounts) {
 }  // namespace
 }  // namespace pylo
 
-#include "portal_folder_chooser_test.moc"
