@@ -1,5 +1,6 @@
 #include "core/text/fuzzy_match.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <array>
 
@@ -227,6 +228,27 @@ FuzzyTextView FuzzyTextTable::at(qsizetype i) const {
   const Entry& entry = entries_[size_t(i)];
   return {QStringView(keys_).sliced(entry.keyStart, entry.keyLength), entry.units,
           std::span<const FuzzyText::Word>(words_.data() + entry.firstWord, size_t(entry.wordCount))};
+}
+
+std::vector<qsizetype> FuzzyTextTable::matching(const FuzzyQuery& query) const {
+  // Slices small enough that a few thousand album or artist names still spread over the cores.
+  constexpr qsizetype slice = 1024;
+  const qsizetype count = size();
+  std::vector<char> hit(size_t(count), 0);
+  std::vector<qsizetype> firsts;
+  for (qsizetype first = 0; first < count; first += slice) firsts.push_back(first);
+  const auto run = [&](qsizetype first) {
+    const qsizetype end = std::min(count, first + slice);
+    for (qsizetype i = first; i < end; ++i) hit[size_t(i)] = query.matches(at(i)) ? 1 : 0;
+  };
+  if (firsts.size() > 1)
+    QtConcurrent::blockingMap(firsts, run);
+  else if (!firsts.empty())
+    run(firsts.front());
+  std::vector<qsizetype> found;
+  for (qsizetype i = 0; i < count; ++i)
+    if (hit[size_t(i)]) found.push_back(i);
+  return found;
 }
 
 FuzzyText FuzzyText::ofFields(const QStringList& fields) {

@@ -56,6 +56,8 @@ struct FuzzyTextView {
 
 // Many prepared texts in two shared buffers (keys, words) instead of three allocations per
 // text, for indexes over a whole library.
+class FuzzyQuery;
+
 class FuzzyTextTable {
  public:
   void reserve(qsizetype texts, qsizetype units);
@@ -67,6 +69,8 @@ class FuzzyTextTable {
   void appendFields(std::span<const QStringView> fields);
   qsizetype size() const { return qsizetype(entries_.size()); }
   FuzzyTextView at(qsizetype i) const;
+  // The positions of the texts the query matches, in order; long tables are read side by side.
+  std::vector<qsizetype> matching(const FuzzyQuery& query) const;
 
  private:
   struct Entry {

@@ -29,9 +29,10 @@ const QList<Group>& LibrarySearches::groupsMatching(OneEntry<QList<Group>>& cach
   if (cache.key != key) {
     const FuzzyQuery parsed(trimmed);
     const auto [groups, texts] = held();
+    const std::vector<qsizetype> positions = texts.matching(parsed);
     QList<Group> found;
-    for (qsizetype i = 0; i < groups.size(); ++i)
-      if (parsed.matches(texts.at(i))) found.append(groups[i]);
+    found.reserve(qsizetype(positions.size()));
+    for (const qsizetype i : positions) found.append(groups[i]);
     cache.value = std::move(found);
     cache.key = key;
   }

@@ -215,6 +215,21 @@ TEST(FuzzyTextTable, PreparesEachTextAsFuzzyTextDoes) {
   }
 }
 
+TEST(FuzzyTextTable, MatchingGivesThePositionsOneByOneMatchingGives) {
+  // Enough texts for several slices read side by side, and an empty table.
+  FuzzyTextTable table;
+  EXPECT_TRUE(table.matching(FuzzyQuery(u"road")).empty());
+  const QStringList names{u"Abbey Road"_qs, u"Road to Nowhere"_qs, u"Blue Train"_qs, u"Roadhouse"_qs, u"Rhoad"_qs};
+  for (int i = 0; i < 5000; ++i) table.append(names[i % names.size()] + u' ' + QString::number(i));
+  for (const char16_t* query : {u"road", u"blue", u"4999", u"zzz"}) {
+    const FuzzyQuery parsed(query);
+    std::vector<qsizetype> expected;
+    for (qsizetype i = 0; i < table.size(); ++i)
+      if (parsed.matches(table.at(i))) expected.push_back(i);
+    EXPECT_EQ(table.matching(parsed), expected) << QString::fromUtf16(query).toStdString();
+  }
+}
+
 TEST(TypoBudget, GrowsWithLength) {
   const int expected[] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2};
   for (int length = 0; length < 10; ++length) EXPECT_EQ(typoBudget(length), expected[length]) << length;
