@@ -1,9 +1,9 @@
 #include "core/text/fuzzy_match.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <array>
 
+#include "core/async/in_slices.h"
 #include "core/text/letter_case.h"
 #include "core/text/word_joiners.h"
 
@@ -235,16 +235,9 @@ std::vector<qsizetype> FuzzyTextTable::matching(const FuzzyQuery& query) const {
   constexpr qsizetype slice = 1024;
   const qsizetype count = size();
   std::vector<char> hit(size_t(count), 0);
-  std::vector<qsizetype> firsts;
-  for (qsizetype first = 0; first < count; first += slice) firsts.push_back(first);
-  const auto run = [&](qsizetype first) {
-    const qsizetype end = std::min(count, first + slice);
+  inSlices(count, slice, [&](qsizetype, qsizetype first, qsizetype end) {
     for (qsizetype i = first; i < end; ++i) hit[size_t(i)] = query.matches(at(i)) ? 1 : 0;
-  };
-  if (firsts.size() > 1)
-    QtConcurrent::blockingMap(firsts, run);
-  else if (!firsts.empty())
-    run(firsts.front());
+  });
   std::vector<qsizetype> found;
   for (qsizetype i = 0; i < count; ++i)
     if (hit[size_t(i)]) found.push_back(i);

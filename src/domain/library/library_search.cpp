@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include <QtConcurrent/QtConcurrentMap>
+#include "core/async/in_slices.h"
 
 namespace pylo {
 
@@ -23,22 +23,6 @@ unsigned __int128 headOf(QStringView text) {
   unsigned __int128 head = 0;
   for (qsizetype i = 0; i < 8; ++i) head = (head << 16) | (i < text.size() ? text[i].unicode() : 0u);
   return head;
-}
-
-// Runs `work(slice, first, end)` over [0, count) cut in slices, side by side when there are
-// several; slice i covers [i * sliceSize, min(count, (i + 1) * sliceSize)).
-template <typename Work>
-void inSlices(qsizetype count, Work work) {
-  std::vector<qsizetype> slices(size_t((count + sliceSize - 1) / sliceSize));
-  for (size_t i = 0; i < slices.size(); ++i) slices[i] = qsizetype(i);
-  const auto run = [&](qsizetype slice) {
-    const qsizetype first = slice * sliceSize;
-    work(slice, first, std::min(count, first + sliceSize));
-  };
-  if (slices.size() > 1)
-    QtConcurrent::blockingMap(slices, run);
-  else if (!slices.empty())
-    run(slices.front());
 }
 
 }  // namespace
@@ -123,7 +107,7 @@ std::vector<qsizetype> SongSearchIndex::matchingPositions(const FuzzyQuery& quer
   // A large library is walked in slices side by side; the slices' answers join in order.
   const qsizetype count = tracks_.size();
   std::vector<std::vector<qsizetype>> slices(size_t((count + sliceSize - 1) / sliceSize));
-  inSlices(count, [&](qsizetype slice, qsizetype first, qsizetype end) {
+  inSlices(count, sliceSize, [&](qsizetype slice, qsizetype first, qsizetype end) {
     std::vector<qsizetype>& found = slices[size_t(slice)];
     for (qsizetype i = first; i < end; ++i) {
       if ((!lyricIds.isEmpty() && lyricIds.contains(tracks_.at(i)->id)) || query.matches(texts_.at(i)))
@@ -160,7 +144,7 @@ SongPositions SongSearchIndex::inOrderOf(const std::vector<qsizetype>& positions
 std::vector<quint8> SongSearchIndex::ranksAt(const std::vector<qsizetype>& positions, QStringView query) const {
   // Many ranks are worked out in slices side by side, like the walk.
   std::vector<quint8> out(positions.size());
-  inSlices(qsizetype(positions.size()), [&](qsizetype, qsizetype first, qsizetype end) {
+  inSlices(qsizetype(positions.size()), sliceSize, [&](qsizetype, qsizetype first, qsizetype end) {
     for (qsizetype i = first; i < end; ++i) out[size_t(i)] = quint8(rankAt(positions[size_t(i)], query));
   });
   return out;
