@@ -8,7 +8,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "generated_library.h"
-#include "generated_source.h"
+#include "generated_controller.h"
 #include "state/library/artist_marks_controller.h"
 #include "state/library/library_controller.h"
 #include "ui/library/albums_tab_state.h"
@@ -22,12 +22,8 @@ constexpr int kSongs = 100000;
 // A desktop window's first screen: eight columns by six rows of tiles.
 constexpr int kFirstScreen = 48;
 
-struct Library {
-  Library() { QCoro::waitFor(controller.init()); }
-  Preferences prefs;
-  SettingsStore settings{prefs};
-  bench::GeneratedSource source{bench::withAlbumArtists(bench::generatedLibrary(kSongs))};
-  LibraryController controller{settings, source, false};
+struct Library : bench::GeneratedController {
+  Library() : GeneratedController(bench::withAlbumArtists(bench::generatedLibrary(kSongs))) {}
   ArtistMarksStore marksStore{prefs};
   ArtistMarksController marks{marksStore};
 };

@@ -9,7 +9,7 @@
 #include "core/stores/settings_store.h"
 #include "state/library/library_controller.h"
 #include "generated_library.h"
-#include "generated_source.h"
+#include "generated_controller.h"
 
 namespace {
 
@@ -17,13 +17,8 @@ using namespace pylo;
 
 constexpr int kSongs = 100000;
 
-// A source that answers the generated library from its first load, as a scan would.
-struct Library {
-  Library() { QCoro::waitFor(controller.init()); }
-  Preferences prefs;
-  SettingsStore settings{prefs};
-  bench::GeneratedSource source{bench::generatedLibrary(kSongs)};
-  LibraryController controller{settings, source, false};
+struct Library : bench::GeneratedController {
+  Library() : GeneratedController(bench::generatedLibrary(kSongs)) {}
 };
 
 Library& library() {

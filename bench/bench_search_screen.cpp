@@ -8,7 +8,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "generated_library.h"
-#include "generated_source.h"
+#include "generated_controller.h"
 #include "state/library/library_controller.h"
 #include "ui/search/search_screen_state.h"
 
@@ -20,12 +20,8 @@ constexpr int kSongs = 100000;
 // The rows a tall window shows at once.
 constexpr int kScreenRows = 20;
 
-struct Library {
-  Library() { QCoro::waitFor(controller.init()); }
-  Preferences prefs;
-  SettingsStore settings{prefs};
-  bench::GeneratedSource source{bench::generatedLibrary(kSongs)};
-  LibraryController controller{settings, source, false};
+struct Library : bench::GeneratedController {
+  Library() : GeneratedController(bench::generatedLibrary(kSongs)) {}
 };
 
 Library& library() {

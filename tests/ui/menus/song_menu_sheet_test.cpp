@@ -6,27 +6,13 @@
 #include "state/library/pins_controller.h"
 #include "state/library/song_marks_controller.h"
 #include "ui/menus/song_menu_sheet_state.h"
+#include "support/menu_facts.h"
 
 namespace pylo {
 namespace {
 
-TrackActionSet localActions() {
-  TrackActionSet actions = allTrackActions();
-  actions.erase(TrackAction::findElsewhere);
-  return actions;
-}
-
-TrackMenuFacts factsFor(TrackActionSet allowed) {
-  TrackMenuFacts facts;
-  facts.trackId = "t1";
-  facts.album = "Blue";
-  facts.artist = "Ann";
-  facts.actions = offeredActions(std::move(allowed));
-  facts.canEditTags = facts.allows(TrackAction::editFileTags);
-  facts.moveFiles = true;
-  facts.revealFiles = true;
-  return facts;
-}
+using test::factsFor;
+using test::localActions;
 
 TEST(SongMenuLayout, ALocalSongOffersTheQuickActionsTheOptionsAndTheDeleteRow) {
   TrackMenuFacts facts = factsFor(localActions());

@@ -3,28 +3,13 @@
 #include "core/startup/host.h"
 #include "domain/library/external_media_source.h"
 #include "ui/menus/track_menu_items.h"
+#include "support/menu_facts.h"
 
 namespace pylo {
 namespace {
 
-TrackActionSet localActions() {
-  TrackActionSet actions = allTrackActions();
-  actions.erase(TrackAction::findElsewhere);
-  return actions;
-}
-
-TrackMenuFacts factsFor(TrackActionSet allowed) {
-  TrackMenuFacts facts;
-  facts.trackId = "t1";
-  facts.album = "Blue";
-  facts.artist = "Ann";
-  facts.actions = offeredActions(std::move(allowed));
-  facts.canEditTags = facts.allows(TrackAction::editFileTags);
-  facts.revealFiles = true;
-  facts.moveFiles = true;
-  facts.revealLabel = revealLabel(Host::linux(InstallKind::deb, "12"));
-  return facts;
-}
+using test::factsFor;
+using test::localActions;
 
 const MenuEntry* entryOf(const MenuEntries& entries, const QString& label) {
   for (const MenuEntry& entry : entries)
