@@ -58,6 +58,27 @@ void PortalRequest::response(uint code, const QVariantMap& results) {
   emit answered(code, results);
 }
 
+QCoro::Task<std::optional<QString>> askPortalFileChooser(QDBusConnection bus, QString method, QString title,
+                                                         QString token, QVariantMap options, QString what) {
+  // Heard before the call, so that a quick answer is not missed.
+  auto request = std::make_unique<PortalRequest>(bus, portalRequestPath(bus, token));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(portalService, portalPath, u"org.freedesktop.portal.FileChooser"_s, method);
+  options.insert(u"handle_token"_s, token);
+  call << QString() << title << options;
+  QDBusPendingReply<QDBusObjectPath> reply = co_await bus.asyncCall(call);
+  if (reply.isError()) {
+    qDebug().noquote() << u"Pylo: "_s + what + u" portal not used ("_s + reply.error().name() + u')';
+    co_return std::nullopt;
+  }
+  request->moveTo(reply.value().path());
+  if (!request->answer()) co_await qCoro(request.get(), &PortalRequest::answered);
+  const auto& [code, results] = *request->answer();
+  // 0: chosen, 1: cancelled, 2: the portal ended it otherwise.
+  if (code == 2) qDebug().noquote() << u"Pylo: "_s + what + u" portal ended the request (response 2)"_s;
+  co_return code == 0 ? PortalFolderChooser::folderOfResults(results) : QString();
+}
+
 PortalFolderChooser::PortalFolderChooser(FolderChooser* fallback, QDBusConnection bus)
     : fallback_(fallback), bus_(std::move(bus)) {}
 
@@ -70,26 +91,12 @@ QString PortalFolderChooser::folderOfResults(const QVariantMap& results) {
 
 QCoro::Task<QString> PortalFolderChooser::chooseFolder() {
   FolderChooser* fallback = fallback_;
-  const QString token = u"pylo_folder_%1"_s.arg(++requests_);
-  // Heard before the call, so that a quick answer is not missed.
-  auto request = std::make_unique<PortalRequest>(bus_, portalRequestPath(bus_, token));
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(portalService, portalPath, u"org.freedesktop.portal.FileChooser"_s, u"OpenFile"_s);
-  const QVariantMap options{{u"handle_token"_s, token}, {u"directory"_s, true}, {u"multiple"_s, false},
-                            {u"modal"_s, true}};
-  call << QString() << QString() << options;
-  QDBusPendingReply<QDBusObjectPath> reply = co_await bus_.asyncCall(call);
-  if (reply.isError()) {
-    qDebug().noquote() << u"Pylo: folder portal not used ("_s + reply.error().name() + u')';
-    if (!fallback) co_return QString();
-    co_return co_await fallback->chooseFolder();
-  }
-  request->moveTo(reply.value().path());
-  if (!request->answer()) co_await qCoro(request.get(), &PortalRequest::answered);
-  const auto& [code, results] = *request->answer();
-  // 0: chosen, 1: cancelled, 2: the portal ended it otherwise.
-  if (code == 2) qDebug().noquote() << u"Pylo: folder portal ended the request (response 2)"_s;
-  co_return code == 0 ? folderOfResults(results) : QString();
+  const std::optional<QString> chosen =
+      co_await askPortalFileChooser(bus_, u"OpenFile"_s, QString(), u"pylo_folder_%1"_s.arg(++requests_),
+                                    {{u"directory"_s, true}, {u"multiple"_s, false}, {u"modal"_s, true}}, u"folder"_s);
+  if (chosen) co_return *chosen;
+  if (!fallback) co_return QString();
+  co_return co_await fallback->chooseFolder();
 }
 
 }  // namespace pylo

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QVariantMap>
 #include <optional>
+#include <qcoro/qcorotask.h>
 #include <utility>
 
 #include "core/system/folder_chooser.h"
@@ -12,6 +13,13 @@ namespace pylo {
 
 // Where the portal puts a request made with this handle token (its documented naming).
 QString portalRequestPath(const QDBusConnection& bus, const QString& token);
+
+// Asks the portal's file chooser (`method` "OpenFile" or "SaveFile", with the dialog's title and
+// `options`; the handle token is added) and waits for its answer: none when the portal does not
+// take the call, else the chosen local path, empty when cancelled. `what` names the request in
+// the diagnostics ("folder", "picture", "save").
+QCoro::Task<std::optional<QString>> askPortalFileChooser(QDBusConnection bus, QString method, QString title,
+                                                         QString token, QVariantMap options, QString what);
 
 // The file chooser of the desktop portal, asked for one folder. Where no portal answers, the
 // fallback chooser is asked instead.

@@ -1,16 +1,8 @@
 #include "core/system/portal_image_chooser.h"
 
 #include <QDBusArgument>
-#include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusPendingReply>
-#include <QDebug>
-#include <QUrl>
-#include <memory>
 
-#include <qcoro/qcorodbuspendingcall.h>
-#include <qcoro/qcorosignal.h>
 
 #include "core/system/portal_folder_chooser.h"
 
@@ -84,29 +76,15 @@ PortalImageChooser::PortalImageChooser(ImageChooser* fallback, QDBusConnection b
 
 QCoro::Task<QString> PortalImageChooser::chooseImage() {
   ImageChooser* fallback = fallback_;
-  const QString token = u"pylo_image_%1"_s.arg(++requests_);
-  // Heard before the call, so that a quick answer is not missed.
-  auto request = std::make_unique<PortalRequest>(bus_, portalRequestPath(bus_, token));
-  QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.portal.Desktop"_s,
-                                                     u"/org/freedesktop/portal/desktop"_s,
-                                                     u"org.freedesktop.portal.FileChooser"_s, u"OpenFile"_s);
-  const QVariantMap options{{u"handle_token"_s, token},
-                            {u"multiple"_s, false},
+  const QVariantMap options{{u"multiple"_s, false},
                             {u"modal"_s, true},
                             {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{imagesFilter()})},
                             {u"current_filter"_s, QVariant::fromValue(imagesFilter())}};
-  call << QString() << QString() << options;
-  QDBusPendingReply<QDBusObjectPath> reply = co_await bus_.asyncCall(call);
-  if (reply.isError()) {
-    qDebug().noquote() << u"Pylo: picture portal not used ("_s + reply.error().name() + u')';
-    if (!fallback) co_return QString();
-    co_return co_await fallback->chooseImage();
-  }
-  request->moveTo(reply.value().path());
-  if (!request->answer()) co_await qCoro(request.get(), &PortalRequest::answered);
-  const auto& [code, results] = *request->answer();
-  if (code == 2) qDebug().noquote() << u"Pylo: picture portal ended the request (response 2)"_s;
-  co_return code == 0 ? PortalFolderChooser::folderOfResults(results) : QString();
+  const std::optional<QString> chosen = co_await askPortalFileChooser(
+      bus_, u"OpenFile"_s, QString(), u"pylo_image_%1"_s.arg(++requests_), options, u"picture"_s);
+  if (chosen) co_return *chosen;
+  if (!fallback) co_return QString();
+  co_return co_await fallback->chooseImage();
 }
 
 }  // namespace pylo

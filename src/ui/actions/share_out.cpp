@@ -1,9 +1,6 @@
 #include "ui/actions/share_out.h"
 
 #include <QClipboard>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingReply>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,8 +9,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
-#include <qcoro/qcorodbuspendingcall.h>
-#include <qcoro/qcorosignal.h>
 
 #include "core/async/completion.h"
 #include "core/async/in_background.h"
@@ -33,17 +28,6 @@ namespace pylo {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString portalService = u"org.freedesktop.portal.Desktop"_s;
-const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
-
-// Where the portal puts a request made with this token (its documented naming).
-QString requestPath(const QDBusConnection& bus, const QString& token) {
-  QString sender = bus.baseService();
-  if (sender.startsWith(u':')) sender.remove(0, 1);
-  sender.replace(u'.', u'_');
-  return portalPath + u"/request/"_s + sender + u'/' + token;
-}
 
 QString fileNameOf(const QString& path) {
   const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
@@ -134,23 +118,11 @@ QCoro::Task<ShareResult> copyOut(ActionScope scope, QString text) {
 }  // namespace
 
 QCoro::Task<QString> SystemShareActions::saveLocation(QString suggestedName) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  const QString token = u"pylo_save_%1"_s.arg(++requests_);
-  // Heard before the call, so that a quick answer is not missed.
-  auto request = std::make_unique<PortalRequest>(bus, requestPath(bus, token));
-  QDBusMessage call =
-      QDBusMessage::createMethodCall(portalService, portalPath, u"org.freedesktop.portal.FileChooser"_s, u"SaveFile"_s);
-  const QVariantMap options{{u"handle_token"_s, token}, {u"current_name"_s, suggestedName}, {u"modal"_s, true}};
-  call << QString() << L::of().shSaveAs() << options;
-  QDBusPendingReply<QDBusObjectPath> reply = co_await bus.asyncCall(call);
-  if (reply.isError()) {
-    qDebug().noquote() << u"Pylo: could not ask where to save ("_s + reply.error().name() + u')';
-    co_return QString();
-  }
-  request->moveTo(reply.value().path());
-  if (!request->answer()) co_await qCoro(request.get(), &PortalRequest::answered);
-  const auto& [code, results] = *request->answer();
-  co_return code == 0 ? PortalFolderChooser::folderOfResults(results) : QString();
+  const std::optional<QString> chosen =
+      co_await askPortalFileChooser(QDBusConnection::sessionBus(), u"SaveFile"_s, L::of().shSaveAs(),
+                                    u"pylo_save_%1"_s.arg(++requests_),
+                                    {{u"current_name"_s, suggestedName}, {u"modal"_s, true}}, u"save"_s);
+  co_return chosen.value_or(QString());
 }
 
 QCoro::Task<> SystemShareActions::openFolder(QString folder) {
