@@ -167,6 +167,7 @@ QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
+  wirePlaylists(*build.stores, *build.settingsStore);
   co_return;
 }
 

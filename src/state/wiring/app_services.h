@@ -89,6 +89,7 @@ class AppServices : public QObject {
   AppLanguage& language() const { return language_->language(); }
   ListenerStores& stores() const { return *stores_; }
   PlayerController& player() const { return *playback_->player; }
+  PlaylistsController& playlists() const { return *stores_->playlists; }
   PyloAudioHandler& audioHandler() const { return *playback_->handler; }
   // None until the late members are set.
   PlaybackStateStore* playbackState() const { return playbackState_; }

@@ -2,6 +2,7 @@
 
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
+#include "core/stores/settings_store.h"
 #include "data/audio/loudness_reader.h"
 #include "data/library/local_media_source.h"
 #include "state/library/like_rehoming.h"
@@ -54,6 +55,13 @@ std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   applyLikeRehoming(planLikeRehoming(*stores->favorites), *stores->favorites, *stores->episodeFavorites,
                     stores->radio);
   return stores;
+}
+
+void wirePlaylists(ListenerStores& stores, SettingsStore& settings) {
+  stores.playlistStore = std::make_unique<PlaylistStore>(settings.preferences());
+  stores.playlists = std::make_unique<PlaylistsController>(*stores.playlistStore, settings);
+  TrackMemory* memory = stores.trackMemory.get();
+  stores.playlists->beforeSave = [memory] { memory->flush(); };
 }
 
 }  // namespace pylo

@@ -12,11 +12,14 @@
 #include "state/library/song_marks_controller.h"
 #include "state/library/tags_controller.h"
 #include "state/library/track_memory.h"
+#include "state/playlists/playlist_store.h"
+#include "state/playlists/playlists_controller.h"
 
 namespace pylo {
 
 class Preferences;
 class RadioFavourites;
+class SettingsStore;
 
 // The stores and controllers of what the listener does and files. They depend on no song
 // source, so they exist before the sources, the library and the player, which take them.
@@ -41,11 +44,17 @@ struct ListenerStores {
   std::unique_ptr<TrackMemoryStore> trackMemoryStore;
   std::unique_ptr<TrackMemory> trackMemory;
   std::unique_ptr<MarksController> marks;
+  std::unique_ptr<PlaylistStore> playlistStore;
+  // Made by `wirePlaylists`, once the settings store exists.
+  std::unique_ptr<PlaylistsController> playlists;
   // The radio favourites; none until the radio controller is built, and while there is none
   // station likes stay among the liked songs.
   RadioFavourites* radio = nullptr;
 
   static std::unique_ptr<ListenerStores> wire(Preferences& preferences);
 };
+
+// The playlists controller over its store, its save hooked to the track memory's flush.
+void wirePlaylists(ListenerStores& stores, SettingsStore& settings);
 
 }  // namespace pylo

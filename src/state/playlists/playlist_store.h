@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include "domain/library/missing_song.h"
+#include "domain/playlists/playlist.h"
+
+namespace pylo {
+
+class Preferences;
+
+// "playlists", "playlists.corrupt", "playlistMissing" and "nextPlaylistId".
+class PlaylistStore {
+ public:
+  explicit PlaylistStore(Preferences& preferences);
+
+  // An unreadable value is set aside under "playlists.corrupt" and reads as no playlists.
+  PlaylistList load() const;
+  // Not awaited.
+  void save(const PlaylistList& playlists);
+  MissingSongMap loadMissing() const;
+  // An empty map removes the key. Not awaited.
+  void saveMissing(const MissingSongMap& map);
+  qint64 nextId() const;
+  void setNextId(qint64 id);
+  bool playlistsSetAside() const;
+
+  Preferences& preferences() const { return prefs_; }
+
+ private:
+  Preferences& prefs_;
+};
+
+}  // namespace pylo
