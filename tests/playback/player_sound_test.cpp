@@ -33,6 +33,21 @@ struct Band {
       if (share(i) >= atLeast) return i;
     return -1;
   }
+  // The first slice from which the level holds for `windows` slices: a click at a hand-over is
+  // not a rise.
+  int firstHeld(double atLeast, int windows) const {
+    for (int i = 0; i + windows <= levels.size(); ++i) {
+      bool held = true;
+      for (int j = i; j < i + windows && held; ++j) held = share(j) >= atLeast;
+      if (held) return i;
+    }
+    return -1;
+  }
+  double highest(int from, int to) const {
+    double most = 0;
+    for (int i = from; i <= to; ++i) most = std::max(most, share(i));
+    return most;
+  }
   int last(double atLeast) const {
     for (int i = int(levels.size()) - 1; i >= 0; --i)
       if (share(i) >= atLeast) return i;
@@ -122,14 +137,15 @@ TEST_F(PlayerSoundTest, TrueCrossfadeOverlapsTheSongs) {
   // A plays at full level until one crossfade span before its end.
   EXPECT_GT(first.share(aOn + 4500 / windowMs), 0.8);
   // B rises on the main player from there (its squared level is heard a little later)...
-  const int bOn = second.first(0.05);
+  const int bOn = second.firstHeld(0.05, 4);
   ASSERT_GT(bOn, aOn);
   EXPECT_GE(seconds(bOn - aOn), 4.8);
   EXPECT_LT(seconds(bOn - aOn), 7.0);
   // ...while the tail player carries A on and fades it out, whether or not its output took a
   // moment to open.
-  EXPECT_GT(first.share(bOn), 0.25);
-  EXPECT_LT(first.share(bOn + 1000 / windowMs), first.share(bOn) * 0.8);
+  const double aWhenBRises = first.highest(bOn, bOn + 150 / windowMs);
+  EXPECT_GT(aWhenBRises, 0.25);
+  EXPECT_LT(first.share(bOn + 1000 / windowMs), aWhenBRises * 0.8);
   int together = 0;
   for (int i = bOn; i < first.levels.size(); ++i)
     if (first.share(i) >= 0.05 && second.share(i) >= 0.05) ++together;
