@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include <qcoro/qcorotask.h>
+
+#include "core/storage/preferences.h"
+
 #include "domain/library/missing_song.h"
 #include "domain/playlists/playlist.h"
 
 namespace pylo {
-
-class Preferences;
 
 // "playlists", "playlists.corrupt", "playlistMissing" and "nextPlaylistId".
 class PlaylistStore {
@@ -24,6 +26,10 @@ class PlaylistStore {
   qint64 nextId() const;
   void setNextId(qint64 id);
   bool playlistsSetAside() const;
+
+  // The same writes, for a caller that needs to know they reached the disk.
+  QCoro::Task<PrefWrite> writePlaylists(const PlaylistList& playlists);
+  QCoro::Task<PrefWrite> writeMissing(const MissingSongMap& map);
 
   Preferences& preferences() const { return prefs_; }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include <qcoro/qcorotask.h>
+
 #include "domain/library/missing_song.h"
 #include "domain/playlists/playlist.h"
 #include "domain/library/track.h"
@@ -20,6 +22,7 @@ class LibrarySettings;
 class PendingTimer;
 class PlaylistStore;
 class TimerSource;
+enum class PrefWrite;
 struct AppLines;
 
 // Placeholder id → track id, in the caller's order.
@@ -46,6 +49,8 @@ class PlaylistsController : public QObject {
   // The names of new playlists; the catalogue's English words when unset.
   std::function<const AppLines&()> lines;
   std::function<qint64()> nowMs;
+  // Cover files are deleted only inside this folder; none keeps every file.
+  std::optional<QString> coversFolder;
 
   // Reading
   const PlaylistList& playlists() const { return playlists_; }
@@ -102,6 +107,18 @@ class PlaylistsController : public QObject {
   void changed();
 
  private:
+  const AppLines& appLines() const;
+  Playlist appendNew(Playlist playlist);
+  Playlist createWithTracks(const QString& name, const QStringList& ids, const MissingSongMap& missing,
+                            bool imported);
+  // Replaces the playlist with that id by `edit` of it (none there: the list stays) and saves.
+  void editPlaylist(qint64 id, const std::function<void(Playlist&)>& edit);
+  void setPlaylists(PlaylistList playlists);
+  void persist();
+  void forgetCover(const std::optional<QString>& cover);
+  QCoro::Task<> settle(QCoro::Task<PrefWrite> joined, QCoro::Task<PrefWrite> lists,
+                       std::optional<QCoro::Task<PrefWrite>> alone, quint64 edit, MissingSongMap retired);
+
   PlaylistStore& store_;
   LibrarySettings& settings_;
   TimerSource& timers_;
@@ -109,6 +126,8 @@ class PlaylistsController : public QObject {
   MissingSongMap missing_;
   MissingSongMap retired_;
   bool dirty_ = false;
+  quint64 edits_ = 0;                  // counts the save steps
+  std::optional<quint64> writing_;     // the save step whose writes are under way
   bool disposed_ = false;
   std::unique_ptr<PendingTimer> saveTimer_;
 };

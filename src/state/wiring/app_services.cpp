@@ -167,7 +167,7 @@ QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
-  wirePlaylists(*build.stores, *build.settingsStore);
+  wirePlaylists(*build.stores, *build.settingsStore, build.supportFolder());
   co_return;
 }
 
@@ -248,6 +248,7 @@ QCoro::Task<> AppServices::giveTrackLookup(ServicesBuild& build) {
 
 void AppServices::flushForBackground() {
   stores_->marks->flush();
+  stores_->playlists->flush();
   stores_->trackMemory->flush();
   playback_->sampler->flush();
   playback_->session->flushPosition();

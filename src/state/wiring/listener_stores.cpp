@@ -4,7 +4,9 @@
 #include "core/stores/quarantine_notice.h"
 #include "core/stores/settings_store.h"
 #include "data/audio/loudness_reader.h"
+#include "core/text/app_lines.h"
 #include "data/library/local_media_source.h"
+#include "state/library/flush_at_quit.h"
 #include "state/library/like_rehoming.h"
 
 namespace pylo {
@@ -48,6 +50,7 @@ std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
     QSet<QString> ids;
     for (const QString& id : held->pins->songIds()) ids.insert(id);
     for (const QString& id : held->favorites->ids()) ids.insert(id);
+    if (held->playlists) ids.unite(held->playlists->allEntryIds());
     return ids;
   };
   stores->marks = std::make_unique<MarksController>(preferences);
@@ -57,11 +60,19 @@ std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   return stores;
 }
 
-void wirePlaylists(ListenerStores& stores, SettingsStore& settings) {
+void wirePlaylists(ListenerStores& stores, SettingsStore& settings, const QString& supportFolder) {
   stores.playlistStore = std::make_unique<PlaylistStore>(settings.preferences());
   stores.playlists = std::make_unique<PlaylistsController>(*stores.playlistStore, settings);
+  PlaylistsController* playlists = stores.playlists.get();
   TrackMemory* memory = stores.trackMemory.get();
-  stores.playlists->beforeSave = [memory] { memory->flush(); };
+  playlists->beforeSave = [memory] { memory->flush(); };
+  // The lines of the language in use; the copy is held until the next ask.
+  playlists->lines = [held = std::shared_ptr<const AppLines>()]() mutable -> const AppLines& {
+    held = appLines();
+    return *held;
+  };
+  playlists->coversFolder = supportFolder + u"/covers"_s;
+  flushAtQuit(playlists, settings.preferences(), [playlists] { playlists->dispose(); });
 }
 
 }  // namespace pylo

@@ -54,7 +54,8 @@ struct ListenerStores {
   static std::unique_ptr<ListenerStores> wire(Preferences& preferences);
 };
 
-// The playlists controller over its store, its save hooked to the track memory's flush.
-void wirePlaylists(ListenerStores& stores, SettingsStore& settings);
+// The playlists controller over its store, its save hooked to the track memory's flush; its
+// cover files live in "covers" of the support folder.
+void wirePlaylists(ListenerStores& stores, SettingsStore& settings, const QString& supportFolder);
 
 }  // namespace pylo

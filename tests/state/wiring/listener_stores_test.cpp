@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/storage/preferences.h"
+#include "core/stores/settings_store.h"
 #include "state/library/track_fixtures.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
@@ -70,6 +71,26 @@ TEST(ListenerStoresTest, AQuitWithinTheDebounceLosesNoChange) {
   const auto stores = ListenerStores::wire(reopened);
   EXPECT_EQ(stores->marks->forTrack(u"local|a"_s).resumeMs, 90000);
   EXPECT_NE(stores->trackMemory->get(u"drive|x"_s), nullptr);
+}
+
+TEST(ListenerStoresTest, PlaylistsKeepTheirSongsRememberedAndAreWrittenAtQuit) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"preferences.json"_s);
+  Preferences prefs(path);
+  ASSERT_TRUE(test::await(prefs.load()));
+  SettingsStore settings(prefs);
+  const auto stores = ListenerStores::wire(prefs);
+  wirePlaylists(*stores, settings, dir.path());
+  EXPECT_EQ(stores->playlists->coversFolder, dir.filePath(u"covers"_s));
+  const TrackPtr held = sourceTrack(u"jellyfin|held"_s, u"jellyfin"_s);
+  stores->playlists->createWithTracks(u"P"_s, {held->id});
+  stores->trackMemory->remember(held);
+  for (int i = 0; i < 1000; ++i) stores->trackMemory->remember(sourceTrack(u"jellyfin|%1"_s.arg(i), u"jellyfin"_s));
+  EXPECT_NE(stores->trackMemory->get(held->id), nullptr);
+  ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains(R"(\"name\":\"P\")"));
 }
 
 TEST(ListenerStoresTest, TheMarksLevelALocalSongByItsFilesTags) {
