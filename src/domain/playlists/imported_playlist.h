@@ -30,6 +30,8 @@ struct ImportedPlaylist {
   QString name;
   QList<ImportedSong> songs;
   int rows = 0;
+  // Damaged lines, rows or items the reader passed over.
+  int skipped = 0;
 };
 
 }  // namespace pylo

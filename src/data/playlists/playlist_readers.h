@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "domain/playlists/imported_playlist.h"
+
+// The readers behind PlaylistIo::parseAll, one per kind of file.
+namespace pylo::PlaylistIo::readers {
+
+// The rows a reader collected, how many usable rows it met and how many it had to skip.
+struct Collected {
+  QList<ImportedSong> songs;
+  int usable = 0;
+  int skipped = 0;
+
+  // Keeps a usable row while there is room; every usable row counts.
+  void take(ImportedSong song);
+};
+
+// No playlist when nothing was collected; otherwise at most the cap of songs.
+std::optional<ImportedPlaylist> capped(const QString& name, Collected collected);
+// The file name's last segment without its extension.
+QString baseName(const QString& fileName);
+// Lines split at LF, CR LF or CR, trimmed; empty lines dropped.
+QStringList lines(const QString& text);
+
+std::optional<ImportedPlaylist> parseM3u(const QString& fileName, const QString& text);
+std::optional<ImportedPlaylist> parseTxt(const QString& fileName, const QString& text);
+std::optional<ImportedPlaylist> parseCsv(const QString& fileName, const QString& text);
+std::optional<ImportedPlaylist> parsePylopl(const QString& fileName, const QString& text);
+QList<ImportedPlaylist> parseSpotifyJson(const QString& fileName, const QString& text);
+
+// Table helpers, shared with the account export.
+QChar sniffSeparator(const QString& text);
+QList<QStringList> csvRows(const QString& text, QChar separator);
+QString unguard(const QString& cell);
+qint64 durationMs(const QString& text, bool milliseconds);
+// The 22-character track id after "spotify:track:" or the web player's "/track/", else empty.
+QString spotifyTrackId(const QString& text);
+QString spotifyTrackLink(const QString& id);
+
+}  // namespace pylo::PlaylistIo::readers

@@ -1,0 +1,214 @@
+#include "domain/playlists/match_text.h"
+
+#include <QHash>
+#include <initializer_list>
+#include <utility>
+
+#include "core/text/letter_case.h"
+#include "domain/library/track_match.h"
+#include "domain/playlists/import_match.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+namespace matchtext {
+
+QRegularExpression pattern(const QString& source) {
+  QString expanded = source;
+  expanded.replace(u"{ws}"_s, QString::fromUtf16(kSpace));
+  return QRegularExpression(expanded, QRegularExpression::UseUnicodePropertiesOption |
+                                          QRegularExpression::DotMatchesEverythingOption);
+}
+
+QString lower(const QString& text) {
+  QString out = text;
+  out.replace(QChar(0x130), u'i');
+  return standardLower(out);
+}
+
+namespace {
+
+const QHash<char16_t, QString>& foldTable() {
+  static const QHash<char16_t, QString> table = [] {
+    const std::initializer_list<std::pair<const char16_t*, const char16_t*>> rows = {
+        {u"a", u"àáâãäåāăą"},   {u"ae", u"æ"},         {u"c", u"çćčĉ"},       {u"d", u"ďđð"},
+        {u"e", u"èéêëēėęěə"},   {u"g", u"ğģ"},         {u"i", u"ìíîïīįı"},     {u"k", u"ķ"},
+        {u"l", u"łļľ"},         {u"n", u"ñńňņ"},        {u"o", u"òóôõöøōő"},    {u"oe", u"œ"},
+        {u"r", u"ŕř"},          {u"ss", u"ß"},         {u"s", u"śšşș"},        {u"t", u"ťţț"},
+        {u"th", u"þ"},          {u"u", u"ùúûüūůűų"},    {u"y", u"ýÿ"},          {u"z", u"žźż"},
+        {u"\u0435", u"\u0451"}, {u"\u0438", u"\u0439"}, {u"\"", u"\u201C\u201D"}, {u"-", u"\u2013\u2014"},
+        // Combining accents go; apostrophes of every kind go too (they join words).
+        {u"", u"\u0300\u0301\u0302\u0303\u0306\u0307\u0308\u030A\u030C\u0327"},
+        {u"", u"'`\u00B4\u2019\u2018\u02BC"},
+        {u" and ", u"&+"},
+    };
+    QHash<char16_t, QString> out;
+    for (const auto& [result, characters] : rows)
+      for (const char16_t* c = characters; *c; ++c) out.insert(*c, QString::fromUtf16(result));
+    return out;
+  }();
+  return table;
+}
+
+bool isLetterOrNumber(char32_t code) {
+  switch (QChar::category(code)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString fold(const QString& lowered) {
+  const auto& table = foldTable();
+  QString mapped;
+  mapped.reserve(lowered.size());
+  for (QChar c : lowered) {
+    const auto it = table.constFind(c.unicode());
+    if (it == table.constEnd()) mapped.append(c);
+    else mapped.append(*it);
+  }
+  // Runs of anything but letters and numbers become one space.
+  QString spaced;
+  spaced.reserve(mapped.size());
+  bool gap = false;
+  for (qsizetype i = 0; i < mapped.size(); ++i) {
+    char32_t code = mapped[i].unicode();
+    const bool pair = mapped[i].isHighSurrogate() && i + 1 < mapped.size() && mapped[i + 1].isLowSurrogate();
+    if (pair) code = QChar::surrogateToUcs4(mapped[i], mapped[i + 1]);
+    if (isLetterOrNumber(code)) {
+      if (gap && !spaced.isEmpty()) spaced.append(u' ');
+      gap = false;
+      spaced.append(mapped[i]);
+      if (pair) spaced.append(mapped[i + 1]);
+    } else {
+      gap = true;
+    }
+    if (pair) ++i;
+  }
+  QStringList words = spaced.split(u' ', Qt::SkipEmptyParts);
+  for (QString& word : words)
+    if (word == u"und"_s || word == u"ve"_s || word == u"\u0438"_s) word = u"and"_s;
+  return words.join(u' ');
+}
+
+namespace {
+
+struct VersionTag {
+  QString name;
+  QRegularExpression pattern;
+};
+
+const QList<VersionTag>& versionTags() {
+  static const QList<VersionTag> tags = {
+      {u"remaster"_s, pattern(uR"(\bremaster)"_s)},
+      {u"radio edit"_s, pattern(uR"(\b(?:radio edit|radio version|radio mix|single edit|edit)\b)"_s)},
+      {u"mix"_s, pattern(uR"((?<!radio )(?<!mono )(?<!stereo )\bmix\b)"_s)},
+      {u"live"_s, pattern(uR"(\blive\b)"_s)},
+      {u"acoustic"_s, pattern(uR"(\b(?:acoustic|unplugged)\b)"_s)},
+      {u"remix"_s, pattern(uR"(\b(?:remix|rmx)\b)"_s)},
+      {u"instrumental"_s, pattern(uR"(\binstrumental\b)"_s)},
+      {u"karaoke"_s, pattern(uR"(\bkaraoke\b)"_s)},
+      {u"cover"_s, pattern(uR"(\bcover\b)"_s)},
+  };
+  return tags;
+}
+
+const QRegularExpression& noise() {
+  static const QRegularExpression re = pattern(
+      uR"(^(?:official(?: music)?(?: (?:video|audio|lyric video|visualizer))?|video|music video|lyric video)"
+      uR"(|lyrics video|lyrics?|audio|visualizer|hd|hq|4k|mv|single version|album version|original version)"
+      uR"(|(?:mono|stereo)(?: (?:version|mix))?|explicit|clean)$)"_s);
+  return re;
+}
+
+}  // namespace
+
+bool keepSegment(const QString& segment, QSet<QString>& tags) {
+  static const QRegularExpression featuring = pattern(uR"(^(?:feat\.?|ft\.?|featuring|with){ws})"_s);
+  const QString trimmed = segment.trimmed();
+  if (trimmed.isEmpty() || featuring.match(trimmed).hasMatch()) return false;
+  bool tagged = false;
+  for (const VersionTag& tag : versionTags()) {
+    if (!tag.pattern.match(trimmed).hasMatch()) continue;
+    tags.insert(tag.name);
+    tagged = true;
+  }
+  return !tagged && !noise().match(trimmed).hasMatch();
+}
+
+QString lastSegment(const QString& path) {
+  const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+  return path.mid(cut + 1);
+}
+
+QString stem(const QString& path) {
+  QString name = lastSegment(path);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  if (dot > 0) name.truncate(dot);
+  return name;
+}
+
+}  // namespace matchtext
+
+using namespace matchtext;
+
+QString strictMatchKey(const QString& title, const QString& artist) {
+  return normalizeForMatch(title) + u'|' + normalizeForMatch(artist);
+}
+
+LooseParts looseParts(const QString& title, const QString& artist) {
+  static const QRegularExpression bracket = pattern(uR"([(\[{]([^)\]}]*)[)\]}])"_s);
+  static const QRegularExpression dash = pattern(uR"({ws}[-\x{2013}\x{2014}]{ws})"_s);
+  static const QRegularExpression featuring = pattern(uR"({ws}(?:feat\.?|ft\.?|featuring){ws}.*$)"_s);
+  static const QRegularExpression topic = pattern(uR"({ws}*-{ws}*topic{ws}*$)"_s);
+  static const QRegularExpression artistCut = pattern(
+      uR"({ws}*[,;/]|{ws}(?:&|\+|x|and|und|ve|\x{0438}|feat\.?|ft\.?|featuring|with|vs\.?){ws})"_s);
+
+  LooseParts out;
+  const QString lowered = lower(title);
+  QString text;
+  qsizetype from = 0;
+  for (auto it = bracket.globalMatch(lowered); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    text += QStringView(lowered).mid(from, m.capturedStart() - from);
+    const QString inner = m.captured(1);
+    text += keepSegment(inner, out.version) ? u' ' + inner + u' ' : u" "_s;
+    from = m.capturedEnd();
+  }
+  text += QStringView(lowered).mid(from);
+  if (const QRegularExpressionMatch m = dash.match(text); m.hasMatch()) {
+    if (!keepSegment(text.mid(m.capturedEnd()), out.version)) text.truncate(m.capturedStart());
+  }
+  if (const QRegularExpressionMatch m = featuring.match(text); m.hasMatch()) text.truncate(m.capturedStart());
+
+  QString who = lower(artist);
+  if (const QRegularExpressionMatch m = topic.match(who); m.hasMatch()) who.truncate(m.capturedStart());
+  if (const QRegularExpressionMatch m = artistCut.match(who); m.hasMatch() && m.capturedStart() > 0)
+    who.truncate(m.capturedStart());
+
+  out.title = fold(text);
+  out.artist = fold(who);
+  return out;
+}
+
+QString normalizeIsrc(const QString& text) {
+  static const QRegularExpression drop = pattern(uR"({ws}|-)"_s);
+  static const QRegularExpression shape(QStringLiteral("^[A-Z]{2}[A-Z0-9]{3}[0-9]{7}$"));
+  QString out = text;
+  out.remove(drop);
+  out = out.toUpper();
+  return shape.match(out).hasMatch() ? out : QString();
+}
+
+}  // namespace pylo
