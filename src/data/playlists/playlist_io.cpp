@@ -32,6 +32,12 @@ std::optional<ImportedPlaylist> capped(const QString& name, Collected collected)
   return out;
 }
 
+qint64 roundedMs(double value, double scale) {
+  const double ms = std::round(value * scale);
+  if (!std::isfinite(ms) || ms <= 0 || ms >= 9.0e18) return 0;
+  return qint64(ms);
+}
+
 QString baseName(const QString& fileName) {
   const qsizetype cut = std::max(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\'));
   QString name = fileName.mid(cut + 1);
@@ -67,8 +73,7 @@ std::optional<qint64> extinfDuration(const QString& line) {
   bool ok = false;
   double value = double(text.toLongLong(&ok));
   if (!ok) value = text.toDouble(&ok);
-  if (!ok || !std::isfinite(value) || value <= 0) return 0;
-  return qint64(std::round(value * 1000));
+  return ok ? roundedMs(value, 1000) : 0;
 }
 
 }  // namespace
@@ -150,7 +155,7 @@ std::optional<ImportedPlaylist> parsePylopl(const QString& fileName, const QStri
     ImportedSong song;
     song.title = title.toString();
     song.artist = artist.toString();
-    song.durationMs = duration.isDouble() && std::isfinite(duration.toDouble()) ? qint64(duration.toDouble()) : 0;
+    song.durationMs = duration.isDouble() ? roundedMs(std::trunc(duration.toDouble()), 1) : 0;
     collected.take(std::move(song));
   }
   const QString given = name.toString().trimmed();
@@ -243,6 +248,11 @@ QList<ImportedPlaylist> parseAll(const QString& name, const QString& source) {
   else if (textList) read = readers::parseTxt(name, text);
   if (!read) return {};
   return {*read};
+}
+
+QString guardCell(const QString& cell) {
+  static const QString risky = u"=+-@\t\r"_s;
+  return !cell.isEmpty() && risky.contains(cell[0]) ? u'\'' + cell : cell;
 }
 
 QString exportPyloplRows(const QString& name, const QList<ImportedSong>& rows) {

@@ -33,6 +33,10 @@ std::optional<ImportedPlaylist> parseCsv(const QString& fileName, const QString&
 std::optional<ImportedPlaylist> parsePylopl(const QString& fileName, const QString& text);
 QList<ImportedPlaylist> parseSpotifyJson(const QString& fileName, const QString& text);
 
+// A duration in seconds (or milliseconds with `scale` 1) as whole milliseconds; 0 when it is not
+// finite, not above 0 or too large to hold.
+qint64 roundedMs(double value, double scale);
+
 // Table helpers, shared with the account export.
 QChar sniffSeparator(const QString& text);
 QList<QStringList> csvRows(const QString& text, QChar separator);

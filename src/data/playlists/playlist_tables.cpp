@@ -162,14 +162,13 @@ qint64 durationMs(const QString& source, bool milliseconds) {
       if (!number || *number < 0) return 0;
       value = value * 60 + *number;
     }
-    return std::isfinite(value) ? qint64(std::round(value * 1000)) : 0;
+    return roundedMs(value, 1000);
   }
   QString decimal = text;
   decimal.replace(u',', u'.');
   const std::optional<double> value = plainNumber(decimal);
-  if (!value || !std::isfinite(*value) || *value <= 0) return 0;
-  if (milliseconds || *value > 36000) return qint64(std::round(*value));
-  return qint64(std::round(*value * 1000));
+  if (!value) return 0;
+  return roundedMs(*value, milliseconds || *value > 36000 ? 1 : 1000);
 }
 
 QString spotifyTrackId(const QString& text) {

@@ -60,6 +60,7 @@ TEST(PlaylistM3u, ReadsExtendedInfoRelativeAndAbsolutePathsWithWindowsLineEnds) 
   EXPECT_EQ(list.songs[2].path, u"C:\\Users\\ana\\Music\\Nina Simone - Feeling Good.flac"_s);
   EXPECT_EQ(list.songs[3].title, u"track"_s);
   EXPECT_EQ(list.songs[3].durationMs, 12500);
+  EXPECT_EQ(only(u"a.m3u"_s, u"#EXTINF:1e300,Long\na.mp3\n"_s).songs[0].durationMs, 0);
   for (const ImportedSong& song : list.songs) EXPECT_EQ(song.source, ImportSource::file);
 }
 
@@ -169,7 +170,15 @@ INSTANTIATE_TEST_SUITE_P(Cells, TableDuration,
                                          DurationCase{u"240000"_s, false, 240000}, DurationCase{u"225,5"_s, false, 225500},
                                          DurationCase{u"-5"_s, false, 0}, DurationCase{u"long"_s, false, 0},
                                          DurationCase{u"3:-1"_s, false, 0}, DurationCase{u""_s, false, 0},
-                                         DurationCase{u"225"_s, true, 225}, DurationCase{u"\u0663:\u0664\u0665"_s, false, 0}));
+                                         DurationCase{u"225"_s, true, 225}, DurationCase{u"1e300"_s, false, 0}, DurationCase{u"\u0663:\u0664\u0665"_s, false, 0}));
+
+TEST(PlaylistTable, GuardedCellsReadBack) {
+  for (const QString& cell : {u"=HYPERLINK(\"x\")"_s, u"+1"_s, u"-2"_s, u"@me"_s, u"\tx"_s, u"\rx"_s, u"plain"_s, u"'quoted"_s}) {
+    EXPECT_EQ(readers::unguard(guardCell(cell)), cell) << cell.toStdString();
+    if (!cell.startsWith(u'p') && !cell.startsWith(u'\'')) EXPECT_TRUE(guardCell(cell).startsWith(u'\''));
+  }
+  EXPECT_EQ(guardCell(u""_s), u""_s);
+}
 
 TEST(PlaylistTable, Unguard) {
   EXPECT_EQ(readers::unguard(u"'=1+2"_s), u"=1+2"_s);
@@ -271,11 +280,12 @@ TEST(PlaylistOwnFormat, WrongShapesFallThrough) {
   EXPECT_TRUE(parseAll(u"l.pylopl"_s, u"{\"pylopl\":1,\"name\":3,\"songs\":[{\"title\":\"a\"}]}"_s).isEmpty());
   const ImportedPlaylist list =
       only(u"dir/My List.pylopl"_s, u"{\"pylopl\":1,\"name\":\" \",\"songs\":[{\"title\":\"a\",\"durationMs\":1.9,\"x\":1},"
-                                    u"{\"title\":\"\"},3,{\"title\":\"b\",\"durationMs\":\"9\"}]}"_s);
+                                    u"{\"title\":\"\"},3,{\"title\":\"b\",\"durationMs\":\"9\"},{\"title\":\"c\",\"durationMs\":1e300}]}"_s);
   EXPECT_EQ(list.name, u"My List"_s);
-  ASSERT_EQ(list.songs.size(), 2);
+  ASSERT_EQ(list.songs.size(), 3);
   EXPECT_EQ(list.songs[0].durationMs, 1);
   EXPECT_EQ(list.songs[1].durationMs, 0);
+  EXPECT_EQ(list.songs[2].durationMs, 0);
 }
 
 struct DecodeCase {
@@ -350,6 +360,22 @@ TEST(PlaylistParse, CutsOversizedTextAtALineEnd) {
   // Without a line end the text is cut at the cap itself.
   const ImportedPlaylist one = only(u"a.m3u"_s, QString(int(kMaxBytes) + 50, u'y'));
   EXPECT_EQ(one.songs.first().path->size(), kMaxBytes);
+}
+
+TEST(PlaylistParse, RandomBytesNeverBreakAReader) {
+  QRandomGenerator random(5);
+  for (const QString& name : {u"a.m3u"_s, u"a.csv"_s, u"a.tsv"_s, u"a.txt"_s, u"a.json"_s, u"a.pylopl"_s, u"a"_s}) {
+    for (int round = 0; round < 20; ++round) {
+      QByteArray bytes(4096, Qt::Uninitialized);
+      for (char& b : bytes) b = char(random.bounded(256));
+      // Some structure for the readers to trip over.
+      bytes.prepend(round % 2 ? "title;artist\n\"" : "{\"playlists\":[{\"items\":[");
+      for (const ImportedPlaylist& list : parseAll(name, decode(bytes, name, round % 3 == 0))) {
+        EXPECT_LE(list.songs.size(), ImportedPlaylist::kMaxSongs);
+        for (const ImportedSong& song : list.songs) EXPECT_FALSE(song.title.isEmpty());
+      }
+    }
+  }
 }
 
 TEST(PlaylistParse, UnknownKindsAndDamageNeverFail) {
