@@ -1,7 +1,6 @@
 #include "data/playlists/playlist_io.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -10,6 +9,7 @@
 
 #include "core/async/in_background.h"
 #include "data/playlists/playlist_readers.h"
+#include "domain/playlists/match_text.h"
 
 namespace pylo::PlaylistIo {
 
@@ -38,13 +38,7 @@ qint64 roundedMs(double value, double scale) {
   return qint64(ms);
 }
 
-QString baseName(const QString& fileName) {
-  const qsizetype cut = std::max(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\'));
-  QString name = fileName.mid(cut + 1);
-  const qsizetype dot = name.lastIndexOf(u'.');
-  if (dot > 0) name.truncate(dot);
-  return name;
-}
+QString baseName(const QString& fileName) { return matchtext::stem(fileName); }
 
 QStringList lines(const QString& text) {
   QStringList out;
@@ -108,10 +102,8 @@ std::optional<ImportedPlaylist> parseM3u(const QString& fileName, const QString&
 }
 
 std::optional<ImportedPlaylist> parseTxt(const QString& fileName, const QString& text) {
-  static const QRegularExpression number(uR"(^[0-9]{1,5}[.)][\p{Z}\t\n\x{0B}\f\r\x{85}]+)"_s,
-                                         QRegularExpression::UseUnicodePropertiesOption);
-  static const QRegularExpression separator(uR"([\p{Z}\t\n\x{0B}\f\r\x{85}][-\x{2013}\x{2014}][\p{Z}\t\n\x{0B}\f\r\x{85}])"_s,
-                                            QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression number = matchtext::pattern(uR"(^[0-9]{1,5}[.)]{ws}+)"_s);
+  static const QRegularExpression separator = matchtext::pattern(uR"({ws}[-\x{2013}\x{2014}]{ws})"_s);
   Collected collected;
   for (QString line : lines(text)) {
     if (line.startsWith(u'#')) continue;
