@@ -66,3 +66,16 @@ void BM_MatchRows(benchmark::State& state) {
 BENCHMARK(BM_MatchRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The indexes alone: the one linear pass over the library.
+void BM_BuildIndexes(benchmark::State& state) {
+  for (auto _ : state) {
+    const pylo::ImportMatcher matcher(library());
+    benchmark::DoNotOptimize(&matcher);
+  }
+}
+BENCHMARK(BM_BuildIndexes)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,17 +1,14 @@
 #include "domain/library/track_match.h"
 
-#include <QRegularExpression>
-
 #include "core/text/letter_case.h"
 #include "core/text/word_joiners.h"
 
 namespace pylo {
 
 QString normalizeForMatch(const QString& text) {
-  static const QRegularExpression spaces(QStringLiteral(R"(\s+)"), QRegularExpression::UseUnicodePropertiesOption);
-  QString out = standardLower(withoutWordJoiners(text).trimmed());
-  out.replace(spaces, QStringLiteral(" "));
-  return out;
+  // Trimmed, with every run of white space as one space; it runs for every song of a
+  // library when an import is matched.
+  return standardLower(withoutWordJoiners(text)).simplified();
 }
 
 TrackPtr matchLocalTrack(const TrackList& tracks, const QString& artist, qint64 durationMs, const QString& title) {

@@ -53,7 +53,7 @@ QString plain(const QString& text) { return standardLower(text.simplified()); }
 
 struct ImportMatcher::Indexes {
   QHash<QString, TrackPtr> byPath;
-  QHash<QString, TrackList> byFileName;
+  QHash<QString, TrackPtr> byFileName;  // none when several songs share the name
   QHash<QString, TrackPtr> byIsrc;
   QHash<QString, QList<Titled>> byTitle;
   QHash<QString, QList<Loose>> byLoose;
@@ -66,9 +66,17 @@ struct ImportMatcher::Indexes {
 
 ImportMatcher::ImportMatcher(const TrackList& tracks) {
   auto indexes = std::make_shared<Indexes>();
+  indexes->byPath.reserve(tracks.size());
+  indexes->byFileName.reserve(tracks.size());
+  indexes->byTitle.reserve(tracks.size());
+  indexes->byLoose.reserve(tracks.size());
   for (const TrackPtr& track : tracks) {
     if (!indexes->byPath.contains(track->ref)) indexes->byPath.insert(track->ref, track);
-    indexes->byFileName[matchtext::lastSegment(track->ref)].append(track);
+    const QString fileName = matchtext::lastSegment(track->ref);
+    if (const auto named = indexes->byFileName.find(fileName); named == indexes->byFileName.end())
+      indexes->byFileName.insert(fileName, track);
+    else
+      *named = nullptr;
     const QString isrc = normalizeIsrc(track->isrc);
     if (!isrc.isEmpty() && !indexes->byIsrc.contains(isrc)) indexes->byIsrc.insert(isrc, track);
     const QString titleKey = normalizeForMatch(track->title);
@@ -146,9 +154,8 @@ ImportMatch ImportMatcher::Indexes::byLooseKey(const ImportedSong& row, const QL
 ImportMatch ImportMatcher::Indexes::rate(const ImportedSong& row) const {
   if (row.path && !row.path->isEmpty()) {
     if (const TrackPtr track = byPath.value(*row.path)) return sure(track, MatchReason::path);
-    const auto named = byFileName.constFind(matchtext::lastSegment(*row.path));
-    if (named != byFileName.constEnd() && named->size() == 1 && rowAgrees(row, *named->first()))
-      return sure(named->first(), MatchReason::path);
+    const TrackPtr named = byFileName.value(matchtext::lastSegment(*row.path));
+    if (named && rowAgrees(row, *named)) return sure(named, MatchReason::path);
   }
   if (const QString isrc = normalizeIsrc(row.isrc); !isrc.isEmpty()) {
     if (const TrackPtr track = byIsrc.value(isrc)) return sure(track, MatchReason::isrc);
@@ -179,7 +186,7 @@ ImportMatch ImportMatcher::match(const ImportedSong& row) const {
 
 ImportPlan planImport(const ImportedPlaylist& playlist, const TrackList& tracks) {
   const ImportMatcher matcher(tracks);
-  const PlaylistMatcher byName(tracks);
+  const PlaylistMatcher byName = PlaylistMatcher::byNameOnly(tracks);
   ImportPlan plan;
   plan.ids.reserve(playlist.songs.size());
   for (const ImportedSong& row : playlist.songs) {
@@ -214,16 +221,29 @@ ImportPlan planImport(const ImportedPlaylist& playlist, const TrackList& tracks)
 }
 
 PlaylistMatcher::PlaylistMatcher(const TrackList& tracks) {
+  byPath_.reserve(tracks.size());
+  byFileName_.reserve(tracks.size());
   for (const TrackPtr& track : tracks) {
     if (!byPath_.contains(track->ref)) byPath_.insert(track->ref, track);
     const QString fileName = matchtext::lastSegment(track->ref);
     if (!byFileName_.contains(fileName)) byFileName_.insert(fileName, track);
-    byTitle_[plain(track->title)].append(track);
   }
+  indexTitles(tracks);
+}
+
+PlaylistMatcher PlaylistMatcher::byNameOnly(const TrackList& tracks) {
+  PlaylistMatcher matcher;
+  matcher.indexTitles(tracks);
+  return matcher;
+}
+
+void PlaylistMatcher::indexTitles(const TrackList& tracks) {
+  byTitle_.reserve(tracks.size());
+  for (const TrackPtr& track : tracks) byTitle_[plain(track->title)].append(track);
 }
 
 TrackPtr PlaylistMatcher::match(const ImportedSong& row) const {
-  if (row.path) {
+  if (row.path && !row.path->isEmpty()) {
     if (const TrackPtr track = byPath_.value(*row.path)) return track;
     if (const TrackPtr track = byFileName_.value(matchtext::lastSegment(*row.path))) return track;
   }

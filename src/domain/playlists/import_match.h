@@ -58,6 +58,8 @@ ImportPlan planImport(const ImportedPlaylist& playlist, const TrackList& tracks)
 class PlaylistMatcher {
  public:
   explicit PlaylistMatcher(const TrackList& tracks);
+  // Only the plain-title index, for callers that ask matchByName alone.
+  static PlaylistMatcher byNameOnly(const TrackList& tracks);
 
   TrackPtr match(const ImportedSong& row) const;
   TrackPtr matchByName(const ImportedSong& row) const;
@@ -66,6 +68,9 @@ class PlaylistMatcher {
   QHash<QString, TrackPtr> byPath_;
   QHash<QString, TrackPtr> byFileName_;
   QHash<QString, TrackList> byTitle_;
+
+  PlaylistMatcher() = default;
+  void indexTitles(const TrackList& tracks);
 };
 
 // Title and artist in their strict normal form, joined.

@@ -72,34 +72,49 @@ bool isLetterOrNumber(char32_t code) {
 QString fold(const QString& lowered) {
   const auto& table = foldTable();
   QString mapped;
-  mapped.reserve(lowered.size());
+  mapped.reserve(lowered.size() + 8);
   for (QChar c : lowered) {
-    const auto it = table.constFind(c.unicode());
+    const auto it = c.unicode() < 0x80 && c.unicode() != u'&' && c.unicode() != u'+' && c.unicode() != u'\'' &&
+                            c.unicode() != u'`' && c.unicode() != u'"'
+                        ? table.constEnd()
+                        : table.constFind(c.unicode());
     if (it == table.constEnd()) mapped.append(c);
     else mapped.append(*it);
   }
-  // Runs of anything but letters and numbers become one space.
-  QString spaced;
-  spaced.reserve(mapped.size());
-  bool gap = false;
-  for (qsizetype i = 0; i < mapped.size(); ++i) {
-    char32_t code = mapped[i].unicode();
-    const bool pair = mapped[i].isHighSurrogate() && i + 1 < mapped.size() && mapped[i + 1].isLowSurrogate();
-    if (pair) code = QChar::surrogateToUcs4(mapped[i], mapped[i + 1]);
-    if (isLetterOrNumber(code)) {
-      if (gap && !spaced.isEmpty()) spaced.append(u' ');
-      gap = false;
-      spaced.append(mapped[i]);
-      if (pair) spaced.append(mapped[i + 1]);
-    } else {
-      gap = true;
+  // Runs of anything but letters and numbers become one space; the words for "and" become and.
+  static const QString und = u"und"_s, ve = u"ve"_s, cyrillicAnd = u"\u0438"_s, andWord = u"and"_s;
+  QString out;
+  out.reserve(mapped.size());
+  const QChar* data = mapped.constData();
+  const qsizetype size = mapped.size();
+  qsizetype i = 0;
+  while (i < size) {
+    qsizetype start = i;
+    while (i < size) {
+      const bool pair = data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate();
+      const char32_t code = pair ? QChar::surrogateToUcs4(data[i], data[i + 1]) : data[i].unicode();
+      const bool ascii = code < 0x80;
+      const bool wordChar = ascii ? ((code | 0x20) >= u'a' && (code | 0x20) <= u'z') || (code >= u'0' && code <= u'9')
+                                  : isLetterOrNumber(code);
+      if (!wordChar) break;
+      i += pair ? 2 : 1;
     }
-    if (pair) ++i;
+    if (i > start) {
+      const QStringView word(data + start, i - start);
+      if (!out.isEmpty()) out.append(u' ');
+      if (word == und || word == ve || word == cyrillicAnd) out.append(andWord);
+      else out.append(word);
+    }
+    // Skip the run of other characters.
+    while (i < size) {
+      const bool pair = data[i].isHighSurrogate() && i + 1 < size && data[i + 1].isLowSurrogate();
+      const char32_t code = pair ? QChar::surrogateToUcs4(data[i], data[i + 1]) : data[i].unicode();
+      if (isLetterOrNumber(code)) break;
+      i += pair ? 2 : 1;
+    }
+    start = i;
   }
-  QStringList words = spaced.split(u' ', Qt::SkipEmptyParts);
-  for (QString& word : words)
-    if (word == u"und"_s || word == u"ve"_s || word == u"\u0438"_s) word = u"and"_s;
-  return words.join(u' ');
+  return out;
 }
 
 namespace {
@@ -179,7 +194,8 @@ LooseParts looseParts(const QString& title, const QString& artist) {
   const QString lowered = lower(title);
   QString text;
   qsizetype from = 0;
-  for (auto it = bracket.globalMatch(lowered); it.hasNext();) {
+  const bool bracketed = lowered.contains(u'(') || lowered.contains(u'[') || lowered.contains(u'{');
+  for (auto it = bracketed ? bracket.globalMatch(lowered) : QRegularExpressionMatchIterator(); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     text += QStringView(lowered).mid(from, m.capturedStart() - from);
     const QString inner = m.captured(1);
@@ -190,10 +206,14 @@ LooseParts looseParts(const QString& title, const QString& artist) {
   if (const QRegularExpressionMatch m = dash.match(text); m.hasMatch()) {
     if (!keepSegment(text.mid(m.capturedEnd()), out.version)) text.truncate(m.capturedStart());
   }
-  if (const QRegularExpressionMatch m = featuring.match(text); m.hasMatch()) text.truncate(m.capturedStart());
+  const bool featured = text.contains(u"ft"_s) || text.contains(u"feat"_s);
+  if (const QRegularExpressionMatch m = featured ? featuring.match(text) : QRegularExpressionMatch(); m.hasMatch())
+    text.truncate(m.capturedStart());
 
   QString who = lower(artist);
-  if (const QRegularExpressionMatch m = topic.match(who); m.hasMatch()) who.truncate(m.capturedStart());
+  const bool topical = who.contains(u"topic"_s);
+  if (const QRegularExpressionMatch m = topical ? topic.match(who) : QRegularExpressionMatch(); m.hasMatch())
+    who.truncate(m.capturedStart());
   if (const QRegularExpressionMatch m = artistCut.match(who); m.hasMatch() && m.capturedStart() > 0)
     who.truncate(m.capturedStart());
 
