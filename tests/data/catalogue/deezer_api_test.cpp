@@ -1,0 +1,238 @@
+#include "data/catalogue/deezer_api.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+
+#include <boost/json/parse.hpp>
+
+#include "support/async.h"
+#include "support/fake_http_server.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::FakeHttpServer;
+using test::HttpRequest;
+using test::HttpResponse;
+
+QByteArray trackJson(int id, bool preview = true) {
+  return "{\"id\":" + QByteArray::number(id) + ",\"title\":\"Song " + QByteArray::number(id) +
+         "\",\"duration\":215,\"preview\":\"" + (preview ? "https://cdn.example/p" + QByteArray::number(id) + ".mp3" : "") +
+         "\",\"artist\":{\"id\":7,\"name\":\"Band\"},\"album\":{\"id\":9,\"title\":\"LP\",\"cover_big\":\"b\",\"cover_xl\":\"x\"}}";
+}
+
+QByteArray tracksJson(int from, int count) {
+  QByteArray list;
+  for (int i = 0; i < count; ++i) list += (i ? "," : "") + trackJson(from + i);
+  return "{\"data\":[" + list + "]}";
+}
+
+int queryInt(const HttpRequest& request, const char* key) {
+  return QUrlQuery(QUrl(QString::fromLatin1(request.path)).query()).queryItemValue(QString::fromLatin1(key)).toInt();
+}
+
+DeezerApi::Options at(const FakeHttpServer& server) {
+  DeezerApi::Options options;
+  options.addresses.api = server.baseUrl();
+  options.pageGap = std::chrono::milliseconds(0);
+  return options;
+}
+
+// A playlist of `total` tracks, its first answer carrying `firstPage` of them.
+HttpResponse playlistServer(const HttpRequest& request, int total, int firstPage, bool announce = true) {
+  if (request.path == "/playlist/5") {
+    const QByteArray count = announce ? ",\"nb_tracks\":" + QByteArray::number(total) : "";
+    return {200, "application/json",
+            "{\"id\":5,\"title\":\"Mix\",\"checksum\":\"c\"" + count + ",\"tracks\":" + tracksJson(1, firstPage) + "}"};
+  }
+  if (request.path.startsWith("/playlist/5/tracks")) {
+    const int index = queryInt(request, "index");
+    return {200, "application/json", tracksJson(index + 1, std::clamp(total - index, 0, 100))};
+  }
+  return {404, "text/plain", "no"};
+}
+
+TEST(DeezerTrack, ReadsApiObjects) {
+  boost::system::error_code error;
+  const auto track = DeezerTrack::fromJson(boost::json::parse(trackJson(3).toStdString(), error));
+  ASSERT_TRUE(track);
+  EXPECT_EQ(track->id, 3);
+  EXPECT_EQ(track->artist, u"Band"_s);
+  EXPECT_EQ(track->album, u"LP"_s);
+  EXPECT_EQ(track->art, u"x"_s) << "the largest cover";
+  EXPECT_EQ(track->durationMs, 215000);
+  EXPECT_EQ(track->albumId, 9);
+  EXPECT_FALSE(DeezerTrack::fromJson(boost::json::parse(R"({"id":0,"title":"x"})", error)));
+  EXPECT_FALSE(DeezerTrack::fromJson(boost::json::parse(R"({"id":4,"title":""})", error)));
+  const auto bare = DeezerTrack::fromJson(boost::json::parse(R"({"id":4,"title":"t"})", error), u"Alb"_s, u"art"_s);
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->album, u"Alb"_s);
+  EXPECT_EQ(bare->art, u"art"_s);
+  EXPECT_EQ(bare->durationMs, 0);
+}
+
+TEST(DeezerApi, ReadsAPlaylistPageByPage) {
+  FakeHttpServer server([](const HttpRequest& r) { return playlistServer(r, 250, 25); });
+  DeezerApi api(at(server));
+  const DeezerPlaylistRead read = test::await(api.readPlaylist(5));
+  EXPECT_FALSE(read.failure);
+  EXPECT_EQ(read.title, u"Mix"_s);
+  EXPECT_EQ(read.trackCount, 250);
+  ASSERT_EQ(read.tracks.size(), 250);
+  EXPECT_EQ(read.tracks.back().id, 250);
+  ASSERT_EQ(server.requests().size(), 4);
+  EXPECT_EQ(server.requests()[1].path, "/playlist/5/tracks?index=25&limit=100");
+  EXPECT_EQ(server.requests()[3].path, "/playlist/5/tracks?index=225&limit=100");
+}
+
+TEST(DeezerApi, StopsAtTenThousandTracks) {
+  FakeHttpServer server([](const HttpRequest& r) { return playlistServer(r, 10250, 100); });
+  DeezerApi api(at(server));
+  const DeezerPlaylistRead read = test::await(api.readPlaylist(5));
+  EXPECT_EQ(read.tracks.size(), 10000);
+  EXPECT_EQ(read.trackCount, 10250);
+}
+
+TEST(DeezerApi, WithoutAnnouncedCountReadsNoFurtherPage) {
+  FakeHttpServer server([](const HttpRequest& r) { return playlistServer(r, 300, 25, false); });
+  DeezerApi api(at(server));
+  const DeezerPlaylistRead read = test::await(api.readPlaylist(5));
+  EXPECT_EQ(read.tracks.size(), 25);
+  EXPECT_EQ(read.trackCount, 25);
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(DeezerApi, AFailingLaterPageKeepsWhatWasRead) {
+  FakeHttpServer server([](const HttpRequest& r) {
+    if (r.path.contains("index=125")) return HttpResponse{503, "text/plain", "down"};
+    return playlistServer(r, 400, 25);
+  });
+  DeezerApi api(at(server));
+  const DeezerPlaylistRead read = test::await(api.readPlaylist(5));
+  EXPECT_FALSE(read.failure);
+  EXPECT_EQ(read.tracks.size(), 125);
+}
+
+struct FailureCase {
+  std::string name;
+  HttpResponse response;
+  std::optional<DeezerFailure> expected;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class DeezerApiFailures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(DeezerApiFailures, FirstAnswerClassified) {
+  FakeHttpServer server([](const HttpRequest&) { return GetParam().response; });
+  DeezerApi::Options options = at(server);
+  options.requestLimit = std::chrono::milliseconds(300);
+  DeezerApi api(options);
+  const DeezerPlaylistRead read = test::await(api.readPlaylist(5));
+  EXPECT_EQ(read.failure, GetParam().expected);
+  EXPECT_TRUE(read.tracks.isEmpty());
+  const DeezerPlaylistRead album = test::await(api.readAlbum(5));
+  EXPECT_EQ(album.failure, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeezerApiFailures,
+    ::testing::Values(
+        FailureCase{"NotFound", {404, "text/plain", "no"}, DeezerFailure::notFound},
+        FailureCase{"Busy", {429, "text/plain", "slow down"}, DeezerFailure::busy},
+        FailureCase{"ServerError", {500, "text/plain", "oops"}, DeezerFailure::unreachable},
+        FailureCase{"Unavailable", {503, "text/plain", "oops"}, DeezerFailure::unreachable},
+        FailureCase{"Malformed", {200, "application/json", "{\"title\": "}, DeezerFailure::unreachable},
+        FailureCase{"NotAnObject", {200, "application/json", "[1,2]"}, DeezerFailure::notFound},
+        FailureCase{"ApiNotFound", {200, "application/json", R"({"error":{"code":800}})"}, DeezerFailure::notFound},
+        FailureCase{"ApiBusy", {200, "application/json", R"({"error":{"code":4}})"}, DeezerFailure::busy},
+        FailureCase{"ApiOther", {200, "application/json", R"({"error":{"code":100}})"}, DeezerFailure::unreachable},
+        FailureCase{"Slow", {200, "application/json", R"({"title":"late"})", {}, 3000}, DeezerFailure::unreachable}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DeezerApi, ReadsAnAlbumWithItsTitleAndCoverOnEveryTrack) {
+  FakeHttpServer server([](const HttpRequest&) {
+    return HttpResponse{200, "application/json; charset=utf-8",
+                        R"({"id":9,"title":"Café","cover_xl":"big","tracks":{"data":[{"id":1,"title":"a"},{"id":2,"title":"b"},{"id":0}]}})"};
+  });
+  DeezerApi api(at(server));
+  const DeezerPlaylistRead read = test::await(api.readAlbum(9));
+  EXPECT_EQ(read.title, u"Café"_s);
+  ASSERT_EQ(read.tracks.size(), 2);
+  EXPECT_EQ(read.trackCount, 2) << "no announced count: the tracks read";
+  EXPECT_EQ(read.tracks[1].album, u"Café"_s);
+  EXPECT_EQ(read.tracks[1].art, u"big"_s);
+  EXPECT_EQ(server.requests()[0].path, "/album/9");
+}
+
+TEST(DeezerApi, SearchTellsFailureFromEmpty) {
+  FakeHttpServer server([](const HttpRequest& r) {
+    if (r.path.contains("fail")) return HttpResponse{500, "text/plain", ""};
+    if (r.path.contains("none")) return HttpResponse{200, "application/json", "{}"};
+    return HttpResponse{200, "application/json", tracksJson(1, 2)};
+  });
+  DeezerApi api(at(server));
+  EXPECT_FALSE(test::await(api.searchTracks(u"fail"_s)));
+  const auto none = test::await(api.searchTracks(u"none"_s));
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->isEmpty());
+  const auto found = test::await(api.searchTracks(u"artist:\"A b\" track:\"Ç&d\""_s, 5));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->size(), 2);
+  EXPECT_EQ(server.requests().back().path, "/search?limit=5&q=artist%3A%22A+b%22+track%3A%22%C3%87%26d%22");
+}
+
+struct ShortCase {
+  std::string name;
+  HttpResponse response;
+  bool reached;
+  std::optional<QString> to;
+};
+
+void PrintTo(const ShortCase& c, std::ostream* out) { *out << c.name; }
+
+class DeezerShortLinks : public ::testing::TestWithParam<ShortCase> {};
+
+TEST_P(DeezerShortLinks, FollowsOneRedirectToTheSite) {
+  FakeHttpServer server([](const HttpRequest&) { return GetParam().response; });
+  DeezerApi api(at(server));
+  const ShortLinkResult result = test::await(api.resolveShortLink(server.baseUrl().resolved(QUrl(u"/s/abc"_s))));
+  EXPECT_EQ(result.reached, GetParam().reached);
+  EXPECT_EQ(result.to, GetParam().to ? std::optional<QUrl>(QUrl(*GetParam().to)) : std::nullopt);
+  EXPECT_EQ(server.requests().size(), 1) << "redirects are not followed";
+}
+
+HttpResponse redirect(const QByteArray& to) { return {301, "text/html", "moved", {{"Location", to}}}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeezerShortLinks,
+    ::testing::Values(
+        ShortCase{"ToSite", redirect("https://www.deezer.com/fr/playlist/42?utm=x"), true,
+                  u"https://www.deezer.com/fr/playlist/42?utm=x"_s},
+        ShortCase{"ToBareSite", redirect("https://deezer.com/album/7"), true, u"https://deezer.com/album/7"_s},
+        ShortCase{"PlainHttp", redirect("http://www.deezer.com/playlist/42"), true, std::nullopt},
+        ShortCase{"OtherHost", redirect("https://link.deezer.com/s/other"), true, std::nullopt},
+        ShortCase{"Relative", redirect("/s/again"), true, std::nullopt},
+        ShortCase{"NotARedirect", {200, "text/html", "page"}, true, std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DeezerApi, UnreachableShortLinkAndClosedClient) {
+  QUrl gone;
+  {
+    FakeHttpServer server;
+    gone = server.baseUrl().resolved(QUrl(u"/s/abc"_s));
+  }
+  DeezerApi api;
+  EXPECT_FALSE(test::await(api.resolveShortLink(gone)).reached);
+
+  FakeHttpServer server([](const HttpRequest&) { return HttpResponse{200, "application/json", tracksJson(1, 1)}; });
+  DeezerApi closing(at(server));
+  closing.close();
+  EXPECT_FALSE(test::await(closing.searchTracks(u"x"_s)));
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+}  // namespace
+}  // namespace pylo
