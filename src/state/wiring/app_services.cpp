@@ -19,6 +19,7 @@
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/music_folders_wiring.h"
+#include "state/wiring/resolver_wiring.h"
 #include "state/wiring/sources_wiring.h"
 #include "state/library/like_rehoming.h"
 
@@ -168,6 +169,7 @@ QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
   wirePlaylists(*build.stores, *build.settingsStore, build.supportFolder());
+  wirePlaylistResolver(*build.stores);
   co_return;
 }
 

@@ -90,6 +90,7 @@ class AppServices : public QObject {
   ListenerStores& stores() const { return *stores_; }
   PlayerController& player() const { return *playback_->player; }
   PlaylistsController& playlists() const { return *stores_->playlists; }
+  PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   PyloAudioHandler& audioHandler() const { return *playback_->handler; }
   // None until the late members are set.
   PlaybackStateStore* playbackState() const { return playbackState_; }

@@ -12,6 +12,7 @@
 #include "state/library/song_marks_controller.h"
 #include "state/library/tags_controller.h"
 #include "state/library/track_memory.h"
+#include "state/playlists/playlist_resolver.h"
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
 
@@ -47,6 +48,8 @@ struct ListenerStores {
   std::unique_ptr<PlaylistStore> playlistStore;
   // Made by `wirePlaylists`, once the settings store exists.
   std::unique_ptr<PlaylistsController> playlists;
+  // Made by `wirePlaylistResolver`, after the playlists controller.
+  std::unique_ptr<PlaylistResolver> playlistResolver;
   // The radio favourites; none until the radio controller is built, and while there is none
   // station likes stay among the liked songs.
   RadioFavourites* radio = nullptr;
