@@ -90,6 +90,7 @@ QCoro::Task<LinkFetch> LinkImporter::fetch(PlaylistLink link) {
 }
 
 QCoro::Task<LinkFetch> LinkImporter::fromDeezer(PlaylistLink link) {
+  if (!readers_.deezer) co_return failed(LinkProblem::deezerUnreachable);
   DeezerApi& api = *readers_.deezer;
   if (link.kind == LinkKind::shortLink) {
     const ShortLinkResult resolved = co_await api.resolveShortLink(link.shortUri.value_or(QUrl()));
