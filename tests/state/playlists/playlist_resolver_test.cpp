@@ -233,8 +233,8 @@ TEST_F(ResolverTest, AMatchForAPlaceholderRemovedWhileItWaitsIsDropped) {
   auto task = looking();
   test::settle();
   ASSERT_EQ(laneTimers.pending(), 1) << "waiting to ask again";
-  playlists.remove(id);
-  ASSERT_FALSE(playlists.missingFor(key));
+  playlists.fillPlaceholders({{key, u"local|/music/a.flac"_s}});
+  EXPECT_FALSE(playlists.missingFor(key)) << "the song arrived in the library meanwhile";
   catalogue.failing.clear();
   laneTimers.fireNext();
   test::settle();
@@ -277,6 +277,21 @@ TEST_F(ResolverTest, FillRunsThreeLanesThatRestAfterEverySong) {
   EXPECT_TRUE(finished);
   EXPECT_EQ(resolver.total(), 0);
   EXPECT_EQ(active, (QList<std::optional<qint64>>{id, std::nullopt}));
+}
+
+TEST_F(ResolverTest, APlaceholderFilledDuringTheRunCountsAsDoneWithoutASearch) {
+  const qint64 id = playlistOf(4);
+  const QString last = playlists.placeholdersIn(id).value(3);
+  bool finished = false;
+  auto task = runFill(resolver, id, finished);
+  test::settle();
+  playlists.fillPlaceholders({{last, u"local|/music/b.flac"_s}});
+  const int asked = int(catalogue.asked.size());
+  restAll();
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(resolver.done(), 4);
+  EXPECT_EQ(resolver.found(), 3);
+  EXPECT_EQ(catalogue.asked.size(), asked) << "nothing asked for the filled one";
 }
 
 TEST_F(ResolverTest, CancelStopsAfterTheSongsInHand) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 
@@ -12,7 +14,8 @@ TEST(ResolverWiring, TheResolverStandsIdleOverThePlaylists) {
   Preferences prefs;
   SettingsStore settings(prefs);
   const auto stores = ListenerStores::wire(prefs);
-  wirePlaylists(*stores, settings);
+  QTemporaryDir support;
+  wirePlaylists(*stores, settings, support.path());
   wirePlaylistResolver(*stores);
   ASSERT_TRUE(stores->playlistResolver);
   const PlaylistResolver& resolver = *stores->playlistResolver;
