@@ -97,6 +97,7 @@ class DeezerApi {
   // Ends the HTTP client's connections; requests after it fail as unreachable.
   void close();
 
+ private:
   // An answer as it came: no status when none came.
   struct Answer {
     int status = 0;
@@ -104,8 +105,6 @@ class DeezerApi {
     QByteArray location;
     QString error;
   };
-
- private:
   struct Fetched {
     std::optional<DeezerFailure> failure;
     std::optional<boost::json::value> json;
