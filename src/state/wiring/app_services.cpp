@@ -21,6 +21,7 @@
 #include "state/wiring/music_folders_wiring.h"
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/sources_wiring.h"
+#include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
 
 namespace pylo {
@@ -45,6 +46,8 @@ MediaSourceRegistry& AppServices::sources() const { return *sources_->registry; 
 MediaOps& AppServices::mediaOps() const { return *sources_->mediaOps; }
 
 LibraryController& AppServices::library() const { return *libraryWiring_->library; }
+
+SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryWiring_->smartPlaylists; }
 
 QList<WiringStep> AppServices::wiringSteps() {
   return {
@@ -191,6 +194,7 @@ QCoro::Task<> AppServices::makeMusicFolders(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
   wireListenerAnswers(*build.library->library, *build.stores);
+  wireSmartPlaylists(*build.library, *build.stores, *build.inputs.preferences);
   if (build.musicFolders) wireMusicFolders(*build.musicFolders, *build.library->library);
   co_return;
 }

@@ -33,6 +33,7 @@ class MusicFoldersController;
 class NavController;
 class SettingsController;
 class SettingsStore;
+class SmartPlaylistsController;
 class SystemAccentSource;
 struct LibraryWiring;
 struct SourcesWiring;
@@ -91,6 +92,7 @@ class AppServices : public QObject {
   PlayerController& player() const { return *playback_->player; }
   PlaylistsController& playlists() const { return *stores_->playlists; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
+  SmartPlaylistsController& smartPlaylists() const;
   PyloAudioHandler& audioHandler() const { return *playback_->handler; }
   // None until the late members are set.
   PlaybackStateStore* playbackState() const { return playbackState_; }

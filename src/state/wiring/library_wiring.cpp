@@ -5,6 +5,7 @@
 #include "data/library/local_media_source.h"
 #include "state/library/library_controller.h"
 #include "state/library/recent_search_store.h"
+#include "state/playlists/smart_playlists_controller.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/sources_wiring.h"
 
@@ -34,6 +35,38 @@ void wireListenerAnswers(LibraryController& library, ListenerStores& stores) {
   library.noteFor = [&marks](const QString& id) { return marks.noteFor(id); };
   QObject::connect(&tags, &TagsController::changed, &library, [&library] { library.noteTagsChanged(); });
   QObject::connect(&marks, &SongMarksController::changed, &library, [&library] { library.noteExternalChange(); });
+}
+
+}  // namespace pylo
+
+namespace pylo {
+
+void wireSmartPlaylists(LibraryWiring& wiring, ListenerStores& stores, Preferences& preferences) {
+  LibraryController& library = *wiring.library;
+  SongMarksController& marks = *stores.songMarks;
+  TagsController& tags = *stores.tags;
+  FavoritesController& favorites = *stores.favorites;
+  const LibraryWiring::ListeningFacts& listening = wiring.listening;
+  auto provider = [&library, &marks, &tags, &favorites, &listening] {
+    SmartContext context;
+    context.now = QDateTime::currentDateTime();
+    if (listening.plays) context.plays = listening.plays();
+    if (listening.skips) context.skips = listening.skips();
+    if (listening.lastPlayed) context.lastPlayed = listening.lastPlayed();
+    for (const TrackPtr& track : library.tracks())
+      if (const std::optional<int> stars = marks.starsFor(track->id)) context.ratings.insert(track->id, *stars);
+    const QStringList liked = favorites.idsNewestFirst();
+    context.liked = QSet<QString>(liked.begin(), liked.end());
+    const QStringList neverPlay = marks.neverPlayIds();
+    context.neverPlay = QSet<QString>(neverPlay.begin(), neverPlay.end());
+    context.trackTags = tags.trackTags();
+    const QStringList genres = TagsController::genres();
+    context.genres = QSet<QString>(genres.begin(), genres.end());
+    context.hipHopWord = TagsController::current(QStringLiteral("hip-hop"));
+    return context;
+  };
+  wiring.smartStore = std::make_unique<SmartPlaylistStore>(preferences);
+  wiring.smartPlaylists = std::make_unique<SmartPlaylistsController>(*wiring.smartStore, std::move(provider));
 }
 
 }  // namespace pylo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+#include <functional>
 #include <memory>
 
 namespace pylo {
@@ -9,6 +12,8 @@ class LibraryController;
 class Preferences;
 class RecentSearchStore;
 class SettingsStore;
+class SmartPlaylistStore;
+class SmartPlaylistsController;
 struct ListenerStores;
 struct SourcesWiring;
 
@@ -16,8 +21,21 @@ struct SourcesWiring;
 // song marks, the lyrics, the listen log, tag filling and the smart playlists are filled by
 // the units that make those controllers, in their places.
 struct LibraryWiring {
+  // What the smart playlists read of the listening log and the statistics; each none until
+  // those exist, and none reads as no plays, skips or listening days.
+  struct ListeningFacts {
+    std::function<QHash<QString, int>()> plays;
+    std::function<QHash<QString, int>()> skips;
+    // The start of the latest day with listening time per track, in milliseconds.
+    std::function<QHash<QString, qint64>()> lastPlayed;
+  };
+
   std::unique_ptr<RecentSearchStore> recentSearches;
   std::unique_ptr<LibraryController> library;
+  ListeningFacts listening;
+  std::unique_ptr<SmartPlaylistStore> smartStore;
+  // Made by `wireSmartPlaylists`, once the listener's stores exist.
+  std::unique_ptr<SmartPlaylistsController> smartPlaylists;
 
   ~LibraryWiring();
 
@@ -28,5 +46,9 @@ struct LibraryWiring {
 // The library's answers from the listener's own marks: tags, stars, notes and never-play
 // songs; a tag change makes the library's views stale, a mark change its sorts and searches.
 void wireListenerAnswers(LibraryController& library, ListenerStores& stores);
+
+// The smart playlists over their store, each evaluation given the facts of its moment: the
+// library's ratings, likes, never-play marks, tags and genre words, and the listening facts.
+void wireSmartPlaylists(LibraryWiring& wiring, ListenerStores& stores, Preferences& preferences);
 
 }  // namespace pylo
