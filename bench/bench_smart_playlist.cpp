@@ -25,7 +25,7 @@ pylo::SmartContext context() {
   facts.now = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000LL);
   const QStringList genres{u"Pop"_qs, u"Rock"_qs, u"Jazz"_qs, u"Electronic"_qs, u"Hip-hop"_qs,
                            u"Classical"_qs, u"Ambient"_qs, u"Folk"_qs, u"Indie"_qs, u"R&B"_qs};
-  facts.genres = QSet<QString>(genres.begin(), genres.end());
+  for (const QString& genre : genres) facts.genres.insert(genre);
   QRandomGenerator random(11);
   for (const pylo::TrackPtr& song : library()) {
     if (random.bounded(10) == 0) facts.liked.insert(song->id);
@@ -53,8 +53,8 @@ void evaluate(benchmark::State& state, const pylo::SmartPlaylist& playlist) {
   state.SetItemsProcessed(state.iterations() * kSongs);
 }
 
-// Every song passes the first rule's test, most reach the third: the text tests and the sort
-// of the many that are kept are the cost.
+// The hard case: most songs pass all three rules, and the two thirds of the library that are
+// kept are sorted by title.
 void BM_SmartThreeRulesMatchAll(benchmark::State& state) {
   evaluate(state, {1, u"Long ones, not rock, played"_qs,
                    {SmartRule{SmartField::duration, SmartOp::atLeast, u"90"_qs},
@@ -63,7 +63,7 @@ void BM_SmartThreeRulesMatchAll(benchmark::State& state) {
                    true, SmartSort::title});
 }
 
-// Any of three rules, a date among them, sorted by plays and capped.
+// The usual case: any of three rules, a date among them, sorted by plays and capped.
 void BM_SmartThreeRulesMatchAny(benchmark::State& state) {
   evaluate(state, {2, u"Heavy or loved"_qs,
                    {SmartRule{SmartField::lastPlayed, SmartOp::inLastDays, u"30"_qs},

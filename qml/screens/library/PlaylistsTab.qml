@@ -5,7 +5,8 @@ import Pylo
 import Pylo.Ui
 
 // The library's playlists tab: what the user has filed. `screen` is the library screen, which
-// hosts the selection bar and its menu. Until playlists exist it lists the liked songs alone.
+// hosts the selection bar and its menu. The buttons to make and import a playlist, the liked
+// songs, the smart playlists, the playlists outside folders, then each folder.
 Item {
     id: root
     objectName: "playlistsTab"
@@ -19,6 +20,14 @@ Item {
 
     PlaylistsView { id: view }
 
+    function newPlaylist() {
+        KitDialogs.showCreatePlaylistPrompt(function(name) {
+            if (name === undefined || !root.tab || !root.visible) return
+            const id = root.tab.createPlaylist(name)
+            if (root.nav) root.nav.openPlaylist(id)
+        })
+    }
+
     Flickable {
         id: list
         objectName: "playlistsList"
@@ -31,6 +40,49 @@ Item {
             id: column
             width: list.width
             topPadding: 16
+
+            ButtonPair {
+                objectName: "playlistsCreate"
+                x: 24
+                width: column.width - 48
+                labels: [newButton.label, importButton.label]
+                TextButton {
+                    id: newButton
+                    objectName: "playlistsNew"
+                    expand: true
+                    radius: PyloRadius.tile
+                    label: (KitTexts.revision, KitTexts.text("libNewPlaylist"))
+                    inkColor: PyloContext.accentText
+                    fillColor: root.paint.ops.wash(PyloContext.accent, 0.06)
+                    onTapped: root.newPlaylist()
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: PyloRadius.tile
+                        color: "transparent"
+                        border.width: 1.5
+                        border.color: Qt.rgba(PyloContext.accent.r, PyloContext.accent.g, PyloContext.accent.b, 0.55)
+                    }
+                }
+                TextButton {
+                    id: importButton
+                    objectName: "playlistsImport"
+                    expand: true
+                    radius: PyloRadius.tile
+                    label: (KitTexts.revision, KitTexts.text("libImportPlaylist"))
+                    inkColor: root.paint.secondary
+                    fillColor: "transparent"
+                    onTapped: PlaylistSheets.startPlaylistImport(importButton)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: PyloRadius.tile
+                        color: "transparent"
+                        border.width: 1.5
+                        border.color: Qt.rgba(root.paint.text.r, root.paint.text.g, root.paint.text.b, 0.35)
+                    }
+                }
+            }
+
+            Item { width: 1; height: 8 }
 
             Pressable {
                 id: liked
@@ -94,6 +146,136 @@ Item {
                         tint: root.paint.tertiary
                         rotation: LayoutMirroring.enabled ? 180 : 0
                     }
+                }
+            }
+
+            Repeater {
+                objectName: "playlistsRows"
+                model: root.tab ? root.tab.rows : []
+                delegate: Loader {
+                    required property var modelData
+                    required property int index
+                    width: column.width
+                    sourceComponent: modelData.kind === "smart" ? smartRow
+                                   : modelData.kind === "newSmart" ? newSmartRow
+                                   : modelData.kind === "folder" ? folderRow : playlistRow
+                    onLoaded: {
+                        item.row = modelData
+                        item.rowIndex = index
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: smartRow
+        PlaylistTabRow {
+            objectName: "playlistsSmart" + rowIndex
+            tabPaint: root.paint
+            name: row ? row.name : ""
+            line: row ? row.summary : ""
+            smart: true
+            onTapped: if (root.nav && row) root.nav.openSmartPlaylist(row.id)
+        }
+    }
+
+    Component {
+        id: playlistRow
+        PlaylistTabRow {
+            objectName: "playlistsPlaylist" + rowIndex
+            tabPaint: root.paint
+            name: row ? row.name : ""
+            line: row ? row.line : ""
+            desc: row ? row.desc : ""
+            indent: row ? row.indent : 0
+            onTapped: if (root.nav && row) root.nav.openPlaylist(row.id)
+        }
+    }
+
+    Component {
+        id: newSmartRow
+        Pressable {
+            property var row
+            property int rowIndex
+            objectName: "playlistsNewSmart"
+            implicitHeight: newSmartLine.implicitHeight + 16
+            pressedScale: 0.985
+            semanticLabel: newSmartText.text
+            onTapped: {
+                if (!root.tab) return
+                const id = root.tab.createSmart()
+                if (root.nav) root.nav.openSmartPlaylist(id)
+            }
+            RowLayout {
+                id: newSmartLine
+                x: 24
+                y: 8
+                spacing: 10
+                BundledSvgView {
+                    Layout.preferredWidth: 15
+                    Layout.preferredHeight: 15
+                    asset: "glyphs/sparkle.svg"
+                    tint: PyloContext.accentGlyph
+                }
+                Text {
+                    id: newSmartText
+                    text: (KitTexts.revision, KitTexts.text("libNewSmartPlaylist"))
+                    font.pixelSize: 14 * PyloKit.textScale
+                    font.weight: Font.DemiBold
+                    color: PyloContext.accentText
+                }
+            }
+        }
+    }
+
+    Component {
+        id: folderRow
+        Pressable {
+            id: folder
+            property var row
+            property int rowIndex
+            readonly property bool collapsed: row ? row.collapsed : false
+            objectName: "playlistsFolder" + rowIndex
+            implicitHeight: folderLine.implicitHeight + 20
+            pressedScale: 0.985
+            semanticLabel: row ? row.name : ""
+            Accessible.description: row ? row.countText : ""
+            onTapped: if (root.tab && row) root.tab.toggleFolder(row.name)
+            RowLayout {
+                id: folderLine
+                x: 24
+                y: 12
+                width: folder.width - 48
+                spacing: 8
+                BundledSvgView {
+                    Layout.preferredWidth: 18
+                    Layout.preferredHeight: 18
+                    asset: "glyphs/chevron.svg"
+                    tint: Qt.rgba(root.paint.text.r, root.paint.text.g, root.paint.text.b, 0.5)
+                    rotation: folder.collapsed ? (LayoutMirroring.enabled ? 180 : 0) : 90
+                }
+                BundledSvgView {
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    asset: folder.collapsed ? "glyphs/folder.svg" : "glyphs/menu_folder_open.svg"
+                    tint: Qt.rgba(root.paint.text.r, root.paint.text.g, root.paint.text.b, 0.5)
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 2
+                    text: folder.row ? folder.row.name : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: 14 * PyloKit.textScale
+                    font.weight: Font.DemiBold
+                    color: root.paint.text
+                }
+                Text {
+                    text: folder.row ? folder.row.countText : ""
+                    font.pixelSize: 12 * PyloKit.textScale
+                    color: root.paint.tertiary
                 }
             }
         }

@@ -1,5 +1,9 @@
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "domain/playlists/smart_playlist.h"
 
@@ -11,16 +15,78 @@ namespace {
 
 constexpr qint64 kDayMs = 86'400'000;
 
+size_t fastHash(QStringView id) {
+  constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ull;
+  quint64 h = quint64(id.size()) * kMultiplier;
+  const char16_t* units = id.utf16();
+  qsizetype i = 0;
+  for (; i + 4 <= id.size(); i += 4) {
+    quint64 chunk;
+    std::memcpy(&chunk, units + i, sizeof chunk);
+    h = (h ^ chunk) * kMultiplier;
+    h ^= h >> 32;
+  }
+  for (; i < id.size(); ++i) h = (h ^ units[i]) * kMultiplier;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  return size_t(h);
+}
+
+// Simple case folding, one UTF-16 unit for one, so that folded texts keep their lengths:
+// ASCII at once, the rest through the Unicode tables.
+inline char16_t foldUnit(char16_t c) {
+  if (c < 0x80) return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+  return char16_t(QChar::toCaseFolded(char32_t(c)));
+}
+
+QString folded(QStringView text) {
+  QString out(text.size(), Qt::Uninitialized);
+  char16_t* units = reinterpret_cast<char16_t*>(out.data());
+  for (qsizetype i = 0; i < text.size(); ++i) units[i] = foldUnit(text[i].unicode());
+  return out;
+}
+
+bool equalFolded(QStringView text, QStringView foldedNeedle) {
+  if (text.size() != foldedNeedle.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (foldUnit(text[i].unicode()) != foldedNeedle[i].unicode()) return false;
+  return true;
+}
+
+bool containsFolded(QStringView text, QStringView foldedNeedle) {
+  const qsizetype last = text.size() - foldedNeedle.size();
+  const char16_t first = foldedNeedle.isEmpty() ? 0 : foldedNeedle[0].unicode();
+  for (qsizetype i = 0; i <= last; ++i) {
+    if (foldUnit(text[i].unicode()) != first) continue;
+    qsizetype j = 1;
+    while (j < foldedNeedle.size() && foldUnit(text[i + j].unicode()) == foldedNeedle[j].unicode()) ++j;
+    if (j == foldedNeedle.size()) return true;
+  }
+  return false;
+}
+
+// Texts in lower-case order (folded unit by unit), without making the lower-cased copies.
+int compareFolded(QStringView a, QStringView b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = foldUnit(a[i].unicode());
+    const char16_t y = foldUnit(b[i].unicode());
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 // One rule with everything that does not depend on the track worked out once per evaluation.
 struct PreparedRule {
   SmartField field;
   SmartOp op;
   SmartKind kind;
-  QString needle;                 // text: trimmed, lower-cased
-  std::optional<double> number;   // number: the value parsed
-  std::optional<qint64> days;     // date: the value parsed
-  bool wanted = true;             // flag
-  bool neverHolds = false;        // a value that makes the rule fail for every track
+  QString needle;                // text: trimmed, lower-cased, then folded
+  std::optional<double> number;  // number: the value parsed
+  std::optional<qint64> days;    // date: the value parsed
+  bool wanted = true;            // flag
+  bool neverHolds = false;       // a value that makes the rule fail for every track
 };
 
 PreparedRule prepare(const SmartRule& rule, const SmartContext& context) {
@@ -32,7 +98,7 @@ PreparedRule prepare(const SmartRule& rule, const SmartContext& context) {
       const bool tagLike = rule.field == SmartField::tag || rule.field == SmartField::genre;
       if (tagLike && !context.hipHopWord.isEmpty() && needle.compare(u"hip-hop"_s, Qt::CaseInsensitive) == 0)
         needle = context.hipHopWord;
-      prepared.needle = needle.trimmed().toLower();
+      prepared.needle = folded(needle.trimmed().toLower());
       prepared.neverHolds = prepared.needle.isEmpty();
       break;
     }
@@ -55,53 +121,96 @@ PreparedRule prepare(const SmartRule& rule, const SmartContext& context) {
   return prepared;
 }
 
+// The songs live apart on the heap and the loop waits on memory more than it computes: ask
+// for a later song, and for the texts of a nearer one, while this one is tested.
+void prefetchAhead(const TrackList& tracks, qsizetype i) {
+  if (i + 8 < tracks.size()) __builtin_prefetch(tracks.at(i + 8).get());
+  if (i + 4 < tracks.size()) {
+    if (const Track* song = tracks.at(i + 4).get()) {
+      __builtin_prefetch(song->id.constData());
+      __builtin_prefetch(song->title.constData());
+    }
+  }
+}
+
+// Whether a rule reads the song alone; those are tested first, so that the id is hashed only
+// for the songs that get as far as a rule on the listening facts.
+bool readsTrackOnly(SmartField field) {
+  switch (field) {
+    case SmartField::title: case SmartField::artist: case SmartField::album: case SmartField::source:
+    case SmartField::year: case SmartField::duration: case SmartField::added: return true;
+    default: return false;
+  }
+}
+
+// The id's key, worked out at most once per track.
+class LazyKey {
+ public:
+  explicit LazyKey(const QString& id) : id_(id) {}
+  const SmartId& get() const {
+    if (!key_) key_.emplace(id_);
+    return *key_;
+  }
+
+ private:
+  const QString& id_;
+  mutable std::optional<SmartId> key_;
+};
+
 class Matcher {
  public:
   Matcher(const SmartPlaylist& playlist, const SmartContext& context)
-      : context_(context), matchAll_(playlist.matchAll), nowMs_(context.now.toMSecsSinceEpoch()) {
+      : facts_(context), matchAll_(playlist.matchAll), nowMs_(context.now.toMSecsSinceEpoch()) {
     rules_.reserve(playlist.rules.size());
     for (const SmartRule& rule : playlist.rules) {
       rules_.append(prepare(rule, context));
       if (rule.field == SmartField::neverPlay) namesNeverPlay_ = true;
     }
+    // Every rule is a test without side effects, so their order changes no answer.
+    std::stable_partition(rules_.begin(), rules_.end(),
+                          [](const PreparedRule& rule) { return readsTrackOnly(rule.field); });
   }
 
-  bool matches(const Track& track) const {
+  bool matches(const Track& track, const LazyKey& key) const {
     if (rules_.isEmpty()) return false;
-    if (!namesNeverPlay_ && !context_.neverPlay.isEmpty() && context_.neverPlay.contains(track.id)) return false;
+    bool holds = matchAll_;
     for (const PreparedRule& rule : rules_) {
-      const bool holds = test(rule, track);
-      if (matchAll_ && !holds) return false;
-      if (!matchAll_ && holds) return true;
+      const bool one = test(rule, track, key);
+      if (matchAll_ && !one) return false;
+      if (!matchAll_ && one) {
+        holds = true;
+        break;
+      }
     }
-    return matchAll_;
+    if (!holds) return false;
+    return namesNeverPlay_ || facts_.neverPlay.isEmpty() || !facts_.neverPlay.contains(key.get());
   }
 
  private:
-  bool test(const PreparedRule& rule, const Track& track) const {
+  bool test(const PreparedRule& rule, const Track& track, const LazyKey& key) const {
     if (rule.neverHolds) return false;
     switch (rule.kind) {
-      case SmartKind::text: return textTest(rule, track);
-      case SmartKind::number: return numberTest(rule, track);
-      case SmartKind::date: return dateTest(rule, track);
+      case SmartKind::text: return textTest(rule, track, key);
+      case SmartKind::number: return numberTest(rule, track, key);
+      case SmartKind::date: return dateTest(rule, track, key);
       case SmartKind::flag: {
-        const QSet<QString>& set = rule.field == SmartField::liked ? context_.liked : context_.neverPlay;
-        return set.contains(track.id) == rule.wanted;
+        const SmartIdSet& set = rule.field == SmartField::liked ? facts_.liked : facts_.neverPlay;
+        return set.contains(key.get()) == rule.wanted;
       }
     }
     return false;
   }
 
-  // Values empty after trimming are skipped; `isNot` holds when none equals the needle.
+  // Values empty after trimming are skipped.
   static bool textHolds(const PreparedRule& rule, QStringView value) {
     const QStringView trimmed = value.trimmed();
     if (trimmed.isEmpty()) return false;
-    if (rule.op == SmartOp::contains) return trimmed.contains(rule.needle, Qt::CaseInsensitive);
-    return trimmed.compare(rule.needle, Qt::CaseInsensitive) == 0;
+    if (rule.op == SmartOp::contains) return containsFolded(trimmed, rule.needle);
+    return equalFolded(trimmed, rule.needle);
   }
 
   // Whether some value holds (equals, or contains the needle); `isNot` is its opposite.
-  bool textTest(const PreparedRule& rule, const Track& track) const {
+  bool textTest(const PreparedRule& rule, const Track& track, const LazyKey& key) const {
     bool any = false;
     auto see = [&](QStringView value) {
       if (!any) any = textHolds(rule, value);
@@ -113,10 +222,10 @@ class Matcher {
       case SmartField::source: see(track.sourceId); break;
       case SmartField::tag:
       case SmartField::genre: {
-        const auto found = context_.trackTags.constFind(track.id);
-        if (found == context_.trackTags.cend()) break;
+        const auto found = facts_.trackTags.constFind(key.get());
+        if (found == facts_.trackTags.cend()) break;
         for (const QString& tag : *found) {
-          if (rule.field == SmartField::genre && !context_.genres.contains(tag)) continue;
+          if (rule.field == SmartField::genre && !facts_.genres.contains(SmartId(tag))) continue;
           see(tag);
         }
         break;
@@ -126,23 +235,23 @@ class Matcher {
     return rule.op == SmartOp::isNot ? !any : any;
   }
 
-  std::optional<double> numberOf(SmartField field, const Track& track) const {
+  std::optional<double> numberOf(SmartField field, const Track& track, const LazyKey& key) const {
     switch (field) {
       case SmartField::year: return track.year ? std::optional<double>(*track.year) : std::nullopt;
       case SmartField::rating: {
-        const auto found = context_.ratings.constFind(track.id);
-        if (found == context_.ratings.cend()) return std::nullopt;
+        const auto found = facts_.ratings.constFind(key.get());
+        if (found == facts_.ratings.cend()) return std::nullopt;
         return *found / 2.0;
       }
-      case SmartField::plays: return context_.plays.value(track.id, 0);
-      case SmartField::skips: return context_.skips.value(track.id, 0);
+      case SmartField::plays: return facts_.plays.value(key.get(), 0);
+      case SmartField::skips: return facts_.skips.value(key.get(), 0);
       case SmartField::duration: return double(track.durationMs) / 1000.0;
       default: return std::nullopt;
     }
   }
 
-  bool numberTest(const PreparedRule& rule, const Track& track) const {
-    const std::optional<double> number = numberOf(rule.field, track);
+  bool numberTest(const PreparedRule& rule, const Track& track, const LazyKey& key) const {
+    const std::optional<double> number = numberOf(rule.field, track, key);
     if (!number) return false;
     switch (rule.op) {
       case SmartOp::atLeast: return *number >= *rule.number;
@@ -151,11 +260,11 @@ class Matcher {
     }
   }
 
-  bool dateTest(const PreparedRule& rule, const Track& track) const {
+  bool dateTest(const PreparedRule& rule, const Track& track, const LazyKey& key) const {
     std::optional<qint64> date;
     if (rule.field == SmartField::added) {
       date = track.added;
-    } else if (const auto found = context_.lastPlayed.constFind(track.id); found != context_.lastPlayed.cend()) {
+    } else if (const auto found = facts_.lastPlayed.constFind(key.get()); found != facts_.lastPlayed.cend()) {
       date = *found;
     }
     if (!date) return rule.op == SmartOp::notInLastDays;
@@ -163,65 +272,106 @@ class Matcher {
     return rule.op == SmartOp::inLastDays ? within : !within;
   }
 
-  const SmartContext& context_;
+  const SmartContext& facts_;
   QList<PreparedRule> rules_;
   bool matchAll_;
   bool namesNeverPlay_ = false;
   qint64 nowMs_;
 };
 
-// A kept track with its order worked out once: a number (smaller first) or a text, then the
-// lower-cased title.
-struct SortKey {
-  qint64 number = 0;
-  QString text;
-  QString title;
-  TrackPtr track;
+// The first sixteen folded UTF-16 units as numbers whose order is theirs: nearly every
+// comparison of two texts ends there.
+struct Prefix {
+  std::array<quint64, 4> parts{};
+  friend auto operator<=>(const Prefix&, const Prefix&) = default;
 };
 
-SortKey keyFor(SmartSort sort, const TrackPtr& track, const SmartContext& context) {
-  SortKey key{0, {}, track->title.toLower(), track};
+Prefix prefixOf(QStringView text) {
+  Prefix prefix;
+  for (qsizetype i = 0; i < 16; ++i) {
+    const quint64 unit = i < text.size() ? foldUnit(text[i].unicode()) : 0;
+    quint64& part = prefix.parts[std::size_t(i / 4)];
+    part = (part << 16) | unit;
+  }
+  return prefix;
+}
+
+// A kept song's place in the order, worked out when it is kept, while its data are at hand:
+// a number (smaller first) or the start of a text, then the start of the lower-cased title.
+struct SortKey {
+  qint64 number = 0;
+  Prefix text;
+  Prefix title;
+  qsizetype index = 0;
+};
+
+SortKey sortKeyOf(SmartSort sort, const Track& song, const LazyKey& id, const SmartContext& facts, qsizetype index) {
+  SortKey key;
+  key.index = index;
+  key.title = prefixOf(song.title);
   switch (sort) {
-    case SmartSort::added: key.number = -track->added; break;
-    case SmartSort::plays: key.number = -context.plays.value(track->id, 0); break;
-    case SmartSort::leastPlayed: key.number = context.plays.value(track->id, 0); break;
-    case SmartSort::rating: key.number = -context.ratings.value(track->id, -1); break;
-    case SmartSort::lastPlayed: key.number = -context.lastPlayed.value(track->id, 0); break;
-    case SmartSort::artist: key.text = track->artist.toLower(); break;
-    case SmartSort::year: key.number = -track->year.value_or(0); break;
-    case SmartSort::duration: key.number = -track->durationMs; break;
+    case SmartSort::added: key.number = -song.added; break;
+    case SmartSort::plays: key.number = -facts.plays.value(id.get(), 0); break;
+    case SmartSort::leastPlayed: key.number = facts.plays.value(id.get(), 0); break;
+    case SmartSort::rating: key.number = -facts.ratings.value(id.get(), -1); break;
+    case SmartSort::lastPlayed: key.number = -facts.lastPlayed.value(id.get(), 0); break;
+    case SmartSort::artist: key.text = prefixOf(song.artist); break;
+    case SmartSort::year: key.number = -song.year.value_or(0); break;
+    case SmartSort::duration: key.number = -song.durationMs; break;
     case SmartSort::title: case SmartSort::random: break;
   }
   return key;
 }
 
-void sortKept(TrackList& kept, SmartSort sort, const SmartContext& context) {
-  if (sort == SmartSort::random) {
-    std::mt19937 generator{std::random_device{}()};
-    std::shuffle(kept.begin(), kept.end(), generator);
-    return;
-  }
-  std::vector<SortKey> keys;
-  keys.reserve(std::size_t(kept.size()));
-  for (const TrackPtr& track : kept) keys.push_back(keyFor(sort, track, context));
-  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+// Puts the kept songs in order and leaves the first `keep`.
+TrackList ordered(const TrackList& kept, std::vector<SortKey>& keys, SmartSort sort, qsizetype keep) {
+  std::vector<SortKey>& order = keys;
+  const bool byArtist = sort == SmartSort::artist;
+  const auto before = [&](const SortKey& a, const SortKey& b) {
+    const qsizetype x = a.index;
+    const qsizetype y = b.index;
     if (a.number != b.number) return a.number < b.number;
     if (a.text != b.text) return a.text < b.text;
-    return a.title < b.title;
-  });
-  for (qsizetype i = 0; i < kept.size(); ++i) kept[i] = std::move(keys[std::size_t(i)].track);
+    if (byArtist) {
+      if (const int artist = compareFolded(kept.at(x)->artist, kept.at(y)->artist)) return artist < 0;
+    }
+    if (a.title != b.title) return a.title < b.title;
+    return compareFolded(kept.at(x)->title, kept.at(y)->title) < 0;
+  };
+  // Only the songs within the cap need their order.
+  if (keep < qsizetype(order.size())) std::partial_sort(order.begin(), order.begin() + keep, order.end(), before);
+  else std::sort(order.begin(), order.end(), before);
+  TrackList out;
+  out.reserve(keep);
+  for (qsizetype i = 0; i < keep; ++i) out.append(kept.at(order[std::size_t(i)].index));
+  return out;
 }
 
 }  // namespace
+
+SmartId::SmartId(const QString& text) : id(text), hash(fastHash(text)) {}
 
 TrackList evaluateSmart(const SmartPlaylist& playlist, const TrackList& tracks, const SmartContext& context) {
   TrackList kept;
   if (playlist.rules.isEmpty() || !playlist.readable()) return kept;
   const Matcher matcher(playlist, context);
-  for (const TrackPtr& track : tracks)
-    if (track && matcher.matches(*track)) kept.append(track);
-  sortKept(kept, playlist.sort, context);
-  if (playlist.cap && *playlist.cap > 0 && *playlist.cap < kept.size()) kept.resize(*playlist.cap);
+  const bool shuffled = playlist.sort == SmartSort::random;
+  std::vector<SortKey> keys;
+  const qsizetype n = tracks.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    prefetchAhead(tracks, i);
+    const TrackPtr& track = tracks.at(i);
+    if (!track) continue;
+    const LazyKey id(track->id);
+    if (!matcher.matches(*track, id)) continue;
+    if (!shuffled) keys.push_back(sortKeyOf(playlist.sort, *track, id, context, kept.size()));
+    kept.append(track);
+  }
+  const qsizetype keep = playlist.cap && *playlist.cap > 0 && *playlist.cap < kept.size() ? *playlist.cap : kept.size();
+  if (!shuffled) return ordered(kept, keys, playlist.sort, keep);
+  std::mt19937 generator{std::random_device{}()};
+  std::shuffle(kept.begin(), kept.end(), generator);
+  kept.resize(keep);
   return kept;
 }
 

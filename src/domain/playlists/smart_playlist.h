@@ -94,20 +94,36 @@ struct SmartPlaylist {
   bool operator==(const SmartPlaylist&) const = default;
 };
 
+// A track id (or a tag) with its hash worked out once: an evaluation looks facts up by the id
+// of every song of the library, and the shared string hash would cost more than the rules.
+struct SmartId {
+  QString id;
+  size_t hash = 0;
+
+  SmartId() = default;
+  SmartId(const QString& text);  // NOLINT: an id reads as its key
+  friend bool operator==(const SmartId& a, const SmartId& b) { return a.hash == b.hash && a.id == b.id; }
+};
+inline size_t qHash(const SmartId& key, size_t seed) noexcept { return key.hash ^ seed; }
+
+template <typename V>
+using SmartIdMap = QHash<SmartId, V>;
+using SmartIdSet = QSet<SmartId>;
+
 // The listening facts of one evaluation, taken once when it starts.
 struct SmartContext {
   QDateTime now;
-  QHash<QString, int> plays;
-  QHash<QString, int> skips;
+  SmartIdMap<int> plays;
+  SmartIdMap<int> skips;
   // The start of the latest day with listening time, in milliseconds since the epoch.
-  QHash<QString, qint64> lastPlayed;
+  SmartIdMap<qint64> lastPlayed;
   // Stars 0..10 (half stars) of the songs that have a rating.
-  QHash<QString, int> ratings;
-  QSet<QString> liked;
-  QSet<QString> neverPlay;
-  QHash<QString, QStringList> trackTags;
+  SmartIdMap<int> ratings;
+  SmartIdSet liked;
+  SmartIdSet neverPlay;
+  SmartIdMap<QStringList> trackTags;
   // The built-in genre words of the active language.
-  QSet<QString> genres;
+  SmartIdSet genres;
   // The active language's word for hip-hop, which a "hip-hop" tag rule reads as; none leaves
   // the rule's value as typed.
   QString hipHopWord;

@@ -40,6 +40,17 @@ void wireListenerAnswers(LibraryController& library, ListenerStores& stores) {
 }  // namespace pylo
 
 namespace pylo {
+namespace {
+
+template <typename V>
+SmartIdMap<V> keyed(const QHash<QString, V>& map) {
+  SmartIdMap<V> out;
+  out.reserve(map.size());
+  for (auto it = map.cbegin(); it != map.cend(); ++it) out.insert(it.key(), it.value());
+  return out;
+}
+
+}  // namespace
 
 void wireSmartPlaylists(LibraryWiring& wiring, ListenerStores& stores, Preferences& preferences) {
   LibraryController& library = *wiring.library;
@@ -50,18 +61,15 @@ void wireSmartPlaylists(LibraryWiring& wiring, ListenerStores& stores, Preferenc
   auto provider = [&library, &marks, &tags, &favorites, &listening] {
     SmartContext context;
     context.now = QDateTime::currentDateTime();
-    if (listening.plays) context.plays = listening.plays();
-    if (listening.skips) context.skips = listening.skips();
-    if (listening.lastPlayed) context.lastPlayed = listening.lastPlayed();
+    if (listening.plays) context.plays = keyed(listening.plays());
+    if (listening.skips) context.skips = keyed(listening.skips());
+    if (listening.lastPlayed) context.lastPlayed = keyed(listening.lastPlayed());
     for (const TrackPtr& track : library.tracks())
       if (const std::optional<int> stars = marks.starsFor(track->id)) context.ratings.insert(track->id, *stars);
-    const QStringList liked = favorites.idsNewestFirst();
-    context.liked = QSet<QString>(liked.begin(), liked.end());
-    const QStringList neverPlay = marks.neverPlayIds();
-    context.neverPlay = QSet<QString>(neverPlay.begin(), neverPlay.end());
-    context.trackTags = tags.trackTags();
-    const QStringList genres = TagsController::genres();
-    context.genres = QSet<QString>(genres.begin(), genres.end());
+    for (const QString& id : favorites.idsNewestFirst()) context.liked.insert(id);
+    for (const QString& id : marks.neverPlayIds()) context.neverPlay.insert(id);
+    context.trackTags = keyed(tags.trackTags());
+    for (const QString& genre : TagsController::genres()) context.genres.insert(genre);
     context.hipHopWord = TagsController::current(QStringLiteral("hip-hop"));
     return context;
   };

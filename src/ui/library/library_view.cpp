@@ -37,7 +37,10 @@ PlaylistsView::~PlaylistsView() = default;
 void PlaylistsView::bind(AppServices& services, QQmlEngine& engine) {
   FavoritesController* favorites = services.stores().favorites.get();
   if (!favorites) return;
-  state_ = std::make_unique<PlaylistsTabState>(services.library(), *favorites);
+  AppServices* held = &services;
+  state_ = std::make_unique<PlaylistsTabState>(services.library(), *favorites, services.playlists(),
+                                               services.smartPlaylists(),
+                                               [held](const QString& id) { return held->trackFor(id); });
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());
   emit tabChanged();

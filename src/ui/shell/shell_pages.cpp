@@ -18,6 +18,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::folders: return page("screens/folders/FoldersScreen.qml");
     case AppScreen::details: return page("screens/details/DetailsScreen.qml");
     case AppScreen::search: return page("screens/search/SearchScreen.qml");
+    case AppScreen::smartPlaylist: return page("screens/playlists/SmartPlaylistScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

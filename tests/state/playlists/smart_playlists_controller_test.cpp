@@ -42,7 +42,7 @@ class SmartControllerTest : public testing::Test {
 
   Preferences prefs;
   SmartPlaylistStore store{prefs};
-  QSet<QString> liked;
+  SmartIdSet liked;
   int contexts = 0;
 };
 

@@ -8,6 +8,9 @@
 #include "state/library/library_fixtures.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/playlists/playlist_store.h"
+#include "state/playlists/playlists_controller.h"
+#include "state/playlists/smart_playlists_controller.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/library/playlists_tab_state.h"
 
@@ -224,7 +227,11 @@ TEST(LibraryTabSwitch, ASecondSwitchStartsFromTheMirroredPoint) {
 }
 
 TEST_F(LibraryScreenStateTest, TheLikedRowCountsTheLikesThatResolve) {
-  PlaylistsTabState tab(library, favorites);
+  PlaylistStore playlistStore{libraryPrefs};
+  PlaylistsController playlists{playlistStore, settings};
+  SmartPlaylistStore smartStore{libraryPrefs};
+  SmartPlaylistsController smart{smartStore, {}};
+  PlaylistsTabState tab(library, favorites, playlists, smart, [](const QString&) { return TrackPtr(); });
   EXPECT_EQ(tab.likedLine(), u"Tap the heart on a song"_s);
   QSignalSpy liked(&tab, &PlaylistsTabState::likedChanged);
   const TrackPtr a = library.byId().value(idOf(u"A"_s));
