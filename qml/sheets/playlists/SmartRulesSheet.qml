@@ -154,7 +154,7 @@ SheetShell {
                         Pressable {
                             objectName: "smartRuleFlag" + ruleRow.index
                             visible: ruleRow.modelData.kind === "flag"
-                            Layout.preferredWidth: 96
+                            implicitWidth: 96
                             implicitHeight: 40
                             radius: PyloRadius.chip
                             semanticLabel: flagText.text
