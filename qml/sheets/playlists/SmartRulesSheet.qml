@@ -127,6 +127,27 @@ SheetShell {
                             Layout.fillWidth: true
                             model: root.rules ? root.rules.fieldLabels : []
                             currentIndex: ruleRow.modelData.fieldIndex
+                            background: Rectangle {
+                                implicitHeight: 36
+                                radius: PyloRadius.chip
+                                color: root.paint.fill10
+                            }
+                            contentItem: Text {
+                                leftPadding: 10
+                                rightPadding: 28
+                                text: parent.displayText
+                                color: root.paint.text
+                                font.pixelSize: 14
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                            }
+                            palette.text: root.paint.text
+                            palette.windowText: root.paint.text
+                            palette.dark: root.paint.text
+                            palette.window: root.paint.surface
+                            palette.base: root.paint.surface
+                            palette.highlight: PyloContext.accent
+                            palette.highlightedText: root.paint.onAccent
                             Accessible.name: currentText
                             onActivated: (picked) => root.rules.setRuleField(ruleRow.index, picked)
                         }
@@ -148,6 +169,27 @@ SheetShell {
                             Layout.fillWidth: true
                             model: ruleRow.modelData.opLabels
                             currentIndex: ruleRow.modelData.opIndex
+                            background: Rectangle {
+                                implicitHeight: 36
+                                radius: PyloRadius.chip
+                                color: root.paint.fill10
+                            }
+                            contentItem: Text {
+                                leftPadding: 10
+                                rightPadding: 28
+                                text: parent.displayText
+                                color: root.paint.text
+                                font.pixelSize: 14
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                            }
+                            palette.text: root.paint.text
+                            palette.windowText: root.paint.text
+                            palette.dark: root.paint.text
+                            palette.window: root.paint.surface
+                            palette.base: root.paint.surface
+                            palette.highlight: PyloContext.accent
+                            palette.highlightedText: root.paint.onAccent
                             Accessible.name: currentText
                             onActivated: (picked) => root.rules.setRuleOp(ruleRow.index, picked)
                         }
@@ -203,6 +245,7 @@ SheetShell {
             label: (KitTexts.revision, KitTexts.text("commonAddRule"))
             inkColor: PyloContext.accentText
             fillColor: "transparent"
+            padLeft: 0
             onTapped: root.rules.addRule()
         }
 
@@ -266,6 +309,7 @@ SheetShell {
             label: (KitTexts.revision, KitTexts.text("menuDeletePlaylist"))
             inkColor: root.paint.dangerText
             fillColor: "transparent"
+            padLeft: 0
             onTapped: {
                 const sheet = root.sheetId
                 KitDialogs.showPyloConfirm(KitTexts.text("commonDelete"), KitTexts.text("srDeleteNote"),
