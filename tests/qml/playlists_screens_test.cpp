@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "state/library/song_marks_controller.h"
 #include "state/playlists/playlists_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/wiring/app_services.h"
@@ -109,6 +110,20 @@ TEST_F(PlaylistsScreensTest, TheSmartPageListsWhatTheRulesFindAndItsSheetSavesTh
   EXPECT_EQ(saved.rules.size(), 2);
   EXPECT_EQ(saved.name, u"Smart playlist"_s);
   EXPECT_TRUE(test::spinUntil([&] { return text(u"smartLine"_s).endsWith(u"title contains love or artist is "_s); }));
+}
+
+TEST_F(PlaylistsScreensTest, TheContainersFactsReachTheRulesAtEveryEvaluation) {
+  SmartPlaylistsController& smart = services->smartPlaylists();
+  const SmartPlaylist liked = smart.create();
+  show("SmartPlaylistScreen", "entry: QtObject { property var smartPlaylistId: " + QByteArray::number(liked.id) + " }");
+  ASSERT_NE(waitFor(u"smartNothingMatches"_s), nullptr);
+  const TrackPtr beta = services->library().tracks().first()->title == u"Beta"_s ? services->library().tracks().first()
+                                                                                  : services->library().tracks().last();
+  services->toggleTrackLike(*beta);
+  ASSERT_NE(waitFor(u"smartTrack0"_s), nullptr) << "a like shows at once";
+  EXPECT_EQ(item(u"smartTrack0"_s)->property("title").toString(), u"Beta"_s);
+  services->stores().songMarks->setNeverPlay(beta->id, true);
+  EXPECT_TRUE(test::spinUntil([&] { return item(u"smartTrack0"_s) == nullptr; })) << "never-play songs stay out";
 }
 
 TEST_F(PlaylistsScreensTest, ASmartPlaylistThatIsGoneShowsNotFound) {

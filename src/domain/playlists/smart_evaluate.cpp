@@ -279,16 +279,16 @@ class Matcher {
   qint64 nowMs_;
 };
 
-// The first sixteen folded UTF-16 units as numbers whose order is theirs: nearly every
+// The first twelve folded UTF-16 units as numbers whose order is theirs: nearly every
 // comparison of two texts ends there.
 struct Prefix {
-  std::array<quint64, 4> parts{};
+  std::array<quint64, 3> parts{};
   friend auto operator<=>(const Prefix&, const Prefix&) = default;
 };
 
 Prefix prefixOf(QStringView text) {
   Prefix prefix;
-  for (qsizetype i = 0; i < 16; ++i) {
+  for (qsizetype i = 0; i < 12; ++i) {
     const quint64 unit = i < text.size() ? foldUnit(text[i].unicode()) : 0;
     quint64& part = prefix.parts[std::size_t(i / 4)];
     part = (part << 16) | unit;
@@ -323,27 +323,28 @@ SortKey sortKeyOf(SmartSort sort, const Track& song, const LazyKey& id, const Sm
   return key;
 }
 
-// Puts the kept songs in order and leaves the first `keep`.
-TrackList ordered(const TrackList& kept, std::vector<SortKey>& keys, SmartSort sort, qsizetype keep) {
-  std::vector<SortKey>& order = keys;
-  const bool byArtist = sort == SmartSort::artist;
+// The kept songs (`keys` index `tracks`) in order, the first `keep` of them.
+TrackList ordered(const TrackList& tracks, std::vector<SortKey>& keys, SmartSort sort, qsizetype keep) {
   const auto before = [&](const SortKey& a, const SortKey& b) {
-    const qsizetype x = a.index;
-    const qsizetype y = b.index;
     if (a.number != b.number) return a.number < b.number;
-    if (a.text != b.text) return a.text < b.text;
-    if (byArtist) {
-      if (const int artist = compareFolded(kept.at(x)->artist, kept.at(y)->artist)) return artist < 0;
-    }
     if (a.title != b.title) return a.title < b.title;
-    return compareFolded(kept.at(x)->title, kept.at(y)->title) < 0;
+    return compareFolded(tracks.at(a.index)->title, tracks.at(b.index)->title) < 0;
+  };
+  const auto beforeByArtist = [&](const SortKey& a, const SortKey& b) {
+    if (a.text != b.text) return a.text < b.text;
+    if (const int artist = compareFolded(tracks.at(a.index)->artist, tracks.at(b.index)->artist)) return artist < 0;
+    return before(a, b);
   };
   // Only the songs within the cap need their order.
-  if (keep < qsizetype(order.size())) std::partial_sort(order.begin(), order.begin() + keep, order.end(), before);
-  else std::sort(order.begin(), order.end(), before);
+  const auto run = [&](const auto& order) {
+    if (keep < qsizetype(keys.size())) std::partial_sort(keys.begin(), keys.begin() + keep, keys.end(), order);
+    else std::sort(keys.begin(), keys.end(), order);
+  };
+  if (sort == SmartSort::artist) run(beforeByArtist);
+  else run(before);
   TrackList out;
   out.reserve(keep);
-  for (qsizetype i = 0; i < keep; ++i) out.append(kept.at(order[std::size_t(i)].index));
+  for (qsizetype i = 0; i < keep; ++i) out.append(tracks.at(keys[std::size_t(i)].index));
   return out;
 }
 
@@ -352,11 +353,11 @@ TrackList ordered(const TrackList& kept, std::vector<SortKey>& keys, SmartSort s
 SmartId::SmartId(const QString& text) : id(text), hash(fastHash(text)) {}
 
 TrackList evaluateSmart(const SmartPlaylist& playlist, const TrackList& tracks, const SmartContext& context) {
-  TrackList kept;
-  if (playlist.rules.isEmpty() || !playlist.readable()) return kept;
+  if (playlist.rules.isEmpty() || !playlist.readable()) return {};
   const Matcher matcher(playlist, context);
   const bool shuffled = playlist.sort == SmartSort::random;
   std::vector<SortKey> keys;
+  TrackList kept;
   const qsizetype n = tracks.size();
   for (qsizetype i = 0; i < n; ++i) {
     prefetchAhead(tracks, i);
@@ -364,11 +365,12 @@ TrackList evaluateSmart(const SmartPlaylist& playlist, const TrackList& tracks, 
     if (!track) continue;
     const LazyKey id(track->id);
     if (!matcher.matches(*track, id)) continue;
-    if (!shuffled) keys.push_back(sortKeyOf(playlist.sort, *track, id, context, kept.size()));
-    kept.append(track);
+    if (shuffled) kept.append(track);
+    else keys.push_back(sortKeyOf(playlist.sort, *track, id, context, i));
   }
-  const qsizetype keep = playlist.cap && *playlist.cap > 0 && *playlist.cap < kept.size() ? *playlist.cap : kept.size();
-  if (!shuffled) return ordered(kept, keys, playlist.sort, keep);
+  const qsizetype found = shuffled ? kept.size() : qsizetype(keys.size());
+  const qsizetype keep = playlist.cap && *playlist.cap > 0 && *playlist.cap < found ? *playlist.cap : found;
+  if (!shuffled) return ordered(tracks, keys, playlist.sort, keep);
   std::mt19937 generator{std::random_device{}()};
   std::shuffle(kept.begin(), kept.end(), generator);
   kept.resize(keep);
