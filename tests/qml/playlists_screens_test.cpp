@@ -81,6 +81,11 @@ TEST_F(PlaylistsScreensTest, TheTabListsSmartPlaylistsPlaylistsAndFoldersThatCol
   QMetaObject::invokeMethod(item(u"playlistsNewSmart"_s), "activate");
   EXPECT_EQ(navCalls(), (QStringList{u"smart 2"_s, u"playlist "_s + QString::number(top.id), u"smart 5"_s}));
   EXPECT_EQ(services->smartPlaylists().playlists().size(), 5);
+
+  QQuickItem* row = item(u"playlistsPlaylist6"_s);
+  ASSERT_NE(row, nullptr) << "the new smart playlist moved the rows down by one";
+  QMetaObject::invokeMethod(row, "longPressed");
+  EXPECT_NE(waitFor(u"actionSheet"_s), nullptr) << "a playlist row's menu";
 }
 
 TEST_F(PlaylistsScreensTest, TheSmartPageListsWhatTheRulesFindAndItsSheetSavesTheEdits) {

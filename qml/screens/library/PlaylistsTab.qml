@@ -20,6 +20,48 @@ Item {
 
     PlaylistsView { id: view }
 
+    // The playlist row's menu: rename, delete.
+    function playlistMenu(row) {
+        const texts = KitTexts
+        KitDialogs.showPyloActionSheet([
+            { icon: "\u270E", label: texts.text("commonRename"), value: "rename" },
+            { icon: "\u2715", label: texts.text("commonDelete"), value: "delete", destructive: true }
+        ], row.name, function(choice) {
+            if (!root.tab) return
+            if (choice === "rename") {
+                KitDialogs.showPyloTextPrompt(texts.text("commonSave"), texts.text("libRenamePlaylist"), function(name) {
+                    if (name !== undefined && root.tab) root.tab.renamePlaylist(row.id, name)
+                }, { initial: row.name })
+            } else if (choice === "delete") {
+                KitDialogs.showPyloConfirm(texts.text("commonDelete"), texts.text("libDeletePlaylistBody"),
+                                           root.tab.deleteTitle(row.name), function(confirmed) {
+                    if (confirmed && root.tab) root.tab.deletePlaylist(row.id)
+                }, true)
+            }
+        })
+    }
+
+    // The folder header's menu: rename, remove (its playlists go back to the top).
+    function folderMenu(name) {
+        const texts = KitTexts
+        KitDialogs.showPyloActionSheet([
+            { icon: "\u270E", label: texts.text("libRenameFolder"), value: "rename" },
+            { icon: "\u2715", label: texts.text("libRemoveFolder"), value: "remove" }
+        ], name, function(choice) {
+            if (!root.tab) return
+            if (choice === "rename") {
+                KitDialogs.showPyloTextPrompt(texts.text("commonSave"), texts.text("libRenameFolder"), function(text) {
+                    if (text !== undefined && root.tab) root.tab.renameFolder(name, text)
+                }, { initial: name })
+            } else if (choice === "remove") {
+                KitDialogs.showPyloConfirm(texts.text("commonRemove"), texts.text("libRemoveFolderBody"),
+                                           root.tab.removeTitle(name), function(confirmed) {
+                    if (confirmed && root.tab) root.tab.removeFolder(name)
+                })
+            }
+        })
+    }
+
     function newPlaylist() {
         KitDialogs.showCreatePlaylistPrompt(function(name) {
             if (name === undefined || !root.tab || !root.visible) return
@@ -190,6 +232,8 @@ Item {
             desc: row ? row.desc : ""
             indent: row ? row.indent : 0
             onTapped: if (root.nav && row) root.nav.openPlaylist(row.id)
+            onLongPressed: if (row) root.playlistMenu(row)
+            onMenuRequested: if (row) root.playlistMenu(row)
         }
     }
 
@@ -242,6 +286,8 @@ Item {
             semanticLabel: row ? row.name : ""
             Accessible.description: row ? row.countText : ""
             onTapped: if (root.tab && row) root.tab.toggleFolder(row.name)
+            onLongPressed: if (row) root.folderMenu(row.name)
+            onMenuRequested: if (row) root.folderMenu(row.name)
             RowLayout {
                 id: folderLine
                 x: 24

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "state/library/library_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "ui/kit/engine_objects.h"
@@ -41,6 +42,11 @@ void PlaylistsView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<PlaylistsTabState>(services.library(), *favorites, services.playlists(),
                                                services.smartPlaylists(),
                                                [held](const QString& id) { return held->trackFor(id); });
+  state_->forgetPlaylistPages = [held](qint64 id) {
+    held->nav().forget([id](const NavEntry& entry) {
+      return entry.screen() == AppScreen::playlist && entry.args().playlistId == id;
+    });
+  };
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());
   emit tabChanged();

@@ -101,4 +101,25 @@ qint64 PlaylistsTabState::createPlaylist(const QString& name) { return playlists
 
 void PlaylistsTabState::toggleFolder(const QString& name) { playlists_.toggleFolder(name); }
 
+void PlaylistsTabState::renamePlaylist(qint64 id, const QString& name) { playlists_.rename(id, name); }
+
+void PlaylistsTabState::deletePlaylist(qint64 id) {
+  playlists_.remove(id);
+  if (forgetPlaylistPages) forgetPlaylistPages(id);
+}
+
+void PlaylistsTabState::renameFolder(const QString& name, const QString& newName) {
+  playlists_.renameFolder(name, newName);
+}
+
+void PlaylistsTabState::removeFolder(const QString& name) { playlists_.deleteFolder(name); }
+
+QString PlaylistsTabState::deleteTitle(const QString& name) const {
+  return L::of().cmnDeleteWhat(u"\u201C"_s + name + u"\u201D"_s);
+}
+
+QString PlaylistsTabState::removeTitle(const QString& name) const {
+  return L::of().cmnRemoveWhat(u"\u201C"_s + name + u"\u201D"_s);
+}
+
 }  // namespace pylo

@@ -48,6 +48,17 @@ class PlaylistsTabState : public QObject {
   Q_INVOKABLE qint64 createPlaylist(const QString& name);
   Q_INVOKABLE void toggleFolder(const QString& name);
 
+  // The menus of a playlist row and of a folder's header. A deleted playlist's pages close
+  // (`forgetPlaylistPages`).
+  Q_INVOKABLE void renamePlaylist(qint64 id, const QString& name);
+  Q_INVOKABLE void deletePlaylist(qint64 id);
+  Q_INVOKABLE void renameFolder(const QString& name, const QString& newName);
+  Q_INVOKABLE void removeFolder(const QString& name);
+  // "Delete “name”?", "Remove “name”?"
+  Q_INVOKABLE QString deleteTitle(const QString& name) const;
+  Q_INVOKABLE QString removeTitle(const QString& name) const;
+  std::function<void(qint64 playlistId)> forgetPlaylistPages;
+
   void catalogueReplaced() {
     emit likedChanged();
     rebuild();

@@ -72,3 +72,34 @@ TEST_F(PlaylistsTabRowsTest, ASmartRowSumsUpItsRulesAndANewOneGetsTheNextId) {
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class PlaylistsTabMenusTest : public test::SmartFixture {};
+
+TEST_F(PlaylistsTabMenusTest, RenameDeleteAndTheFolderMenuReachThePlaylists) {
+  PlaylistsTabState tab(library, favorites, playlists, *smart, [](const QString&) { return TrackPtr(); });
+  QList<qint64> forgotten;
+  tab.forgetPlaylistPages = [&](qint64 id) { forgotten.append(id); };
+  const Playlist one = playlists.create(u"One"_s);
+  const Playlist two = playlists.create(u"Two"_s);
+  playlists.setFolder(two.id, u"Box"_s);
+  tab.renamePlaylist(one.id, u"  First "_s);
+  EXPECT_EQ(playlists.byId(one.id)->name, u"First"_s);
+  EXPECT_EQ(tab.deleteTitle(u"First"_s), u"Delete \u201CFirst\u201D?"_s);
+  tab.deletePlaylist(one.id);
+  EXPECT_FALSE(playlists.byId(one.id));
+  EXPECT_EQ(forgotten, QList<qint64>{one.id});
+  tab.renameFolder(u"Box"_s, u"Crate"_s);
+  EXPECT_EQ(playlists.folders(), QStringList{u"Crate"_s});
+  EXPECT_EQ(tab.removeTitle(u"Crate"_s), u"Remove \u201CCrate\u201D?"_s);
+  tab.removeFolder(u"Crate"_s);
+  EXPECT_TRUE(playlists.folders().isEmpty());
+  EXPECT_EQ(playlists.byId(two.id)->name, u"Two"_s) << "the playlists of a removed folder stay";
+}
+
+}  // namespace
+}  // namespace pylo
