@@ -359,6 +359,7 @@ TrackList evaluateSmart(const SmartPlaylist& playlist, const TrackList& tracks, 
   std::vector<SortKey> keys;
   TrackList kept;
   const qsizetype n = tracks.size();
+  if (!shuffled) keys.reserve(std::size_t(n));
   for (qsizetype i = 0; i < n; ++i) {
     prefetchAhead(tracks, i);
     const TrackPtr& track = tracks.at(i);
