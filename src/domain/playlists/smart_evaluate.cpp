@@ -1,4 +1,3 @@
-#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,6 +14,7 @@ namespace {
 
 constexpr qint64 kDayMs = 86'400'000;
 
+// Eight bytes a step and a final mix: ids are long and alike at their start ("local|/music/").
 size_t fastHash(QStringView id) {
   constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ull;
   quint64 h = quint64(id.size()) * kMultiplier;
