@@ -10,6 +10,7 @@
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "playback/player_controller.h"
+#include "state/playlists/playlists_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
 #include "support/quick_items.h"
@@ -101,6 +102,18 @@ TEST_F(QueueScreenTest, ShowsTheQueueAndItsCountBelowTheSongPlaying) {
   EXPECT_EQ(item("queueRow2")->property("title").toString(), "Song 2");
   EXPECT_TRUE(item("queueClear")->isVisible());
   EXPECT_FALSE(item("queueEmpty")->isVisible());
+}
+
+TEST_F(QueueScreenTest, SaveAsPlaylistKeepsTheQueueAsANumberedMix) {
+  show("QueueScreen");
+  QQuickItem* save = waitFor("queueSaveAsPlaylist");
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->property("label").toString(), "Save as playlist");
+  QMetaObject::invokeMethod(save, "tapped");
+  const PlaylistList kept = services->playlists().playlists();
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(kept.first().name, "Queue mix 1");
+  EXPECT_EQ(kept.first().ids.size(), 3);
 }
 
 // A navigation state that notes what the page asked of it.

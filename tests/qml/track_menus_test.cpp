@@ -14,6 +14,7 @@
 #include "l10n/lookup.h"
 #include "playback/player_controller.h"
 #include "state/library/library_controller.h"
+#include "state/playlists/playlists_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "support/app_window.h"
@@ -21,6 +22,7 @@
 #include "support/audio_fixtures.h"
 #include "support/quick_items.h"
 #include "ui/kit/sheet_stack.h"
+#include "ui/kit/toast_queue.h"
 #include "ui/menus/context_menu_host.h"
 #include "ui/menus/track_menus.h"
 #include "ui/shell/pylo_app.h"
@@ -104,6 +106,18 @@ class TrackMenusTest : public test::AppWindowTest {
     ADD_FAILURE() << "no entry " << label.toStdString();
   }
   SheetStack& sheets() { return screens.sheets; }
+  QObject* submenu(QObject* menu, const QString& label) {
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+      QQuickItem* entry = nullptr;
+      QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+      if (entry && entry->property("text").toString() == label) return entry->property("subMenu").value<QObject*>();
+    }
+    return nullptr;
+  }
+  QStringList entriesOf(qint64 playlistId) {
+    return services->playlists().byId(playlistId).value_or(Playlist{}).ids;
+  }
 
   static inline QTemporaryDir* music = nullptr;
   ContextMenuHost* host = nullptr;
@@ -117,7 +131,8 @@ TEST_F(TrackMenusTest, TheContextMenuOfALocalSongShowsItsEntriesAndRunsTheChosen
   ASSERT_TRUE(menu);
   ASSERT_TRUE(test::spinUntil([&] { return menu->property("opened").toBool(); }));
   const QStringList labels = menuLabels(menu);
-  EXPECT_EQ(labels.mid(0, 4), (QStringList{u"Play next"_s, u"Add to queue"_s, u"Like"_s, u"Share…"_s}));
+  EXPECT_EQ(labels.mid(0, 5),
+            (QStringList{u"Play next"_s, u"Add to queue"_s, u"Add to playlist"_s, u"Like"_s, u"Share…"_s}));
   EXPECT_TRUE(labels.contains(u"Go to album"_s));
   EXPECT_TRUE(labels.contains(u"Delete…"_s));
   choose(menu, u"Play next"_s);
@@ -187,8 +202,9 @@ TEST_F(TrackMenusTest, TheAlbumGroupMenuPlaysItsSongsNextInTheirOwnOrder) {
   menus.showAlbumContextMenu(anchor(), u"Weather"_s, u"Ann"_s, 10, 10);
   QObject* menu = openMenu();
   ASSERT_TRUE(menu);
-  EXPECT_EQ(menuLabels(menu), (QStringList{u"Play"_s, u"Shuffle"_s, u"Play next"_s, u"Add to queue"_s, QString(),
-                                           u"Go to artist"_s, QString(), u"Pin to Home"_s}));
+  EXPECT_EQ(menuLabels(menu), (QStringList{u"Play"_s, u"Shuffle"_s, u"Play next"_s, u"Add to queue"_s,
+                                           u"Add to playlist"_s, QString(), u"Go to artist"_s, QString(),
+                                           u"Pin to Home"_s}));
   choose(menu, u"Play next"_s);
   ASSERT_TRUE(test::spinUntil([&] { return queueTitles().size() == 4; }));
   EXPECT_EQ(queueTitles(), (QStringList{u"Snow"_s, u"Wind"_s, u"Rain"_s, u"Snow"_s}));
@@ -222,10 +238,85 @@ TEST_F(TrackMenusTest, TheSheetsQuickActionQueuesTheSongAndClosesTheSheet) {
   menus.showSongMenuSheet(anchor(), idOf(u"Rain"_s));
   ASSERT_TRUE(waitFor(u"songMenuQuick:addToQueue"_s));
   ASSERT_TRUE(test::spinUntil([&] { return item(u"songMenuQuick"_s)->width() > 0; }));
-  EXPECT_TRUE(item(u"songMenuQuick"_s)->property("oneRow").toBool()) << "three short labels on a wide sheet";
+  EXPECT_TRUE(item(u"songMenuQuick"_s)->property("oneRow").toBool()) << "short labels on a wide sheet";
   QMetaObject::invokeMethod(waitFor(u"songMenuQuick:addToQueue"_s), "tapped");
   ASSERT_TRUE(test::spinUntil([&] { return queueTitles() == QStringList{u"Rain"_s}; }));
   EXPECT_TRUE(test::spinUntil([&] { return sheets().openCount() == 0; }));
+}
+
+TEST_F(TrackMenusTest, TheAddToPlaylistSubmenuAddsToAChosenPlaylist) {
+  const qint64 road = services->playlists().create(u"Road"_s).id;
+  const QString wind = idOf(u"Wind"_s);
+  menus.showTrackContextMenu(anchor(), wind, 10, 10);
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  QObject* add = submenu(menu, u"Add to playlist"_s);
+  ASSERT_TRUE(add);
+  EXPECT_EQ(menuLabels(add), (QStringList{u"Road"_s, QString(), u"New playlist…"_s}));
+  choose(add, u"Road"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return entriesOf(road) == QStringList{wind}; }));
+  EXPECT_EQ(screens.toasts.message(), u"Added to Road"_s);
+}
+
+TEST_F(TrackMenusTest, TheSubmenusNewPlaylistAsksForItsName) {
+  const QString wind = idOf(u"Wind"_s);
+  menus.showTrackContextMenu(anchor(), wind, 10, 10);
+  ASSERT_TRUE(openMenu());
+  QObject* add = submenu(openMenu(), u"Add to playlist"_s);
+  ASSERT_TRUE(add);
+  EXPECT_EQ(menuLabels(add), QStringList{u"New playlist…"_s}) << "no playlists yet: no divider";
+  choose(add, u"New playlist…"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return sheets().top() != 0; })) << "the new-playlist prompt";
+  sheets().close(sheets().top(), QVariantMap{{u"name"_s, u"Night"_s}, {u"public"_s, false}});
+  ASSERT_TRUE(test::spinUntil([&] { return services->playlists().playlists().size() == 1; }));
+  EXPECT_EQ(services->playlists().playlists().last().ids, QStringList{wind});
+  EXPECT_TRUE(test::spinUntil([&] { return screens.toasts.message() == u"Added to Night"_s; }));
+}
+
+TEST_F(TrackMenusTest, APlaylistPagesMenuTakesTheSongOutWithUndo) {
+  const QString wind = idOf(u"Wind"_s);
+  const qint64 road = services->playlists().createWithTracks(u"Road"_s, {idOf(u"Rain"_s), wind}).id;
+  menus.showTrackContextMenu(anchor(), wind, 10, 10, {{u"playlistId"_s, road}});
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menuLabels(menu).first(), u"Remove from playlist"_s);
+  choose(menu, u"Remove from playlist"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return entriesOf(road) == QStringList{idOf(u"Rain"_s)}; }));
+  EXPECT_EQ(screens.toasts.message(), u"Removed \u201CWind\u201D"_s);
+  screens.toasts.runAction(screens.toasts.serial());
+  EXPECT_EQ(entriesOf(road), (QStringList{idOf(u"Rain"_s), wind}));
+}
+
+TEST_F(TrackMenusTest, TheSheetsPlaylistActionStacksTheChooserOnIt) {
+  const qint64 road = services->playlists().create(u"Road"_s).id;
+  const QString rain = idOf(u"Rain"_s);
+  menus.showSongMenuSheet(anchor(), rain);
+  QQuickItem* quick = waitFor(u"songMenuQuick:addToPlaylist"_s);
+  ASSERT_TRUE(quick);
+  const int songSheet = sheets().top();
+  QMetaObject::invokeMethod(quick, "tapped");
+  ASSERT_TRUE(waitFor(u"playlistChooser"_s));
+  EXPECT_EQ(sheets().openCount(), 2);
+  EXPECT_EQ(sheets().parentOf(sheets().top()), songSheet) << "stacked on the song's sheet";
+
+  QQuickItem* row = waitFor(u"playlistChoice0"_s);
+  ASSERT_TRUE(row);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(row);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->role(), QAccessible::Button);
+  EXPECT_EQ(reader->text(QAccessible::Name), u"Road"_s);
+  EXPECT_EQ(reader->text(QAccessible::Description), u"Empty"_s);
+  QAccessibleInterface* rename = QAccessible::queryAccessibleInterface(waitFor(u"playlistRename0"_s));
+  ASSERT_TRUE(rename);
+  EXPECT_EQ(rename->text(QAccessible::Name), u"Edit"_s);
+  QAccessibleInterface* fresh = QAccessible::queryAccessibleInterface(waitFor(u"playlistChoiceNew"_s));
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->text(QAccessible::Name), u"New playlist"_s);
+
+  QMetaObject::invokeMethod(row, "tapped");
+  ASSERT_TRUE(test::spinUntil([&] { return entriesOf(road) == QStringList{rain}; }));
+  EXPECT_EQ(screens.toasts.message(), u"Added to Road"_s);
+  EXPECT_TRUE(test::spinUntil([&] { return sheets().openCount() == 1; })) << "the song's sheet stays";
 }
 
 TEST_F(TrackMenusTest, TheMoreButtonOpensTheMenuUnderItOnTheDesktopAndTheSheetInANarrowWindow) {

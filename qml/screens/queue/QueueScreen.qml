@@ -236,16 +236,31 @@ Rectangle {
                     }
                 }
 
-                GhostButton {
-                    objectName: "queueClear"
+                // Clearing is the quiet action, saving the primary one.
+                ButtonPair {
+                    id: pageButtons
                     visible: root.hasEntries && !root.buttonInList
+                    Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     Layout.topMargin: 12
                     Layout.bottomMargin: 16
-                    wide: true
-                    label: (KitTexts.revision, KitTexts.text("queueClear"))
-                    onTapped: root.queue.clear()
+                    labels: root.queue && root.queue.canSave ? [clearButton.label, saveButton.label] : [clearButton.label]
+                    GhostButton {
+                        id: clearButton
+                        objectName: "queueClear"
+                        expand: true
+                        label: (KitTexts.revision, KitTexts.text("queueClear"))
+                        onTapped: root.queue.clear()
+                    }
+                    AccentButton {
+                        id: saveButton
+                        objectName: "queueSaveAsPlaylist"
+                        visible: root.queue !== null && root.queue.canSave
+                        expand: true
+                        label: (KitTexts.revision, KitTexts.text("queueSaveAsPlaylist"))
+                        onTapped: root.queue.saveAsPlaylist()
+                    }
                 }
             }
         }
@@ -255,15 +270,26 @@ Rectangle {
         id: stackedButton
         Item {
             width: ListView.view ? ListView.view.width : 0
-            height: button.implicitHeight + 28
-            GhostButton {
-                id: button
+            height: stacked.implicitHeight + 28
+            Column {
+                id: stacked
                 x: 16
                 y: 12
                 width: parent.width - 32
-                expand: true
-                label: (KitTexts.revision, KitTexts.text("queueClear"))
-                onTapped: root.queue.clear()
+                spacing: 10
+                GhostButton {
+                    width: parent.width
+                    expand: true
+                    label: (KitTexts.revision, KitTexts.text("queueClear"))
+                    onTapped: root.queue.clear()
+                }
+                AccentButton {
+                    visible: root.queue !== null && root.queue.canSave
+                    width: parent.width
+                    expand: true
+                    label: (KitTexts.revision, KitTexts.text("queueSaveAsPlaylist"))
+                    onTapped: root.queue.saveAsPlaylist()
+                }
             }
         }
     }

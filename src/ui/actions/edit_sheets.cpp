@@ -22,18 +22,17 @@ KitDialogs* dialogsOf(QQmlEngine* engine) {
   return engine->singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
 }
 
-// One component per engine and sheet file, made on first use.
+}  // namespace
+
 QQmlComponent* sheetComponent(QQmlEngine& engine, const QString& file) {
   const QString name = u"pyloSheet:"_s + file;
   if (auto* made = engine.findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly)) return made;
   auto* component = new QQmlComponent(&engine, QUrl(u"qrc:/qt/qml/Pylo/sheets/"_s + file), &engine);
   component->setObjectName(name);
-  if (component->isError()) qWarning().noquote() << u"Pylo: edit sheet not loaded ("_s + component->errorString().trimmed() + u')';
+  if (component->isError()) qWarning().noquote() << u"Pylo: sheet not loaded ("_s + component->errorString().trimmed() + u')';
   return component;
 }
 
-// The state behind a sheet goes once the sheet's view has played its closing motion (at the
-// latest with the stack).
 void releaseWithSheet(SheetStack& sheets, int id, QObject* state) {
   QObject::connect(&sheets, &SheetStack::rowsRemoved, state, [&sheets, id, state] {
     for (int row = 0; row < sheets.rowCount(); ++row)
@@ -41,8 +40,6 @@ void releaseWithSheet(SheetStack& sheets, int id, QObject* state) {
     state->deleteLater();
   });
 }
-
-}  // namespace
 
 QCoro::Task<std::optional<QStringList>> showEditSheet(QPointer<QQmlEngine> engine, EditForm form) {
   SheetStack* sheets = EngineObjects::find<SheetStack>(engine);

@@ -10,7 +10,17 @@
 
 #include "ui/actions/tag_edit_rules.h"
 
+class QQmlComponent;
+
 namespace pylo {
+
+class SheetStack;
+
+// The component of a sheet file under the module's sheets/, one per engine, made on first use.
+QQmlComponent* sheetComponent(QQmlEngine& engine, const QString& file);
+// The state behind a sheet goes once the sheet's view has played its closing motion (at the
+// latest with the stack).
+void releaseWithSheet(SheetStack& sheets, int id, QObject* state);
 
 // The edit sheet in the engine's sheet stack: the texts in field order, untrimmed, on save;
 // none when the user leaves it (after the discard question, once something changed).

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <functional>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "data/media/media_ops.h"
@@ -33,6 +34,12 @@ class TrackActions {
   static QCoro::Task<bool> deleteTracks(ActionScope scope, TrackList tracks);
   static QCoro::Task<bool> moveToFolder(ActionScope scope, TrackList tracks);
   static QCoro::Task<> revealFile(ActionScope scope, TrackPtr track);
+
+  // Adds the songs that are not there yet to a playlist: the one the chooser sheet gives when
+  // `playlistId` is none, a new one when it is -1, else that one. True once a playlist was
+  // chosen (whether or not anything was added): playlist_actions.cpp.
+  static QCoro::Task<bool> addToPlaylist(ActionScope scope, TrackList tracks,
+                                         std::optional<qint64> playlistId = std::nullopt);
 
   // Tag and artwork editing: tag_edits.cpp.
   static QCoro::Task<> editInfo(ActionScope scope, TrackPtr track);

@@ -86,4 +86,18 @@ void TrackActionsView::changeArtwork(const QString& id) {
   });
 }
 
+void TrackActionsView::addToPlaylist(const QStringList& ids, const QVariant& playlistId) {
+  if (!services_) return;
+  std::optional<qint64> chosen;
+  bool ok = false;
+  if (playlistId.isValid() && !playlistId.isNull()) {
+    const qint64 id = playlistId.toLongLong(&ok);
+    if (ok) chosen = id;
+  }
+  QPointer<TrackActionsView> self(this);
+  TrackActions::addToPlaylist({services_, engine_, this}, tracksOf(*services_, ids), chosen).then([self](bool done) {
+    if (self) emit self->finished(QStringLiteral("addToPlaylist"), done);
+  });
+}
+
 }  // namespace pylo

@@ -97,12 +97,19 @@ void KitDialogs::showPyloUrlPrompt(const QString& confirmLabel, const QString& b
 }
 
 void KitDialogs::showCreatePlaylistPrompt(const QJSValue& done, bool signedIn) {
+  createPlaylist(signedIn, [done](std::optional<QVariant> value) {
+    if (!value) return callJs(done, {QJSValue(QJSValue::UndefinedValue)});
+    const QVariantMap picked = value->toMap();
+    callJs(done, {QJSValue(picked.value(QStringLiteral("name")).toString()),
+                  QJSValue(picked.value(QStringLiteral("public")).toBool())});
+  });
+}
+
+void KitDialogs::createPlaylist(bool signedIn, Result done) {
   sheets_.showDialog(component("CreatePlaylistPrompt.qml"),
-                     [done](std::optional<QVariant> value) {
-                       if (!value) return callJs(done, {QJSValue(QJSValue::UndefinedValue)});
-                       const QVariantMap picked = value->toMap();
-                       callJs(done, {QJSValue(picked.value(QStringLiteral("name")).toString()),
-                                     QJSValue(picked.value(QStringLiteral("public")).toBool())});
+                     [done = std::move(done)](std::optional<QVariant> value) {
+                       if (!value || !value->isValid()) return done(std::nullopt);
+                       done(std::move(value));
                      },
                      {{QStringLiteral("signedIn"), signedIn}});
 }

@@ -74,6 +74,8 @@ class KitDialogs : public QObject {
   // `done` gets true only for a yes.
   void discardChanges(std::function<void(bool)> done);
   void textPrompt(const QString& confirmLabel, const QString& title, const QVariantMap& options, Result done);
+  // `done` gets {name, public}, or none.
+  void createPlaylist(bool signedIn, Result done);
   void actionSheet(const QVariantList& actions, const QString& title, const QString& cancelLabel,
                    const QString& message, Result done);
 

@@ -71,6 +71,13 @@ QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& play
   if (!files) return {queue};
   const ActionScope scope = *files;
 
+  SelectionAction playlist;
+  playlist.icon = QStringLiteral("glyphs/queue_music.svg");
+  playlist.label = QStringLiteral("commonPlaylistWord");
+  playlist.menuLabel = QStringLiteral("commonAddToPlaylist");
+  playlist.menuAsks = true;
+  playlist.run = [scope](TrackList tracks) { return TrackActions::addToPlaylist(scope, std::move(tracks)); };
+
   SelectionAction edit;
   edit.icon = QStringLiteral("glyphs/edit.svg");
   edit.label = QStringLiteral("plEdit");
@@ -85,14 +92,14 @@ QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& play
   remove.danger = true;
   remove.run = [scope](TrackList tracks) { return TrackActions::deleteTracks(scope, std::move(tracks)); };
 
-  if (!hostOf(scope).moveFiles) return {queue, edit, remove};
+  if (!hostOf(scope).moveFiles) return {queue, playlist, edit, remove};
   SelectionAction move;
   move.icon = QStringLiteral("glyphs/file_move.svg");
   move.label = QStringLiteral("cmnMove");
   move.menuLabel = QStringLiteral("cmnMoveToFolder");
   move.menuAsks = true;
   move.run = [scope](TrackList tracks) { return moveMovable(scope, std::move(tracks)); };
-  return {queue, edit, move, remove};
+  return {queue, playlist, edit, move, remove};
 }
 
 bool LibraryScreenState::barShown() const {

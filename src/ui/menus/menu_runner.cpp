@@ -6,6 +6,7 @@
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/playlists/playlists_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "ui/actions/track_actions_view.h"
@@ -52,7 +53,23 @@ void MenuRunner::togglePinWithUndo(PinsController& pins, ToastQueue* toasts, Pin
   }, l.commonUndo());
 }
 
-void MenuRunner::runTrack(const QString& action, const QString& trackId, std::optional<int> queueIndex) const {
+void MenuRunner::removeFromPlaylistWithUndo(PlaylistsController& playlists, ToastQueue* toasts, qint64 playlistId,
+                                            const Track& track) {
+  const std::optional<Playlist> playlist = playlists.byId(playlistId);
+  if (!playlist) return;
+  const int at = int(playlist->ids.indexOf(track.id));
+  if (at < 0) return;
+  playlists.removeTrackAt(playlistId, at);
+  if (!toasts) return;
+  QPointer<PlaylistsController> reach(&playlists);
+  const QString trackId = track.id;
+  toasts->show(L::of().toastRemoved(track.title), [reach, playlistId, at, trackId] {
+    if (reach) reach->insertTracksAt(playlistId, {{at, trackId}});
+  }, L::of().commonUndo());
+}
+
+void MenuRunner::runTrack(const QString& action, const QString& trackId, std::optional<int> queueIndex,
+                          std::optional<qint64> playlistId) const {
   AppServices* services = reach_.services;
   if (!services) return;
   const TrackPtr track = services->trackFor(trackId);
@@ -64,6 +81,13 @@ void MenuRunner::runTrack(const QString& action, const QString& trackId, std::op
     services->player().playNext(track);
   } else if (is(action, MenuActions::addToQueue)) {
     services->player().addToQueue(track);
+  } else if (is(action, MenuActions::removeFromPlaylist)) {
+    if (playlistId && *playlistId > 0)
+      removeFromPlaylistWithUndo(services->playlists(), reach_.toasts, *playlistId, *track);
+  } else if (is(action, MenuActions::choosePlaylist)) {
+    if (reach_.files) reach_.files->addToPlaylist({trackId});
+  } else if (const std::optional<qint64> chosen = MenuActions::addToPlaylistOf(action)) {
+    if (reach_.files) reach_.files->addToPlaylist({trackId}, QVariant::fromValue(*chosen));
   } else if (is(action, MenuActions::like)) {
     services->toggleTrackLike(*track);
   } else if (is(action, MenuActions::share)) {
@@ -111,6 +135,8 @@ void MenuRunner::runGroup(const QString& action, const QStringList& trackIds, co
     playAllNext(player, tracksOf(*services, trackIds));
   } else if (is(action, MenuActions::addToQueue)) {
     queueAll(player, tracksOf(*services, trackIds));
+  } else if (const std::optional<qint64> chosen = MenuActions::addToPlaylistOf(action)) {
+    if (reach_.files) reach_.files->addToPlaylist(trackIds, QVariant::fromValue(*chosen));
   } else if (is(action, MenuActions::openArtist)) {
     if (!options.artist.isEmpty()) services->nav().openArtist(options.artist);
   } else if (is(action, MenuActions::pin)) {

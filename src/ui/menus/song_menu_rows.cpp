@@ -43,6 +43,9 @@ SongMenuLayout songMenuLayout(const TrackMenuFacts& facts, const TrackMenuOption
     layout.quick.append(row(l.sgNext(), MenuIcons::playNext, MenuActions::playNext, After::close));
     layout.quick.append(row(l.sgQueue(), MenuIcons::addToQueue, MenuActions::addToQueue, After::close));
   }
+  // The chooser stands on this sheet, which stays.
+  if (facts.allows(TrackAction::playlist))
+    layout.quick.append(row(l.sgPlaylist(), MenuIcons::playlist, MenuActions::choosePlaylist, After::stay));
   // Sharing closes the sheets itself once it has gone through.
   if (facts.allows(TrackAction::share)) layout.quick.append(row(l.sgShareShort(), MenuIcons::share, MenuActions::share, After::stay));
 

@@ -4,6 +4,7 @@
 #include "data/media/media_ops.h"
 #include "domain/library/group_sort.h"
 #include "l10n/messages.h"
+#include "state/playlists/playlists_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 
@@ -44,24 +45,52 @@ MenuEntries rateChildren(const std::optional<int>& stars) {
   return children;
 }
 
-std::optional<int> numberAfter(const QString& action, QLatin1String prefix) {
+std::optional<qint64> numberAfter(const QString& action, QLatin1String prefix) {
   if (!action.startsWith(prefix)) return std::nullopt;
   bool ok = false;
-  const int value = action.mid(prefix.size()).toInt(&ok);
-  return ok ? std::optional<int>(value) : std::nullopt;
+  const qint64 value = action.mid(prefix.size()).toLongLong(&ok);
+  return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+std::optional<int> smallNumberAfter(const QString& action, QLatin1String prefix) {
+  const std::optional<qint64> value = numberAfter(action, prefix);
+  return value ? std::optional<int>(int(*value)) : std::nullopt;
 }
 
 }  // namespace
 
 QString MenuActions::stars(int halfStars) { return QStringLiteral("stars:%1").arg(halfStars); }
-std::optional<int> MenuActions::starsOf(const QString& action) { return numberAfter(action, QLatin1String("stars:")); }
+std::optional<int> MenuActions::starsOf(const QString& action) {
+  return smallNumberAfter(action, QLatin1String("stars:"));
+}
 QString MenuActions::leading(int index) { return QStringLiteral("leading:%1").arg(index); }
 std::optional<int> MenuActions::leadingOf(const QString& action) {
-  return numberAfter(action, QLatin1String("leading:"));
+  return smallNumberAfter(action, QLatin1String("leading:"));
+}
+QString MenuActions::addToPlaylist(qint64 playlistId) { return QStringLiteral("addToPlaylist:%1").arg(playlistId); }
+std::optional<qint64> MenuActions::addToPlaylistOf(const QString& action) {
+  return numberAfter(action, QLatin1String("addToPlaylist:"));
+}
+
+MenuEntry addToPlaylistSubmenu(const QList<PlaylistChoiceItem>& playlists) {
+  const L& l = L::of();
+  MenuEntries children;
+  for (const PlaylistChoiceItem& playlist : playlists)
+    children.append(MenuEntry::item(playlist.name, QString(), MenuActions::addToPlaylist(playlist.id)));
+  if (!playlists.isEmpty()) children.append(MenuEntry::divider());
+  children.append(MenuEntry::item(l.taNewPlaylist() + kEllipsis, QString::fromLatin1(MenuIcons::newPlaylist),
+                                  MenuActions::addToPlaylist(-1)));
+  return MenuEntry::submenu(l.commonAddToPlaylist(), QString::fromLatin1(MenuIcons::playlist), children);
+}
+
+QList<PlaylistChoiceItem> readPlaylistChoices(const AppServices& services) {
+  QList<PlaylistChoiceItem> items;
+  for (const Playlist& playlist : services.playlists().playlists()) items.append({playlist.id, playlist.name});
+  return items;
 }
 
 TrackActionSet offeredActions(TrackActionSet allowed) {
-  for (TrackAction absent : {TrackAction::playlist, TrackAction::findElsewhere, TrackAction::editLyrics,
+  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::editLyrics,
                              TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
     allowed.erase(absent);
   return allowed;
@@ -97,6 +126,7 @@ TrackMenuFacts readTrackFacts(const AppServices& services, const Track& track) {
   facts.revealFiles = host.revealFiles;
   facts.moveFiles = host.moveFiles;
   facts.revealLabel = revealLabel(host);
+  if (facts.allows(TrackAction::playlist)) facts.playlists = readPlaylistChoices(services);
   return facts;
 }
 
@@ -104,10 +134,13 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
   const L& l = L::of();
   MenuEntries play;
   if (options.queueIndex) play.append(plain(l.sgRemoveFromQueue(), MenuIcons::removeCircle, MenuActions::removeFromQueue));
+  if (options.playlistId)
+    play.append(plain(l.cmRemoveFromPlaylist(), MenuIcons::removeFromPlaylist, MenuActions::removeFromPlaylist));
   if (facts.allows(TrackAction::queue)) {
     play.append(plain(l.rmPlayNext(), MenuIcons::playNext, MenuActions::playNext));
     play.append(plain(l.commonAddToQueue(), MenuIcons::addToQueue, MenuActions::addToQueue));
   }
+  if (facts.allows(TrackAction::playlist)) play.append(addToPlaylistSubmenu(facts.playlists));
   play.append(facts.liked ? plain(l.awUnlike(), MenuIcons::liked, MenuActions::like)
                           : plain(l.npLike(), MenuIcons::notLiked, MenuActions::like));
   if (facts.allows(TrackAction::share)) play.append(opening(l.commonShare(), MenuIcons::share, MenuActions::share));
@@ -155,7 +188,8 @@ MenuEntries groupMenuItems(int trackCount, const GroupMenuOptions& options) {
   MenuEntries play{plain(l.commonPlay(), MenuIcons::play, MenuActions::play),
                    plain(l.commonShuffle(), MenuIcons::shuffle, MenuActions::shuffle),
                    plain(l.rmPlayNext(), MenuIcons::playNext, MenuActions::playNext),
-                   plain(l.commonAddToQueue(), MenuIcons::addToQueue, MenuActions::addToQueue)};
+                   plain(l.commonAddToQueue(), MenuIcons::addToQueue, MenuActions::addToQueue),
+                   addToPlaylistSubmenu(options.playlists)};
   MenuEntries artist;
   if (!options.artist.isEmpty()) artist.append(plain(l.menuGoToArtist(), MenuIcons::artist, MenuActions::openArtist));
   MenuEntries pin;

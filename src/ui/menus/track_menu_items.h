@@ -15,11 +15,22 @@ struct Host;
 struct Track;
 
 // What the actions a source allows come to in this build: the features that are not here
-// (playlists, the catalogue, lyrics, posters, the cloud, listening together) offer nothing.
+// (the catalogue, lyrics, posters, the cloud, listening together) offer nothing.
 TrackActionSet offeredActions(TrackActionSet allowed);
 
 // The label of the entry that shows a song's file, in this host's file manager's words.
 QString revealLabel(const Host& host);
+
+// A playlist as the add-to-playlist submenu lists it.
+struct PlaylistChoiceItem {
+  qint64 id = 0;
+  QString name;
+  bool operator==(const PlaylistChoiceItem&) const = default;
+};
+
+// The add-to-playlist submenu: the playlists in their stored order, a divider when there are
+// any, and the new playlist last.
+MenuEntry addToPlaylistSubmenu(const QList<PlaylistChoiceItem>& playlists);
 
 // Everything the one-song menus read of a song, read once when a menu opens.
 struct TrackMenuFacts {
@@ -38,17 +49,22 @@ struct TrackMenuFacts {
   bool revealFiles = false;
   bool moveFiles = false;
   QString revealLabel;
+  QList<PlaylistChoiceItem> playlists;
 
   bool allows(TrackAction action) const { return actions.count(action) > 0; }
 };
 
 // The facts of a song as the container knows it now.
 TrackMenuFacts readTrackFacts(const AppServices& services, const Track& track);
+// The playlists as the container holds them now.
+QList<PlaylistChoiceItem> readPlaylistChoices(const AppServices& services);
 
 struct TrackMenuOptions {
   bool hideAlbum = false;
   bool hideArtist = false;
   std::optional<int> queueIndex;
+  // Opened from this playlist's page: the menu offers to take the song out of it.
+  std::optional<qint64> playlistId;
 };
 
 // The menu of one song, in four groups (play, browse, edit, manage). Never empty: the like
@@ -59,6 +75,7 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
 MenuEntries withLeading(const MenuEntries& leading, const MenuEntries& entries);
 
 struct GroupMenuOptions {
+  QList<PlaylistChoiceItem> playlists;
   QString artist;
   std::optional<Pin> pin;
   bool pinned = false;
@@ -95,6 +112,9 @@ inline constexpr char reveal[] = "glyphs/menu_folder_open.svg";
 inline constexpr char trash[] = "glyphs/trash.svg";
 inline constexpr char play[] = "glyphs/play.svg";
 inline constexpr char shuffle[] = "glyphs/shuffle.svg";
+inline constexpr char playlist[] = "glyphs/queue_music.svg";
+inline constexpr char newPlaylist[] = "glyphs/plus.svg";
+inline constexpr char removeFromPlaylist[] = "glyphs/playlist_remove.svg";
 }  // namespace MenuIcons
 
 // The action names the runner knows.
@@ -121,6 +141,12 @@ inline constexpr char remove[] = "delete";
 inline constexpr char play[] = "play";
 inline constexpr char shuffle[] = "shuffle";
 inline constexpr char editSong[] = "editSong";
+inline constexpr char removeFromPlaylist[] = "removeFromPlaylist";
+// The chooser sheet.
+inline constexpr char choosePlaylist[] = "addToPlaylist";
+// "addToPlaylist:" and the playlist's id; -1 asks for a new playlist first.
+QString addToPlaylist(qint64 playlistId);
+std::optional<qint64> addToPlaylistOf(const QString& action);
 // "stars:" and the rating in half stars.
 QString stars(int halfStars);
 std::optional<int> starsOf(const QString& action);

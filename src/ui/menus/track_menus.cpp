@@ -26,9 +26,21 @@ std::optional<int> queueIndexOf(const QVariantMap& options) {
   return ok && index >= 0 ? std::optional<int>(index) : std::nullopt;
 }
 
+// The playlist page's id, when the menu may take the song out of it: a real playlist, or any
+// page that takes the removal itself (`onRemoveFromPlaylist`, the liked songs' included).
+std::optional<qint64> playlistIdOf(const QVariantMap& options) {
+  const QVariant value = options.value(QStringLiteral("playlistId"));
+  if (!value.isValid() || value.isNull()) return std::nullopt;
+  bool ok = false;
+  const qint64 id = value.toLongLong(&ok);
+  if (!ok) return std::nullopt;
+  const bool ownRemoval = options.value(QStringLiteral("onRemoveFromPlaylist")).value<QJSValue>().isCallable();
+  return id > 0 || ownRemoval ? std::optional<qint64>(id) : std::nullopt;
+}
+
 TrackMenuOptions trackOptionsOf(const QVariantMap& options) {
   return {options.value(QStringLiteral("hideAlbum")).toBool(), options.value(QStringLiteral("hideArtist")).toBool(),
-          queueIndexOf(options)};
+          queueIndexOf(options), playlistIdOf(options)};
 }
 
 std::optional<PinKind> pinKindOf(const QString& name) {
@@ -107,21 +119,27 @@ void TrackMenus::showTrackContextMenu(QQuickItem* item, const QString& trackId, 
   const QList<QJSValue> runs = leading.runs;
   // The queue's row folds away before its song leaves.
   const QJSValue fold = options.value(QStringLiteral("onRemoveFromQueue")).value<QJSValue>();
-  host->present(entries, scenePointOf(item, x, y), [runner, runs, fold, trackId, trackOptions](const QString& action) {
-    if (const std::optional<int> index = MenuActions::leadingOf(action)) {
-      if (*index >= 0 && *index < runs.size()) callJs(runs.at(*index), {});
-      return;
-    }
-    if (action == QLatin1String(MenuActions::removeFromQueue) && fold.isCallable()) return callJs(fold, {});
-    runner.runTrack(action, trackId, trackOptions.queueIndex);
-  });
+  // The playlist page's row folds away before its entry goes.
+  const QJSValue leave = options.value(QStringLiteral("onRemoveFromPlaylist")).value<QJSValue>();
+  host->present(entries, scenePointOf(item, x, y),
+                [runner, runs, fold, leave, trackId, trackOptions](const QString& action) {
+                  if (const std::optional<int> index = MenuActions::leadingOf(action)) {
+                    if (*index >= 0 && *index < runs.size()) callJs(runs.at(*index), {});
+                    return;
+                  }
+                  if (action == QLatin1String(MenuActions::removeFromQueue) && fold.isCallable()) return callJs(fold, {});
+                  if (action == QLatin1String(MenuActions::removeFromPlaylist) && leave.isCallable())
+                    return callJs(leave, {});
+                  runner.runTrack(action, trackId, trackOptions.queueIndex, trackOptions.playlistId);
+                });
 }
 
 void TrackMenus::showTracksContextMenu(QQuickItem* item, const QStringList& trackIds, qreal x, qreal y,
                                        const QVariantMap& options) {
   ContextMenuHost* host = item ? ContextMenuHost::of(item) : nullptr;
   if (!host || !host->services() || trackIds.isEmpty()) return;
-  const GroupMenuOptions group = groupOptionsOf(options, host->services()->stores().pins.get());
+  GroupMenuOptions group = groupOptionsOf(options, host->services()->stores().pins.get());
+  group.playlists = readPlaylistChoices(*host->services());
   const MenuRunner runner(host->reach());
   host->present(groupMenuItems(int(trackIds.size()), group), scenePointOf(item, x, y),
                 [runner, trackIds, group](const QString& action) { runner.runGroup(action, trackIds, group); });

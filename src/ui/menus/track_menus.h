@@ -20,6 +20,8 @@ class PinsController;
 // Options: hideAlbum, hideArtist, queueIndex, leading (one song); artist, pinKind, pinId (a
 // group, `pinKind` by its name: "album", "artist"). A `leading` entry is {label, icon, run};
 // `onRemoveFromQueue`, a function, takes the place of the plain removal (the queue folds its row).
+// `playlistId` (one song's context menu) offers "Remove from playlist" for that playlist's page;
+// `onRemoveFromPlaylist`, a function, then takes the place of the plain removal.
 class TrackMenus : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -74,6 +74,11 @@ bool QueueScreenState::leave(int row, const QString& trackId) {
 
 void QueueScreenState::clear() { clearQueueWithUndo(player_, toasts_); }
 
+void QueueScreenState::saveAsPlaylist() {
+  const TrackList tracks = player_.queue();
+  if (keepAsPlaylist && !tracks.isEmpty()) keepAsPlaylist(tracks);
+}
+
 void QueueScreenState::dropFiles(const QList<QUrl>& urls) {
   const DroppedFiles dropped = dropOnQueue(urls);
   const TrackList songs = songs_ ? songs_() : TrackList();

@@ -36,6 +36,7 @@ class QueueScreenState : public QObject {
   Q_PROPERTY(bool glowShown READ glowShown NOTIFY currentChanged)
   Q_PROPERTY(QColor glowColour READ glowColour NOTIFY currentChanged)
   Q_PROPERTY(bool songPlaying READ songPlaying NOTIFY songPlayingChanged)
+  Q_PROPERTY(bool canSave READ canSave CONSTANT)
 
  public:
   // The library's songs, as its view sorts and filters them, to match dropped files against.
@@ -46,6 +47,8 @@ class QueueScreenState : public QObject {
 
   // Whether pages take on the cover's colours; absent: they do.
   std::function<bool()> artTint;
+  // Keeps the queue's songs, in queue order, as a new playlist; absent: the page offers no saving.
+  std::function<void(const TrackList& tracks)> keepAsPlaylist;
 
   QueueListModel* rows() { return &rows_; }
   QueueReorder* reorder() { return &reorder_; }
@@ -64,6 +67,7 @@ class QueueScreenState : public QObject {
   bool glowShown() const { return current_ && (!artTint || artTint()); }
   QColor glowColour() const { return currentGradientStart(); }
   bool songPlaying() const { return songPlaying_; }
+  bool canSave() const { return bool(keepAsPlaylist); }
 
   // Plays the entry of a row.
   Q_INVOKABLE void play(int row);
@@ -74,6 +78,8 @@ class QueueScreenState : public QObject {
   Q_INVOKABLE bool leave(int row, const QString& trackId);
   // Empties the queue, with an Undo toast.
   Q_INVOKABLE void clear();
+  // A new playlist of the queue's songs in queue order; nothing is shown afterwards.
+  Q_INVOKABLE void saveAsPlaylist();
   // Files dropped on the page: the songs among them join the queue.
   Q_INVOKABLE void dropFiles(const QList<QUrl>& urls);
   // "More options for Title"

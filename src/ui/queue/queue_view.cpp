@@ -5,6 +5,7 @@
 #include "core/startup/host.h"
 #include "core/stores/settings_store.h"
 #include "state/library/library_controller.h"
+#include "state/playlists/playlists_controller.h"
 #include "state/wiring/app_services.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
@@ -28,6 +29,8 @@ void QueueView::bind(AppServices& services, QQmlEngine& engine) {
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (SettingsStore* settings = services.settingsStore())
     state_->artTint = [settings] { return settings->artTintOn(); };
+  PlaylistsController& playlists = services.playlists();
+  state_->keepAsPlaylist = [&playlists](const TrackList& tracks) { playlists.createFromQueue(tracks); };
   followCatalogue(engine, state_.get());
   emit queueChanged();
 }

@@ -26,18 +26,19 @@ class LibraryFileActionsTest : public TrackActionsTest {
   SelectionController& selection() { return services->selection(); }
 };
 
-TEST_F(LibraryFileActionsTest, TheBarOffersEditMoveAndDeleteAfterTheQueue) {
+TEST_F(LibraryFileActionsTest, TheBarOffersPlaylistEditMoveAndDeleteAfterTheQueue) {
   auto state = screen();
   const SelectionBarState& bar = *state->bar();
-  EXPECT_EQ(field(bar, u"label"_s), (QStringList{"Queue", "Edit", "Move", "Delete"}));
-  EXPECT_EQ(field(bar, u"menuLabel"_s), (QStringList{"Add to queue", "Edit info…", "Move to folder…", "Delete…"}));
-  EXPECT_EQ(field(bar, u"danger"_s), (QStringList{"false", "false", "false", "true"}));
+  EXPECT_EQ(field(bar, u"label"_s), (QStringList{"Queue", "Playlist", "Edit", "Move", "Delete"}));
+  EXPECT_EQ(field(bar, u"menuLabel"_s),
+            (QStringList{"Add to queue", "Add to playlist…", "Edit info…", "Move to folder…", "Delete…"}));
+  EXPECT_EQ(field(bar, u"danger"_s), (QStringList{"false", "false", "false", "false", "true"}));
 }
 
 TEST_F(LibraryFileActionsTest, MovingIsLeftOutWhereTheHostCannotMoveFiles) {
   host.moveFiles = false;
   auto state = screen();
-  EXPECT_EQ(field(*state->bar(), u"label"_s), (QStringList{"Queue", "Edit", "Delete"}));
+  EXPECT_EQ(field(*state->bar(), u"label"_s), (QStringList{"Queue", "Playlist", "Edit", "Delete"}));
 }
 
 TEST_F(LibraryFileActionsTest, DeletingTheSelectionEndsItOnlyWhenFilesWent) {
@@ -47,13 +48,13 @@ TEST_F(LibraryFileActionsTest, DeletingTheSelectionEndsItOnlyWhenFilesWent) {
   state->selectSongs();
   selection().toggle(song(u"alpha.wav"_s)->id);
   selection().toggle(song(u"charlie.wav"_s)->id);
-  bar.runAction(3);
+  bar.runAction(4);
   EXPECT_EQ(waitForPanel().value(u"title"_s).toString(), "Delete 2 songs?");
   dismiss();
   settle();
   EXPECT_EQ(selection().ids().size(), 2) << "a declined delete keeps the selection";
 
-  bar.runAction(3);
+  bar.runAction(4);
   waitForPanel();
   answer(true);
   EXPECT_TRUE(spinUntil([&] { return !selection().active(); }));
@@ -66,7 +67,7 @@ TEST_F(LibraryFileActionsTest, MovingTheSelectionAsksForAFolder) {
   state->selectSongs();
   selection().toggle(song(u"bravo.wav"_s)->id);
   chooser.answers = {elsewhere.path()};
-  state->bar()->runAction(2);
+  state->bar()->runAction(3);
   EXPECT_TRUE(spinUntil([&] { return !selection().active(); }));
   EXPECT_EQ(files.movedTo, elsewhere.path());
   EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(u"bravo.wav"_s)));

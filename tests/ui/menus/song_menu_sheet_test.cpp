@@ -19,7 +19,9 @@ TEST(SongMenuLayout, ALocalSongOffersTheQuickActionsTheOptionsAndTheDeleteRow) {
   facts.albumArtist = "Various";
   const SongMenuLayout layout = songMenuLayout(facts, {.queueIndex = 2});
   EXPECT_TRUE(layout.rating);
-  EXPECT_EQ(labelsOf(layout.quick), (QStringList{"Remove", "Next", "Queue", "Share"}));
+  EXPECT_EQ(labelsOf(layout.quick), (QStringList{"Remove", "Next", "Queue", "Playlist", "Share"}));
+  EXPECT_EQ(layout.quick[3].action, MenuActions::choosePlaylist);
+  EXPECT_EQ(layout.quick[3].after, SheetRow::After::stay) << "the chooser stands on the sheet, which stays";
   EXPECT_TRUE(layout.more);
   EXPECT_EQ(labelsOf(layout.options),
             (QStringList{"Go to artist", "Go to album", "Go to album artist", "Details", "Edit song"}));

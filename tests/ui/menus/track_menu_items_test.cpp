@@ -34,24 +34,26 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SourceCase{"local",
                    localActions(),
-                   {"Play next", "Add to queue", "Like", "Share…", "-", "Go to album", "Go to artist", "-", "Edit", "Rate",
+                   {"Play next", "Add to queue", "Add to playlist", "Like", "Share…", "-", "Go to album", "Go to artist", "-",
+                    "Edit", "Rate",
                     "Never play", "Add a note…", "Details…", "-", "Pin to Home", "Move to folder…", "Show in folder",
                     "Delete…"}},
         SourceCase{"external",
                    ExternalMediaSource().supportedActions(),
                    {"Play next", "Add to queue", "Like", "Share…", "-", "Rate", "Never play", "Add a note…", "Details…"}},
         SourceCase{"remote", {TrackAction::queue, TrackAction::playlist, TrackAction::listenTogether},
-                   {"Play next", "Add to queue", "Like"}},
+                   {"Play next", "Add to queue", "Add to playlist", "Like"}},
         SourceCase{"unknownSource", {}, {"Like"}},
         SourceCase{"pinOnly", {TrackAction::pin}, {"Like", "-", "Pin to Home"}}),
     [](const testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
 TEST(TrackMenuItems, FeaturesNotBuiltOfferNothingEvenWhenTheSourceAllowsThem) {
   const TrackActionSet offered = offeredActions(allTrackActions());
-  for (TrackAction absent : {TrackAction::playlist, TrackAction::findElsewhere, TrackAction::editLyrics,
+  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::editLyrics,
                              TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
     EXPECT_EQ(offered.count(absent), 0u);
   EXPECT_EQ(offered.count(TrackAction::queue), 1u);
+  EXPECT_EQ(offered.count(TrackAction::playlist), 1u);
 }
 
 TEST(TrackMenuItems, TheEditSubmenuNeedsEditableTagsAndHoldsInfoAndArtwork) {
@@ -126,7 +128,7 @@ TEST(TrackMenuItems, HideFlagsDropOnlyTheirEntryAndTheQueueAddsItsRemoval) {
   EXPECT_TRUE(noArtist.contains("Go to album"));
   EXPECT_FALSE(noArtist.contains("Go to artist"));
   const QStringList both = labelsOf(trackMenuItems(facts, {.hideAlbum = true, .hideArtist = true}));
-  EXPECT_EQ(both.mid(0, 6), (QStringList{"Play next", "Add to queue", "Like", "Share…", "-", "Edit"}))
+  EXPECT_EQ(both.mid(0, 7), (QStringList{"Play next", "Add to queue", "Add to playlist", "Like", "Share…", "-", "Edit"}))
       << "an empty group leaves no divider";
   EXPECT_EQ(labelsOf(trackMenuItems(facts, {.queueIndex = 3})).first(), "Remove from queue");
 }
@@ -160,12 +162,61 @@ TEST(TrackMenuItems, LeadingEntriesStandFirstWithOneDivider) {
 
 TEST(GroupMenuItems, PlaysQueuesAndOffersTheArtistAndThePinWhenGiven) {
   EXPECT_TRUE(groupMenuItems(0, {.artist = "Ann"}).isEmpty());
-  EXPECT_EQ(labelsOf(groupMenuItems(3, {})), (QStringList{"Play", "Shuffle", "Play next", "Add to queue"}));
-  EXPECT_EQ(labelsOf(groupMenuItems(3, {.artist = ""})).size(), 4) << "an empty artist offers no artist";
+  EXPECT_EQ(labelsOf(groupMenuItems(3, {})),
+            (QStringList{"Play", "Shuffle", "Play next", "Add to queue", "Add to playlist"}));
+  EXPECT_EQ(labelsOf(groupMenuItems(3, {.artist = ""})).size(), 5) << "an empty artist offers no artist";
   const QStringList album =
       labelsOf(groupMenuItems(2, {.artist = "Ann", .pin = Pin{PinKind::album, "Blue"}, .pinned = false}));
-  EXPECT_EQ(album, (QStringList{"Play", "Shuffle", "Play next", "Add to queue", "-", "Go to artist", "-", "Pin to Home"}));
+  EXPECT_EQ(album, (QStringList{"Play", "Shuffle", "Play next", "Add to queue", "Add to playlist", "-", "Go to artist",
+                                "-", "Pin to Home"}));
   EXPECT_EQ(labelsOf(groupMenuItems(1, {.pin = Pin{PinKind::artist, "Ann"}, .pinned = true})).last(), "Unpin from Home");
+}
+
+TEST(TrackMenuItems, TheAddToPlaylistSubmenuListsThePlaylistsThenANewOne) {
+  TrackMenuFacts facts = factsFor(localActions());
+  facts.playlists = {{4, "Road"}, {2, "Calm"}};
+  const MenuEntries entries = trackMenuItems(facts, {});
+  const MenuEntry* add = entryOf(entries, "Add to playlist");
+  ASSERT_TRUE(add);
+  EXPECT_EQ(add->kind, MenuEntry::Kind::submenu);
+  EXPECT_EQ(add->icon, MenuIcons::playlist);
+  EXPECT_EQ(labelsOf(add->children), (QStringList{"Road", "Calm", "-", "New playlist…"})) << "in the stored order";
+  EXPECT_TRUE(add->children[0].icon.isEmpty());
+  EXPECT_EQ(add->children[0].action, MenuActions::addToPlaylist(4));
+  EXPECT_EQ(add->children[1].action, MenuActions::addToPlaylist(2));
+  EXPECT_EQ(add->children.last().action, MenuActions::addToPlaylist(-1)) << "-1 asks for a new playlist";
+  EXPECT_EQ(MenuActions::addToPlaylistOf(add->children[0].action), 4);
+  EXPECT_EQ(MenuActions::addToPlaylistOf(add->children.last().action), -1);
+  EXPECT_EQ(MenuActions::addToPlaylistOf(MenuActions::playNext), std::nullopt);
+
+  facts.playlists.clear();
+  const MenuEntries bare = trackMenuItems(facts, {});
+  const MenuEntry* none = entryOf(bare, "Add to playlist");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(labelsOf(none->children), QStringList{"New playlist…"}) << "no divider without playlists";
+  EXPECT_FALSE(labelsOf(trackMenuItems(factsFor({TrackAction::queue}), {})).contains("Add to playlist"))
+      << "only where the source allows playlists";
+}
+
+TEST(TrackMenuItems, OnlyAPlaylistPageOffersTheRemoval) {
+  const TrackMenuFacts facts = factsFor(localActions());
+  EXPECT_FALSE(labelsOf(trackMenuItems(facts, {})).contains("Remove from playlist"));
+  const MenuEntries fromPage = trackMenuItems(facts, {.playlistId = 7});
+  EXPECT_EQ(labelsOf(fromPage).first(), "Remove from playlist");
+  EXPECT_EQ(fromPage.first().action, MenuActions::removeFromPlaylist);
+  EXPECT_EQ(fromPage.first().icon, MenuIcons::removeFromPlaylist);
+  EXPECT_EQ(labelsOf(trackMenuItems(facts, {.queueIndex = 1, .playlistId = 7})).mid(0, 2),
+            (QStringList{"Remove from queue", "Remove from playlist"}));
+  EXPECT_EQ(labelsOf(trackMenuItems(factsFor({}), {.playlistId = 7})), (QStringList{"Remove from playlist", "Like"}))
+      << "the removal needs nothing of the source";
+}
+
+TEST(GroupMenuItems, AddsEveryTrackToAChosenOrANewPlaylist) {
+  const MenuEntries entries = groupMenuItems(3, {.playlists = {{9, "Mix"}}});
+  const MenuEntry* add = entryOf(entries, "Add to playlist");
+  ASSERT_TRUE(add);
+  EXPECT_EQ(labelsOf(add->children), (QStringList{"Mix", "-", "New playlist…"}));
+  EXPECT_EQ(add->children[0].action, MenuActions::addToPlaylist(9));
 }
 
 TEST(MenuEntries, TheQmlFormCarriesEveryField) {

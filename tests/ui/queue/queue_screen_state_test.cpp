@@ -73,6 +73,25 @@ TEST_F(QueueScreenStateTest, PlayAndRemoveGoToThePlayer) {
   EXPECT_TRUE(spinUntil([&] { return refs(*player).size() == 1; }));
 }
 
+TEST_F(QueueScreenStateTest, SavingHandsOnTheQueueInQueueOrder) {
+  auto player = make();
+  QueueScreenState state(*player, toasts);
+  EXPECT_FALSE(state.canSave()) << "without a place to keep playlists nothing is offered";
+  QList<QStringList> kept;
+  state.keepAsPlaylist = [&kept](const TrackList& tracks) {
+    QStringList ids;
+    for (const TrackPtr& track : tracks) ids.append(track->id);
+    kept.append(ids);
+  };
+  EXPECT_TRUE(state.canSave());
+  state.saveAsPlaylist();
+  EXPECT_TRUE(kept.isEmpty()) << "an empty queue makes no playlist";
+  test::await(player->playFromTracks(songs("local", 3), 2));
+  state.saveAsPlaylist();
+  EXPECT_EQ(kept, (QList<QStringList>{{"local:0", "local:1", "local:2"}})) << "the stored order, not the play order";
+  EXPECT_FALSE(toasts.shown()) << "the page shows nothing further";
+}
+
 TEST(QueueDrop, AudioFilesAreKeptAndOtherItemsCounted) {
   QTemporaryDir dir;
   const QString song = dir.filePath("a.mp3");
