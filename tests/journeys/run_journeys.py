@@ -223,6 +223,16 @@ class SongActions(unittest.TestCase):
         self.open_details()
         journey.wait_until("the details to show four stars", lambda: journey.find(self.app, "4 \u2605"))
 
+    def test_add_a_found_song_to_a_new_playlist(self):
+        self.start()
+        self.search("wind")
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Add to playlist")
+        self.choose("New playlist\u2026")
+        journey.type_text(self.showing("Playlist name", "text"), "Night Drive")
+        self.press("Create", BUTTON)
+        journey.wait_for_name(self.app, "Added to Night Drive")
+
 
 def song_buttons(app, titles):
     """The titles of the song rows on screen, in the order the tree gives them."""

@@ -181,7 +181,8 @@ TEST_F(LibraryScreenTest, ARightClickOpensTheSelectionMenuWithTheRowSelected) {
     texts.append(entry->property("text").toString());
     if (entry->objectName() == QStringLiteral("selectionMenuDone")) done = entry;
   }
-  QStringList actions{QStringLiteral("Add to queue"), QStringLiteral("Edit info\u2026")};
+  QStringList actions{QStringLiteral("Add to queue"), QStringLiteral("Add to playlist\u2026"),
+                      QStringLiteral("Edit info\u2026")};
   if (processHost().moveFiles) actions.append(QStringLiteral("Move to folder\u2026"));
   actions << QStringLiteral("Delete\u2026") << QString() << QStringLiteral("Done");
   EXPECT_EQ(texts, actions)

@@ -266,8 +266,11 @@ TEST_F(TrackMenusTest, TheSubmenusNewPlaylistAsksForItsName) {
   ASSERT_TRUE(add);
   EXPECT_EQ(menuLabels(add), QStringList{u"New playlist…"_s}) << "no playlists yet: no divider";
   choose(add, u"New playlist…"_s);
-  ASSERT_TRUE(test::spinUntil([&] { return sheets().top() != 0; })) << "the new-playlist prompt";
-  sheets().close(sheets().top(), QVariantMap{{u"name"_s, u"Night"_s}, {u"public"_s, false}});
+  QQuickItem* field = waitFor(u"field"_s);
+  ASSERT_TRUE(field) << "the new-playlist prompt";
+  EXPECT_FALSE(item(u"publicRow"_s) && item(u"publicRow"_s)->isVisible()) << "no public switch";
+  field->setProperty("text", u"Night"_s);
+  QMetaObject::invokeMethod(waitFor(u"create"_s), "tapped");
   ASSERT_TRUE(test::spinUntil([&] { return services->playlists().playlists().size() == 1; }));
   EXPECT_EQ(services->playlists().playlists().last().ids, QStringList{wind});
   EXPECT_TRUE(test::spinUntil([&] { return screens.toasts.message() == u"Added to Night"_s; }));

@@ -20,15 +20,19 @@ using namespace Qt::StringLiterals;
 
 std::optional<PlaylistChoice> choiceOf(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return std::nullopt;
-  if (value.typeId() == QMetaType::QVariantMap) {
-    const QVariantMap answer = value.toMap();
-    const QString name = answer.value(u"name"_s).toString();
-    if (name.isEmpty()) return std::nullopt;
-    return NewPlaylistAnswer{name, answer.value(u"public"_s).toBool()};
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double: return PlaylistChoice(value.toLongLong());
+    default: break;
   }
-  bool ok = false;
-  const qint64 id = value.toLongLong(&ok);
-  return ok ? std::optional<PlaylistChoice>(id) : std::nullopt;
+  // The prompt's answer comes from QML as a script object.
+  const QVariantMap answer = value.toMap();
+  const QString name = answer.value(u"name"_s).toString();
+  if (name.isEmpty()) return std::nullopt;
+  return NewPlaylistAnswer{name, answer.value(u"public"_s).toBool()};
 }
 
 QVariant toVariant(const PlaylistChoice& choice) {
