@@ -241,6 +241,9 @@ Rectangle {
                     id: pageButtons
                     visible: root.hasEntries && !root.buttonInList
                     Layout.fillWidth: true
+                    // On wide windows the pair stands centred at the width its cells take.
+                    Layout.maximumWidth: desktop ? 2 * 360 + gap : Number.POSITIVE_INFINITY
+                    Layout.alignment: Qt.AlignHCenter
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     Layout.topMargin: 12
