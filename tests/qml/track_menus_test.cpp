@@ -322,6 +322,34 @@ TEST_F(TrackMenusTest, TheSheetsPlaylistActionStacksTheChooserOnIt) {
   EXPECT_TRUE(test::spinUntil([&] { return sheets().openCount() == 1; })) << "the song's sheet stays";
 }
 
+TEST_F(TrackMenusTest, AClickOnTheChoosersPencilRenamesWithoutChoosing) {
+  const qint64 road = services->playlists().create(u"Road"_s).id;
+  menus.showSongMenuSheet(anchor(), idOf(u"Snow"_s));
+  QQuickItem* quick = waitFor(u"songMenuQuick:addToPlaylist"_s);
+  ASSERT_TRUE(quick);
+  QMetaObject::invokeMethod(quick, "tapped");
+  QQuickItem* pencil = waitFor(u"playlistRename0"_s);
+  ASSERT_TRUE(pencil);
+  // Past the sheet's opening motion, where the pencil stays put.
+  QPointF last;
+  ASSERT_TRUE(test::spinUntil([&] {
+    const QPointF now = pencil->mapToScene(QPointF(pencil->width() / 2, pencil->height() / 2));
+    const bool still = now == last;
+    last = now;
+    QTest::qWait(50);
+    return still;
+  }));
+  const int chooser = sheets().top();
+  QTest::mouseClick(window.get(), Qt::LeftButton, {}, last.toPoint());
+  ASSERT_TRUE(test::spinUntil([&] { return sheets().top() != chooser; })) << "the rename prompt";
+  EXPECT_TRUE(sheets().isActive(chooser)) << "the chooser stays";
+  EXPECT_EQ(sheets().propertiesOf(sheets().top()).value(u"initial"_s).toString(), u"Road"_s);
+  sheets().dismiss(sheets().top());
+  EXPECT_TRUE(entriesOf(road).isEmpty()) << "the row's own tap did not run";
+  sheets().dismiss(chooser);
+  EXPECT_TRUE(test::spinUntil([&] { return sheets().openCount() == 1; })) << "the action ends with the chooser";
+}
+
 TEST_F(TrackMenusTest, TheMoreButtonOpensTheMenuUnderItOnTheDesktopAndTheSheetInANarrowWindow) {
   menus.openTrackMenu(anchor(), idOf(u"Wind"_s), {{u"hideArtist"_s, true}});
   QObject* menu = openMenu();
