@@ -73,12 +73,14 @@ QCoro::Task<std::optional<QStringList>> showEditSheet(QPointer<QQmlEngine> engin
   co_return co_await answered;
 }
 
-QCoro::Task<std::optional<QByteArray>> showImageCropSheet(QPointer<QQmlEngine> engine, QByteArray picture) {
+QCoro::Task<std::optional<QByteArray>> showImageCropSheet(QPointer<QQmlEngine> engine, QByteArray picture,
+                                                          QString hint, QString action) {
   SheetStack* sheets = EngineObjects::find<SheetStack>(engine);
   if (!engine || !sheets) co_return std::nullopt;
   const L& l = L::of();
   QPointer<KitDialogs> dialogs = dialogsOf(engine);
-  auto* state = new ImageCropState(std::move(picture), l.taDragToFrame(), l.taUseAsCover(), sheets);
+  auto* state = new ImageCropState(std::move(picture), hint.isEmpty() ? l.taDragToFrame() : hint,
+                                   action.isEmpty() ? l.taUseAsCover() : action, sheets);
   QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
   state->failed = [dialogs] {
     if (dialogs) dialogs->error(L::of().pfCropFailed(), {}, std::nullopt, std::nullopt, {}, {}, {}, {});

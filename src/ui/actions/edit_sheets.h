@@ -26,7 +26,9 @@ void releaseWithSheet(SheetStack& sheets, int id, QObject* state);
 // none when the user leaves it (after the discard question, once something changed).
 QCoro::Task<std::optional<QStringList>> showEditSheet(QPointer<QQmlEngine> engine, EditForm form);
 
-// The square crop sheet over a picture: the framed part's bytes, or none when cancelled.
-QCoro::Task<std::optional<QByteArray>> showImageCropSheet(QPointer<QQmlEngine> engine, QByteArray picture);
+// The square crop sheet over a picture: the framed part's bytes, or none when cancelled. The
+// hint and the action's label default to the song cover's.
+QCoro::Task<std::optional<QByteArray>> showImageCropSheet(QPointer<QQmlEngine> engine, QByteArray picture,
+                                                          QString hint = {}, QString action = {});
 
 }  // namespace pylo

@@ -19,9 +19,12 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::details: return page("screens/details/DetailsScreen.qml");
     case AppScreen::search: return page("screens/search/SearchScreen.qml");
     case AppScreen::smartPlaylist: return page("screens/playlists/SmartPlaylistScreen.qml");
+    case AppScreen::playlist: return page("screens/playlists/PlaylistScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }
+
+bool built(AppScreen screen) { return sourceFor(screen) != page("shell/PlainPage.qml"); }
 
 QString tabTitleKey(NavTab tab) {
   switch (tab) {

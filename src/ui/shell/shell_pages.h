@@ -13,6 +13,8 @@ namespace pylo {
 namespace ShellPages {
 
 QUrl sourceFor(AppScreen screen);
+// Whether the screen has a page of its own in this build.
+bool built(AppScreen screen);
 // The catalogue key of the plain page's name, or empty when the entry names itself.
 QString titleKeyFor(AppScreen screen);
 // The name a plain page shows: its catalogue text, else the entry's own album, artist or
