@@ -20,11 +20,12 @@ Item {
 
     PlaylistsView { id: view }
 
-    // The playlist row's menu: rename, delete.
+    // The playlist row's menu: rename, details (cover, description, folder), delete.
     function playlistMenu(row) {
         const texts = KitTexts
         KitDialogs.showPyloActionSheet([
             { icon: "\u270E", label: texts.text("commonRename"), value: "rename" },
+            { icon: "\u25A6", label: texts.text("libPlaylistDetails"), value: "details" },
             { icon: "\u2715", label: texts.text("commonDelete"), value: "delete", destructive: true }
         ], row.name, function(choice) {
             if (!root.tab) return
@@ -32,6 +33,8 @@ Item {
                 KitDialogs.showPyloTextPrompt(texts.text("commonSave"), texts.text("libRenamePlaylist"), function(name) {
                     if (name !== undefined && root.tab) root.tab.renamePlaylist(row.id, name)
                 }, { initial: row.name })
+            } else if (choice === "details") {
+                PlaylistPages.showDetails(root, row.id)
             } else if (choice === "delete") {
                 KitDialogs.showPyloConfirm(texts.text("commonDelete"), texts.text("libDeletePlaylistBody"),
                                            root.tab.deleteTitle(row.name), function(confirmed) {
