@@ -14,6 +14,7 @@
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/playlists/playlist_resolver.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "ui/actions/action_prompts.h"
@@ -101,6 +102,13 @@ std::pair<QList<SelectionAction>, QList<SelectionAction>> selectionActionsOf(Pla
   return {leading, trailing};
 }
 
+// Where the resolver's run stands, as the fill banner reads it; none while it is idle.
+std::optional<FillRun> fillRunOf(const PlaylistResolver& resolver) {
+  if (!resolver.activePlaylistId() && !resolver.queuedPlaylistId()) return std::nullopt;
+  return FillRun{resolver.activePlaylistId(), resolver.queuedPlaylistId(), resolver.stopping(),
+                 resolver.total(),          resolver.done(),           resolver.found()};
+}
+
 }  // namespace
 
 PlaylistScreenView::~PlaylistScreenView() = default;
@@ -126,12 +134,16 @@ void PlaylistScreenView::bind(AppServices& services, QQmlEngine& engine) {
     return askYes(dialogs, question.title, question.body, question.confirm);
   };
   std::tie(ports.leading, ports.trailing) = selectionActionsOf(player, scope);
+  PlaylistResolver& resolver = services.playlistResolver();
+  ports.fill = [&resolver] { return fillRunOf(resolver); };
+  ports.stopFill = [&resolver] { resolver.cancel(); };
 
   state_ = std::make_unique<PlaylistScreenState>(services.playlists(), *favorites, services.selection(),
                                                  EngineObjects::find<ToastQueue>(&engine), std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   connect(&library, &LibraryController::changed, state_.get(), &PlaylistScreenState::sync);
   connect(&player, &PlayerController::changed, state_.get(), &PlaylistScreenState::playerChanged);
+  connect(&resolver, &PlaylistResolver::changed, state_.get(), &PlaylistScreenState::sync);
   followCatalogue(engine, state_.get());
   emit stateChanged();
 }
