@@ -1,62 +1,11 @@
 #include "core/system/portal_image_chooser.h"
 
-#include <QDBusArgument>
-#include <QDBusMetaType>
-
-
+#include "core/system/portal_filter.h"
 #include "core/system/portal_folder_chooser.h"
 
 namespace pylo {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One entry of the chooser's file-type list: a name and its (kind, pattern) pairs, where
-// kind 1 is a MIME type.
-struct PortalFilter {
-  QString name;
-  QList<QPair<uint, QString>> patterns;
-};
-
-QDBusArgument& operator<<(QDBusArgument& out, const PortalFilter& filter) {
-  out.beginStructure();
-  out << filter.name;
-  out.beginArray(qMetaTypeId<QPair<uint, QString>>());
-  for (const auto& [kind, pattern] : filter.patterns) {
-    out.beginStructure();
-    out << kind << pattern;
-    out.endStructure();
-  }
-  out.endArray();
-  out.endStructure();
-  return out;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& in, PortalFilter& filter) {
-  in.beginStructure();
-  in >> filter.name;
-  in.beginArray();
-  filter.patterns.clear();
-  while (!in.atEnd()) {
-    QPair<uint, QString> pattern;
-    in.beginStructure();
-    in >> pattern.first >> pattern.second;
-    in.endStructure();
-    filter.patterns.append(pattern);
-  }
-  in.endArray();
-  in.endStructure();
-  return in;
-}
-
-}  // namespace
-
-}  // namespace pylo
-
-Q_DECLARE_METATYPE(pylo::PortalFilter)
-
-namespace pylo {
 
 namespace {
 
@@ -69,9 +18,7 @@ PortalFilter imagesFilter() {
 
 PortalImageChooser::PortalImageChooser(ImageChooser* fallback, QDBusConnection bus)
     : fallback_(fallback), bus_(std::move(bus)) {
-  qDBusRegisterMetaType<QPair<uint, QString>>();
-  qDBusRegisterMetaType<PortalFilter>();
-  qDBusRegisterMetaType<QList<PortalFilter>>();
+  registerPortalFilterTypes();
 }
 
 QCoro::Task<QString> PortalImageChooser::chooseImage() {

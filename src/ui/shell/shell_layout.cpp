@@ -21,7 +21,7 @@ bool isReadingWidthScreen(AppScreen screen) {
     case AppScreen::folders: case AppScreen::sleep: case AppScreen::eq: case AppScreen::tags:
     case AppScreen::libraryTools: case AppScreen::about: case AppScreen::legal: case AppScreen::session:
     case AppScreen::inbox: case AppScreen::history: case AppScreen::podcastShow: case AppScreen::more:
-    case AppScreen::details:
+    case AppScreen::details: case AppScreen::importReview:
       return true;
     default:
       return false;

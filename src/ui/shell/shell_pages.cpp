@@ -20,6 +20,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::search: return page("screens/search/SearchScreen.qml");
     case AppScreen::smartPlaylist: return page("screens/playlists/SmartPlaylistScreen.qml");
     case AppScreen::playlist: return page("screens/playlists/PlaylistScreen.qml");
+    case AppScreen::importReview: return page("screens/playlists/ImportReviewScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

@@ -1,0 +1,68 @@
+#include "ui/playlists/import_seams.h"
+
+#include <QDBusConnection>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "core/system/portal_filter.h"
+#include "core/system/portal_folder_chooser.h"
+#include "l10n/messages.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PortalFilter playlistFilter(const QString& label) {
+  PortalFilter filter{label, {}};
+  for (const char* extension : {"m3u", "m3u8", "csv", "tsv", "txt", "pylopl", "json"})
+    filter.patterns.append({0u, u"*."_s + QLatin1String(extension)});
+  return filter;
+}
+
+QString privateTempFolder() {
+  // Made 0700 by QTemporaryDir, removed at exit.
+  static QTemporaryDir folder;
+  return folder.isValid() ? folder.path() : QString();
+}
+
+}  // namespace
+
+QCoro::Task<QString> pickPlaylistFileFromPortal(QString typeLabel) {
+  static int requests = 0;
+  registerPortalFilterTypes();
+  const PortalFilter filter = playlistFilter(typeLabel);
+  const QVariantMap options{{u"multiple"_s, false},
+                            {u"modal"_s, true},
+                            {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{filter})},
+                            {u"current_filter"_s, QVariant::fromValue(filter)}};
+  const std::optional<QString> chosen =
+      co_await askPortalFileChooser(QDBusConnection::sessionBus(), u"OpenFile"_s, QString(),
+                                    u"pylo_playlist_%1"_s.arg(++requests), options, u"playlist"_s);
+  co_return chosen.value_or(QString());
+}
+
+ImportSeams defaultImportSeams() {
+  ImportSeams seams;
+  seams.pickPlaylistFile = [] { return pickPlaylistFileFromPortal(L::of().tabPlaylists()); };
+  seams.readPlaylistFile = [](QString path, QString name) { return PlaylistIo::readFile(path, name); };
+  seams.openOutside = [](const QUrl& address) {
+    if (!QDesktopServices::openUrl(address)) qDebug().noquote() << u"Pylo: could not open an address (no opener)"_s;
+  };
+  seams.shareMissingList = [](ActionScope scope, ShareRequest request) {
+    return shareOut(std::move(scope), std::move(request));
+  };
+  seams.missingListDir = [] { return privateTempFolder(); };
+  seams.newPreviewClip = [] { return newPreviewClip(); };
+  return seams;
+}
+
+ImportSeams& importSeams() {
+  static ImportSeams seams = defaultImportSeams();
+  return seams;
+}
+
+}  // namespace pylo

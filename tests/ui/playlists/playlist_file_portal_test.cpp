@@ -1,0 +1,64 @@
+#include <QDBusArgument>
+#include <gtest/gtest.h>
+
+#include "support/async.h"
+#include "support/fake_file_chooser_portal.h"
+#include "ui/playlists/import_seams.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The filter names and glob patterns of an OpenFile call, read from their a(sa(us)) value.
+std::pair<QStringList, QStringList> filtersOf(const QVariantMap& options) {
+  QStringList names;
+  QStringList globs;
+  const auto filters = options.value(u"filters"_s).value<QDBusArgument>();
+  filters.beginArray();
+  while (!filters.atEnd()) {
+    QString name;
+    filters.beginStructure();
+    filters >> name;
+    names.append(name);
+    filters.beginArray();
+    while (!filters.atEnd()) {
+      uint kind = 0;
+      QString pattern;
+      filters.beginStructure();
+      filters >> kind >> pattern;
+      filters.endStructure();
+      if (kind == 0) globs.append(pattern);
+    }
+    filters.endArray();
+    filters.endStructure();
+  }
+  filters.endArray();
+  return {names, globs};
+}
+
+class PlaylistPortalOnBus : public test::FileChooserPortalOnBus {};
+
+TEST_F(PlaylistPortalOnBus, OffersThePlaylistFilesAndGivesThePickedPath) {
+  publish();
+  fake.uris = {u"file:///home/me/Road%20trip.m3u8"_s};
+  EXPECT_EQ(test::await(pickPlaylistFileFromPortal(u"Playlists"_s)), u"/home/me/Road trip.m3u8"_s);
+  EXPECT_EQ(fake.options.value(u"multiple"_s), false);
+  const auto [names, globs] = filtersOf(fake.options);
+  EXPECT_EQ(names, QStringList{u"Playlists"_s});
+  for (const char* glob : {"*.m3u", "*.m3u8", "*.csv", "*.tsv", "*.txt", "*.pylopl", "*.json"})
+    EXPECT_TRUE(globs.contains(QLatin1String(glob))) << glob;
+}
+
+TEST_F(PlaylistPortalOnBus, ACancelledChooserGivesNothing) {
+  publish();
+  fake.code = 1;
+  EXPECT_EQ(test::await(pickPlaylistFileFromPortal(u"Playlists"_s)), QString());
+}
+
+TEST_F(PlaylistPortalOnBus, NoPortalGivesNothing) {
+  EXPECT_EQ(test::await(pickPlaylistFileFromPortal(u"Playlists"_s)), QString());
+}
+
+}  // namespace
+}  // namespace pylo
