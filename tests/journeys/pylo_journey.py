@@ -259,6 +259,22 @@ class Pylo:
         wait_until("the saved queue", lambda: os.path.exists(prefs) and "pb.queue" in open(prefs).read())
 
 
+class FakeFileChooser:
+    """The desktop portal's file chooser on the session bus, picking `path` whenever asked."""
+
+    def __init__(self, path):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_file_chooser.py")
+        self.process = subprocess.Popen(["/usr/bin/python3", script, path], stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            self.close()
+            raise JourneyError("the fake file chooser did not start")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+
+
 # --- the media controls ----------------------------------------------------------------------
 
 def playerctl(*args):
