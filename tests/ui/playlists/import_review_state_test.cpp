@@ -25,7 +25,7 @@ class ImportReview : public test::PlaylistsFixture {
     deezerRow.source = ImportSource::deezer;
     const Playlist made = playlists.createWithTracks(
         u"Imported"_s, {u"x"_s, p1, p2, p3},
-        {{p1, missingRow(u"Alpha"_s, u"Band"_s, {u"a"_s}, 200500)}, {p2, missingRow(u"Bravo"_s, u"Band"_s, {u"gone"_s, u"b"_s})},
+        {{p1, missingRow(u"Alpha"_s, u"Band"_s, {u"a"_s}, 200400)}, {p2, missingRow(u"Bravo"_s, u"Band"_s, {u"gone"_s, u"b"_s})},
          {p3, deezerRow}});
     return made.id;
   }

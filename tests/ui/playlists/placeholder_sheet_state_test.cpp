@@ -1,5 +1,6 @@
 #include "ui/playlists/placeholder_sheet_state.h"
 
+#include "core/async/completion.h"
 #include "l10n/messages.h"
 #include "support/async.h"
 #include "import_fixture.h"
@@ -14,9 +15,11 @@ using test::missingRow;
 // A clip player that starts as told, without sound.
 class FakeClip : public PreviewClip {
  public:
-  explicit FakeClip(QList<QUrl>* played, bool fails) : played_(played), fails_(fails) {}
+  FakeClip(QList<QUrl>* played, bool fails, Completion<bool> loaded)
+      : played_(played), fails_(fails), loaded_(std::move(loaded)) {}
   QCoro::Task<PlayerResult> play(QUrl address) override {
     played_->append(address);
+    co_await loaded_;
     if (fails_) co_return Unexpected(PlayerError{PlayerFailure::engine, u"no sound"_s});
     setPlaying(true);
     co_return PlayerResult();
@@ -30,6 +33,7 @@ class FakeClip : public PreviewClip {
  private:
   QList<QUrl>* played_;
   bool fails_;
+  Completion<bool> loaded_;
 };
 
 class PlaceholderSheet : public test::PlaylistsFixture {
@@ -43,7 +47,7 @@ class PlaceholderSheet : public test::PlaylistsFixture {
     PlaceholderSheetInputs inputs;
     inputs.playlists = &playlists;
     inputs.trackFor = lookup();
-    inputs.newClip = [this]() -> std::unique_ptr<PreviewClip> { return std::make_unique<FakeClip>(&played, clipFails); };
+    inputs.newClip = [this]() -> std::unique_ptr<PreviewClip> { return std::make_unique<FakeClip>(&played, clipFails, loaded); };
     inputs.mainPlaying = [this] { return mainPlaying; };
     inputs.pauseMain = [this] { mainPlaying = false; ++pauses; };
     inputs.openOutside = [this](const QUrl& address) { outside.append(address); };
@@ -62,6 +66,7 @@ class PlaceholderSheet : public test::PlaylistsFixture {
   const QString p2 = u"missing:00000000000000000000000000000002"_s;
   QList<QUrl> played;
   bool clipFails = false;
+  Completion<bool> loaded;
   bool mainPlaying = false;
   int pauses = 0;
   int closes = 0;
@@ -111,7 +116,8 @@ TEST_F(PlaceholderSheet, CatalogueRowsOnlyWithTheirServices) {
   inputs.trackFor = lookup();
   bool running = false;
   QList<qint64> filled;
-  inputs.findOne = [](QString) -> QCoro::Task<PreviewLookup> { co_return PreviewLookup::none; };
+  Completion<PreviewLookup> lookedUp;
+  inputs.findOne = [lookedUp](QString) -> QCoro::Task<PreviewLookup> { co_return co_await lookedUp; };
   inputs.fillAll = [&](qint64 playlistId) { filled.append(playlistId); };
   inputs.fillRunning = [&] { return running; };
   inputs.toast = [this](const QString& message, std::function<void()>, const QString&) { toasts.append(message); };
@@ -125,6 +131,7 @@ TEST_F(PlaceholderSheet, CatalogueRowsOnlyWithTheirServices) {
 
   withCatalogue.findPreview();
   EXPECT_TRUE(withCatalogue.searching());
+  lookedUp.complete(PreviewLookup::none);
   test::settle();
   EXPECT_FALSE(withCatalogue.searching());
   EXPECT_EQ(toasts, QStringList{L::of().toastNoPreview()});
@@ -149,6 +156,9 @@ TEST_F(PlaceholderSheet, APreviewPausesTheMainPlayerWhichStaysPaused) {
   mainPlaying = true;
   state->togglePreview();
   EXPECT_TRUE(state->previewLoading());
+  state->togglePreview();
+  EXPECT_EQ(played.size(), 1);
+  loaded.complete(true);
   test::settle();
   EXPECT_FALSE(state->previewLoading());
   EXPECT_TRUE(state->previewPlaying());
