@@ -84,7 +84,7 @@ ImportFlowPorts filePortsOf(const ActionScope& scope) {
 QCoro::Task<> startPlaylistImport(ActionScope scope) {
   if (!scope.shown()) co_return;
   const L& l = L::of();
-  const QVariantList rows{QVariantMap{{u"icon"_s, u"\u2B73"_s},
+  const QVariantList rows{QVariantMap{{u"icon"_s, u"\u2913"_s},
                                       {u"label"_s, l.impChooseFile()},
                                       {u"detail"_s, l.impChooseFileSub()},
                                       {u"value"_s, u"file"_s}}};
