@@ -162,6 +162,8 @@ PlaceholderSheetInputs placeholderInputsOf(const ActionScope& scope) {
 QCoro::Task<> showPlaceholderSheet(ActionScope scope, qint64 playlistId, QString placeholderId) {
   if (!scope.shown()) co_return;
   auto* state = new PlaceholderSheetState(placeholderInputsOf(scope), playlistId, placeholderId);
+  // Candidates that leave or join the library change the sheet as well.
+  QObject::connect(&scope.services->library(), &LibraryController::changed, state, &PlaceholderSheetState::refresh);
   QPointer<PlaceholderSheetState> guard(state);
   co_await showStateSheet(scope.engine, u"playlists/PlaceholderSheet.qml"_s, state, u"placeholder"_s, false, 0.9);
   if (guard) guard->closed();
