@@ -168,6 +168,7 @@ Rectangle {
                 rowSpacing: 12
                 Side {
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: cardItem.sideBySide ? (cardColumn.width - 16) / 2 : cardColumn.width
                     label: cardItem.card.leftLabel
                     title: cardItem.card.leftTitle
@@ -175,6 +176,7 @@ Rectangle {
                 }
                 Side {
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: cardItem.sideBySide ? (cardColumn.width - 16) / 2 : cardColumn.width
                     label: cardItem.card.rightLabel
                     title: cardItem.card.rightTitle

@@ -39,6 +39,9 @@ SheetShell {
                 label: modelData.label
                 detail: modelData.detail
                 leading: Component {
+                    Item {
+                        implicitWidth: 54
+                        implicitHeight: 40
                     ArtTile {
                         size: 40
                         radius: PyloRadius.thumb
@@ -47,6 +50,7 @@ SheetShell {
                         gradientStart: modelData.gradientStart
                         gradientEnd: modelData.gradientEnd
                     }
+                    }
                 }
                 onPicked: root.choice.choose(modelData.trackId)
             }
@@ -54,7 +58,13 @@ SheetShell {
         SheetOption {
             objectName: "candidatePickFromLibrary"
             Layout.fillWidth: true
-            icon: "\u2315"
+            leading: Component {
+                Item {
+                    implicitWidth: 34
+                    implicitHeight: 20
+                    BundledSvgView { width: 20; height: 20; asset: "glyphs/search.svg"; tint: root.paint.ops.dim(0.7) }
+                }
+            }
             label: root.choice ? root.choice.pickLabel : ""
             trailing: Component { SheetChevron {} }
             onPicked: root.choice.pickFromLibrary()

@@ -90,7 +90,13 @@ SheetShell {
             objectName: "importExportMissing"
             visible: root.summary !== null && root.summary.exportRow.length > 0
             Layout.fillWidth: true
-            icon: "\u21EA"
+            leading: Component {
+                Item {
+                    implicitWidth: 34
+                    implicitHeight: 20
+                    BundledSvgView { width: 20; height: 20; asset: "glyphs/share.svg"; tint: root.paint.ops.dim(0.7) }
+                }
+            }
             label: root.summary ? root.summary.exportRow : ""
             trailing: Component { SheetChevron {} }
             onPicked: root.summary.exportList()

@@ -58,6 +58,9 @@ SheetShell {
                 detail: modelData.detail
                 detailLines: 1
                 leading: Component {
+                    Item {
+                        implicitWidth: 54
+                        implicitHeight: 40
                     ArtTile {
                         size: 40
                         radius: PyloRadius.thumb
@@ -65,6 +68,7 @@ SheetShell {
                         coverUrl: modelData.coverUrl
                         gradientStart: modelData.gradientStart
                         gradientEnd: modelData.gradientEnd
+                    }
                     }
                 }
                 onPicked: root.picker.choose(modelData.trackId)

@@ -11,6 +11,18 @@ SheetShell {
     readonly property PlaceholderSheetState placeholder: SheetStack.propertiesOf(sheetId).placeholder || null
     readonly property bool present: placeholder !== null && placeholder.present
 
+    component Lead: Item {
+        property string asset
+        implicitWidth: 34
+        implicitHeight: 20
+        BundledSvgView {
+            width: 20
+            height: 20
+            asset: parent.asset
+            tint: root.paint.ops.dim(0.7)
+        }
+    }
+
     ColumnLayout {
         width: parent ? parent.width : 0
         spacing: 0
@@ -77,7 +89,7 @@ SheetShell {
             objectName: "placeholderCheckMatches"
             visible: root.present && root.placeholder.checkLabel.length > 0
             Layout.fillWidth: true
-            icon: "\u2611"
+            leading: Component { Lead { asset: "glyphs/checklist.svg" } }
             label: root.present ? root.placeholder.checkLabel : ""
             trailing: Component { SheetChevron {} }
             onPicked: root.placeholder.checkMatches()
@@ -87,7 +99,7 @@ SheetShell {
             visible: root.present && root.placeholder.findPreviewShown
             enabled: root.present && !root.placeholder.searching
             Layout.fillWidth: true
-            icon: "\u2315"
+            leading: Component { Lead { asset: "glyphs/search.svg" } }
             label: (KitTexts.revision, KitTexts.text("impFindPreview"))
             detail: (KitTexts.revision, KitTexts.text("impPreviewFrom"))
             onPicked: root.placeholder.findPreview()
@@ -108,7 +120,7 @@ SheetShell {
             objectName: "placeholderFindAll"
             visible: root.present && root.placeholder.findAllLabel.length > 0
             Layout.fillWidth: true
-            icon: "\u2315"
+            leading: Component { Lead { asset: "glyphs/search.svg" } }
             label: root.present ? root.placeholder.findAllLabel : ""
             detail: (KitTexts.revision, KitTexts.text("impPreviewFrom"))
             onPicked: root.placeholder.findAllPreviews()
@@ -116,7 +128,7 @@ SheetShell {
         SheetOption {
             objectName: "placeholderPickFromLibrary"
             Layout.fillWidth: true
-            icon: "\u2315"
+            leading: Component { Lead { asset: "glyphs/search.svg" } }
             label: (KitTexts.revision, KitTexts.text("impPickFromLibrary"))
             trailing: Component { SheetChevron {} }
             onPicked: root.placeholder.pickFromLibrary()
@@ -184,7 +196,7 @@ SheetShell {
                 required property int index
                 objectName: "placeholderBuy"
                 Layout.fillWidth: true
-                icon: "\u{1F6CD}"
+                leading: Component { Lead { asset: "glyphs/bag.svg" } }
                 label: modelData.label
                 trailing: Component { Text { text: "\u2197"; font.pixelSize: 16; color: root.paint.tertiary } }
                 onPicked: root.placeholder.openBuy(index)
