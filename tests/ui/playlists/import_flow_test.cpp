@@ -94,6 +94,21 @@ TEST_F(ImportFlow, OnePlaylistIsCreatedOpenedAndSummed) {
   EXPECT_FALSE(summary.fromLink);
 }
 
+TEST_F(ImportFlow, AFileOfMoreSongsThanAPlaylistTakesTheFirst10000AndSaysSo) {
+  picked = u"/home/me/long.txt"_s;
+  QStringList lines;
+  for (int i = 0; i < 12000; ++i) lines.append(u"Artist %1 - Title %1"_s.arg(i));
+  fileText = lines.join(u'\n');
+  const std::optional<qint64> id = run();
+  ASSERT_TRUE(id);
+  ASSERT_TRUE(playlists.byId(*id));
+  EXPECT_EQ(playlists.byId(*id)->ids.size(), 10000);
+  ASSERT_EQ(summaries.size(), 1);
+  EXPECT_EQ(summaries.first().rowsInFile, 12000);
+  EXPECT_EQ(summaries.first().rowsRead, 10000);
+  EXPECT_EQ(summaries.first().missing, 10000);
+}
+
 TEST_F(ImportFlow, SeveralPlaylistsAskWhichOne) {
   picked = u"/home/me/Playlist1.json"_s;
   fileText = threePlaylists;
