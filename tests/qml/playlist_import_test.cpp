@@ -175,5 +175,45 @@ TEST_F(PlaylistImportTest, APlaceholderTakesASongPickedFromTheLibrary) {
   EXPECT_EQ(toast(), u"1 song is in the playlist now"_s);
 }
 
+TEST_F(PlaylistImportTest, TheMissingSongsGoOutAsACsvFile) {
+  const QString key = u"missing:0000000000000000000000000000000f"_s;
+  MissingSong record;
+  record.title = u"=Nowhere"_s;
+  record.artist = u"Nobody"_s;
+  const Playlist made = services->playlists().createWithTracks(u"Road: trip"_s, {idOf(u"Alpha"_s), key}, {{key, record}});
+  QList<ShareRequest> shared;
+  importSeams().missingListDir = [this] { return files.path(); };
+  importSeams().shareMissingList = [&shared](ActionScope, ShareRequest request)
+      -> QCoro::Task<Expected<ShareResult, Failure>> {
+    shared.append(request);
+    co_return ShareResult{ShareStatus::success, u"save"_s};
+  };
+  sheets()->exportMissingSongs(item(u"anchor"_s), made.id);
+  const QVariantMap asked = waitForPanel();
+  ASSERT_EQ(asked.value(u"actions"_s).toList().size(), 2);
+  screens.sheets.close(screens.sheets.top(), u"csv"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return !shared.isEmpty(); }));
+  EXPECT_EQ(shared.first().text, u"Songs missing from \u201CRoad: trip\u201D"_s);
+  ASSERT_EQ(shared.first().files.size(), 1);
+  EXPECT_EQ(shared.first().files.first().mimeType, u"text/csv"_s);
+  EXPECT_EQ(shared.first().files.first().path, files.filePath(u"Road_ trip.csv"_s));
+  QFile written(shared.first().files.first().path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), QByteArray("Title,Artist,Album,ISRC,Length,Link\r\n'=Nowhere,Nobody,,,,\r\n"));
+}
+
+TEST_F(PlaylistImportTest, AnExportThatCannotBeWrittenOffersToTryAgain) {
+  const Playlist made = services->playlists().createWithTracks(u"Mix"_s, {idOf(u"Alpha"_s)});
+  importSeams().missingListDir = [] { return QString(); };
+  sheets()->exportMissingSongs(item(u"anchor"_s), made.id);
+  waitForPanel();
+  screens.sheets.close(screens.sheets.top(), u"text"_s);
+  ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine);
+  ASSERT_NE(toasts, nullptr);
+  ASSERT_TRUE(test::spinUntil([&] { return toasts->message() == u"Couldn\u2019t export the playlist"_s; }))
+      << toasts->message().toStdString();
+  EXPECT_EQ(toasts->actionLabel(), u"Try again"_s);
+}
+
 }  // namespace
 }  // namespace pylo
