@@ -111,7 +111,7 @@ TEST_F(PlaylistImportTest, AFileBecomesAPlaylistWithItsSummary) {
 
   sheets()->startPlaylistImport(item(u"anchor"_s));
   const QVariantMap importSheet = waitForPanel();
-  ASSERT_EQ(importSheet.value(u"actions"_s).toList().size(), 1);
+  ASSERT_EQ(importSheet.value(u"actions"_s).toList().size(), 2);
   screens.sheets.close(screens.sheets.top(), u"file"_s);
 
   QQuickItem* figures = waitFor(u"importFigures"_s, 10000);

@@ -20,6 +20,29 @@ SummaryTexts summaryTexts(const L& l, const ImportSummary& summary) {
   return texts;
 }
 
+namespace {
+
+// Matches the playlist, creates it with its placeholders, opens it and shows the summary.
+QCoro::Task<std::optional<qint64>> finishImport(ImportFlowPorts ports, ImportedPlaylist chosen,
+                                                QHash<QString, CatalogueMatch> matches, bool fromLink) {
+  const ImportPlan plan = planImport(chosen, ports.libraryTracks());
+  const Playlist created = ports.create(chosen.name, plan.ids, withDeezerMatches(plan.missing, matches));
+  ports.openPlaylist(created.id);
+  ImportSummary summary;
+  summary.found = plan.matched;
+  summary.missing = plan.notHere();
+  summary.name = created.name;
+  summary.playlistId = created.id;
+  summary.toCheck = plan.withCandidates;
+  summary.fromLink = fromLink;
+  summary.rowsInFile = chosen.rows;
+  summary.rowsRead = int(chosen.songs.size());
+  co_await ports.showSummary(summary);
+  co_return created.id;
+}
+
+}  // namespace
+
 QCoro::Task<std::optional<qint64>> importPlaylistFile(ImportFlowPorts ports) {
   const QString path = co_await ports.pickFile();
   if (path.isEmpty() || !ports.shown()) co_return std::nullopt;
@@ -41,20 +64,13 @@ QCoro::Task<std::optional<qint64>> importPlaylistFile(ImportFlowPorts ports) {
     if (!picked || *picked < 0 || *picked >= playlists.size() || !ports.shown()) co_return std::nullopt;
     index = *picked;
   }
-  const ImportedPlaylist& chosen = playlists.at(index);
-  const ImportPlan plan = planImport(chosen, ports.libraryTracks());
-  const Playlist created = ports.create(chosen.name, plan.ids, plan.missing);
-  ports.openPlaylist(created.id);
-  ImportSummary summary;
-  summary.found = plan.matched;
-  summary.missing = plan.notHere();
-  summary.name = created.name;
-  summary.playlistId = created.id;
-  summary.toCheck = plan.withCandidates;
-  summary.rowsInFile = chosen.rows;
-  summary.rowsRead = int(chosen.songs.size());
-  co_await ports.showSummary(summary);
-  co_return created.id;
+  co_return co_await finishImport(std::move(ports), playlists.at(index), {}, false);
+}
+
+QCoro::Task<std::optional<qint64>> importPlaylistLink(ImportFlowPorts ports) {
+  const std::optional<LinkFetch> fetched = co_await ports.askLink();
+  if (!fetched || !fetched->playlist || !ports.shown()) co_return std::nullopt;
+  co_return co_await finishImport(std::move(ports), *fetched->playlist, fetched->matches, true);
 }
 
 QVariantList whichPlaylistRows(const L& l, const QList<ImportedPlaylist>& playlists) {

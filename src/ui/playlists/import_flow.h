@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/expected.h"
+#include "data/playlists/link_import.h"
 #include "data/playlists/playlist_io.h"
 #include "domain/playlists/import_match.h"
 #include "domain/playlists/playlist.h"
@@ -55,6 +56,8 @@ struct ImportFlowPorts {
   // The error dialog; `detail` is the failure's words or the file's format.
   std::function<void(ImportFileProblem problem, const QString& detail)> showError;
   std::function<QCoro::Task<>(ImportSummary summary)> showSummary;
+  // The link sheet: a fetch that holds a playlist, none when dismissed.
+  std::function<QCoro::Task<std::optional<LinkFetch>>()> askLink;
   // Whether the screen that started the import is still there.
   std::function<bool()> shown;
 };
@@ -62,6 +65,9 @@ struct ImportFlowPorts {
 // The file's playlist chosen, matched and created, its page opened and its summary shown:
 // the new playlist's id, none when the flow ended before creating one.
 QCoro::Task<std::optional<qint64>> importPlaylistFile(ImportFlowPorts ports);
+
+// The link sheet's playlist matched, created with the catalogue's matches, opened and summed.
+QCoro::Task<std::optional<qint64>> importPlaylistLink(ImportFlowPorts ports);
 
 // The "Which playlist?" rows: the name and its song count each, valued by index.
 QVariantList whichPlaylistRows(const L& l, const QList<ImportedPlaylist>& playlists);

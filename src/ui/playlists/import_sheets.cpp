@@ -5,12 +5,14 @@
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/playlists/playlist_resolver.h"
 #include "state/wiring/app_services.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/playlists/import_seams.h"
+#include "ui/playlists/link_sheet_state.h"
 #include "ui/playlists/missing_list_export.h"
 #include "ui/playlists/placeholder_choice.h"
 #include "ui/playlists/playlist_sheet_kit.h"
@@ -78,6 +80,7 @@ ImportFlowPorts filePortsOf(const ActionScope& scope) {
   ports.showError = [scope](ImportFileProblem problem, const QString& detail) { showFileError(scope, problem, detail); };
   ports.showSummary = [scope](ImportSummary summary) { return showImportSummary(scope, std::move(summary)); };
   ports.shown = [scope] { return scope.shown(); };
+  ports.askLink = [scope] { return showLinkSheet(scope); };
   return ports;
 }
 
@@ -87,10 +90,42 @@ QCoro::Task<> startPlaylistImport(ActionScope scope) {
   const QVariantList rows{QVariantMap{{u"icon"_s, u"\u2913"_s},
                                       {u"label"_s, l.impChooseFile()},
                                       {u"detail"_s, l.impChooseFileSub()},
-                                      {u"value"_s, u"file"_s}}};
+                                      {u"value"_s, u"file"_s}},
+                          QVariantMap{{u"icon"_s, u"\u2197"_s},
+                                      {u"label"_s, l.impFromLink()},
+                                      {u"detail"_s, l.impLinkSub()},
+                                      {u"value"_s, u"link"_s}}};
   const std::optional<QVariant> picked = co_await askRows(scope.engine, l.libImportPlaylist(), rows, false);
   if (!picked || !scope.shown()) co_return;
   if (picked->toString() == u"file"_s) co_await importPlaylistFile(scope);
+  else co_await importPlaylistLink(scope);
+}
+
+QCoro::Task<std::optional<qint64>> importPlaylistLink(ActionScope scope) {
+  co_return co_await importPlaylistLink(filePortsOf(scope));
+}
+
+QCoro::Task<std::optional<LinkFetch>> showLinkSheet(ActionScope scope) {
+  if (!scope.shown()) co_return std::nullopt;
+  const LinkImporterMaker& make = linkImporterFor();
+  std::shared_ptr<LinkImporter> importer = make ? std::shared_ptr<LinkImporter>(make()) : nullptr;
+  auto* state = new LinkSheetState;
+  QPointer<SheetStack> sheets = EngineObjects::find<SheetStack>(scope.engine.data());
+  auto id = std::make_shared<int>(0);
+  auto fetched = std::make_shared<std::optional<LinkFetch>>();
+  if (importer) state->fetch = [importer](PlaylistLink link) { return importer->fetch(std::move(link)); };
+  state->openOutside = importSeams().openOutside;
+  state->finished = [sheets, id, fetched](const LinkFetch& fetch) {
+    *fetched = fetch;
+    if (sheets && sheets->isActive(*id)) sheets->close(*id, true);
+  };
+  QPointer<LinkSheetState> guard(state);
+  const std::optional<QVariant> done =
+      co_await showStateSheet(scope.engine, u"playlists/LinkSheet.qml"_s, state, u"link"_s, false, std::nullopt, id.get());
+  if (guard) guard->closed();
+  if (importer) importer->close();
+  if (!done) co_return std::nullopt;
+  co_return *fetched;
 }
 
 QCoro::Task<std::optional<qint64>> importPlaylistFile(ActionScope scope) {
@@ -134,6 +169,11 @@ PlaceholderSheetInputs placeholderInputsOf(const ActionScope& scope) {
   inputs.playlists = &services->playlists();
   inputs.trackFor = [services](const QString& id) { return services->trackFor(id); };
   inputs.newClip = seams.newPreviewClip;
+  PlaylistResolver* resolver = &services->playlistResolver();
+  inputs.findOne = [resolver](QString id) { return resolver->findOne(std::move(id)); };
+  inputs.fillAll = [resolver](qint64 playlistId) { resolver->fill(playlistId); };
+  inputs.fillRunning = [resolver] { return resolver->running(); };
+  inputs.previewUri = [resolver](CatalogueMatch match) { return resolver->previewUri(std::move(match)); };
   inputs.mainPlaying = [services] { return services->player().playing(); };
   inputs.pauseMain = [services] { services->player().toggle(); };
   inputs.chooseCandidate = [scope](MissingSong record, TrackList candidates) {
@@ -164,6 +204,8 @@ QCoro::Task<> showPlaceholderSheet(ActionScope scope, qint64 playlistId, QString
   auto* state = new PlaceholderSheetState(placeholderInputsOf(scope), playlistId, placeholderId);
   // Candidates that leave or join the library change the sheet as well.
   QObject::connect(&scope.services->library(), &LibraryController::changed, state, &PlaceholderSheetState::refresh);
+  QObject::connect(&scope.services->playlistResolver(), &PlaylistResolver::changed, state,
+                   &PlaceholderSheetState::refresh);
   QPointer<PlaceholderSheetState> guard(state);
   co_await showStateSheet(scope.engine, u"playlists/PlaceholderSheet.qml"_s, state, u"placeholder"_s, false, 0.9);
   if (guard) guard->closed();

@@ -54,11 +54,14 @@ class ImportSummaryState : public QObject {
 // The flows as the screens start them, over the engine's sheets and the container.
 QCoro::Task<> startPlaylistImport(ActionScope scope);
 QCoro::Task<std::optional<qint64>> importPlaylistFile(ActionScope scope);
+QCoro::Task<std::optional<qint64>> importPlaylistLink(ActionScope scope);
+// The link sheet with a new importer, closed with the sheet: a fetch holding a playlist.
+QCoro::Task<std::optional<LinkFetch>> showLinkSheet(ActionScope scope);
 QCoro::Task<> showImportSummary(ActionScope scope, ImportSummary summary);
 void openImportReview(const ActionScope& scope, qint64 playlistId);
 QCoro::Task<> showPlaceholderSheet(ActionScope scope, qint64 playlistId, QString placeholderId);
 
-// The file import's ports over the scope.
+// The import's ports over the scope.
 ImportFlowPorts filePortsOf(const ActionScope& scope);
 // The placeholder sheet's inputs over the scope.
 PlaceholderSheetInputs placeholderInputsOf(const ActionScope& scope);

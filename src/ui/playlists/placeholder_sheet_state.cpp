@@ -144,8 +144,12 @@ QCoro::Task<> PlaceholderSheetState::startPreview() {
   loading_ = true;
   emit changed();
   QString error;
-  const QUrl address = inputs_.previewUri ? inputs_.previewUri(*record_->deezer) : QUrl(record_->deezer->previewUrl);
-  if (address.isEmpty()) {
+  const CatalogueMatch match = *record_->deezer;
+  std::optional<QString> found = match.previewUrl;
+  if (inputs_.previewUri) found = co_await inputs_.previewUri(match);
+  if (!self) co_return;
+  const QUrl address(found.value_or(QString()));
+  if (address.isEmpty() || !clip_) {
     error = u"no preview address"_s;
   } else {
     if (inputs_.mainPlaying && inputs_.mainPlaying() && inputs_.pauseMain) inputs_.pauseMain();

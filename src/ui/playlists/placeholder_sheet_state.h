@@ -13,12 +13,10 @@
 #include "domain/library/missing_song.h"
 #include "domain/library/track.h"
 #include "playback/preview_clip.h"
+#include "state/playlists/playlist_resolver.h"
 #include "state/playlists/playlists_controller.h"
 
 namespace pylo {
-
-// What a single catalogue lookup for a placeholder came to.
-enum class PreviewLookup { found, none, failed };
 
 // What the placeholder sheet reaches. Hooks of the catalogue resolver are empty until it is
 // built: their rows are absent then.
@@ -26,11 +24,11 @@ struct PlaceholderSheetInputs {
   PlaylistsController* playlists = nullptr;
   std::function<TrackPtr(const QString& id)> trackFor;
   // The catalogue: one lookup, the fill of a whole playlist and whether one runs, a match's
-  // preview address (the match's own one when unset).
+  // playable address (the match's own one when unset).
   std::function<QCoro::Task<PreviewLookup>(QString placeholderId)> findOne;
   std::function<void(qint64 playlistId)> fillAll;
   std::function<bool()> fillRunning;
-  std::function<QUrl(const CatalogueMatch& match)> previewUri;
+  std::function<QCoro::Task<std::optional<QString>>(CatalogueMatch match)> previewUri;
   // The clip player for previews; none: no preview row.
   PreviewClipFactory newClip;
   // The main player: whether it sounds, and its play/pause toggle.

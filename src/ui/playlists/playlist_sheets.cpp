@@ -27,8 +27,7 @@ PlaylistSheets* PlaylistSheets::create(QQmlEngine* engine, QJSEngine*) { return 
 
 void PlaylistSheets::startPlaylistImport(QQuickItem* item) { pylo::startPlaylistImport(scopeOf(item)); }
 
-// Links come in once their importer is built; until then the file is the one source.
-void PlaylistSheets::startLinkImport(QQuickItem* item) { pylo::startPlaylistImport(scopeOf(item)); }
+void PlaylistSheets::startLinkImport(QQuickItem* item) { importPlaylistLink(scopeOf(item)); }
 
 void PlaylistSheets::showImportReview(QQuickItem* item, qint64 playlistId) { openImportReview(scopeOf(item), playlistId); }
 

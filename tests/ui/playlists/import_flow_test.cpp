@@ -167,6 +167,41 @@ TEST_F(ImportFlow, AScreenClosedDuringTheReadEndsWithoutATrace) {
   EXPECT_TRUE(playlists.playlists().isEmpty());
 }
 
+TEST_F(ImportFlow, ALinksPlaylistComesInWithItsCatalogueMatches) {
+  ImportedSong known{u"Alpha"_s, u"Band"_s};
+  known.durationMs = 200000;
+  ImportedSong other{u"Elsewhere"_s, u"Nobody"_s};
+  other.source = ImportSource::deezer;
+  other.sourceId = u"77"_s;
+  LinkFetch fetch;
+  fetch.playlist = ImportedPlaylist{u"From the catalogue"_s, {known, other}, 2};
+  CatalogueMatch match;
+  match.id = 77;
+  match.previewUrl = u"https://cdn.example/77.mp3"_s;
+  fetch.matches.insert(u"77"_s, match);
+  ImportFlowPorts p = ports();
+  p.askLink = [fetch]() -> QCoro::Task<std::optional<LinkFetch>> { co_return fetch; };
+  const std::optional<qint64> id = test::await(importPlaylistLink(std::move(p)));
+  ASSERT_TRUE(id);
+  ASSERT_TRUE(playlists.byId(*id));
+  EXPECT_EQ(playlists.byId(*id)->name, u"From the catalogue"_s);
+  const QStringList placeholders = playlists.placeholdersIn(*id);
+  ASSERT_EQ(placeholders.size(), 1);
+  ASSERT_TRUE(playlists.missingFor(placeholders.first()));
+  ASSERT_TRUE(playlists.missingFor(placeholders.first())->deezer);
+  EXPECT_EQ(playlists.missingFor(placeholders.first())->deezer->previewUrl, match.previewUrl);
+  ASSERT_EQ(summaries.size(), 1);
+  EXPECT_TRUE(summaries.first().fromLink);
+  EXPECT_EQ(summaries.first().found, 1);
+}
+
+TEST_F(ImportFlow, ADismissedLinkSheetCreatesNothing) {
+  ImportFlowPorts p = ports();
+  p.askLink = []() -> QCoro::Task<std::optional<LinkFetch>> { co_return std::nullopt; };
+  EXPECT_FALSE(test::await(importPlaylistLink(std::move(p))));
+  EXPECT_TRUE(playlists.playlists().isEmpty());
+}
+
 TEST(ImportSummaryTexts, LinesAndRowsShowOnlyWhenTheyHaveSomethingToSay) {
   const L& l = L::of();
   ImportSummary all{10, 0, u"Mix"_s, 4, 0, false, 10000, 10000};
