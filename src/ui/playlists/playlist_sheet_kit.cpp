@@ -1,34 +1,16 @@
 #include "ui/playlists/playlist_sheet_kit.h"
 
 #include <QColor>
-#include <QDebug>
 #include <QQmlComponent>
 
 #include "core/async/completion.h"
 #include "l10n/messages.h"
+#include "ui/actions/edit_sheets.h"
 #include "ui/kit/engine_objects.h"
 
 namespace pylo {
 
 using namespace Qt::StringLiterals;
-
-QQmlComponent* playlistSheetComponent(QQmlEngine& engine, const QString& file) {
-  const QString name = u"pyloSheet:"_s + file;
-  if (auto* made = engine.findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly)) return made;
-  auto* component = new QQmlComponent(&engine, QUrl(u"qrc:/qt/qml/Pylo/sheets/"_s + file), &engine);
-  component->setObjectName(name);
-  if (component->isError())
-    qWarning().noquote() << u"Pylo: playlist sheet not loaded ("_s + component->errorString().trimmed() + u')';
-  return component;
-}
-
-void releaseWithSheet(SheetStack& sheets, int id, QObject* state) {
-  QObject::connect(&sheets, &SheetStack::rowsRemoved, state, [&sheets, id, state] {
-    for (int row = 0; row < sheets.rowCount(); ++row)
-      if (sheets.data(sheets.index(row), SheetStack::SheetIdRole).toInt() == id) return;
-    state->deleteLater();
-  });
-}
 
 void closeAllSheets(SheetStack& sheets) {
   // Each close takes one panel; a panel that refuses ends the loop.
@@ -52,7 +34,7 @@ QCoro::Task<std::optional<QVariant>> askRows(QPointer<QQmlEngine> engine, QStrin
   auto done = [answered](std::optional<QVariant> value) mutable {
     answered.complete(value && value->isValid() ? value : std::nullopt);
   };
-  QQmlComponent* component = playlistSheetComponent(*engine, u"ActionSheet.qml"_s);
+  QQmlComponent* component = sheetComponent(*engine, u"ActionSheet.qml"_s);
   if (sub) sheets->showSubSheet(component, std::move(done), std::move(options));
   else sheets->showSheet(component, std::move(done), std::move(options));
   co_return co_await answered;
@@ -75,7 +57,7 @@ QCoro::Task<std::optional<QVariant>> showStateSheet(QPointer<QQmlEngine> engine,
   auto done = [answered](std::optional<QVariant> value) mutable {
     answered.complete(value && value->isValid() ? value : std::nullopt);
   };
-  QQmlComponent* component = playlistSheetComponent(*engine, file);
+  QQmlComponent* component = sheetComponent(*engine, file);
   const int id = sub ? sheets->showSubSheet(component, std::move(done), std::move(options))
                      : sheets->showSheet(component, std::move(done), std::move(options));
   if (idOut) *idOut = id;

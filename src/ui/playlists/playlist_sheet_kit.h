@@ -17,11 +17,6 @@ namespace pylo {
 
 struct ActionScope;
 
-// The component of a sheet file under qml/sheets/ (e.g. "playlists/PlaceholderSheet.qml"),
-// made once per engine.
-QQmlComponent* playlistSheetComponent(QQmlEngine& engine, const QString& file);
-// The state behind a sheet goes once its view has played its closing motion.
-void releaseWithSheet(SheetStack& sheets, int id, QObject* state);
 // Closes every open panel.
 void closeAllSheets(SheetStack& sheets);
 
