@@ -242,11 +242,6 @@ QList<ImportedPlaylist> parseAll(const QString& name, const QString& source) {
   return {*read};
 }
 
-QString guardCell(const QString& cell) {
-  static const QString risky = u"=+-@\t\r"_s;
-  return !cell.isEmpty() && risky.contains(cell[0]) ? u'\'' + cell : cell;
-}
-
 QString exportPyloplRows(const QString& name, const QList<ImportedSong>& rows) {
   QStringList songs;
   songs.reserve(rows.size());

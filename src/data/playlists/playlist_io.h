@@ -28,9 +28,6 @@ QCoro::Task<Expected<QString, PlaylistReadFailure>> readFile(QString path, QStri
 QString decode(const QByteArray& bytes, const QString& name, bool truncated);
 // Empty when nothing usable was found; several only for the account export. Never fails.
 QList<ImportedPlaylist> parseAll(const QString& name, const QString& text);
-// A cell of a CSV file written for the user: a leading apostrophe keeps a spreadsheet from
-// running it as a formula. The table reader takes it off again.
-QString guardCell(const QString& cell);
 // Our own format's compact JSON text.
 QString exportPyloplRows(const QString& name, const QList<ImportedSong>& rows);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "domain/library/track_match.h"
+#include "domain/playlists/csv_guard.h"
 #include "domain/playlists/import_match.h"
 
 namespace pylo {
@@ -52,8 +53,7 @@ QString oneLine(const QString& text) {
 }
 
 QString csvField(const QString& text) {
-  QString field = text.trimmed();
-  if (!field.isEmpty() && QStringView(u"=+-@\t\r").contains(field.front())) field.prepend(u'\'');
+  QString field = guardCsvCell(text.trimmed());
   if (field.contains(u'"') || field.contains(u',') || field.contains(u'\r') || field.contains(u'\n'))
     field = u'"' + field.replace(u"\""_s, u"\"\""_s) + u'"';
   return field;

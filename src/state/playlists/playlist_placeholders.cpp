@@ -18,7 +18,7 @@ QHash<QString, QString> fillsByPlaceholder(const PlaceholderFills& fills) {
 }  // namespace
 
 std::optional<MissingSong> PlaylistsController::missingFor(const QString& id) const {
-  if (const MissingSong* song = findRecord(missing_, id)) return *song;
+  if (const MissingSong* song = recordOf(id)) return *song;
   return std::nullopt;
 }
 
@@ -29,7 +29,7 @@ MissingSongMap PlaylistsController::placeholders() const {
     for (const QString& entry : playlist.ids) {
       if (seen.contains(entry) || !isMissingId(entry)) continue;
       seen.insert(entry);
-      if (const MissingSong* song = findRecord(missing_, entry)) live.append({entry, *song});
+      if (const MissingSong* song = recordOf(entry)) live.append({entry, *song});
     }
   }
   return live;
@@ -39,8 +39,11 @@ QStringList PlaylistsController::placeholdersIn(qint64 playlistId) const {
   const std::optional<Playlist> playlist = byId(playlistId);
   if (!playlist) return {};
   QStringList live;
+  QSet<QString> seen;
   for (const QString& entry : playlist->ids) {
-    if (isMissingId(entry) && !live.contains(entry) && findRecord(missing_, entry)) live.append(entry);
+    if (!isMissingId(entry) || seen.contains(entry) || !recordOf(entry)) continue;
+    seen.insert(entry);
+    live.append(entry);
   }
   return live;
 }
@@ -48,7 +51,7 @@ QStringList PlaylistsController::placeholdersIn(qint64 playlistId) const {
 QStringList PlaylistsController::toCheckIn(qint64 playlistId, const std::function<bool(const QString&)>& test) const {
   QStringList due;
   for (const QString& id : placeholdersIn(playlistId)) {
-    const QStringList& candidates = findRecord(missing_, id)->candidates;
+    const QStringList& candidates = recordOf(id)->candidates;
     if (std::any_of(candidates.cbegin(), candidates.cend(), test)) due.append(id);
   }
   return due;
@@ -84,14 +87,14 @@ QHash<qint64, int> PlaylistsController::fillPlaceholders(const PlaceholderFills&
     if (filled > 0) filledIn.insert(playlist.id, filled);
   }
   setPlaylists(std::move(next));
-  MissingSongMap retired = retired_;
+  MissingSongMap leaving;
   for (const auto& [placeholder, trackId] : fills) {
-    if (const MissingSong* song = findRecord(missing_, placeholder)) putRecord(retired, placeholder, *song);
+    if (const MissingSong* song = recordOf(placeholder)) leaving.append({placeholder, *song});
   }
-  retired_ = std::move(retired);
+  putRecords(retired_, leaving);
   MissingSongMap left = missing_;
   left.removeIf([&](const auto& entry) { return byId.contains(entry.first); });
-  missing_ = std::move(left);
+  setMissing(std::move(left));
   persist();
   return filledIn;
 }
@@ -105,7 +108,7 @@ ChosenFills PlaylistsController::fillChosen(const PlaceholderFills& choices) {
   for (const auto& choice : choices) {
     const QString& placeholder = choice.first;
     const QString& trackId = choice.second;
-    if (!findRecord(missing_, placeholder)) continue;
+    if (!recordOf(placeholder)) continue;
     QList<qint64> holders;
     for (const Playlist& playlist : playlists_) {
       if (!playlist.ids.contains(placeholder)) continue;
@@ -113,7 +116,7 @@ ChosenFills PlaylistsController::fillChosen(const PlaceholderFills& choices) {
       if (taken.contains(playlist.id)) continue;
       QSet<QString> real;
       for (const QString& entry : playlist.ids) {
-        if (!findRecord(missing_, entry)) real.insert(entry);
+        if (!recordOf(entry)) real.insert(entry);
       }
       taken.insert(playlist.id, real);
     }
@@ -130,20 +133,20 @@ ChosenFills PlaylistsController::fillChosen(const PlaceholderFills& choices) {
 }
 
 void PlaylistsController::leaveMissing(const QString& id) {
-  const MissingSong* song = findRecord(missing_, id);
+  const MissingSong* song = recordOf(id);
   if (!song || song->candidates.isEmpty()) return;
   MissingSongMap next = missing_;
   putRecord(next, id, song->copyWith(QStringList()));
-  missing_ = std::move(next);
+  setMissing(std::move(next));
   persist();
 }
 
 void PlaylistsController::attachDeezer(const QString& id, const CatalogueMatch& match) {
-  const MissingSong* song = findRecord(missing_, id);
+  const MissingSong* song = recordOf(id);
   if (!song) return;
   MissingSongMap next = missing_;
   putRecord(next, id, song->copyWith(std::nullopt, match));
-  missing_ = std::move(next);
+  setMissing(std::move(next));
   persist();
 }
 
@@ -151,12 +154,12 @@ int PlaylistsController::updateMissing(const MissingSongMap& records) {
   MissingSongMap next = missing_;
   int replaced = 0;
   for (const auto& [id, song] : records) {
-    if (!findRecord(missing_, id)) continue;
+    if (!recordOf(id)) continue;
     putRecord(next, id, song);
     ++replaced;
   }
   if (replaced == 0) return 0;
-  missing_ = std::move(next);
+  setMissing(std::move(next));
   persist();
   return replaced;
 }

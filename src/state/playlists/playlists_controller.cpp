@@ -40,15 +40,35 @@ PlaylistsController::PlaylistsController(PlaylistStore& store, LibrarySettings& 
       missing_(store.loadMissing()) {
   const MissingSongMap expired = expireYoutubeData(missing_, QDateTime::currentMSecsSinceEpoch());
   if (!expired.isEmpty()) {
-    for (const auto& [id, song] : expired) putRecord(missing_, id, song);
+    putRecords(missing_, expired);
     store_.saveMissing(missing_);
   }
   // The set-aside playlists may still hold placeholders of these records.
-  if (store_.playlistsSetAside()) return;
+  if (store_.playlistsSetAside()) {
+    indexMissing();
+    return;
+  }
   const QSet<QString> used = allEntryIds();
   if (missing_.removeIf([&](const auto& entry) { return !used.contains(entry.first); }) > 0) {
     store_.saveMissing(missing_);
   }
+  indexMissing();
+}
+
+void PlaylistsController::setMissing(MissingSongMap next) {
+  missing_ = std::move(next);
+  indexMissing();
+}
+
+void PlaylistsController::indexMissing() {
+  missingAt_.clear();
+  missingAt_.reserve(missing_.size());
+  for (qsizetype i = 0; i < missing_.size(); ++i) if (!missingAt_.contains(missing_[i].first)) missingAt_.insert(missing_[i].first, i);
+}
+
+const MissingSong* PlaylistsController::recordOf(const QString& id) const {
+  const auto found = missingAt_.constFind(id);
+  return found == missingAt_.cend() ? nullptr : &missing_[*found].second;
 }
 
 PlaylistsController::~PlaylistsController() = default;
@@ -91,8 +111,8 @@ Playlist PlaylistsController::createWithTracks(const QString& name, const QStrin
                                                const MissingSongMap& missing, bool imported) {
   if (!missing.isEmpty()) {
     MissingSongMap next = missing_;
-    for (const auto& [id, song] : missing) putRecord(next, id, song);
-    missing_ = std::move(next);
+    putRecords(next, missing);
+    setMissing(std::move(next));
   }
   Playlist playlist;
   playlist.id = store_.nextId();
@@ -314,7 +334,7 @@ void PlaylistsController::flush() {
   if (beforeSave) beforeSave();
   MissingSongMap joined = missing_;
   for (const auto& [id, song] : retired_) {
-    if (!findRecord(missing_, id)) joined.append({id, song});
+    if (!recordOf(id)) joined.append({id, song});
   }
   QCoro::Task<PrefWrite> joinedWrite = store_.writeMissing(joined);
   QCoro::Task<PrefWrite> listsWrite = store_.writePlaylists(playlists_);

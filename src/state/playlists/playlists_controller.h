@@ -107,6 +107,9 @@ class PlaylistsController : public QObject {
   void changed();
 
  private:
+  void setMissing(MissingSongMap next);
+  void indexMissing();
+  const MissingSong* recordOf(const QString& id) const;
   const AppLines& appLines() const;
   Playlist appendNew(Playlist playlist);
   Playlist createWithTracks(const QString& name, const QStringList& ids, const MissingSongMap& missing,
@@ -124,6 +127,8 @@ class PlaylistsController : public QObject {
   TimerSource& timers_;
   PlaylistList playlists_;
   MissingSongMap missing_;
+  // Where each placeholder id's record sits in `missing_`.
+  QHash<QString, qsizetype> missingAt_;
   MissingSongMap retired_;
   bool dirty_ = false;
   quint64 edits_ = 0;                  // counts the save steps

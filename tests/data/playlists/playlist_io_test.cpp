@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "data/playlists/playlist_readers.h"
+#include "domain/playlists/csv_guard.h"
 #include "support/async.h"
 #include "support/files.h"
 
@@ -174,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Cells, TableDuration,
 
 TEST(PlaylistTable, GuardedCellsReadBack) {
   for (const QString& cell : {u"=HYPERLINK(\"x\")"_s, u"+1"_s, u"-2"_s, u"@me"_s, u"\tx"_s, u"\rx"_s, u"plain"_s, u"'quoted"_s}) {
-    EXPECT_EQ(readers::unguard(guardCell(cell)), cell) << cell.toStdString();
-    if (!cell.startsWith(u'p') && !cell.startsWith(u'\'')) EXPECT_TRUE(guardCell(cell).startsWith(u'\''));
+    EXPECT_EQ(readers::unguard(guardCsvCell(cell)), cell) << cell.toStdString();
+    if (!cell.startsWith(u'p') && !cell.startsWith(u'\'')) EXPECT_TRUE(guardCsvCell(cell).startsWith(u'\''));
   }
-  EXPECT_EQ(guardCell(u""_s), u""_s);
+  EXPECT_EQ(guardCsvCell(u""_s), u""_s);
 }
 
 TEST(PlaylistTable, Unguard) {
