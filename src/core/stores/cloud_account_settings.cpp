@@ -97,9 +97,11 @@ QCoro::Task<> CloudAccountSettings::setBackupAccountEmail(const QString& v) {
   return prefs_->setString(u"backupAccountEmail"_s, v);
 }
 QStringList CloudAccountSettings::pyloAccountsSeen() const { return list(*prefs_, u"pyloAccountsSeen"_s); }
+std::optional<QString> CloudAccountSettings::playlistsStandIns() const { return text(*prefs_, u"playlistsStandIns"_s); }
 QCoro::Task<> CloudAccountSettings::setPlaylistsStandIns(const std::optional<QString>& v) {
   return setTextOrRemove(*prefs_, u"playlistsStandIns"_s, v);
 }
+std::optional<QString> CloudAccountSettings::playlistsLeftBehind() const { return text(*prefs_, u"playlistsLeftBehind"_s); }
 QCoro::Task<> CloudAccountSettings::setPlaylistsLeftBehind(const std::optional<QString>& v) {
   return setTextOrRemove(*prefs_, u"playlistsLeftBehind"_s, v);
 }

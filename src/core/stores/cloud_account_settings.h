@@ -78,7 +78,9 @@ class CloudAccountSettings {
   QCoro::Task<> notePyloAccount(const QString& account);
   // Every account that left data here, in order of discovery.
   QStringList pyloAccountsHere() const;
+  std::optional<QString> playlistsStandIns() const;
   QCoro::Task<> setPlaylistsStandIns(const std::optional<QString>& value);
+  std::optional<QString> playlistsLeftBehind() const;
   QCoro::Task<> setPlaylistsLeftBehind(const std::optional<QString>& value);
 
  private:

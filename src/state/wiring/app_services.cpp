@@ -15,11 +15,13 @@
 #include "state/library/music_folders_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/playlists/playlist_relinker.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/music_folders_wiring.h"
 #include "state/wiring/resolver_wiring.h"
+#include "state/wiring/relinker_wiring.h"
 #include "state/wiring/sources_wiring.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
@@ -66,6 +68,8 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("music folders"), &makeMusicFolders},
       {QStringLiteral("sources"), &wireSources},
       {QStringLiteral("library"), &wireLibrary},
+      // Heals playlist entries as songs arrive; made here for want of the settings-copy step.
+      {QStringLiteral("playlist relinker"), &makeRelinker},
       {QStringLiteral("scrobble"), notBuiltYet},
       // The player, the equalizer, the cast controller and the playback state store.
       {QStringLiteral("playback"), &wirePlayback},
@@ -199,6 +203,12 @@ QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeRelinker(ServicesBuild& build) {
+  build.relinker = wireRelinker(*build.library->library, *build.stores->playlists, *build.stores->trackMemory,
+                                *build.settingsStore);
+  co_return;
+}
+
 QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   const PlaybackInputs inputs{*build.stores,         *build.library, *build.inputs.preferences, *build.settingsStore,
                               *build.sources,        build.supportFolder(), build.inputs.audioOutput,
@@ -218,6 +228,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.settings_ = std::move(build.settings);
   services.sources_ = std::move(build.sources);
   services.libraryWiring_ = std::move(build.library);
+  services.relinker_ = std::move(build.relinker);
   services.selection_ = std::move(build.selection);
   services.musicFolders_ = std::move(build.musicFolders);
   services.nav_ = std::move(build.nav);

@@ -31,6 +31,7 @@ class Preferences;
 class SelectionController;
 class MusicFoldersController;
 class NavController;
+class PlaylistRelinker;
 class SettingsController;
 class SettingsStore;
 class SmartPlaylistsController;
@@ -93,6 +94,7 @@ class AppServices : public QObject {
   PlaylistsController& playlists() const { return *stores_->playlists; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
+  PlaylistRelinker& playlistRelinker() const { return *relinker_; }
   PyloAudioHandler& audioHandler() const { return *playback_->handler; }
   // None until the late members are set.
   PlaybackStateStore* playbackState() const { return playbackState_; }
@@ -128,6 +130,7 @@ class AppServices : public QObject {
   static QCoro::Task<> makeSettingsController(ServicesBuild& build);
   static QCoro::Task<> wireSources(ServicesBuild& build);
   static QCoro::Task<> wireLibrary(ServicesBuild& build);
+  static QCoro::Task<> makeRelinker(ServicesBuild& build);
   static QCoro::Task<> makeSelection(ServicesBuild& build);
   static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
@@ -152,6 +155,8 @@ class AppServices : public QObject {
   std::unique_ptr<SettingsController> settings_;
   std::unique_ptr<SourcesWiring> sources_;
   std::unique_ptr<LibraryWiring> libraryWiring_;
+  // Listens to the library and the playlists, so it goes before them.
+  std::unique_ptr<PlaylistRelinker> relinker_;
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<MusicFoldersController> musicFolders_;
   std::unique_ptr<NavController> nav_;
@@ -174,6 +179,7 @@ struct ServicesBuild {
   std::unique_ptr<SettingsController> settings;
   std::unique_ptr<SourcesWiring> sources;
   std::unique_ptr<LibraryWiring> library;
+  std::unique_ptr<PlaylistRelinker> relinker;
   std::unique_ptr<SelectionController> selection;
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;

@@ -1,5 +1,7 @@
 #include "ui/shell/root_shell_state.h"
 
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <cmath>
 
@@ -7,7 +9,10 @@
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/playlists/playlist_relinker.h"
 #include "state/wiring/app_services.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/toast_queue.h"
 #include "ui/shell/app_scope.h"
 #include "ui/shell/now_playing_motion.h"
 #include "ui/shell/shell_back.h"
@@ -62,6 +67,12 @@ void RootShellState::attach() {
            });
   lifecycle_ = std::make_unique<ShellLifecycle>([services] { services->flushForBackground(); });
   lifecycle_->followApplication();
+  // Songs that arrived for placeholders are told in a toast.
+  if (ToastQueue* toasts = EngineObjects::find<ToastQueue>(qmlEngine(this))) {
+    services->playlistRelinker().announce = [toasts = QPointer<ToastQueue>(toasts)](const QString& text) {
+      if (toasts) toasts->show(text);
+    };
+  }
   connect(&nav, &NavController::changed, this, &RootShellState::noteNav);
   connect(&selection, &SelectionController::changed, this, &RootShellState::noteNav);
   connect(&services->player(), &PlayerController::changed, this, &RootShellState::notePlayer);
