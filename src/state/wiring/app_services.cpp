@@ -68,8 +68,6 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("music folders"), &makeMusicFolders},
       {QStringLiteral("sources"), &wireSources},
       {QStringLiteral("library"), &wireLibrary},
-      // Heals playlist entries as songs arrive; made here for want of the settings-copy step.
-      {QStringLiteral("playlist relinker"), &makeRelinker},
       {QStringLiteral("scrobble"), notBuiltYet},
       // The player, the equalizer, the cast controller and the playback state store.
       {QStringLiteral("playback"), &wirePlayback},
@@ -200,10 +198,7 @@ QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   wireListenerAnswers(*build.library->library, *build.stores);
   wireSmartPlaylists(*build.library, *build.stores, *build.inputs.preferences);
   if (build.musicFolders) wireMusicFolders(*build.musicFolders, *build.library->library);
-  co_return;
-}
-
-QCoro::Task<> AppServices::makeRelinker(ServicesBuild& build) {
+  // The playlist relinker, made here for want of the settings-copy step.
   build.relinker = wireRelinker(*build.library->library, *build.stores->playlists, *build.stores->trackMemory,
                                 *build.settingsStore);
   co_return;

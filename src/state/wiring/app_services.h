@@ -130,7 +130,6 @@ class AppServices : public QObject {
   static QCoro::Task<> makeSettingsController(ServicesBuild& build);
   static QCoro::Task<> wireSources(ServicesBuild& build);
   static QCoro::Task<> wireLibrary(ServicesBuild& build);
-  static QCoro::Task<> makeRelinker(ServicesBuild& build);
   static QCoro::Task<> makeSelection(ServicesBuild& build);
   static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
