@@ -1,9 +1,14 @@
 #include "domain/playlists/import_match.h"
 
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <vector>
 
+#include "core/async/in_slices.h"
 #include "core/text/letter_case.h"
 #include "domain/library/track_match.h"
+#include "domain/playlists/key_index.h"
 #include "domain/playlists/match_text.h"
 
 namespace pylo {
@@ -51,12 +56,110 @@ QString plain(const QString& text) { return standardLower(text.simplified()); }
 
 }  // namespace
 
+namespace detail {
+
+// Every song's match keys and their hashes, computed once for both matchers of an import.
+struct LibraryKeys {
+  struct Song {
+    QString fileName;
+    QString isrc;
+    QString title;       // normalizeForMatch of the title
+    QString plainTitle;  // plain of the title
+    QString looseTitle;
+    QSet<QString> version;
+    qsizetype artist = 0;  // into `artists`
+    size_t pathHash = 0, fileHash = 0, isrcHash = 0, titleHash = 0, looseHash = 0;
+  };
+  struct Artist {
+    QString strict;
+    QString loose;
+  };
+
+  std::vector<Song> songs;
+  std::vector<Artist> artists;
+
+  explicit LibraryKeys(const TrackList& tracks);
+  const QString& looseArtist(const Song& song) const { return artists[size_t(song.artist)].loose; }
+};
+
+}  // namespace detail
+
+namespace {
+
+constexpr qsizetype kKeySlice = 2048;
+
+size_t looseHash(const QString& title, const QString& artist) { return qHashMulti(0, title, artist); }
+
+void fillTitleKeys(const QString& title, detail::LibraryKeys::Song& keys) {
+  // One lower-casing serves all three forms unless the title holds what only one of them
+  // treats apart: a word joiner (dropped by the strict form) or a dotted capital I.
+  if (title.contains(QChar(0x2060)) || title.contains(QChar(0x130))) {
+    keys.title = normalizeForMatch(title);
+    keys.plainTitle = plain(title);
+    keys.looseTitle = matchtext::looseTitle(matchtext::lower(title), keys.version);
+    return;
+  }
+  const QString lowered = standardLower(title);
+  keys.title = lowered.simplified();
+  keys.plainTitle = keys.title;
+  keys.looseTitle = matchtext::looseTitle(lowered, keys.version);
+}
+
+}  // namespace
+
+detail::LibraryKeys::LibraryKeys(const TrackList& tracks) : songs(size_t(tracks.size())) {
+  // Artists repeat over many songs: each is folded once.
+  QHash<QString, qsizetype> artistAt;
+  QStringList distinct;
+  for (qsizetype i = 0; i < tracks.size(); ++i) {
+    const QString& artist = tracks[i]->artist;
+    auto found = artistAt.constFind(artist);
+    if (found == artistAt.constEnd()) {
+      found = artistAt.insert(artist, distinct.size());
+      distinct.append(artist);
+    }
+    songs[size_t(i)].artist = *found;
+  }
+  artists.resize(size_t(distinct.size()));
+  inSlices(distinct.size(), kKeySlice, [&](qsizetype, qsizetype first, qsizetype end) {
+    for (qsizetype i = first; i < end; ++i)
+      artists[size_t(i)] = {normalizeForMatch(distinct[i]), matchtext::looseArtist(matchtext::lower(distinct[i]))};
+  });
+  inSlices(tracks.size(), kKeySlice, [&](qsizetype, qsizetype first, qsizetype end) {
+    for (qsizetype i = first; i < end; ++i) {
+      const Track& track = *tracks[i];
+      Song& keys = songs[size_t(i)];
+      keys.fileName = matchtext::lastSegment(track.ref);
+      keys.isrc = normalizeIsrc(track.isrc);
+      fillTitleKeys(track.title, keys);
+      keys.pathHash = qHash(track.ref);
+      keys.fileHash = qHash(keys.fileName);
+      keys.isrcHash = qHash(keys.isrc);
+      keys.titleHash = qHash(keys.title);
+      keys.looseHash = looseHash(keys.looseTitle, looseArtist(keys));
+    }
+  });
+}
+
+// The library's songs by path, file name, ISRC, strict title and loose title with artist.
 struct ImportMatcher::Indexes {
-  QHash<QString, TrackPtr> byPath;
-  QHash<QString, TrackPtr> byFileName;  // none when several songs share the name
-  QHash<QString, TrackPtr> byIsrc;
-  QHash<QString, QList<Titled>> byTitle;
-  QHash<QString, QList<Loose>> byLoose;
+  TrackList tracks;
+  std::shared_ptr<const detail::LibraryKeys> keys;
+  KeyIndex byPath;
+  KeyIndex byFileName;  // a song only when no other shares its name
+  KeyIndex byIsrc;
+  KeyIndex byTitle;
+  KeyIndex byLoose;
+
+  Indexes(const TrackList& tracks, std::shared_ptr<const detail::LibraryKeys> keys);
+
+  const detail::LibraryKeys::Song& song(qint32 at) const { return keys->songs[size_t(at)]; }
+  TrackPtr trackAt(qint32 at) const { return at < 0 ? nullptr : tracks[at]; }
+  TrackPtr withPath(const QString& path) const;
+  TrackPtr withFileName(const QString& name) const;
+  TrackPtr withIsrc(const QString& isrc) const;
+  QList<Titled> withTitle(const QString& titleKey) const;
+  QList<Loose> withLooseKey(const LooseParts& loose) const;
 
   ImportMatch rate(const ImportedSong& row) const;
   bool rowAgrees(const ImportedSong& row, const Track& track) const;
@@ -64,29 +167,77 @@ struct ImportMatcher::Indexes {
   ImportMatch byLooseKey(const ImportedSong& row, const QList<Titled>& titleMatches) const;
 };
 
-ImportMatcher::ImportMatcher(const TrackList& tracks) {
-  auto indexes = std::make_shared<Indexes>();
-  indexes->byPath.reserve(tracks.size());
-  indexes->byFileName.reserve(tracks.size());
-  indexes->byTitle.reserve(tracks.size());
-  indexes->byLoose.reserve(tracks.size());
-  for (const TrackPtr& track : tracks) {
-    if (!indexes->byPath.contains(track->ref)) indexes->byPath.insert(track->ref, track);
-    const QString fileName = matchtext::lastSegment(track->ref);
-    if (const auto named = indexes->byFileName.find(fileName); named == indexes->byFileName.end())
-      indexes->byFileName.insert(fileName, track);
-    else
-      *named = nullptr;
-    const QString isrc = normalizeIsrc(track->isrc);
-    if (!isrc.isEmpty() && !indexes->byIsrc.contains(isrc)) indexes->byIsrc.insert(isrc, track);
-    const QString titleKey = normalizeForMatch(track->title);
-    if (titleKey.isEmpty()) continue;
-    indexes->byTitle[titleKey].append({track, normalizeForMatch(track->artist)});
-    LooseParts loose = looseParts(track->title, track->artist);
-    indexes->byLoose[loose.title + u'|' + loose.artist].append({track, std::move(loose.version)});
-  }
-  indexes_ = std::move(indexes);
+ImportMatcher::Indexes::Indexes(const TrackList& list, std::shared_ptr<const detail::LibraryKeys> songKeys)
+    : tracks(list), keys(std::move(songKeys)) {
+  const qsizetype count = tracks.size();
+  const auto& songs = keys->songs;
+  const auto titled = [&](qint32 i) { return !songs[size_t(i)].title.isEmpty(); };
+  // Five independent indexes: built side by side.
+  QFuture<void> names = QtConcurrent::run([&] {
+    byPath = KeyIndex(
+        count, [&](qint32 i) { return std::optional(songs[size_t(i)].pathHash); },
+        [&](qint32 a, qint32 b) { return tracks[a]->ref == tracks[b]->ref; });
+    byFileName = KeyIndex(
+        count, [&](qint32 i) { return std::optional(songs[size_t(i)].fileHash); },
+        [&](qint32 a, qint32 b) { return songs[size_t(a)].fileName == songs[size_t(b)].fileName; });
+    byIsrc = KeyIndex(
+        count,
+        [&](qint32 i) {
+          return songs[size_t(i)].isrc.isEmpty() ? std::nullopt : std::optional(songs[size_t(i)].isrcHash);
+        },
+        [&](qint32 a, qint32 b) { return songs[size_t(a)].isrc == songs[size_t(b)].isrc; });
+  });
+  QFuture<void> loose = QtConcurrent::run([&] {
+    byLoose = KeyIndex(
+        count, [&](qint32 i) { return titled(i) ? std::optional(songs[size_t(i)].looseHash) : std::nullopt; },
+        [&](qint32 a, qint32 b) {
+          const auto &x = songs[size_t(a)], &y = songs[size_t(b)];
+          return x.looseTitle == y.looseTitle && keys->looseArtist(x) == keys->looseArtist(y);
+        });
+  });
+  byTitle = KeyIndex(
+      count, [&](qint32 i) { return titled(i) ? std::optional(songs[size_t(i)].titleHash) : std::nullopt; },
+      [&](qint32 a, qint32 b) { return songs[size_t(a)].title == songs[size_t(b)].title; });
+  names.waitForFinished();
+  loose.waitForFinished();
 }
+
+TrackPtr ImportMatcher::Indexes::withPath(const QString& path) const {
+  return trackAt(byPath.find(qHash(path), [&](qint32 i) { return tracks[i]->ref == path; }));
+}
+
+TrackPtr ImportMatcher::Indexes::withFileName(const QString& name) const {
+  const qint32 first = byFileName.find(qHash(name), [&](qint32 i) { return song(i).fileName == name; });
+  return first >= 0 && byFileName.next(first) < 0 ? tracks[first] : nullptr;
+}
+
+TrackPtr ImportMatcher::Indexes::withIsrc(const QString& isrc) const {
+  return trackAt(byIsrc.find(qHash(isrc), [&](qint32 i) { return song(i).isrc == isrc; }));
+}
+
+QList<Titled> ImportMatcher::Indexes::withTitle(const QString& titleKey) const {
+  QList<Titled> out;
+  for (qint32 i = byTitle.find(qHash(titleKey), [&](qint32 at) { return song(at).title == titleKey; }); i >= 0;
+       i = byTitle.next(i))
+    out.append({tracks[i], keys->artists[size_t(song(i).artist)].strict});
+  return out;
+}
+
+QList<Loose> ImportMatcher::Indexes::withLooseKey(const LooseParts& loose) const {
+  QList<Loose> out;
+  const auto matches = [&](qint32 at) {
+    return song(at).looseTitle == loose.title && keys->looseArtist(song(at)) == loose.artist;
+  };
+  for (qint32 i = byLoose.find(looseHash(loose.title, loose.artist), matches); i >= 0; i = byLoose.next(i))
+    out.append({tracks[i], song(i).version});
+  return out;
+}
+
+ImportMatcher::ImportMatcher(const TrackList& tracks)
+    : ImportMatcher(tracks, std::make_shared<const detail::LibraryKeys>(tracks)) {}
+
+ImportMatcher::ImportMatcher(const TrackList& tracks, std::shared_ptr<const detail::LibraryKeys> keys)
+    : indexes_(std::make_shared<const Indexes>(tracks, std::move(keys))) {}
 
 bool ImportMatcher::Indexes::rowAgrees(const ImportedSong& row, const Track& track) const {
   const QString rowArtist = normalizeForMatch(row.artist);
@@ -129,11 +280,11 @@ ImportMatch ImportMatcher::Indexes::byTitles(const ImportedSong& row, const QLis
 ImportMatch ImportMatcher::Indexes::byLooseKey(const ImportedSong& row, const QList<Titled>& titleMatches) const {
   const LooseParts loose = looseParts(row.title, row.artist);
   if (loose.title.isEmpty()) return missingMatch();
-  const auto found = byLoose.constFind(loose.title + u'|' + loose.artist);
-  if (found == byLoose.constEnd()) return missingMatch();
+  const QList<Loose> found = withLooseKey(loose);
+  if (found.isEmpty()) return missingMatch();
   const QSet<QString> rowVersion = withoutRemaster(loose.version);
   QList<ImportCandidate> candidates;
-  for (const Loose& entry : *found) {
+  for (const Loose& entry : found) {
     const bool seen = std::any_of(titleMatches.begin(), titleMatches.end(),
                                   [&](const Titled& t) { return t.track == entry.track; });
     if (seen) continue;
@@ -153,18 +304,18 @@ ImportMatch ImportMatcher::Indexes::byLooseKey(const ImportedSong& row, const QL
 
 ImportMatch ImportMatcher::Indexes::rate(const ImportedSong& row) const {
   if (row.path && !row.path->isEmpty()) {
-    if (const TrackPtr track = byPath.value(*row.path)) return sure(track, MatchReason::path);
-    const TrackPtr named = byFileName.value(matchtext::lastSegment(*row.path));
+    if (const TrackPtr track = withPath(*row.path)) return sure(track, MatchReason::path);
+    const TrackPtr named = withFileName(matchtext::lastSegment(*row.path));
     if (named && rowAgrees(row, *named)) return sure(named, MatchReason::path);
   }
   if (const QString isrc = normalizeIsrc(row.isrc); !isrc.isEmpty()) {
-    if (const TrackPtr track = byIsrc.value(isrc)) return sure(track, MatchReason::isrc);
+    if (const TrackPtr track = withIsrc(isrc)) return sure(track, MatchReason::isrc);
   }
   const QString titleKey = normalizeForMatch(row.title);
   if (titleKey.isEmpty()) return missingMatch();
   const QString artistKey = normalizeForMatch(row.artist);
   QList<Titled> matches;
-  for (const Titled& entry : byTitle.value(titleKey))
+  for (const Titled& entry : withTitle(titleKey))
     if (artistKey.isEmpty() || entry.artistKey.isEmpty() || entry.artistKey == artistKey) matches.append(entry);
   if (!matches.isEmpty()) {
     ImportMatch result = byTitles(row, matches, !artistKey.isEmpty());
@@ -185,8 +336,9 @@ ImportMatch ImportMatcher::match(const ImportedSong& row) const {
 }
 
 ImportPlan planImport(const ImportedPlaylist& playlist, const TrackList& tracks) {
-  const ImportMatcher matcher(tracks);
-  const PlaylistMatcher byName = PlaylistMatcher::byNameOnly(tracks);
+  const auto keys = std::make_shared<const detail::LibraryKeys>(tracks);
+  const ImportMatcher matcher(tracks, keys);
+  const PlaylistMatcher byName = PlaylistMatcher::byNameOnly(tracks, *keys);
   ImportPlan plan;
   plan.ids.reserve(playlist.songs.size());
   for (const ImportedSong& row : playlist.songs) {
@@ -234,6 +386,13 @@ PlaylistMatcher::PlaylistMatcher(const TrackList& tracks) {
 PlaylistMatcher PlaylistMatcher::byNameOnly(const TrackList& tracks) {
   PlaylistMatcher matcher;
   matcher.indexTitles(tracks);
+  return matcher;
+}
+
+PlaylistMatcher PlaylistMatcher::byNameOnly(const TrackList& tracks, const detail::LibraryKeys& keys) {
+  PlaylistMatcher matcher;
+  matcher.byTitle_.reserve(tracks.size());
+  for (qsizetype i = 0; i < tracks.size(); ++i) matcher.byTitle_[keys.songs[size_t(i)].plainTitle].append(tracks[i]);
   return matcher;
 }
 

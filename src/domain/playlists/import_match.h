@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "domain/library/missing_song.h"
@@ -11,6 +12,10 @@
 #include "domain/playlists/imported_playlist.h"
 
 namespace pylo {
+
+namespace detail {
+struct LibraryKeys;
+}
 
 enum class ImportTier { sure, maybe, missing };
 
@@ -34,6 +39,8 @@ struct ImportMatch {
 class ImportMatcher {
  public:
   explicit ImportMatcher(const TrackList& tracks);
+  // Over keys already computed for these tracks.
+  ImportMatcher(const TrackList& tracks, std::shared_ptr<const detail::LibraryKeys> keys);
 
   ImportMatch match(const ImportedSong& row) const;
 
@@ -60,6 +67,7 @@ class PlaylistMatcher {
   explicit PlaylistMatcher(const TrackList& tracks);
   // Only the plain-title index, for callers that ask matchByName alone.
   static PlaylistMatcher byNameOnly(const TrackList& tracks);
+  static PlaylistMatcher byNameOnly(const TrackList& tracks, const detail::LibraryKeys& keys);
 
   TrackPtr match(const ImportedSong& row) const;
   TrackPtr matchByName(const ImportedSong& row) const;

@@ -125,7 +125,7 @@ struct VersionTag {
 };
 
 const QList<VersionTag>& versionTags() {
-  static const QList<VersionTag> tags = {
+  static thread_local const QList<VersionTag> tags = {
       {u"remaster"_s, pattern(uR"(\bremaster)"_s)},
       {u"radio edit"_s, pattern(uR"(\b(?:radio edit|radio version|radio mix|single edit|edit)\b)"_s)},
       {u"mix"_s, pattern(uR"((?<!radio )(?<!mono )(?<!stereo )\bmix\b)"_s)},
@@ -140,7 +140,7 @@ const QList<VersionTag>& versionTags() {
 }
 
 const QRegularExpression& noise() {
-  static const QRegularExpression re = pattern(
+  static thread_local const QRegularExpression re = pattern(
       uR"(^(?:official(?: music)?(?: (?:video|audio|lyric video|visualizer))?|video|music video|lyric video)"
       uR"(|lyrics video|lyrics?|audio|visualizer|hd|hq|4k|mv|single version|album version|original version)"
       uR"(|(?:mono|stereo)(?: (?:version|mix))?|explicit|clean)$)"_s);
@@ -150,7 +150,7 @@ const QRegularExpression& noise() {
 }  // namespace
 
 bool keepSegment(const QString& segment, QSet<QString>& tags) {
-  static const QRegularExpression featuring = pattern(uR"(^(?:feat\.?|ft\.?|featuring|with){ws})"_s);
+  static thread_local const QRegularExpression featuring = pattern(uR"(^(?:feat\.?|ft\.?|featuring|with){ws})"_s);
   const QString trimmed = segment.trimmed();
   if (trimmed.isEmpty() || featuring.match(trimmed).hasMatch()) return false;
   bool tagged = false;
@@ -182,16 +182,12 @@ QString strictMatchKey(const QString& title, const QString& artist) {
   return normalizeForMatch(title) + u'|' + normalizeForMatch(artist);
 }
 
-LooseParts looseParts(const QString& title, const QString& artist) {
-  static const QRegularExpression bracket = pattern(uR"([(\[{]([^)\]}]*)[)\]}])"_s);
-  static const QRegularExpression dash = pattern(uR"({ws}[-\x{2013}\x{2014}]{ws})"_s);
-  static const QRegularExpression featuring = pattern(uR"({ws}(?:feat\.?|ft\.?|featuring){ws}.*$)"_s);
-  static const QRegularExpression topic = pattern(uR"({ws}*-{ws}*topic{ws}*$)"_s);
-  static const QRegularExpression artistCut = pattern(
-      uR"({ws}*[,;/]|{ws}(?:&|\+|x|and|und|ve|\x{0438}|feat\.?|ft\.?|featuring|with|vs\.?){ws})"_s);
+namespace matchtext {
 
-  LooseParts out;
-  const QString lowered = lower(title);
+QString looseTitle(const QString& lowered, QSet<QString>& tags) {
+  static thread_local const QRegularExpression bracket = pattern(uR"([(\[{]([^)\]}]*)[)\]}])"_s);
+  static thread_local const QRegularExpression dash = pattern(uR"({ws}[-\x{2013}\x{2014}]{ws})"_s);
+  static thread_local const QRegularExpression featuring = pattern(uR"({ws}(?:feat\.?|ft\.?|featuring){ws}.*$)"_s);
   QString text;
   qsizetype from = 0;
   const bool bracketed = lowered.contains(u'(') || lowered.contains(u'[') || lowered.contains(u'{');
@@ -199,36 +195,76 @@ LooseParts looseParts(const QString& title, const QString& artist) {
     const QRegularExpressionMatch m = it.next();
     text += QStringView(lowered).mid(from, m.capturedStart() - from);
     const QString inner = m.captured(1);
-    text += keepSegment(inner, out.version) ? u' ' + inner + u' ' : u" "_s;
+    text += keepSegment(inner, tags) ? u' ' + inner + u' ' : u" "_s;
     from = m.capturedEnd();
   }
   text += QStringView(lowered).mid(from);
-  if (const QRegularExpressionMatch m = dash.match(text); m.hasMatch()) {
-    if (!keepSegment(text.mid(m.capturedEnd()), out.version)) text.truncate(m.capturedStart());
+  // Most titles have no dash at all: the pattern runs only where one could match.
+  const bool dashed = text.contains(u'-') || text.contains(u'\u2013') || text.contains(u'\u2014');
+  if (const QRegularExpressionMatch m = dashed ? dash.match(text) : QRegularExpressionMatch(); m.hasMatch()) {
+    if (!keepSegment(text.mid(m.capturedEnd()), tags)) text.truncate(m.capturedStart());
   }
   const bool featured = text.contains(u"ft"_s) || text.contains(u"feat"_s);
   if (const QRegularExpressionMatch m = featured ? featuring.match(text) : QRegularExpressionMatch(); m.hasMatch())
     text.truncate(m.capturedStart());
+  return fold(text);
+}
 
-  QString who = lower(artist);
+QString looseArtist(const QString& lowered) {
+  static thread_local const QRegularExpression topic = pattern(uR"({ws}*-{ws}*topic{ws}*$)"_s);
+  static thread_local const QRegularExpression artistCut = pattern(
+      uR"({ws}*[,;/]|{ws}(?:&|\+|x|and|und|ve|\x{0438}|feat\.?|ft\.?|featuring|with|vs\.?){ws})"_s);
+  QString who = lowered;
   const bool topical = who.contains(u"topic"_s);
   if (const QRegularExpressionMatch m = topical ? topic.match(who) : QRegularExpressionMatch(); m.hasMatch())
     who.truncate(m.capturedStart());
   if (const QRegularExpressionMatch m = artistCut.match(who); m.hasMatch() && m.capturedStart() > 0)
     who.truncate(m.capturedStart());
+  return fold(who);
+}
 
-  out.title = fold(text);
-  out.artist = fold(who);
+}  // namespace matchtext
+
+LooseParts looseParts(const QString& title, const QString& artist) {
+  LooseParts out;
+  out.title = looseTitle(lower(title), out.version);
+  out.artist = looseArtist(lower(artist));
   return out;
 }
 
+namespace {
+
+// What the white-space class of `pattern` matches, and the dash.
+bool droppedFromIsrc(QChar c) {
+  switch (c.unicode()) {
+    case u'-': case u'\t': case u'\n': case 0x0B: case u'\f': case u'\r': case 0x85: return true;
+    default: break;
+  }
+  const QChar::Category category = c.category();
+  return category == QChar::Separator_Space || category == QChar::Separator_Line ||
+         category == QChar::Separator_Paragraph;
+}
+
+bool isUpperLetter(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+// Two letters, three letters or digits, seven digits, once spaces and dashes are gone.
 QString normalizeIsrc(const QString& text) {
-  static const QRegularExpression drop = pattern(uR"({ws}|-)"_s);
-  static const QRegularExpression shape(QStringLiteral("^[A-Z]{2}[A-Z0-9]{3}[0-9]{7}$"));
-  QString out = text;
-  out.remove(drop);
-  out = out.toUpper();
-  return shape.match(out).hasMatch() ? out : QString();
+  if (text.isEmpty()) return QString();
+  QString kept;
+  kept.reserve(text.size());
+  for (const QChar c : text)
+    if (!droppedFromIsrc(c)) kept.append(c);
+  const QString out = kept.toUpper();
+  if (out.size() != 12) return QString();
+  for (qsizetype i = 0; i < 12; ++i) {
+    const QChar c = out[i];
+    const bool fits = i < 2 ? isUpperLetter(c) : i < 5 ? isUpperLetter(c) || isDigit(c) : isDigit(c);
+    if (!fits) return QString();
+  }
+  return out;
 }
 
 }  // namespace pylo

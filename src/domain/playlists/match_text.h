@@ -18,6 +18,11 @@ QString fold(const QString& lowered);
 // Whether a bracketed part or a dash tail stays in a loose title; version tags found go to `tags`.
 bool keepSegment(const QString& segment, QSet<QString>& tags);
 
+// The loose title of a title lowered with `lower`, its version tags going to `tags`.
+QString looseTitle(const QString& lowered, QSet<QString>& tags);
+// The loose (first) artist of an artist lowered with `lower`.
+QString looseArtist(const QString& lowered);
+
 // The last path segment after "/" or "\".
 QString lastSegment(const QString& path);
 // The last path segment without its extension (a leading dot is no extension).

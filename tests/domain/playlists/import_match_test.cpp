@@ -104,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
                     withPath(row(u"track"_s, u""_s), u"/old/track.mp3"_s), kMissing}),
     caseName);
 
+// The library's own titles fold the way rows do, whatever lower-casing path they take.
+INSTANTIATE_TEST_SUITE_P(
+    LibraryTitles, Cascade,
+    testing::Values(
+        CascadeCase{"wordJoinerInTitle", {song(u"a"_s, u"Fee\u2060ling Good"_s, u"Nina"_s, 200000)},
+                    row(u"feeling good"_s, u"nina"_s, 200000), sureAs(MatchReason::exact, u"a"_s)},
+        CascadeCase{"dottedCapitalI", {song(u"a"_s, u"\u0130stanbul (Live)"_s, u"X"_s, 200000)},
+                    row(u"\u0130stanbul"_s, u"X"_s, 200000), Expect{ImportTier::maybe, MatchReason::version, {u"a"_s}}},
+        CascadeCase{"spacesOfEveryKind", {song(u"a"_s, u"\u00A0Feeling\t\tGood "_s, u"Nina"_s, 200000)},
+                    row(u"Feeling Good"_s, u"Nina"_s, 200000), sureAs(MatchReason::exact, u"a"_s)},
+        CascadeCase{"sameTitleInLibraryOrder",
+                    {song(u"b"_s, u"Song"_s, u"X"_s, 203000), song(u"z"_s, u"Other"_s, u"X"_s, 200000),
+                     song(u"a"_s, u"SONG"_s, u"X"_s, 201000)},
+                    row(u"Song"_s, u"X"_s, 0), Expect{ImportTier::maybe, MatchReason::several, {u"b"_s, u"a"_s}}}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Isrc, Cascade,
     testing::Values(

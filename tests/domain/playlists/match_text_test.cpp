@@ -27,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, IsrcShape,
                                          IsrcCase{u"USRC1170000"_s, u""_s}, IsrcCase{u"1SRC11700001"_s, u""_s},
                                          IsrcCase{u"USRC117000011"_s, u""_s},
                                          IsrcCase{u"USRC117\u0660\u0660\u0660\u0660\u0661"_s, u""_s},
+                                         IsrcCase{u"gb\u00A0um7\u2003102\t9604\u0085"_s, u"GBUM71029604"_s},
+                                         IsrcCase{u"gb\u2028um7\u2029-1029604\r\n"_s, u"GBUM71029604"_s},
+                                         IsrcCase{u"GB_UM71029604"_s, u""_s}, IsrcCase{u"GBUM71029604\u200B"_s, u""_s},
                                          IsrcCase{u""_s, u""_s}));
 
 struct LooseCase {
