@@ -61,20 +61,21 @@ namespace detail {
 // Every song's match keys and their hashes, computed once for both matchers of an import.
 struct LibraryKeys {
   struct Song {
-    QString fileName;
+    QStringView fileName;  // within the track's ref
     QString isrc;
     QString title;       // normalizeForMatch of the title
     QString plainTitle;  // plain of the title
     QString looseTitle;
     QSet<QString> version;
     qsizetype artist = 0;  // into `artists`
-    size_t pathHash = 0, fileHash = 0, isrcHash = 0, titleHash = 0, looseHash = 0;
+    size_t pathHash = 0, fileHash = 0, isrcHash = 0, titleHash = 0, plainHash = 0, looseHash = 0;
   };
   struct Artist {
     QString strict;
     QString loose;
   };
 
+  TrackList tracks;  // holds what the file names point into
   std::vector<Song> songs;
   std::vector<Artist> artists;
 
@@ -90,6 +91,13 @@ constexpr qsizetype kKeySlice = 2048;
 
 size_t looseHash(const QString& title, const QString& artist) { return qHashMulti(0, title, artist); }
 
+// matchtext::lastSegment without a copy.
+QStringView lastSegmentOf(const QString& path) {
+  const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+  return QStringView(path).sliced(cut + 1);
+}
+
+
 void fillTitleKeys(const QString& title, detail::LibraryKeys::Song& keys) {
   // One lower-casing serves all three forms unless the title holds what only one of them
   // treats apart: a word joiner (dropped by the strict form) or a dotted capital I.
@@ -99,15 +107,15 @@ void fillTitleKeys(const QString& title, detail::LibraryKeys::Song& keys) {
     keys.looseTitle = matchtext::looseTitle(matchtext::lower(title), keys.version);
     return;
   }
-  const QString lowered = standardLower(title);
-  keys.title = lowered.simplified();
+  const QString lower = matchtext::quickLower(title);
+  keys.title = lower.simplified();
   keys.plainTitle = keys.title;
-  keys.looseTitle = matchtext::looseTitle(lowered, keys.version);
+  keys.looseTitle = matchtext::looseTitle(lower, keys.version);
 }
 
 }  // namespace
 
-detail::LibraryKeys::LibraryKeys(const TrackList& tracks) : songs(size_t(tracks.size())) {
+detail::LibraryKeys::LibraryKeys(const TrackList& list) : tracks(list), songs(size_t(list.size())) {
   // Artists repeat over many songs: each is folded once.
   QHash<QString, qsizetype> artistAt;
   QStringList distinct;
@@ -129,13 +137,14 @@ detail::LibraryKeys::LibraryKeys(const TrackList& tracks) : songs(size_t(tracks.
     for (qsizetype i = first; i < end; ++i) {
       const Track& track = *tracks[i];
       Song& keys = songs[size_t(i)];
-      keys.fileName = matchtext::lastSegment(track.ref);
+      keys.fileName = lastSegmentOf(track.ref);
       keys.isrc = normalizeIsrc(track.isrc);
       fillTitleKeys(track.title, keys);
       keys.pathHash = qHash(track.ref);
       keys.fileHash = qHash(keys.fileName);
       keys.isrcHash = qHash(keys.isrc);
       keys.titleHash = qHash(keys.title);
+      keys.plainHash = keys.plainTitle == keys.title ? keys.titleHash : qHash(keys.plainTitle);
       keys.looseHash = looseHash(keys.looseTitle, looseArtist(keys));
     }
   });
@@ -207,7 +216,7 @@ TrackPtr ImportMatcher::Indexes::withPath(const QString& path) const {
 }
 
 TrackPtr ImportMatcher::Indexes::withFileName(const QString& name) const {
-  const qint32 first = byFileName.find(qHash(name), [&](qint32 i) { return song(i).fileName == name; });
+  const qint32 first = byFileName.find(qHash(QStringView(name)), [&](qint32 i) { return song(i).fileName == name; });
   return first >= 0 && byFileName.next(first) < 0 ? tracks[first] : nullptr;
 }
 
@@ -338,7 +347,7 @@ ImportMatch ImportMatcher::match(const ImportedSong& row) const {
 ImportPlan planImport(const ImportedPlaylist& playlist, const TrackList& tracks) {
   const auto keys = std::make_shared<const detail::LibraryKeys>(tracks);
   const ImportMatcher matcher(tracks, keys);
-  const PlaylistMatcher byName = PlaylistMatcher::byNameOnly(tracks, *keys);
+  const PlaylistMatcher byName = PlaylistMatcher::byNameOnly(tracks, keys);
   ImportPlan plan;
   plan.ids.reserve(playlist.songs.size());
   for (const ImportedSong& row : playlist.songs) {
@@ -389,11 +398,24 @@ PlaylistMatcher PlaylistMatcher::byNameOnly(const TrackList& tracks) {
   return matcher;
 }
 
-PlaylistMatcher PlaylistMatcher::byNameOnly(const TrackList& tracks, const detail::LibraryKeys& keys) {
+PlaylistMatcher PlaylistMatcher::byNameOnly(const TrackList& tracks, std::shared_ptr<const detail::LibraryKeys> keys) {
   PlaylistMatcher matcher;
-  matcher.byTitle_.reserve(tracks.size());
-  for (qsizetype i = 0; i < tracks.size(); ++i) matcher.byTitle_[keys.songs[size_t(i)].plainTitle].append(tracks[i]);
+  const auto& songs = keys->songs;
+  matcher.byPlainTitle_ = std::make_shared<const KeyIndex>(
+      tracks.size(), [&](qint32 i) { return std::optional(songs[size_t(i)].plainHash); },
+      [&](qint32 a, qint32 b) { return songs[size_t(a)].plainTitle == songs[size_t(b)].plainTitle; });
+  matcher.tracks_ = tracks;
+  matcher.keys_ = std::move(keys);
   return matcher;
+}
+
+TrackList PlaylistMatcher::titled(const QString& plainTitle) const {
+  if (!byPlainTitle_) return byTitle_.value(plainTitle);
+  TrackList out;
+  const auto same = [&](qint32 at) { return keys_->songs[size_t(at)].plainTitle == plainTitle; };
+  for (qint32 i = byPlainTitle_->find(qHash(plainTitle), same); i >= 0; i = byPlainTitle_->next(i))
+    out.append(tracks_[i]);
+  return out;
 }
 
 void PlaylistMatcher::indexTitles(const TrackList& tracks) {
@@ -410,13 +432,13 @@ TrackPtr PlaylistMatcher::match(const ImportedSong& row) const {
 }
 
 TrackPtr PlaylistMatcher::matchByName(const ImportedSong& row) const {
-  const auto found = byTitle_.constFind(plain(row.title));
-  if (found == byTitle_.constEnd() || found->isEmpty()) return nullptr;
+  const TrackList found = titled(plain(row.title));
+  if (found.isEmpty()) return nullptr;
   const QString artist = plain(row.artist);
-  if (artist.isEmpty()) return found->first();
-  for (const TrackPtr& track : *found)
+  if (artist.isEmpty()) return found.first();
+  for (const TrackPtr& track : found)
     if (plain(track->artist) == artist) return track;
-  for (const TrackPtr& track : *found)
+  for (const TrackPtr& track : found)
     if (track->artist.trimmed().isEmpty()) return track;
   return nullptr;
 }

@@ -13,6 +13,8 @@
 
 namespace pylo {
 
+class KeyIndex;
+
 namespace detail {
 struct LibraryKeys;
 }
@@ -67,7 +69,7 @@ class PlaylistMatcher {
   explicit PlaylistMatcher(const TrackList& tracks);
   // Only the plain-title index, for callers that ask matchByName alone.
   static PlaylistMatcher byNameOnly(const TrackList& tracks);
-  static PlaylistMatcher byNameOnly(const TrackList& tracks, const detail::LibraryKeys& keys);
+  static PlaylistMatcher byNameOnly(const TrackList& tracks, std::shared_ptr<const detail::LibraryKeys> keys);
 
   TrackPtr match(const ImportedSong& row) const;
   TrackPtr matchByName(const ImportedSong& row) const;
@@ -76,9 +78,14 @@ class PlaylistMatcher {
   QHash<QString, TrackPtr> byPath_;
   QHash<QString, TrackPtr> byFileName_;
   QHash<QString, TrackList> byTitle_;
+  // In place of byTitle_ when made over computed keys.
+  TrackList tracks_;
+  std::shared_ptr<const detail::LibraryKeys> keys_;
+  std::shared_ptr<const KeyIndex> byPlainTitle_;
 
   PlaylistMatcher() = default;
   void indexTitles(const TrackList& tracks);
+  TrackList titled(const QString& plainTitle) const;
 };
 
 // Title and artist in their strict normal form, joined.
