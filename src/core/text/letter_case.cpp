@@ -16,6 +16,16 @@ bool isAscii(QStringView text) {
   return true;
 }
 
+// Latin and Cyrillic lower-case one letter to one letter alike in Qt and in the standard rules,
+// except the dotted capital I; Greek's final sigma, combining marks and other scripts do not.
+bool lowersLetterForLetter(QStringView text) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x250 && (u < 0x400 || u >= 0x500)) || u == 0x130) return false;
+  }
+  return true;
+}
+
 // The length of the code point at the start of a non-empty text.
 qsizetype firstCodePointLength(QStringView text) {
   return text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
@@ -31,7 +41,7 @@ QString standardUpper(QStringView text) {
 }
 
 QString standardLower(QStringView text) {
-  if (isAscii(text)) return text.toString().toLower();
+  if (lowersLetterForLetter(text)) return text.toString().toLower();
   icu::UnicodeString s = icutext::toIcu(text);
   s.toLower(icu::Locale::getRoot());
   return icutext::fromIcu(s);

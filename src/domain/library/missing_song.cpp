@@ -156,8 +156,10 @@ bool isMissingId(const QString& id) { return id.startsWith(u"missing:"); }
 
 QString newMissingId(QRandomGenerator* random) {
   QRandomGenerator* source = random ? random : QRandomGenerator::system();
-  QByteArray bytes(16, '\0');
-  for (char& byte : bytes) byte = char(source->bounded(256));
+  // One request for all 16 bytes: the system source costs a system call per request.
+  quint32 words[4];
+  source->fillRange(words);
+  const QByteArray bytes(reinterpret_cast<const char*>(words), sizeof(words));
   return QStringLiteral("missing:") + QString::fromLatin1(bytes.toHex());
 }
 

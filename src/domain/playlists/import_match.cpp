@@ -107,7 +107,7 @@ void fillTitleKeys(const QString& title, detail::LibraryKeys::Song& keys) {
     keys.looseTitle = matchtext::looseTitle(matchtext::lower(title), keys.version);
     return;
   }
-  const QString lower = matchtext::quickLower(title);
+  const QString lower = standardLower(title);
   keys.title = lower.simplified();
   keys.plainTitle = keys.title;
   keys.looseTitle = matchtext::looseTitle(lower, keys.version);

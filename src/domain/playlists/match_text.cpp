@@ -27,16 +27,6 @@ QString lower(const QString& text) {
   return standardLower(out);
 }
 
-QString quickLower(const QString& text) {
-  // Latin and Cyrillic map one letter to one letter in both, except the dotted capital I;
-  // everything else (Greek's final sigma, combining marks, newer scripts) goes the standard way.
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x250 && (u < 0x400 || u >= 0x500)) || u == 0x130) return standardLower(text);
-  }
-  return text.toLower();
-}
-
 namespace {
 
 const QHash<char16_t, QString>& foldTable() {

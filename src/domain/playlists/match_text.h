@@ -13,8 +13,6 @@ QRegularExpression pattern(const QString& source);
 
 // Lower-casing that first turns a dotted capital I into a plain i.
 QString lower(const QString& text);
-// standardLower, quicker where Qt's own lower-casing agrees with it letter for letter.
-QString quickLower(const QString& text);
 // Accents, quotes and joiners folded away; only letters, numbers and single spaces remain.
 QString fold(const QString& lowered);
 // Whether a bracketed part or a dash tail stays in a loose title; version tags found go to `tags`.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/locid.h>
+
+#include "core/text/icu_text.h"
+
 namespace pylo {
 namespace {
 
@@ -63,6 +67,26 @@ TEST(LetterCase, SongCaseLanguageSpotsTurkicLetters) {
   EXPECT_EQ(songCaseLanguage({u"Əziz"_qs}), u"tr"_qs);
   EXPECT_EQ(songCaseLanguage({u"Über"_qs}), u"und"_qs);
   EXPECT_EQ(songCaseLanguage({}), u"und"_qs);
+}
+
+QString icuLower(const QString& text) {
+  icu::UnicodeString s = icutext::toIcu(text);
+  s.toLower(icu::Locale::getRoot());
+  return icutext::fromIcu(s);
+}
+
+// The quick path for Latin and Cyrillic must give the standard rules' answer for every letter,
+// alone and inside a word, and leave Greek's final sigma to them.
+TEST(LetterCase, LowerAgreesWithTheStandardRulesForEveryLetter) {
+  for (int u = 0; u < 0x600; ++u) {
+    if (QChar::isSurrogate(char32_t(u))) continue;
+    const QString letter = QString(QChar(char16_t(u)));
+    ASSERT_EQ(standardLower(letter), icuLower(letter)) << std::hex << u;
+    const QString word = QStringLiteral("Ab") + letter + QStringLiteral("\u0416z");
+    ASSERT_EQ(standardLower(word), icuLower(word)) << std::hex << u;
+  }
+  EXPECT_EQ(standardLower(u"\u039F\u0394\u039F\u03A3"), QStringLiteral("\u03BF\u03B4\u03BF\u03C2"));
+  EXPECT_EQ(standardLower(u"\u0130stanbul"), QStringLiteral("i\u0307stanbul"));
 }
 
 }  // namespace

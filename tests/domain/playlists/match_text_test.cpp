@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/text/letter_case.h"
 #include "domain/playlists/import_match.h"
-#include "domain/playlists/match_text.h"
 
 namespace pylo {
 namespace {
@@ -78,17 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
         LooseCase{"punctuationRuns", u"Hey!!! -- You??"_s, u""_s, u"hey you"_s, u""_s, {}},
         LooseCase{"onlyNoise", u"(Official Video)"_s, u""_s, u""_s, u""_s, {}}),
     [](const testing::TestParamInfo<LooseCase>& info) { return std::string(info.param.label); });
-
-// Every letter the quick path takes lower-cases as the standard way does, alone and in a word.
-TEST(QuickLower, AgreesWithTheStandardLowerCasing) {
-  for (int u = 0; u < 0x600; ++u) {
-    const QString letter = QString(QChar(char16_t(u)));
-    ASSERT_EQ(matchtext::quickLower(letter), standardLower(letter)) << std::hex << u;
-    const QString word = u"Ab"_s + letter + u"\u0416z"_s;
-    ASSERT_EQ(matchtext::quickLower(word), standardLower(word)) << std::hex << u;
-  }
-  EXPECT_EQ(matchtext::quickLower(u"\u039F\u0394\u039F\u03A3"_s), u"\u03BF\u03B4\u03BF\u03C2"_s);
-}
 
 }  // namespace
 }  // namespace pylo
