@@ -107,10 +107,10 @@ void fillTitleKeys(const QString& title, detail::LibraryKeys::Song& keys) {
     keys.looseTitle = matchtext::looseTitle(matchtext::lower(title), keys.version);
     return;
   }
-  const QString lower = standardLower(title);
-  keys.title = lower.simplified();
-  keys.plainTitle = keys.title;
+  QString lower = standardLower(title);
   keys.looseTitle = matchtext::looseTitle(lower, keys.version);
+  keys.title = std::move(lower).simplified();
+  keys.plainTitle = keys.title;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "domain/playlists/match_text.h"
 
 #include <QHash>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -71,15 +72,21 @@ bool isLetterOrNumber(char32_t code) {
 
 QString fold(const QString& lowered) {
   const auto& table = foldTable();
+  const auto kept = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x80 && u != u'&' && u != u'+' && u != u'\'' && u != u'`' && u != u'"';
+  };
+  // Plain text needs no copy before the words are picked out.
   QString mapped;
-  mapped.reserve(lowered.size() + 8);
-  for (QChar c : lowered) {
-    const auto it = c.unicode() < 0x80 && c.unicode() != u'&' && c.unicode() != u'+' && c.unicode() != u'\'' &&
-                            c.unicode() != u'`' && c.unicode() != u'"'
-                        ? table.constEnd()
-                        : table.constFind(c.unicode());
-    if (it == table.constEnd()) mapped.append(c);
-    else mapped.append(*it);
+  if (std::all_of(lowered.begin(), lowered.end(), kept)) {
+    mapped = lowered;
+  } else {
+    mapped.reserve(lowered.size() + 8);
+    for (QChar c : lowered) {
+      const auto it = kept(c) ? table.constEnd() : table.constFind(c.unicode());
+      if (it == table.constEnd()) mapped.append(c);
+      else mapped.append(*it);
+    }
   }
   // Runs of anything but letters and numbers become one space; the words for "and" become and.
   static const QString und = u"und"_s, ve = u"ve"_s, cyrillicAnd = u"\u0438"_s, andWord = u"and"_s;
@@ -198,7 +205,8 @@ QString looseTitle(const QString& lowered, QSet<QString>& tags) {
     text += keepSegment(inner, tags) ? u' ' + inner + u' ' : u" "_s;
     from = m.capturedEnd();
   }
-  text += QStringView(lowered).mid(from);
+  if (from == 0) text = lowered;
+  else text += QStringView(lowered).mid(from);
   // Most titles have no dash at all: the pattern runs only where one could match.
   const bool dashed = text.contains(u'-') || text.contains(u'\u2013') || text.contains(u'\u2014');
   if (const QRegularExpressionMatch m = dashed ? dash.match(text) : QRegularExpressionMatch(); m.hasMatch()) {
