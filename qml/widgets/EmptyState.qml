@@ -55,6 +55,8 @@ Flickable {
             font.pixelSize: 17
             font.weight: Font.DemiBold
             color: root.paint.text
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         Text {
             objectName: "emptyBody"
@@ -70,6 +72,8 @@ Flickable {
             font.pixelSize: 14
             lineHeight: 1.5
             color: root.paint.secondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         AccentButton {
             objectName: "emptyAction"

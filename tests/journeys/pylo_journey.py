@@ -275,6 +275,12 @@ class FakeFileChooser:
             self.process.wait(10)
 
 
+def read_preferences(pylo):
+    """What the program stored in its preferences file."""
+    with open(os.path.join(pylo.support, "preferences.json"), encoding="utf-8") as stored:
+        return json.load(stored)
+
+
 # --- the media controls ----------------------------------------------------------------------
 
 def playerctl(*args):
@@ -433,6 +439,17 @@ def type_text(node, text):
     wait_until("%r to take the focus" % node.name, lambda: node.getState().contains(pyatspi.STATE_FOCUSED))
     for character in text:
         pyatspi.Registry.generateKeyboardEvent(ord(character), None, pyatspi.KEY_SYM)
+
+
+def replace_text(node, text):
+    """Empties the field from its end, a key at a time as a user would, then types the text."""
+    import pyatspi
+    type_text(node, "")
+    pyatspi.Registry.generateKeyboardEvent(0xFF57, None, pyatspi.KEY_SYM)  # End
+    for _ in range(node.queryText().characterCount):
+        pyatspi.Registry.generateKeyboardEvent(0xFF08, None, pyatspi.KEY_SYM)  # BackSpace
+    wait_until("%r to empty" % node.name, lambda: node.queryText().characterCount == 0)
+    type_text(node, text)
 
 
 def window(app, limit=STEP_LIMIT):

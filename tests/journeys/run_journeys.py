@@ -5,6 +5,7 @@ on screen and over MPRIS.
 
 Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is missing here."""
 
+import json
 import os
 import subprocess
 import sys
@@ -234,6 +235,88 @@ class SongActions(unittest.TestCase):
         journey.wait_for_name(self.app, "Added to Night Drive")
 
 
+class PlaylistImport(unittest.TestCase):
+    """A library of nine songs and a playlist file of ten: a live take of the ninth, a song the
+    library lacks, then eight songs by their files."""
+
+    ARTIST = "Aster Vale"
+    GONE = ("Nowhere", "Nobody")
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        made = journey.make_library(self.pylo.music, [self.ARTIST], 1, 9, seconds=20)
+        (album, self.titles), = made[self.ARTIST].items()
+        folder = os.path.join(self.pylo.music, self.ARTIST, album)
+        self.live = self.titles[8] + " (Live)"
+        rows = ["#EXTINF:20,%s - %s\r\nlive take.mp3" % (self.ARTIST, self.live),
+                "#EXTINF:200,%s - %s\r\nnowhere.mp3" % (self.GONE[1], self.GONE[0])]
+        rows += ["#EXTINF:20,%s - %s\r\n%s" % (self.ARTIST, title, os.path.join(folder, "%02d %s.mp3" % (n + 1, title)))
+                 for n, title in enumerate(self.titles[:8])]
+        self.file = os.path.join(self.pylo.root, "Road Songs.m3u8")
+        with open(self.file, "w", encoding="utf-8", newline="") as out:
+            out.write("#EXTM3U\r\n" + "\r\n".join(rows) + "\r\n")
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.pylo.scan_library()
+        self.chooser = journey.FakeFileChooser(self.file)
+        self.addCleanup(self.chooser.close)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def showing(self, name, role):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT)
+
+    def press(self, name, role):
+        journey.press(self.showing(name, role))
+
+    def placeholder(self, title, artist):
+        return "%s, %s, Not on this device" % (title, artist)
+
+    def test_import_review_fill_a_placeholder_and_play(self):
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+        self.press("Library", TAB)
+        self.press("Playlists", TAB)
+        self.press("Import playlist", BUTTON)
+        self.press("Choose a file", BUTTON)
+        # The live take may be the ninth song: the review asks, and the user keeps it missing.
+        self.press("Check 1 match", BUTTON)
+        self.showing("Check these matches", "heading")
+        self.press("Leave missing", BUTTON)
+        self.showing("Nothing left to check", "heading")
+        self.press("Done", BUTTON)
+        journey.wait_until("the review to close",
+                           lambda: journey.find_showing(self.app, "Check these matches", "heading") is None)
+        self.showing("Road Songs", "heading")
+        self.showing(self.placeholder(self.live, self.ARTIST), BUTTON)
+        self.press(self.placeholder(*self.GONE), BUTTON)
+        self.press("Pick from your library", BUTTON)
+        journey.replace_text(self.showing("Search your library", "text"), self.titles[8])
+        self.press(self.titles[8], BUTTON)
+        journey.wait_for_name(self.app, "1 song is in the playlist now")
+        journey.wait_until("the filled placeholder to leave the page",
+                           lambda: journey.find_showing(self.app, self.placeholder(*self.GONE), BUTTON) is None)
+        self.showing(self.placeholder(self.live, self.ARTIST), BUTTON)
+        # The placeholder still missing is passed over: the picked song plays first.
+        self.press(PLAY, BUTTON)
+        journey.wait_status("Playing")
+        journey.wait_title(self.titles[8])
+
+        # What was kept: the live take's placeholder, the picked song and the eight, in order.
+        self.pylo.quit()
+        prefs = journey.read_preferences(self.pylo)
+        playlist, = json.loads(prefs["playlists"])
+        self.assertEqual(playlist["name"], "Road Songs")
+        self.assertEqual(len(playlist["ids"]), 10)
+        self.assertTrue(playlist["ids"][0].startswith("missing:"))
+        self.assertTrue(playlist["ids"][1].endswith("%s.mp3" % self.titles[8]))
+        self.assertTrue(all(entry.startswith("local|") for entry in playlist["ids"][1:]))
+        self.assertEqual(list(json.loads(prefs["playlistMissing"])), [playlist["ids"][0]])
+
+
 def song_buttons(app, titles):
     """The titles of the song rows on screen, in the order the tree gives them."""
     found = []
@@ -283,7 +366,7 @@ def main():
         print("journeys skipped: %s" % why)
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
-                               for case in (RestoredSession, GeneratedLibrary, SongActions))
+                               for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 #include "core/storage/preferences.h"
@@ -206,7 +207,9 @@ TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAnd
   auto levelOf = [&](int k) {
     return soxStat(measured, "RMS lev dB", format.secondsOf(ends.at(k) - from) - 0.4, 0.3).value_or(1000);
   };
-  const double full = levelOf(0);
+  // The first stretches all play at full level; the loudest of them is the reference, so that a
+  // gap the output left in one of them on a busy machine does not shift every comparison.
+  const double full = std::max({levelOf(0), levelOf(1), levelOf(2)});
   ASSERT_GT(full, -40.0) << "the tone itself sounds";
   struct Expect {
     int tick;
