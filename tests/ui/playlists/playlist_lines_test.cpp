@@ -7,11 +7,10 @@ namespace pylo {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::missingA;
 using test::missingSong;
 using test::playlistSong;
-
-const QString missingA = u"missing:"_s + QString(32, u'a');
-const QString missingB = u"missing:"_s + QString(32, u'b');
+using test::missingB;
 
 struct LinesTest : ::testing::Test {
   QHash<QString, TrackPtr> songs{{u"s1"_s, playlistSong(u"s1"_s, u"One"_s)},

@@ -13,10 +13,9 @@ namespace pylo {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::missingA;
 using test::missingSong;
 using test::playlistSong;
-
-const QString missingA = u"missing:"_s + QString(32, u'a');
 
 class PlaylistMenuTest : public ::testing::Test {
  protected:

@@ -10,11 +10,10 @@ namespace pylo {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::missingA;
 using test::missingSong;
 using test::playlistSong;
-
-const QString missingA = u"missing:"_s + QString(32, u'a');
-const QString missingB = u"missing:"_s + QString(32, u'b');
+using test::missingB;
 
 QStringList roleTexts(const QAbstractItemModel& model, const QByteArray& role) {
   const int key = model.roleNames().key(role);

@@ -29,6 +29,10 @@ inline TrackPtr playlistSong(const QString& id, const QString& title, qint64 ms 
   return makeTrack(std::move(track));
 }
 
+// Two placeholder ids of the stored form.
+inline const QString missingA = QStringLiteral("missing:") + QString(32, u'a');
+inline const QString missingB = QStringLiteral("missing:") + QString(32, u'b');
+
 inline MissingSong missingSong(const QString& title, const QString& artist, qint64 ms = 0) {
   MissingSong song;
   song.title = title;
