@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/async/workers.h"
 #include "l10n/messages.h"
 
 namespace pylo {
@@ -25,7 +26,12 @@ namespace {
 // Matches the playlist, creates it with its placeholders, opens it and shows the summary.
 QCoro::Task<std::optional<qint64>> finishImport(ImportFlowPorts ports, ImportedPlaylist chosen,
                                                 QHash<QString, CatalogueMatch> matches, bool fromLink) {
-  const ImportPlan plan = planImport(chosen, ports.libraryTracks());
+  // Matching a long playlist against a large library takes a while: off the UI thread.
+  WorkerResult<ImportPlan> planned =
+      co_await runOffUi([chosen, tracks = ports.libraryTracks()] { return planImport(chosen, tracks); },
+                        u"import match"_s);
+  if (!ports.shown()) co_return std::nullopt;
+  const ImportPlan plan = planned ? std::move(*planned) : planImport(chosen, ports.libraryTracks());
   const Playlist created = ports.create(chosen.name, plan.ids, withDeezerMatches(plan.missing, matches));
   ports.openPlaylist(created.id);
   ImportSummary summary;
@@ -53,7 +59,10 @@ QCoro::Task<std::optional<qint64>> importPlaylistFile(ImportFlowPorts ports) {
     ports.showError(ImportFileProblem::unreadable, text.error().message);
     co_return std::nullopt;
   }
-  const QList<ImportedPlaylist> playlists = PlaylistIo::parseAll(name, *text);
+  WorkerResult<QList<ImportedPlaylist>> parsed =
+      co_await runOffUi([name, text = *text] { return PlaylistIo::parseAll(name, text); }, u"playlist read"_s);
+  if (!ports.shown()) co_return std::nullopt;
+  const QList<ImportedPlaylist> playlists = parsed ? std::move(*parsed) : PlaylistIo::parseAll(name, *text);
   if (playlists.isEmpty()) {
     ports.showError(ImportFileProblem::notAPlaylist, formatOfFile(name));
     co_return std::nullopt;
