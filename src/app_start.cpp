@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlError>
@@ -17,6 +18,7 @@
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/desktop_wiring.h"
+#include "desktop/file_dialog.h"
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
@@ -24,6 +26,7 @@
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/motion/pylo_haptics.h"
+#include "ui/playlists/import_seams.h"
 #include "ui/shell/shell_prompts_screen.h"
 
 namespace pylo {
@@ -65,6 +68,11 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
   DesktopChrome::provide(engine_, chrome_);
   EngineObjects::provide<FolderChooser>(engine_, folderChooser_);
   EngineObjects::provide<ImageChooser>(engine_, imageChooser_);
+  importSeams().pickWithoutPortal = [] {
+    return openFileByDialog([](QFileDialog& dialog) {
+      dialog.setNameFilter(L::of().tabPlaylists() + QStringLiteral(" (") + playlistFilePatterns().join(u' ') + u')');
+    });
+  };
 }
 
 AppStart::~AppStart() = default;

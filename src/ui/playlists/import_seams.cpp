@@ -18,8 +18,7 @@ namespace {
 
 PortalFilter playlistFilter(const QString& label) {
   PortalFilter filter{label, {}};
-  for (const char* extension : {"m3u", "m3u8", "csv", "tsv", "txt", "pylopl", "json"})
-    filter.patterns.append({0u, u"*."_s + QLatin1String(extension)});
+  for (const QString& pattern : playlistFilePatterns()) filter.patterns.append({0u, pattern});
   return filter;
 }
 
@@ -31,7 +30,11 @@ QString privateTempFolder() {
 
 }  // namespace
 
-QCoro::Task<QString> pickPlaylistFileFromPortal(QString typeLabel) {
+QStringList playlistFilePatterns() {
+  return {u"*.m3u"_s, u"*.m3u8"_s, u"*.csv"_s, u"*.tsv"_s, u"*.txt"_s, u"*.pylopl"_s, u"*.json"_s};
+}
+
+QCoro::Task<QString> pickPlaylistFileFromPortal(QString typeLabel, std::function<QCoro::Task<QString>()> fallback) {
   static int requests = 0;
   registerPortalFilterTypes();
   const PortalFilter filter = playlistFilter(typeLabel);
@@ -42,12 +45,16 @@ QCoro::Task<QString> pickPlaylistFileFromPortal(QString typeLabel) {
   const std::optional<QString> chosen =
       co_await askPortalFileChooser(QDBusConnection::sessionBus(), u"OpenFile"_s, QString(),
                                     u"pylo_playlist_%1"_s.arg(++requests), options, u"playlist"_s);
-  co_return chosen.value_or(QString());
+  if (chosen) co_return *chosen;
+  if (!fallback) co_return QString();
+  co_return co_await fallback();
 }
 
 ImportSeams defaultImportSeams() {
   ImportSeams seams;
-  seams.pickPlaylistFile = [] { return pickPlaylistFileFromPortal(L::of().tabPlaylists()); };
+  seams.pickPlaylistFile = [] {
+    return pickPlaylistFileFromPortal(L::of().tabPlaylists(), importSeams().pickWithoutPortal);
+  };
   seams.readPlaylistFile = [](QString path, QString name) { return PlaylistIo::readFile(path, name); };
   seams.openOutside = [](const QUrl& address) {
     if (!QDesktopServices::openUrl(address)) qDebug().noquote() << u"Pylo: could not open an address (no opener)"_s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <qcoro/qcorotask.h>
@@ -18,6 +19,9 @@ namespace pylo {
 struct ImportSeams {
   // The open-file dialog for one playlist file: its path, empty when cancelled.
   std::function<QCoro::Task<QString>()> pickPlaylistFile;
+  // The program's own dialog, for desktops whose portal does not answer; none leaves the import
+  // without one there.
+  std::function<QCoro::Task<QString>()> pickWithoutPortal;
   // The picked file's text; `name` is its display name.
   std::function<QCoro::Task<Expected<QString, PlaylistReadFailure>>(QString path, QString name)> readPlaylistFile;
   // Opens an address in the desktop's application for it (the browser).
@@ -32,7 +36,12 @@ struct ImportSeams {
 ImportSeams& importSeams();
 ImportSeams defaultImportSeams();
 
-// The portal's open dialog offering the playlist files (`typeLabel` names the group).
-QCoro::Task<QString> pickPlaylistFileFromPortal(QString typeLabel);
+// The file names the open dialogs offer as playlists.
+QStringList playlistFilePatterns();
+
+// The portal's open dialog offering the playlist files (`typeLabel` names the group); where no
+// portal answers, `fallback` when given.
+QCoro::Task<QString> pickPlaylistFileFromPortal(QString typeLabel,
+                                                std::function<QCoro::Task<QString>()> fallback = {});
 
 }  // namespace pylo

@@ -60,5 +60,20 @@ TEST_F(PlaylistPortalOnBus, NoPortalGivesNothing) {
   EXPECT_EQ(test::await(pickPlaylistFileFromPortal(u"Playlists"_s)), QString());
 }
 
+// The program's own dialog stands in only where no portal answers, not for a cancelled one.
+TEST_F(PlaylistPortalOnBus, TheFallbackAsksOnlyWhereNoPortalAnswers) {
+  int asked = 0;
+  auto dialog = [&asked]() -> QCoro::Task<QString> {
+    ++asked;
+    co_return u"/home/me/Mix.m3u"_s;
+  };
+  EXPECT_EQ(test::await(pickPlaylistFileFromPortal(u"Playlists"_s, dialog)), u"/home/me/Mix.m3u"_s);
+  EXPECT_EQ(asked, 1);
+  publish();
+  fake.code = 1;
+  EXPECT_EQ(test::await(pickPlaylistFileFromPortal(u"Playlists"_s, dialog)), QString());
+  EXPECT_EQ(asked, 1);
+}
+
 }  // namespace
 }  // namespace pylo
