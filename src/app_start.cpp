@@ -69,7 +69,8 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
   EngineObjects::provide<FolderChooser>(engine_, folderChooser_);
   EngineObjects::provide<ImageChooser>(engine_, imageChooser_);
   importSeams().pickWithoutPortal = [] {
-    return openFileByDialog([](QFileDialog& dialog) {
+    return chooseByDialog([](QFileDialog& dialog) {
+      dialog.setFileMode(QFileDialog::ExistingFile);
       dialog.setNameFilter(L::of().tabPlaylists() + QStringLiteral(" (") + playlistFilePatterns().join(u' ') + u')');
     });
   };

@@ -7,10 +7,9 @@
 
 namespace pylo {
 
-QCoro::Task<QString> openFileByDialog(std::function<void(QFileDialog&)> offer) {
+QCoro::Task<QString> chooseByDialog(std::function<void(QFileDialog&)> setUp) {
   QPointer<QFileDialog> dialog = new QFileDialog();
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  offer(*dialog);
+  setUp(*dialog);
   dialog->open();
   const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
   if (!dialog) co_return QString();

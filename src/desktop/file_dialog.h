@@ -9,8 +9,8 @@ class QFileDialog;
 
 namespace pylo {
 
-// Qt's own dialog for opening one file, for desktops without the portal's file chooser: the
-// chosen path, empty when cancelled. `offer` sets the files it lists.
-QCoro::Task<QString> openFileByDialog(std::function<void(QFileDialog&)> offer);
+// Qt's own file dialog, for desktops without the portal's file chooser: the one chosen path,
+// empty when cancelled. `setUp` says what it asks for (a file of some types, a folder).
+QCoro::Task<QString> chooseByDialog(std::function<void(QFileDialog&)> setUp);
 
 }  // namespace pylo

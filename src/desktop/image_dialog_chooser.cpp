@@ -7,7 +7,8 @@
 namespace pylo {
 
 QCoro::Task<QString> ImageDialogChooser::chooseImage() {
-  return openFileByDialog([](QFileDialog& dialog) {
+  return chooseByDialog([](QFileDialog& dialog) {
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setMimeTypeFilters({QStringLiteral("image/jpeg"), QStringLiteral("image/png"), QStringLiteral("image/webp"),
                                QStringLiteral("image/bmp"), QStringLiteral("image/gif")});
   });
