@@ -1,12 +1,9 @@
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
-#include "core/startup/startup_log.h"
 #include "state/library/library_controller.h"
 #include "support/app_window.h"
-#include "support/audio_fixtures.h"
 #include "support/quick_items.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
@@ -19,33 +16,14 @@ using test::findItem;
 
 // The search page in a real (offscreen) window below the app's scope, over a real container
 // whose library read three short songs from a folder of the test's making.
-class SearchScreenTest : public test::AppWindowTest {
+class SearchScreenTest : public test::ThreeSongsWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    music = new QTemporaryDir;
-    for (const char* name : {"alpha.wav", "bravo.wav", "charlie.wav"})
-      ASSERT_TRUE(test::makeTone(music->filePath(QString::fromLatin1(name)), test::ToneSpec{0.3}));
-  }
-  static void TearDownTestSuite() {
-    delete music;
-    music = nullptr;
-  }
-
-  void SetUp() override {
-    StartupLog::begin(u"test"_s, std::nullopt);
-    boot(music->path(), 3);
-  }
-
-  LibraryController& library() { return services->library(); }
-
   void show(int width) { AppWindowTest::show("    SearchScreen { anchors.fill: parent }", width); }
   // The song row of a list row.
   QQuickItem* trackRow(int row) {
     QQuickItem* holder = waitFor(u"searchRow"_s + QString::number(row));
     return holder ? findItem(holder, u"trackRow"_s) : nullptr;
   }
-
-  static inline QTemporaryDir* music = nullptr;
 };
 
 TEST_F(SearchScreenTest, ThePageLoadsOnTheRecentsAndTypingUpdatesTheRows) {

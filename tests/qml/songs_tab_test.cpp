@@ -2,13 +2,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 #include "core/startup/host.h"
-#include "core/startup/startup_log.h"
 #include "core/storage/preferences.h"
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
@@ -18,7 +16,6 @@
 #include "state/wiring/app_services.h"
 #include "support/app_window.h"
 #include "support/async.h"
-#include "support/audio_fixtures.h"
 #include "support/quick_items.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
@@ -33,25 +30,8 @@ using test::findItem;
 
 // The songs tab in a real (offscreen) window below the app's scope, over a real container
 // whose library read three short songs from a folder of the test's making.
-class SongsTabTest : public test::AppWindowTest {
+class SongsTabTest : public test::ThreeSongsWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    music = new QTemporaryDir;
-    for (const char* name : {"alpha.wav", "bravo.wav", "charlie.wav"})
-      ASSERT_TRUE(test::makeTone(music->filePath(QString::fromLatin1(name)), test::ToneSpec{0.3}));
-  }
-  static void TearDownTestSuite() {
-    delete music;
-    music = nullptr;
-  }
-
-  void SetUp() override {
-    StartupLog::begin(u"test"_s, std::nullopt);
-    boot(music->path(), 3);
-  }
-
-  LibraryController& library() { return services->library(); }
-
   // A library screen stand-in that notes the selection menus asked of it.
   void show(int width, int height = 800) {
     AppWindowTest::show("    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
@@ -66,7 +46,6 @@ class SongsTabTest : public test::AppWindowTest {
     return holder ? findItem(holder, u"trackRow"_s) : nullptr;
   }
 
-  static inline QTemporaryDir* music = nullptr;
 };
 
 TEST_F(SongsTabTest, TheDesktopListHasTheToolbarTheHeaderAndTheSongs) {

@@ -11,12 +11,14 @@
 #include <memory>
 
 #include "core/startup/host.h"
+#include "core/startup/startup_log.h"
 #include "core/storage/preferences.h"
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
+#include "support/audio_fixtures.h"
 #include "support/quick_items.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
@@ -87,6 +89,30 @@ class AppWindowTest : public testing::Test {
   std::unique_ptr<AppServices> services;
   std::unique_ptr<PyloApp> app;
   std::unique_ptr<QQuickWindow> window;
+};
+
+// A window over a container whose library read three short songs (alpha, bravo, charlie) from
+// a folder made once for the suite.
+class ThreeSongsWindowTest : public AppWindowTest {
+ protected:
+  static void SetUpTestSuite() {
+    music = new QTemporaryDir;
+    for (const char* name : {"alpha.wav", "bravo.wav", "charlie.wav"})
+      ASSERT_TRUE(makeTone(music->filePath(QString::fromLatin1(name)), ToneSpec{0.3}));
+  }
+  static void TearDownTestSuite() {
+    delete music;
+    music = nullptr;
+  }
+
+  void SetUp() override {
+    StartupLog::begin(QStringLiteral("test"), std::nullopt);
+    boot(music->path(), 3);
+  }
+
+  LibraryController& library() { return services->library(); }
+
+  static inline QTemporaryDir* music = nullptr;
 };
 
 }  // namespace pylo::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
@@ -11,6 +12,46 @@
 #include <gtest/gtest.h>
 
 namespace pylo::test {
+
+// One filter of an OpenFile call: its name and its (kind, pattern) pairs, kind 0 a glob and 1
+// a MIME type.
+struct PortalFilterSeen {
+  QString name;
+  QList<std::pair<uint, QString>> patterns;
+
+  QStringList of(uint kind) const {
+    QStringList found;
+    for (const auto& [k, pattern] : patterns)
+      if (k == kind) found.append(pattern);
+    return found;
+  }
+};
+
+// The filters of an OpenFile call, read from their a(sa(us)) value.
+inline QList<PortalFilterSeen> portalFiltersOf(const QVariantMap& options) {
+  QList<PortalFilterSeen> seen;
+  const auto filters = options.value(QStringLiteral("filters")).value<QDBusArgument>();
+  filters.beginArray();
+  while (!filters.atEnd()) {
+    PortalFilterSeen filter;
+    filters.beginStructure();
+    filters >> filter.name;
+    filters.beginArray();
+    while (!filters.atEnd()) {
+      uint kind = 0;
+      QString pattern;
+      filters.beginStructure();
+      filters >> kind >> pattern;
+      filters.endStructure();
+      filter.patterns.append({kind, pattern});
+    }
+    filters.endArray();
+    filters.endStructure();
+    seen.append(filter);
+  }
+  filters.endArray();
+  return seen;
+}
 
 // The portal's FileChooser as a test wants it to answer: the request's Response follows the
 // call's reply, on the path the handle token names, with `code` and `uris`.

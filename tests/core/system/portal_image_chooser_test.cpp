@@ -1,6 +1,5 @@
 #include "core/system/portal_image_chooser.h"
 
-#include <QDBusArgument>
 #include <gtest/gtest.h>
 
 #include "support/async.h"
@@ -12,28 +11,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The MIME types of an OpenFile call's filters, read from their a(sa(us)) value.
+// The MIME types of an OpenFile call's filters.
 QStringList filterTypes(const QVariantMap& options) {
   QStringList types;
-  const auto filters = options.value(u"filters"_s).value<QDBusArgument>();
-  filters.beginArray();
-  while (!filters.atEnd()) {
-    QString name;
-    filters.beginStructure();
-    filters >> name;
-    filters.beginArray();
-    while (!filters.atEnd()) {
-      uint kind = 0;
-      QString pattern;
-      filters.beginStructure();
-      filters >> kind >> pattern;
-      filters.endStructure();
-      if (kind == 1) types.append(pattern);
-    }
-    filters.endArray();
-    filters.endStructure();
-  }
-  filters.endArray();
+  for (const test::PortalFilterSeen& filter : test::portalFiltersOf(options)) types += filter.of(1);
   return types;
 }
 

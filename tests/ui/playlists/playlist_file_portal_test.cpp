@@ -1,4 +1,3 @@
-#include <QDBusArgument>
 #include <gtest/gtest.h>
 
 #include "support/async.h"
@@ -10,30 +9,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The filter names and glob patterns of an OpenFile call, read from their a(sa(us)) value.
+// The filter names and glob patterns of an OpenFile call.
 std::pair<QStringList, QStringList> filtersOf(const QVariantMap& options) {
   QStringList names;
   QStringList globs;
-  const auto filters = options.value(u"filters"_s).value<QDBusArgument>();
-  filters.beginArray();
-  while (!filters.atEnd()) {
-    QString name;
-    filters.beginStructure();
-    filters >> name;
-    names.append(name);
-    filters.beginArray();
-    while (!filters.atEnd()) {
-      uint kind = 0;
-      QString pattern;
-      filters.beginStructure();
-      filters >> kind >> pattern;
-      filters.endStructure();
-      if (kind == 0) globs.append(pattern);
-    }
-    filters.endArray();
-    filters.endStructure();
+  for (const test::PortalFilterSeen& filter : test::portalFiltersOf(options)) {
+    names.append(filter.name);
+    globs += filter.of(0);
   }
-  filters.endArray();
   return {names, globs};
 }
 
