@@ -118,10 +118,10 @@ struct StreamingSong {
 
 // What the count reads beside the log, as values.
 struct StatsLibrary {
-  QHash<QString, TrackPtr> songs;        // the library's songs by id
-  QHash<QString, QStringList> tags;      // tags by song id
+  QHash<QString, TrackPtr> songs;           // the library's songs by id
+  QHash<QString, QStringList> tags;         // tags by song id
   QHash<QString, StreamingSong> streaming;  // songs known to the streaming account
-  bool folderAsAlbum = false;            // songs without an album tag group by their folder
+  bool folderAsAlbum = false;               // songs without an album tag group by their folder
 };
 
 // The statistics of `query` over the log; `today` is the day the current streak counts from.
