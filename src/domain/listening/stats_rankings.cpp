@@ -49,7 +49,7 @@ class AlbumTallies {
       name = track.album;
       keyArtist = albumArtistOf(track);
     }
-    const QString key = kind + name + QChar(u'\0') + keyArtist;
+    const Key key{kind, name, keyArtist};
     auto it = index_.constFind(key);
     if (it == index_.constEnd()) {
       it = index_.insert(key, tallies_.size());
@@ -71,9 +71,17 @@ class AlbumTallies {
   }
 
  private:
+  struct Key {
+    QChar kind;  // tagged, by folder or unknown
+    QString name;
+    QString artist;
+    bool operator==(const Key&) const = default;
+    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.kind, key.name, key.artist); }
+  };
+
   const StatsWords& words_;
   bool folderAsAlbum_;
-  QHash<QString, qsizetype> index_;
+  QHash<Key, qsizetype> index_;
   QList<AlbumTally> tallies_;
 };
 
@@ -121,6 +129,7 @@ void fillRankings(ListeningStats& stats, const SongTallies& tallies, const Stats
   OrderedMap<qint64> artists;
   OrderedMap<qint64> tags;
   AlbumTallies albums(words, library.folderAsAlbum);
+  stats.topTracks.reserve(tallies.trackMs.size());
   for (const QString& id : tallies.trackMs.keys()) {
     const qint64 ms = tallies.trackMs.at(id);
     const QString source = stats_sources::sourceKeyOf(id);

@@ -4,17 +4,31 @@
 
 namespace pylo::stats_sources {
 
-QStringList known() { return {kPylo}; }
+namespace {
 
+const QStringList& knownSources() {
+  static const QStringList all{kPylo};
+  return all;
+}
+
+}  // namespace
+
+QStringList known() { return knownSources(); }
+
+// Ids without a prefix are local songs, which count as "pylo" as every unknown prefix does.
 QString sourceKeyOf(const QString& trackId) {
   qsizetype cut = trackId.indexOf(u'|');
   if (cut < 1) cut = trackId.indexOf(u':');
-  const QString prefix = cut >= 1 ? trackId.left(cut) : QStringLiteral("local");
-  return known().contains(prefix) ? prefix : kPylo;
+  if (cut < 1) return kPylo;
+  const QStringView prefix = QStringView(trackId).left(cut);
+  for (const QString& source : knownSources()) {
+    if (prefix == source) return source;
+  }
+  return kPylo;
 }
 
 Choice choiceOf(const QStringList& stored) {
-  const QStringList all = known();
+  const QStringList& all = knownSources();
   QStringList chosen;
   for (const QString& name : stored) {
     if (all.contains(name) && !chosen.contains(name)) chosen.append(name);
