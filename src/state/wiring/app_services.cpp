@@ -20,6 +20,7 @@
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/music_folders_wiring.h"
+#include "state/wiring/notifications_wiring.h"
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/sources_wiring.h"
@@ -50,6 +51,8 @@ MediaOps& AppServices::mediaOps() const { return *sources_->mediaOps; }
 LibraryController& AppServices::library() const { return *libraryWiring_->library; }
 
 SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryWiring_->smartPlaylists; }
+
+MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
 
 QList<WiringStep> AppServices::wiringSteps() {
   return {
@@ -83,7 +86,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("streaming"), notBuiltYet},
       {QStringLiteral("notifications service"), notBuiltYet},
       // The milestones controller.
-      {QStringLiteral("notifications"), notBuiltYet},
+      {QStringLiteral("notifications"), &wireNotifications},
       // The words of the milestones, the notifications and the streaming service, kept in
       // the active language.
       {QStringLiteral("service words"), notBuiltYet},
@@ -212,6 +215,11 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
+  build.notifications = NotificationsWiring::wire(*build.inputs.preferences);
+  co_return;
+}
+
 QCoro::Task<> AppServices::makeSelection(ServicesBuild& build) {
   build.selection = std::make_unique<SelectionController>();
   co_return;
@@ -228,6 +236,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.musicFolders_ = std::move(build.musicFolders);
   services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
+  services.notifications_ = std::move(build.notifications);
   AppServices* held = &services;
   services.playback_->prepareRestore(
       services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },
@@ -261,6 +270,7 @@ QCoro::Task<> AppServices::giveTrackLookup(ServicesBuild& build) {
 void AppServices::flushForBackground() {
   stores_->marks->flush();
   stores_->playlists->flush();
+  stores_->stats->flush();
   stores_->trackMemory->flush();
   playback_->sampler->flush();
   playback_->session->flushPosition();

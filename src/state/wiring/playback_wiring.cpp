@@ -54,6 +54,13 @@ void wireTrackEnd(PlayerController& player, MarksController& marks) {
   };
 }
 
+// Every song that becomes current is counted, except while listening privately.
+void wireListens(PlayerController& player, StatsController& stats, SettingsStore& settings) {
+  player.noteListen = [&stats, &settings](const QString& trackId) {
+    if (!settings.privateListening()) stats.noteListen(trackId);
+  };
+}
+
 void wireNeverPlay(PlayerController& player, SongMarksController& songMarks) {
   player.playable = [&songMarks](const QString& id) { return songMarks.playable(id); };
 }
@@ -114,6 +121,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   wireMarks(*w.player, *w.session, *stores.marks);
   wireCrossfade(*w.player, inputs.settings);
   wireTrackEnd(*w.player, *stores.marks);
+  wireListens(*w.player, *stores.stats, inputs.settings);
   wireNeverPlay(*w.player, *stores.songMarks);
   wireTrackMemory(*w.player, *stores.trackMemory);
 
