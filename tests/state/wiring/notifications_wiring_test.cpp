@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "core/stores/settings_store.h"
+#include "core/stores/stats_store.h"
+#include "data/listening/listen_log.h"
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
+#include "state/listening/stats_controller.h"
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
+#include "support/faulty_storage.h"
 
 namespace pylo {
 namespace {
@@ -126,6 +132,72 @@ TEST_F(MilestoneSourcesTest, AlbumsOfOneNameByTwoArtistsAreTwoAlbums) {
   const QList<AlbumPlay> heard{*made.albumOf(u"local|/m/bob1.mp3"_s), *made.albumOf(u"local|/m/ann2.mp3"_s),
                                *made.albumOf(u"local|/m/bob2.mp3"_s), *made.albumOf(u"local|/m/bob3.mp3"_s)};
   EXPECT_EQ(wholeAlbumsHeard(heard, made.albumSizes), 0) << "Ann's track 2 broke Bob's run";
+}
+
+class MilestoneChecksTest : public MilestoneSourcesTest {
+ protected:
+  void SetUp() override {
+    MilestoneSourcesTest::SetUp();
+    wiring = NotificationsWiring::wire(prefs);
+    wireMilestoneChecks(*wiring,
+                        MilestoneInputs{library, libraryReady, log, playlists, stats,
+                                        [this](const QString& id) { return trackFor(id); }},
+                        checkTimers, [this] { return nowMs; });
+    QObject::connect(wiring->milestones.get(), &MilestonesController::changed, [this] { ++told; });
+  }
+  MilestonesController& milestones() const { return *wiring->milestones; }
+  void hear(const QString& id) {
+    atMs += 60'000;
+    log.addPlaytime(id, 60'000, atMs);
+  }
+
+  test::FaultyStorage storage;
+  ListenLog log{storage, timers};
+  StatsStore statsStore{prefs};
+  StatsController stats{statsStore, &timers};
+  Done libraryReady;
+  test::ManualTimers checkTimers;
+  qint64 nowMs = 1'700'000'000'000;
+  qint64 atMs = 1'700'000'000'000;
+  std::unique_ptr<NotificationsWiring> wiring;
+  int told = 0;
+};
+
+TEST_F(MilestoneChecksTest, PrimesOnceBothTheLibraryAndTheLogHaveLoaded) {
+  stats.noteListen(u"local|/m/ann1.mp3"_s);
+  test::await(log.load());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(prefs.contains(MilestonesController::kSeenKey)) << "the library is not ready yet";
+  libraryReady.complete({});
+  ASSERT_TRUE(test::spinUntil([&] { return prefs.contains(MilestonesController::kSeenKey); }));
+  EXPECT_EQ(prefs.getStringList(MilestonesController::kSeenKey), QStringList())
+      << "two playlists and one play reach no goal";
+}
+
+TEST_F(MilestoneChecksTest, TheFactsAreThoseOfTheMomentAndLogChangesCheckAtMostEvery180s) {
+  libraryReady.complete({});
+  test::await(log.load());
+  ASSERT_TRUE(test::spinUntil([&] { return prefs.contains(MilestonesController::kSeenKey); }));
+  for (const QString& path : {u"/m/bob1.mp3"_s, u"/m/bob2.mp3"_s, u"/m/bob3.mp3"_s}) {
+    stats.noteListen(u"local|"_s + path);
+    hear(u"local|"_s + path);
+  }
+  ASSERT_EQ(log.data().plays.size(), 3);
+  EXPECT_EQ(milestones().facts().plays, 3);
+  EXPECT_EQ(milestones().facts().totalMs, 180'000);
+  EXPECT_EQ(milestones().facts().playlists, 2);
+  EXPECT_EQ(milestones().facts().artists, 1);
+  EXPECT_EQ(milestones().facts().wholeAlbums, 1) << "Bob's three songs in order";
+  EXPECT_EQ(told, 0) << "the first change checked at once, before the album was whole";
+  EXPECT_EQ(checkTimers.started(), std::vector<std::chrono::milliseconds>{180'000ms})
+      << "the later changes wait for the rest of the 180 s, once";
+  for (int i = 0; i < 8; ++i) playlists.create(u"P%1"_s.arg(i));
+  nowMs += 180'000;
+  ASSERT_TRUE(checkTimers.fireNext());
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(prefs.getStringList(MilestonesController::kSeenKey), (QStringList{u"curator"_s, u"wholeAlbum"_s}));
+  hear(u"local|/m/ann1.mp3"_s);
+  EXPECT_EQ(checkTimers.started().size(), 2u);
 }
 
 TEST(NotificationsWiringTest, MilestoneTitlesFollowTheActiveLanguage) {
