@@ -1,5 +1,6 @@
 #include "state/wiring/app_services.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include "core/startup/host.h"
@@ -8,6 +9,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
+#include "core/util/timer_source.h"
 #include "data/library/local_media_source.h"
 #include "playback/play_time_sampler.h"
 #include "playback/playback_session.h"
@@ -115,7 +117,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("late members"), &setLateMembers},
       // The container's track lookup, given to the scrobble and marks controllers.
       {QStringLiteral("track lookup"), &giveTrackLookup},
-      {QStringLiteral("milestone checks"), notBuiltYet},
+      {QStringLiteral("milestone checks"), &wireMilestones},
       {QStringLiteral("streak reminder"), notBuiltYet},
       {QStringLiteral("library init"), &startLibraryOrRelease},
   };
@@ -176,6 +178,7 @@ QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
+  wireListenLog(*build.stores, build.supportFolder());
   wirePlaylists(*build.stores, *build.settingsStore, build.supportFolder());
   wirePlaylistResolver(*build.stores);
   co_return;
@@ -267,13 +270,30 @@ QCoro::Task<> AppServices::giveTrackLookup(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireMilestones(ServicesBuild& build) {
+  AppServices* services = build.services.get();
+  const MilestoneInputs inputs{services->library(), services->libraryReady_, services->listenLog(),
+                               services->playlists(), services->stats(),
+                               [services](const QString& id) { return services->trackFor(id); }};
+  wireMilestoneChecks(*services->notifications_, inputs, TimerSource::system(),
+                      [] { return QDateTime::currentMSecsSinceEpoch(); });
+  co_return;
+}
+
 void AppServices::flushForBackground() {
   stores_->marks->flush();
   stores_->playlists->flush();
   stores_->stats->flush();
   stores_->trackMemory->flush();
+  // The sampler first: its last stretch goes into the log's write.
   playback_->sampler->flush();
+  QCoro::Task<> writing = stores_->listenLog->flush();
   playback_->session->flushPosition();
+}
+
+QCoro::Task<> AppServices::flushBeforeExit() {
+  playback_->sampler->flush();
+  co_await stores_->listenLog->flush();
 }
 
 TrackPtr AppServices::trackFor(const QString& id) const {

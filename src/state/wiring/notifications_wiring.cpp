@@ -24,10 +24,13 @@ AlbumSizes albumSizesOf(LibraryController& library) {
   return sizes;
 }
 
-QCoro::Task<> primeOnceLoaded(QPointer<MilestonesController> milestones, Done library, Done log) {
-  co_await library;
-  co_await log;
-  if (milestones) milestones->primeIfFirstRun();
+// Callbacks rather than a waiting coroutine: a run that ends before both loads leaks nothing.
+void primeOnceLoaded(QPointer<MilestonesController> milestones, const Done& library, Done log) {
+  library.whenComplete([milestones, log] {
+    log.whenComplete([milestones] {
+      if (milestones) milestones->primeIfFirstRun();
+    });
+  });
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void wireMilestoneChecks(NotificationsWiring& wiring, MilestoneInputs inputs, Ti
     return milestoneFactsFrom(inputs.listenLog.data(), inputs.stats.playCounts(),
                               milestoneSourcesOf(inputs.library, inputs.playlists, inputs.trackFor));
   };
-  QCoro::Task<> priming = primeOnceLoaded(milestones, libraryReady, logLoaded);
+  primeOnceLoaded(milestones, libraryReady, logLoaded);
   wiring.checks = std::make_unique<SpacedChecks>([milestones] { milestones->check(); },
                                                  NotificationsWiring::checkSpacing, timers, std::move(nowMs));
   SpacedChecks* checks = wiring.checks.get();

@@ -12,6 +12,7 @@
 #include "core/stores/settings_store.h"
 #include "state/library/track_fixtures.h"
 #include "state/library/track_memory.h"
+#include "state/listening/milestones_controller.h"
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "core/text/app_words.h"
@@ -74,7 +75,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
                                 "music folders", "sources", "library", "playback", "notifications", "selection",
-                                "container", "arrivals", "late members", "track lookup", "library init"}));
+                                "container", "arrivals", "late members", "track lookup", "milestone checks",
+                                "library init"}));
 }
 
 TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
@@ -88,7 +90,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "accent listener", "listener stores", "navigation",
                                           "music folders", "sources", "library", "playback", "notifications",
                                           "selection", "container", "arrivals", "late members", "track lookup",
-                                          "library init"}));
+                                          "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }
@@ -104,6 +106,16 @@ TEST_F(AppServicesTest, AWindowOnItsWayOutOfSightWritesWhatTheStoresHoldBack) {
   EXPECT_TRUE(preferences.contains(QStringLiteral("trackMemory")));
   EXPECT_TRUE(preferences.contains(QStringLiteral("playCounts")));
   EXPECT_TRUE(preferences.contains(QStringLiteral("playTimes")));
+}
+
+TEST_F(AppServicesTest, TheMilestonesArePrimedOnceTheLibraryAndTheLogHaveLoadedAndJudgeTheRun) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  ASSERT_TRUE(test::spinUntil([&] { return preferences.contains(MilestonesController::kSeenKey); }));
+  EXPECT_EQ(preferences.getStringList(MilestonesController::kSeenKey), QStringList());
+  services->stats().noteListen(QStringLiteral("local|a"));
+  EXPECT_EQ(services->milestones().facts().plays, 1);
+  EXPECT_EQ(services->milestones().titleOf(MilestoneKind::marathon), QStringLiteral("Marathon"));
 }
 
 struct LibraryCase {
