@@ -52,12 +52,7 @@ QString oneLine(const QString& text) {
   return QString(text).replace(breaks, u" "_s).trimmed();
 }
 
-QString csvField(const QString& text) {
-  QString field = guardCsvCell(text.trimmed());
-  if (field.contains(u'"') || field.contains(u',') || field.contains(u'\r') || field.contains(u'\n'))
-    field = u'"' + field.replace(u"\""_s, u"\"\""_s) + u'"';
-  return field;
-}
+QString csvField(const QString& text) { return quotedCsvField(guardCsvCell(text.trimmed())); }
 
 QString csvLength(qint64 durationMs) {
   if (durationMs < 1) return {};
