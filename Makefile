@@ -46,7 +46,8 @@ screens:
 	scripts/screens $(SCREENS_PYLO) docs/screens $(SCREENS)
 
 $(BENCH_BUILD)/build.ninja:
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPYLO_SANITIZE=OFF -DPYLO_TESTS=OFF -DPYLO_BENCH=ON
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPYLO_SANITIZE=OFF -DPYLO_TESTS=OFF -DPYLO_BENCH=ON \
+	  -DCMAKE_CXX_COMPILER=$(COMPILER)
 
 bench: $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
