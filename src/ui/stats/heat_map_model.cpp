@@ -54,6 +54,10 @@ void HeatMapModel::setInput(const HeatInput& input) {
 }
 
 void HeatMapModel::setWords(const HeatWords& words) {
+  const UiLocale& a = words.locale;
+  const UiLocale& b = words_.locale;
+  if (words.texts == words_.texts && a.language == b.language && a.script == b.script && a.country == b.country)
+    return;
   words_ = words;
   relayout();
 }

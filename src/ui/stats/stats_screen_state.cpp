@@ -3,6 +3,7 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
 #include "core/theme/pylo_type.h"
 #include "l10n/messages.h"
@@ -70,6 +71,10 @@ const StatsWords& StatsScreenState::wordsFor(const UiLocale& locale) {
 }
 
 void StatsScreenState::refresh() {
+  const auto before = std::tuple(period_, pills_, periodTitle_, sections_, tiles_, sources_, skipped_, sessions_,
+                                 topSongs_, topAlbums_, genres_, heatLines_, historyLine_, stats_.chart,
+                                 stats_.chartLabels, stats_.listenedMs, stats_.filtered, stats_.topArtist,
+                                 sourcesWithData(stats_));
   const L& texts = L::of();
   const UiLocale ui = locale();
   const QDate day = today();
@@ -128,7 +133,11 @@ void StatsScreenState::refresh() {
   if (stats_.listenedMs > 0 && inputs_.logDays) strip.days = inputs_.logDays();
   strip_->setWords(heatTexts);
   strip_->setInput(strip);
-  emit changed();
+  const auto after = std::tuple(period_, pills_, periodTitle_, sections_, tiles_, sources_, skipped_, sessions_,
+                                topSongs_, topAlbums_, genres_, heatLines_, historyLine_, stats_.chart,
+                                stats_.chartLabels, stats_.listenedMs, stats_.filtered, stats_.topArtist,
+                                sourcesWithData(stats_));
+  if (after != before) emit changed();
 }
 
 QString StatsScreenState::emptyAction() const {

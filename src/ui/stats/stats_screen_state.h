@@ -32,7 +32,7 @@ struct StatsScreenInputs {
 
 // The statistics page: the chosen period and custom range, the query it hands to the counter
 // and everything the page shows of the result, rebuilt by `refresh` (the counter's or the
-// settings' change, a period, a language).
+// settings' change, a period, a language); `changed` fires only when something shown moved.
 class StatsScreenState : public QObject {
   Q_OBJECT
   QML_ELEMENT

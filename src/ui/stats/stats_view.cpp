@@ -1,20 +1,44 @@
 #include "ui/stats/stats_view.h"
 
 #include "core/stores/settings_store.h"
+#include "data/listening/listen_log.h"
 #include "state/library/library_tabs.h"
+#include "state/listening/listening_stats_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "state/wiring/listening_stats_wiring.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
 
 namespace pylo {
 
-// What the page owns for as long as it lives.
-struct StatsView::Counter {};
+namespace {
+
+DayTotals dayTotalsOf(const ListenLogData& log) {
+  DayTotals days;
+  days.reserve(log.days.size());
+  for (const QString& key : log.days.keys()) days.insert(key, log.days.at(key).totalMs());
+  return days;
+}
+
+}  // namespace
+
+// The page's own counter, for as long as the page lives.
+struct StatsView::Counter {
+  std::unique_ptr<ListeningStatsController> controller;
+  ~Counter() {
+    if (controller) controller->dispose();
+  }
+};
 
 StatsView::StatsView(QQuickItem* parent) : ServicesItem(parent) {}
 
-StatsView::~StatsView() = default;
+StatsView::~StatsView() {
+  // The state asks the counter while it goes; the counter goes last.
+  state_.reset();
+  counter_.reset();
+}
 
 void StatsView::setShown(bool value) {
   if (value == shown_) return;
@@ -25,7 +49,15 @@ void StatsView::setShown(bool value) {
 
 void StatsView::bind(AppServices& services, QQmlEngine& engine) {
   counter_ = std::make_unique<Counter>();
+  const ListenLog& log = services.listenLog();
+  counter_->controller = makeListeningStatsController(log, services.library(), *services.stores().tags);
+  ListeningStatsController* counter = counter_->controller.get();
   StatsScreenInputs inputs;
+  inputs.statsFor = [counter](const StatsQuery& query) { return counter->statsFor(query); };
+  inputs.shown = [counter](bool shown) { counter->setShown(shown); };
+  inputs.logDays = [&log] { return dayTotalsOf(log.data()); };
+  inputs.playCount = [&log] { return int(log.data().plays.size()); };
+  inputs.hasBucket = [&log](const QString& dayKey) { return log.data().days.contains(dayKey); };
   inputs.today = [] { return QDate::currentDate(); };
   inputs.locale = [&services] {
     const LocaleTag& tag = services.language().locale();
@@ -42,6 +74,8 @@ void StatsView::bind(AppServices& services, QQmlEngine& engine) {
   connect(&services.settings(), &SettingsController::changed, state_.get(), [this] {
     if (shown_) state_->refresh();
   });
+  connect(counter, &ListeningStatsController::changed, state_.get(), &StatsScreenState::refresh);
+  counter->setShown(shown_);
   emit statsChanged();
 }
 

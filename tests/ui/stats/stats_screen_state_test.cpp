@@ -151,6 +151,18 @@ TEST(StatsScreenState, SectionsInTheirOrder) {
   EXPECT_TRUE(state.showFilter());  // two sources with listening, one of them chosen
 }
 
+TEST(StatsScreenState, TellsOfAChangeOnlyWhenSomethingShownMoved) {
+  Harness harness;
+  harness.result = listened();
+  StatsScreenState state(harness.inputs());
+  QSignalSpy changed(&state, &StatsScreenState::changed);
+  state.refresh();
+  EXPECT_EQ(changed.size(), 0);
+  harness.result.listenedMs *= 2;
+  state.refresh();
+  EXPECT_EQ(changed.size(), 1);
+}
+
 TEST(StatsScreenState, ShownIsPassedToTheCounter) {
   Harness harness;
   StatsScreenState state(harness.inputs());
