@@ -11,6 +11,8 @@ Item {
 
     required property HeatMapModel heat
     property real viewWidth: width
+    // Whether a cell with words is a reader node of its own (the year grid's columns speak instead).
+    property bool cellsSpeak: true
     readonly property var paint: PyloThemeScope.colours
 
     implicitHeight: heat.contentHeight
@@ -71,7 +73,7 @@ Item {
             border.color: modelData.border
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData.words
-            Accessible.ignored: modelData.words === ""
+            Accessible.ignored: !root.cellsSpeak || modelData.words === ""
 
             Text {
                 anchors.fill: parent

@@ -47,6 +47,7 @@ Item {
             id: cells
             heat: root.heat
             viewWidth: weeks.width
+            cellsSpeak: false
             width: implicitWidth
             height: implicitHeight
         }

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 January 2024 is a Monday: January at column 0, February at column 4.
         LabelCase{QDate(2024, 1, 1), QDate(2024, 12, 31), 1, 53, {{0, 1}, {4, 2}}},
         // Two days before March: no February label, March in column 0.
-        LabelCase{QDate(2024, 2, 28), QDate(2024, 6, 30), 1, 18, {{0, 3}, {4, 4}}},
+        LabelCase{QDate(2024, 2, 28), QDate(2024, 6, 30), 1, 18, {{0, 3}, {5, 4}}},
         // A Sunday week: 1 January 2024 lies in the week of 31 December.
         LabelCase{QDate(2024, 1, 1), QDate(2024, 12, 31), 7, 53, {{0, 1}, {4, 2}}}));
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const UiLocale kEnglish{u"en"_s, {}, {}};
+const UiLocale kEnglish{u"en"_s, {}, u"GB"_s};  // weeks from Monday
 const UiLocale kAmerican{u"en"_s, {}, u"US"_s};
 const QDate kToday(2024, 3, 13);  // a Wednesday
 
@@ -57,9 +57,9 @@ TEST(StatsScreenState, StartsOnTheWeekFromTheLocalesFirstDay) {
   EXPECT_EQ(harness.queries[0].start, QDate(2024, 3, 11));
   EXPECT_EQ(harness.queries[0].end, kToday);
   EXPECT_EQ(harness.queries[0].previous, (DayRange{QDate(2024, 3, 4), QDate(2024, 3, 6)}));
-  EXPECT_EQ(harness.queries[0].locale, u"en"_s);
+  EXPECT_EQ(harness.queries[0].locale, u"en_GB"_s);
   EXPECT_EQ(harness.queries[0].sources, u"pylo"_s);
-  EXPECT_EQ(state.periodTitle(), u"Week of Mar 11"_s);
+  EXPECT_EQ(state.periodTitle(), u"Week of 11 Mar"_s);
 
   harness.locale = kAmerican;  // weeks start on Sunday
   state.refresh();
@@ -100,7 +100,7 @@ TEST(StatsScreenState, CustomPillShowsItsDatesOnlyWhileChosen) {
   EXPECT_EQ(state.period(), int(StatsPeriod::week));
   ASSERT_TRUE(state.pickCustom(u"2024-03-07"_s, u"2024-03-07"_s));
   EXPECT_EQ(state.period(), int(StatsPeriod::custom));
-  EXPECT_EQ(state.pills().last(), u"Mar 7 \u2013 Mar 7"_s);
+  EXPECT_EQ(state.pills().last(), u"7 Mar \u2013 7 Mar"_s);
   EXPECT_EQ(state.periodTitle(), state.pills().last());
   // A single day compares with the day before.
   EXPECT_EQ(harness.queries.last().previous, (DayRange{QDate(2024, 3, 6), QDate(2024, 3, 6)}));
@@ -111,6 +111,7 @@ TEST(StatsScreenState, CustomPillShowsItsDatesOnlyWhileChosen) {
 
 TEST(StatsScreenState, WordsAreKeptPerLocale) {
   Harness harness;
+  harness.locale = kAmerican;
   StatsScreenState state(harness.inputs());
   const StatsWords english = harness.queries.last().words;
   EXPECT_EQ(english.weekdayLabels[0], u"M"_s);
@@ -227,9 +228,9 @@ TEST(ListenSummary, EveningWinsATie) {
 TEST(SessionRows, NameTheDayOfTheStart) {
   test::ScopedTimeZone zone("UTC");
   const QDateTime lateYesterday(QDate(2024, 3, 12), QTime(23, 50), Qt::UTC);
-  EXPECT_TRUE(stats_page::sessionStart(L::of(), kEnglish, lateYesterday, kToday).startsWith(u"Yesterday · 11:50"_s));
-  EXPECT_TRUE(stats_page::sessionStart(L::of(), kEnglish, lateYesterday.addDays(1), kToday).startsWith(u"Today · "_s));
-  EXPECT_TRUE(stats_page::sessionStart(L::of(), kEnglish, lateYesterday.addDays(-1), kToday)
+  EXPECT_TRUE(stats_page::sessionStart(L::of(), kAmerican, lateYesterday, kToday).startsWith(u"Yesterday · 11:50"_s));
+  EXPECT_TRUE(stats_page::sessionStart(L::of(), kAmerican, lateYesterday.addDays(1), kToday).startsWith(u"Today · "_s));
+  EXPECT_TRUE(stats_page::sessionStart(L::of(), kAmerican, lateYesterday.addDays(-1), kToday)
                   .startsWith(u"Mon, Mar 11 · "_s));
 }
 
@@ -241,7 +242,7 @@ TEST(HistoryRow, CountsThePlaysOnceThereAreSome) {
 
 TEST(WeekSheet, ListsTheDaysUpToToday) {
   const DayTotals days{{listen_days::dayKey(QDate(2024, 3, 12)), 120000}};
-  const auto rows = stats_page::weekDays({&L::of(), kEnglish}, QDate(2024, 3, 11), days, kToday);
+  const auto rows = stats_page::weekDays({&L::of(), kAmerican}, QDate(2024, 3, 11), days, kToday);
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[0].label, u"Monday, Mar 11"_s);
   EXPECT_EQ(rows[0].detail, u"nothing played"_s);
