@@ -16,7 +16,7 @@ Rectangle {
     readonly property StatsScreenState stats: view.stats
     readonly property var paint: PyloThemeScope.colours
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
-    property date openedWeek
+    property string openedWeek
 
     color: paint.bg
 
@@ -53,7 +53,7 @@ Rectangle {
 
     function openRow(row) {
         if (!root.nav) return
-        if (row.tap === "details") root.nav.openDetails(row.trackId)
+        if (row.tap === "details") { if (root.stats.songOpens(row.trackId)) root.nav.openDetails(row.trackId) }
         else if (row.tap === "album") root.nav.openAlbum(row.album, row.albumArtist)
     }
 

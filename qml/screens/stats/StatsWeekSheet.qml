@@ -10,7 +10,7 @@ SheetShell {
     objectName: "statsWeekSheet"
 
     required property StatsScreenState stats
-    required property date weekStart
+    required property string weekStart
     readonly property var paint: PyloThemeScope.colours
     signal dayChosen(string key)
 

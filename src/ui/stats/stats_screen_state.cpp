@@ -51,7 +51,8 @@ std::optional<QDate> readDay(const QString& text) {
 
 StatsScreenState::StatsScreenState(StatsScreenInputs inputs, QObject* parent)
     : QObject(parent), inputs_(std::move(inputs)), heat_(new HeatMapModel(this)), strip_(new HeatMapModel(this)) {
-  connect(strip_, &HeatMapModel::weekTapped, this, &StatsScreenState::weekOpened);
+  connect(strip_, &HeatMapModel::weekTapped, this,
+          [this](const QDate& weekStart) { emit weekOpened(weekStart.toString(Qt::ISODate)); });
   refresh();
 }
 
@@ -202,7 +203,9 @@ double StatsScreenState::tileMinHeight(double width, int columns) const {
   return pylo::tileMinHeight(width, std::max(1, columns));
 }
 
-QVariantList StatsScreenState::weekDays(const QDate& weekStart) const {
+QVariantList StatsScreenState::weekDays(const QString& weekText) const {
+  const QDate weekStart = QDate::fromString(weekText, Qt::ISODate);
+  if (!weekStart.isValid()) return {};
   QVariantList out;
   const DayTotals days = inputs_.logDays ? inputs_.logDays() : DayTotals{};
   for (const stats_page::WeekDay& day : stats_page::weekDays(heatWords(), weekStart, days, today()))
@@ -213,8 +216,16 @@ QVariantList StatsScreenState::weekDays(const QDate& weekStart) const {
   return out;
 }
 
-QString StatsScreenState::weekTitle(const QDate& weekStart) const {
+QString StatsScreenState::weekTitle(const QString& weekText) const {
+  const QDate weekStart = QDate::fromString(weekText, Qt::ISODate);
+  if (!weekStart.isValid()) return {};
   return L::of().stWeekOf(heatWords().dayMonth(weekStart));
+}
+
+bool StatsScreenState::songOpens(const QString& trackId) const {
+  if (inputs_.trackKnown && inputs_.trackKnown(trackId)) return true;
+  if (inputs_.toast) inputs_.toast(L::of().toastNotInLibrary());
+  return false;
 }
 
 }  // namespace pylo

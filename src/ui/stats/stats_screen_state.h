@@ -28,6 +28,8 @@ struct StatsScreenInputs {
   std::function<bool(const QString& dayKey)> hasBucket;
   std::function<bool()> librarySongs;      // the library has songs (the empty state's action)
   std::function<void(bool)> shown;         // tells the counter whether the page is shown
+  std::function<bool(const QString& trackId)> trackKnown;
+  std::function<void(const QString& message)> toast;
 };
 
 // The statistics page: the chosen period and custom range, the query it hands to the counter
@@ -108,9 +110,11 @@ class StatsScreenState : public QObject {
   // Columns and least height of the tiles in a block `width` wide at a text scale.
   Q_INVOKABLE int tileColumns(double width, double textScale) const;
   Q_INVOKABLE double tileMinHeight(double width, int columns) const;
-  // The week sheet's days for a week of the rolling strip.
-  Q_INVOKABLE QVariantList weekDays(const QDate& weekStart) const;
-  Q_INVOKABLE QString weekTitle(const QDate& weekStart) const;
+  // The week sheet's days for a week of the rolling strip ("yyyy-MM-dd").
+  Q_INVOKABLE QVariantList weekDays(const QString& weekStart) const;
+  Q_INVOKABLE QString weekTitle(const QString& weekStart) const;
+  // Whether a ranked song can open its details; a song no source knows shows the toast instead.
+  Q_INVOKABLE bool songOpens(const QString& trackId) const;
 
   // Counts again with the current period, locale and sources.
   void refresh();
@@ -118,8 +122,8 @@ class StatsScreenState : public QObject {
 
  signals:
   void changed();
-  // A week column of the rolling strip was tapped.
-  void weekOpened(const QDate& weekStart);
+  // A week column of the rolling strip was tapped ("yyyy-MM-dd").
+  void weekOpened(const QString& weekStart);
 
  private:
   const StatsWords& wordsFor(const UiLocale& locale);

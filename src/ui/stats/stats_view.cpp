@@ -10,6 +10,7 @@
 #include "state/wiring/listening_stats_wiring.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
+#include "ui/kit/toast_queue.h"
 
 namespace pylo {
 
@@ -68,6 +69,9 @@ void StatsView::bind(AppServices& services, QQmlEngine& engine) {
     return stats_sources::choiceOf(store ? store->statsSources() : QStringList()).chosen;
   };
   inputs.librarySongs = [&services] { return libraryHasAnySongs(services.library()); };
+  inputs.trackKnown = [&services](const QString& id) { return services.trackFor(id) != nullptr; };
+  if (ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine))
+    inputs.toast = [toasts](const QString& message) { toasts->show(message); };
   state_ = std::make_unique<StatsScreenState>(std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());

@@ -174,6 +174,20 @@ TEST(StatsScreenState, ShownIsPassedToTheCounter) {
   EXPECT_EQ(harness.queries.size(), before + 1);  // showing again asks for the numbers
 }
 
+TEST(StatsScreenState, ASongNoSourceKnowsShowsTheToast) {
+  Harness harness;
+  QStringList toasts;
+  StatsScreenInputs inputs = harness.inputs();
+  inputs.trackKnown = [](const QString& id) { return id == u"local|a"_s; };
+  inputs.toast = [&toasts](const QString& message) { toasts << message; };
+  StatsScreenState state(std::move(inputs));
+  EXPECT_TRUE(state.songOpens(u"local|a"_s));
+  EXPECT_FALSE(state.songOpens(u"local|gone"_s));
+  EXPECT_EQ(toasts, QStringList{u"That song isn’t in your library"_s});
+  EXPECT_EQ(state.weekTitle(u"2024-03-11"_s), u"Week of 11 Mar"_s);
+  EXPECT_EQ(state.weekDays(u"2024-03-11"_s).size(), 3);
+}
+
 struct ShapeCase {
   StatsPeriod period;
   int days;
