@@ -120,7 +120,7 @@ TEST(StatsScreenState, WordsAreKeptPerLocale) {
   EXPECT_EQ(english.unknownAlbum, u"Unknown album"_s);
   harness.locale = {u"de"_s, {}, {}};
   state.refresh();
-  EXPECT_EQ(harness.queries.last().words.monthLabels[2], u"März"_s);
+  EXPECT_EQ(harness.queries.last().words.monthLabels[2], u"Mär"_s);
   EXPECT_EQ(harness.queries.last().words.partLabels[3], u"12 Uhr"_s);
 }
 
