@@ -182,6 +182,7 @@ Rectangle {
         id: sections
 
         ColumnLayout {
+            width: body.width
             spacing: 0
 
             StatsTiles {

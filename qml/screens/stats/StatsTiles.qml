@@ -22,8 +22,8 @@ GridLayout {
         Pressable {
             id: tile
             required property var modelData
+            Layout.fillWidth: true
             Layout.preferredWidth: root.tileWidth
-            Layout.maximumWidth: root.tileWidth
             Layout.fillHeight: true
             Layout.minimumHeight: root.stats.tileMinHeight(root.width, root.count)
             implicitHeight: body.implicitHeight + 32
