@@ -167,6 +167,21 @@ Rectangle {
         contentHeight: body.implicitHeight + 16 + chrome.clearPlayer
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Pane
+        Accessible.name: (KitTexts.revision, KitTexts.text("cmnListeningStats"))
+        Accessible.focusable: true
+        // The page keys scroll the column by most of a screen.
+        Keys.onPressed: (event) => {
+            const page = height * 0.9
+            const last = Math.max(0, contentHeight - height)
+            if (event.key === Qt.Key_PageDown) contentY = Math.min(last, contentY + page)
+            else if (event.key === Qt.Key_PageUp) contentY = Math.max(0, contentY - page)
+            else if (event.key === Qt.Key_Home) contentY = 0
+            else if (event.key === Qt.Key_End) contentY = last
+            else return
+            event.accepted = true
+        }
 
         Loader {
             id: body
