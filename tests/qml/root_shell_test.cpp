@@ -204,6 +204,16 @@ TEST_F(RootShellScreen, ThePagesThatExistGetTheNavigationAndTheirEntry) {
   EXPECT_FALSE(shows(item(QStringLiteral("bottomBar")))) << "the bar shows on bar screens only";
 }
 
+TEST_F(RootShellScreen, TheStatisticsPageOpensOnTheWeekWithoutListening) {
+  nav().openUtil(AppScreen::stats);
+  QQuickItem* stats = item(QStringLiteral("statsScreen"));
+  ASSERT_NE(stats, nullptr);
+  EXPECT_EQ(stats->property("nav").value<QObject*>(), &nav());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return shows(item(QStringLiteral("statsEmpty"))); }, 5000));
+  EXPECT_NE(item(QStringLiteral("statsPeriod1")), nullptr);
+  EXPECT_FALSE(shows(item(QStringLiteral("statsScroll"))));
+}
+
 TEST_F(RootShellScreen, ARetapOfTheTabAtItsRootScrollsItsTopPageToTheTop) {
   QQmlComponent component(&engine);
   component.setData(R"(import QtQuick
