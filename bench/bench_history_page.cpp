@@ -38,9 +38,10 @@ struct HeavyListener {
         const QString id = u"local|%1"_s.arg((day * 37 + n * 11) % kSongs);
         plays.append({id, start + n * 200000LL, 190000});
         bucket.partMs[2] += 190000;
-        bucket.trackMs.insert(id, bucket.trackMs.value(id) + 190000);
+        const qint64* heard = bucket.trackMs.find(id);
+        bucket.trackMs.set(id, (heard ? *heard : 0) + 190000);
       }
-      log.days.insert(listen_days::dayKey(date), std::move(bucket));
+      log.days.set(listen_days::dayKey(date), std::move(bucket));
     }
     log.playsTrimmed = !everyPlay;
     log.plays = everyPlay ? plays : plays.mid(plays.size() - kHistoryPlaysKept);
