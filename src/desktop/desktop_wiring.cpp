@@ -24,9 +24,9 @@ QHash<QString, QString> environmentMap() {
 
 QCoro::Task<> completed() { co_return; }
 
-QCoro::Task<> flushNow(Preferences* preferences) {
+QCoro::Task<> flushNow(AppServices* services, Preferences* preferences) {
   if (preferences) preferences->flush();
-  co_return;
+  co_await services->flushBeforeExit();
 }
 
 // Steps the repeat mode along its cycle (off, all, one) until it is the wanted one.
@@ -103,9 +103,9 @@ DesktopShell* DesktopWiring::startShell(AppServices& services, std::function<voi
   QObject::connect(services.stores().episodeFavorites.get(), &FavoritesController::changed, shell,
                    &DesktopShell::refresh);
   // What waits for the quit: the stores that hold writes back flush at the end of the event
-  // loop; the preferences go to disk before the window goes.
+  // loop; the preferences and the listening log go to disk before the window goes.
   Preferences* preferences = services.settingsStore() ? &services.settingsStore()->preferences() : nullptr;
-  shell->beforeExit = [preferences] { return flushNow(preferences); };
+  shell->beforeExit = [services = &services, preferences] { return flushNow(services, preferences); };
   // Every close of the window goes through the shell, which ends the run itself.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   shell->start();

@@ -11,11 +11,15 @@ using listen_days::monthOfMs;
 
 namespace {
 
-DayListening& bucketOf(ListenLogData& log, qint64 atMs, ListenDirt& dirt) {
+// Changes the bucket of the day of `atMs`, made when absent, and marks its month.
+template <typename Change>
+void changeDay(ListenLogData& log, qint64 atMs, ListenDirt& dirt, Change change) {
   const QString key = listen_days::dayKeyOfMs(atMs);
-  if (!log.days.contains(key)) log.days.set(key, DayListening{});
+  const DayListening* held = log.days.find(key);
+  DayListening day = held ? *held : DayListening{};
+  change(day);
+  log.days.set(key, std::move(day));
   dirt.months.insert(monthOfDay(key));
-  return *log.days.find(key);
 }
 
 void addCount(OrderedMap<qint64>& counts, const QString& key, qint64 amount) {
@@ -64,11 +68,12 @@ void recordPlaytime(ListenLogData& log, const QString& trackId, qint64 ms, qint6
                     std::optional<qint64> audioMs, ListenDirt& dirt) {
   if (ms <= 0) return;
   const qint64 startMs = endMs - ms;
-  DayListening& day = bucketOf(log, endMs, dirt);
-  day.partMs[listen_days::partForHour(QDateTime::fromMSecsSinceEpoch(endMs).time().hour())] += ms;
-  addCount(day.trackMs, trackId, ms);
-  if (day.audioMs == 0) day.audioMs = day.totalMs() - ms;
-  day.audioMs += audioMs.value_or(ms);
+  changeDay(log, endMs, dirt, [&](DayListening& day) {
+    day.partMs[listen_days::partForHour(QDateTime::fromMSecsSinceEpoch(endMs).time().hour())] += ms;
+    addCount(day.trackMs, trackId, ms);
+    if (day.audioMs == 0) day.audioMs = day.totalMs() - ms;
+    day.audioMs += audioMs.value_or(ms);
+  });
   extendPlays(log, trackId, ms, startMs, endMs, dirt);
   dirt.months.insert(monthOfMs(endMs));
   extendSessions(log, startMs, endMs, dirt);
@@ -76,13 +81,14 @@ void recordPlaytime(ListenLogData& log, const QString& trackId, qint64 ms, qint6
 
 void recordTrackEnd(ListenLogData& log, bool completed, qint64 atMs, bool early,
                     const std::optional<QString>& trackId, ListenDirt& dirt) {
-  DayListening& day = bucketOf(log, atMs, dirt);
-  if (completed) {
-    ++day.completed;
-    return;
-  }
-  ++day.skipped;
-  if (trackId && early) addCount(day.earlySkips, *trackId, 1);
+  changeDay(log, atMs, dirt, [&](DayListening& day) {
+    if (completed) {
+      ++day.completed;
+      return;
+    }
+    ++day.skipped;
+    if (trackId && early) addCount(day.earlySkips, *trackId, 1);
+  });
 }
 
 void trimPlays(ListenLogData& log, qsizetype count, ListenDirt& dirt) {
@@ -141,7 +147,9 @@ void mergeNewer(ListenLogData& log, const ListenLogData& older, ListenDirt& dirt
         allNewer = allNewer && play.endMs > latestPlay;
       }
       if (some && allNewer) {
-        log.days.find(key)->add(older.days.at(key));
+        DayListening day = log.days.at(key);
+        day.add(older.days.at(key));
+        log.days.set(key, std::move(day));
         dirt.months.insert(month);
       }
     }

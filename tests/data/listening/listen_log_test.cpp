@@ -220,6 +220,26 @@ TEST_F(ListenLogTest, AFailedWriteKeepsItsMonthForTheNextSave) {
   EXPECT_EQ(storage.writes, before + 1);
 }
 
+TEST_F(ListenLogTest, ChangesMadeWhileASaveWritesGoIntoTheNextSave) {
+  const test::ScopedTimeZone zone("UTC");
+  load();
+  const qint64 t = localMs(2024, 3, 2, 12, 0, 0);
+  log->addPlaytime(u"a"_s, 1000, t);
+  bool recorded = false;
+  storage.failWrite = [&](const QString&) {
+    if (!std::exchange(recorded, true)) log->addPlaytime(u"late"_s, 1000, t + 1000);
+    return false;
+  };
+  ASSERT_TRUE(timers.fireNext());
+  // Waited for without a flush, which would write the late change at once.
+  ASSERT_TRUE(test::spinUntil([&] { return exists(u"listen_log/2024-03.json"_s); }));
+  EXPECT_FALSE(file(u"listen_log/2024-03.json"_s).contains("late"));
+  ASSERT_EQ(timers.pending(), 1);
+  ASSERT_TRUE(timers.fireNext());
+  flush();
+  EXPECT_TRUE(file(u"listen_log/2024-03.json"_s).contains("late"));
+}
+
 TEST_F(ListenLogTest, TheFiveThousandAndFirstPlayTrimsTheOldestAndMarksTheIndex) {
   const test::ScopedTimeZone zone("UTC");
   load();
