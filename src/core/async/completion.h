@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -22,6 +23,15 @@ inline void resumeLater(std::coroutine_handle<> handle) {
     return;
   }
   QMetaObject::invokeMethod(app, [handle] { handle.resume(); }, Qt::QueuedConnection);
+}
+
+inline void runLater(std::function<void()> then) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) {
+    then();
+    return;
+  }
+  QMetaObject::invokeMethod(app, std::move(then), Qt::QueuedConnection);
 }
 }  // namespace detail
 
@@ -50,6 +60,16 @@ class Completion {
 
   bool sameAs(const Completion& other) const { return s_ == other.s_; }
 
+  // Runs `then` on a later turn of the event loop once this is completed or failed. Unlike a
+  // suspended awaiter, a callback that never runs goes with the last copy of the completion.
+  void whenComplete(std::function<void()> then) const {
+    if (isComplete()) {
+      detail::runLater(std::move(then));
+      return;
+    }
+    s_->callbacks.push_back(std::move(then));
+  }
+
   auto operator co_await() const {
     struct Awaiter {
       std::shared_ptr<State> s;
@@ -68,10 +88,12 @@ class Completion {
     std::optional<T> value;
     std::exception_ptr failure;
     std::vector<std::coroutine_handle<>> waiters;
+    std::vector<std::function<void()>> callbacks;
   };
 
   void wake() {
     for (std::coroutine_handle<> handle : std::exchange(s_->waiters, {})) detail::resumeLater(handle);
+    for (std::function<void()>& then : std::exchange(s_->callbacks, {})) detail::runLater(std::move(then));
   }
 
   std::shared_ptr<State> s_;

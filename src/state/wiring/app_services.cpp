@@ -1,5 +1,6 @@
 #include "state/wiring/app_services.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include "core/startup/host.h"
@@ -8,6 +9,7 @@
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
+#include "core/util/timer_source.h"
 #include "data/library/local_media_source.h"
 #include "playback/play_time_sampler.h"
 #include "playback/playback_session.h"
@@ -20,6 +22,7 @@
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/music_folders_wiring.h"
+#include "state/wiring/notifications_wiring.h"
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/sources_wiring.h"
@@ -50,6 +53,8 @@ MediaOps& AppServices::mediaOps() const { return *sources_->mediaOps; }
 LibraryController& AppServices::library() const { return *libraryWiring_->library; }
 
 SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryWiring_->smartPlaylists; }
+
+MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
 
 QList<WiringStep> AppServices::wiringSteps() {
   return {
@@ -83,7 +88,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("streaming"), notBuiltYet},
       {QStringLiteral("notifications service"), notBuiltYet},
       // The milestones controller.
-      {QStringLiteral("notifications"), notBuiltYet},
+      {QStringLiteral("notifications"), &wireNotifications},
       // The words of the milestones, the notifications and the streaming service, kept in
       // the active language.
       {QStringLiteral("service words"), notBuiltYet},
@@ -112,7 +117,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("late members"), &setLateMembers},
       // The container's track lookup, given to the scrobble and marks controllers.
       {QStringLiteral("track lookup"), &giveTrackLookup},
-      {QStringLiteral("milestone checks"), notBuiltYet},
+      {QStringLiteral("milestone checks"), &wireMilestones},
       {QStringLiteral("streak reminder"), notBuiltYet},
       {QStringLiteral("library init"), &startLibraryOrRelease},
   };
@@ -213,6 +218,11 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
+  build.notifications = NotificationsWiring::wire(*build.inputs.preferences);
+  co_return;
+}
+
 QCoro::Task<> AppServices::makeSelection(ServicesBuild& build) {
   build.selection = std::make_unique<SelectionController>();
   co_return;
@@ -229,6 +239,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.musicFolders_ = std::move(build.musicFolders);
   services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
+  services.notifications_ = std::move(build.notifications);
   AppServices* held = &services;
   services.playback_->prepareRestore(
       services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },
@@ -259,9 +270,20 @@ QCoro::Task<> AppServices::giveTrackLookup(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireMilestones(ServicesBuild& build) {
+  AppServices* services = build.services.get();
+  const MilestoneInputs inputs{services->library(), services->libraryReady_, services->listenLog(),
+                               services->playlists(), services->stats(),
+                               [services](const QString& id) { return services->trackFor(id); }};
+  wireMilestoneChecks(*services->notifications_, inputs, TimerSource::system(),
+                      [] { return QDateTime::currentMSecsSinceEpoch(); });
+  co_return;
+}
+
 void AppServices::flushForBackground() {
   stores_->marks->flush();
   stores_->playlists->flush();
+  stores_->stats->flush();
   stores_->trackMemory->flush();
   // The sampler first: its last stretch goes into the log's write.
   playback_->sampler->flush();

@@ -29,6 +29,7 @@ class MediaOps;
 class PlaybackStateStore;
 class Preferences;
 class SelectionController;
+class MilestonesController;
 class MusicFoldersController;
 class NavController;
 class PlaylistRelinker;
@@ -37,6 +38,7 @@ class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
 struct LibraryWiring;
+struct NotificationsWiring;
 struct SourcesWiring;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
@@ -94,6 +96,8 @@ class AppServices : public QObject {
   ListenerStores& stores() const { return *stores_; }
   PlayerController& player() const { return *playback_->player; }
   PlaylistsController& playlists() const { return *stores_->playlists; }
+  StatsController& stats() const { return *stores_->stats; }
+  MilestonesController& milestones() const;
   ListenLog& listenLog() const { return *stores_->listenLog; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
@@ -141,10 +145,12 @@ class AppServices : public QObject {
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
+  static QCoro::Task<> wireNotifications(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
   static QCoro::Task<> giveTrackLookup(ServicesBuild& build);
+  static QCoro::Task<> wireMilestones(ServicesBuild& build);
   static QCoro::Task<> startLibraryOrRelease(ServicesBuild& build);
   QCoro::Task<> loadLibraryAndRestore();
   void markBrowseReady();
@@ -163,6 +169,7 @@ class AppServices : public QObject {
   std::unique_ptr<MusicFoldersController> musicFolders_;
   std::unique_ptr<NavController> nav_;
   std::unique_ptr<PlaybackWiring> playback_;
+  std::unique_ptr<NotificationsWiring> notifications_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
@@ -186,6 +193,7 @@ struct ServicesBuild {
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
+  std::unique_ptr<NotificationsWiring> notifications;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

@@ -1,5 +1,6 @@
 #include "state/wiring/listener_stores.h"
 
+#include "core/async/workers.h"
 #include "core/storage/preferences.h"
 #include "core/stores/quarantine_notice.h"
 #include "core/stores/settings_store.h"
@@ -21,11 +22,30 @@ QCoro::Task<Expected<Loudness, QString>> readSongLoudness(const Track& track) {
   co_return Expected<Loudness, QString>(co_await std::move(reading));
 }
 
+// The periodic save seals off the UI thread; a worker that fails leaves it to the store.
+QCoro::Task<std::optional<SealedStats>> sealOffUi(PlayCounts counts, PlayTimes times, QString salt) {
+  WorkerResult<SealedStats> sealed = co_await runOffUi(
+      [counts = std::move(counts), times = std::move(times), salt = std::move(salt)] {
+        return sealPlayStats(counts, times, salt);
+      },
+      u"stats-seal"_s);
+  if (!sealed) co_return std::nullopt;
+  co_return std::move(*sealed);
+}
+
+void wireStats(ListenerStores& stores, Preferences& preferences) {
+  stores.statsStore->sealInBackground = &sealOffUi;
+  stores.stats = std::make_unique<StatsController>(*stores.statsStore);
+  StatsController* stats = stores.stats.get();
+  flushAtQuit(stats, preferences, [stats] { stats->dispose(); });
+}
+
 }  // namespace
 
 std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   auto stores = std::make_unique<ListenerStores>();
   stores->statsStore = std::make_unique<StatsStore>(preferences);
+  wireStats(*stores, preferences);
   Preferences* prefs = &preferences;
   stores->onQuarantine = [prefs](const QString& store) { QuarantineNotice::record(*prefs, store); };
   // The lyrics come here with their controllers.

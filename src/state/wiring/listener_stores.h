@@ -14,6 +14,7 @@
 #include "state/library/song_marks_controller.h"
 #include "state/library/tags_controller.h"
 #include "state/library/track_memory.h"
+#include "state/listening/stats_controller.h"
 #include "state/playlists/playlist_resolver.h"
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
@@ -27,9 +28,9 @@ class SettingsStore;
 // The stores and controllers of what the listener does and files. They depend on no song
 // source, so they exist before the sources, the library and the player, which take them.
 struct ListenerStores {
-  // The statistics store, with its per-install salt minted; the statistics controller
-  // (listening log and statistics) is made over it.
+  // The statistics store, with its per-install salt minted, and the play counter over it.
   std::unique_ptr<StatsStore> statsStore;
+  std::unique_ptr<StatsController> stats;
   // Tells the start-up notice that a store's saved data was unreadable and set aside; given
   // to the listen log and the lyrics store as their quarantine callback.
   std::function<void(const QString& store)> onQuarantine;

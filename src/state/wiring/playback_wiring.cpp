@@ -64,6 +64,13 @@ void wirePlaytime(PlayTimeSampler& sampler, ListenLog& log, SettingsStore& setti
   };
 }
 
+// Every song that becomes current is counted, except while listening privately.
+void wireListens(PlayerController& player, StatsController& stats, SettingsStore& settings) {
+  player.noteListen = [&stats, &settings](const QString& trackId) {
+    if (!settings.privateListening()) stats.noteListen(trackId);
+  };
+}
+
 void wireNeverPlay(PlayerController& player, SongMarksController& songMarks) {
   player.playable = [&songMarks](const QString& id) { return songMarks.playable(id); };
 }
@@ -125,6 +132,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   wireCrossfade(*w.player, inputs.settings);
   wireTrackEnd(*w.player, *stores.marks, *stores.listenLog, inputs.settings);
   wirePlaytime(*w.sampler, *stores.listenLog, inputs.settings);
+  wireListens(*w.player, *stores.stats, inputs.settings);
   wireNeverPlay(*w.player, *stores.songMarks);
   wireTrackMemory(*w.player, *stores.trackMemory);
 

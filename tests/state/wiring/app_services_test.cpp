@@ -12,6 +12,8 @@
 #include "core/stores/settings_store.h"
 #include "state/library/track_fixtures.h"
 #include "state/library/track_memory.h"
+#include "state/listening/milestones_controller.h"
+#include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "core/text/app_words.h"
 #include "core/theme/pylo_colors.h"
@@ -72,8 +74,9 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
-                                "music folders", "sources", "library", "playback", "selection", "container",
-                                "arrivals", "late members", "track lookup", "library init"}));
+                                "music folders", "sources", "library", "playback", "notifications", "selection",
+                                "container", "arrivals", "late members", "track lookup", "milestone checks",
+                                "library init"}));
 }
 
 TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
@@ -85,8 +88,9 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
-                                          "music folders", "sources", "library", "playback", "selection", "container",
-                                          "arrivals", "late members", "track lookup", "library init"}));
+                                          "music folders", "sources", "library", "playback", "notifications",
+                                          "selection", "container", "arrivals", "late members", "track lookup",
+                                          "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }
@@ -96,8 +100,22 @@ TEST_F(AppServicesTest, AWindowOnItsWayOutOfSightWritesWhatTheStoresHoldBack) {
   ASSERT_TRUE(services);
   services->stores().trackMemory->remember(test::sourceTrack(QStringLiteral("x"), QStringLiteral("drive")));
   ASSERT_FALSE(preferences.contains(QStringLiteral("trackMemory"))) << "the save waits";
+  services->stats().noteListen(QStringLiteral("local|a"));
+  ASSERT_FALSE(preferences.contains(QStringLiteral("playCounts"))) << "the count tables wait";
   services->flushForBackground();
   EXPECT_TRUE(preferences.contains(QStringLiteral("trackMemory")));
+  EXPECT_TRUE(preferences.contains(QStringLiteral("playCounts")));
+  EXPECT_TRUE(preferences.contains(QStringLiteral("playTimes")));
+}
+
+TEST_F(AppServicesTest, TheMilestonesArePrimedOnceTheLibraryAndTheLogHaveLoadedAndJudgeTheRun) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  ASSERT_TRUE(test::spinUntil([&] { return preferences.contains(MilestonesController::kSeenKey); }));
+  EXPECT_EQ(preferences.getStringList(MilestonesController::kSeenKey), QStringList());
+  services->stats().noteListen(QStringLiteral("local|a"));
+  EXPECT_EQ(services->milestones().facts().plays, 1);
+  EXPECT_EQ(services->milestones().titleOf(MilestoneKind::marathon), QStringLiteral("Marathon"));
 }
 
 struct LibraryCase {

@@ -93,6 +93,28 @@ TEST(ListenerStoresTest, PlaylistsKeepTheirSongsRememberedAndAreWrittenAtQuit) {
   EXPECT_TRUE(file.readAll().contains(R"(\"name\":\"P\")"));
 }
 
+TEST(ListenerStoresTest, ThePlayCountsAreSealedInAWorkerAndWrittenAtQuit) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"preferences.json"_s);
+  {
+    Preferences prefs(path);
+    ASSERT_TRUE(test::await(prefs.load()));
+    const auto stores = ListenerStores::wire(prefs);
+    ASSERT_TRUE(stores->statsStore->sealInBackground);
+    const std::optional<SealedStats> sealed =
+        test::await(stores->statsStore->sealInBackground({{u"a"_s, 2}}, {}, stores->statsStore->salt()));
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->playCounts, sealPlayStats({{u"a"_s, 2}}, {}, stores->statsStore->salt()).playCounts);
+    stores->stats->noteListen(u"local|a"_s);
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+  }
+  Preferences reopened(path);
+  ASSERT_TRUE(test::await(reopened.load()));
+  const auto stores = ListenerStores::wire(reopened);
+  EXPECT_EQ(stores->stats->playCounts().at(u"local|a"_s), 1);
+  EXPECT_EQ(stores->stats->recents(), QStringList{u"local|a"_s});
+}
+
 TEST(ListenerStoresTest, TheMarksLevelALocalSongByItsFilesTags) {
   QTemporaryDir dir;
   const QString wav = dir.filePath(u"tone.wav"_s);

@@ -18,6 +18,7 @@
 #include "l10n/lookup.h"
 #include "playback/position_file.h"
 #include "playback/pylo_audio_handler.h"
+#include "state/listening/stats_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
@@ -230,6 +231,22 @@ INSTANTIATE_TEST_SUITE_P(Marks, StartMarksTest,
                                          StartCase{"resumed", 2000, 6000, false, 6000},
                                          StartCase{"fromTheStartDespiteResume", 2000, 6000, true, 2000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class PrivateListeningTest : public PlaybackWiringTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PrivateListeningTest, ASongThatBecomesCurrentIsCountedUnlessListeningPrivately) {
+  const bool privately = GetParam();
+  test::await(SettingsStore(preferences).setPrivateListening(privately));
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  ASSERT_TRUE(services->player().noteListen);
+  services->player().noteListen(u"external|a"_s);
+  EXPECT_EQ(services->stats().playCounts().contains(u"external|a"_s), !privately);
+  EXPECT_EQ(services->stats().recents(), privately ? QStringList() : QStringList{u"external|a"_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Privacy, PrivateListeningTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "private" : "shared"; });
 
 TEST_F(PlaybackWiringTest, NeverPlaySongsAreNotPlayableAndDefaultArtIsDrawn) {
   const std::unique_ptr<AppServices> services = bootstrap();

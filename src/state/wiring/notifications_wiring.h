@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "core/async/completion.h"
+#include "domain/library/track.h"
+#include "state/listening/milestones_controller.h"
+
+namespace pylo {
+
+class LibraryController;
+class ListenLog;
+class PendingTimer;
+class PlaylistsController;
+class Preferences;
+class StatsController;
+class TimerSource;
+
+// Runs `check` at most once per spacing: a poke once the spacing has passed since the last
+// check checks at once (the first poke always does), an earlier one starts a timer for the
+// rest of the spacing unless one is waiting.
+class SpacedChecks {
+ public:
+  SpacedChecks(std::function<void()> check, std::chrono::milliseconds spacing, TimerSource& timers,
+               std::function<qint64()> nowMs);
+  ~SpacedChecks();
+
+  void poke();
+
+ private:
+  void runCheck();
+
+  std::function<void()> check_;
+  std::chrono::milliseconds spacing_;
+  TimerSource& timers_;
+  std::function<qint64()> nowMs_;
+  qint64 lastMs_ = 0;
+  std::unique_ptr<PendingTimer> pending_;
+};
+
+// What the milestones are judged on.
+struct MilestoneInputs {
+  LibraryController& library;
+  Done libraryReady;
+  ListenLog& listenLog;
+  PlaylistsController& playlists;
+  StatsController& stats;
+  std::function<TrackPtr(const QString& id)> trackFor;
+};
+
+// The library's and the playlists' side of the facts as they stand: albums keyed as the
+// library groups them (name and album artist), a local song's album by the same key.
+MilestoneSources milestoneSourcesOf(LibraryController& library, const PlaylistsController& playlists,
+                                    std::function<TrackPtr(const QString& id)> trackFor);
+
+// The milestones controller with its titles in the active language; its announcement stays
+// empty until the desktop's notifications fill it.
+struct NotificationsWiring {
+  static constexpr std::chrono::seconds checkSpacing{180};
+
+  std::unique_ptr<MilestonesController> milestones;
+  // Made by `wireMilestoneChecks`.
+  std::unique_ptr<SpacedChecks> checks;
+
+  static std::unique_ptr<NotificationsWiring> wire(Preferences& preferences);
+};
+
+// Installs the facts of the moment, primes the milestones once both the library and the listen
+// log have loaded, and checks after changes of the log at most once per `checkSpacing`.
+void wireMilestoneChecks(NotificationsWiring& wiring, MilestoneInputs inputs, TimerSource& timers,
+                         std::function<qint64()> nowMs);
+
+}  // namespace pylo
