@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/text/dates.h"
 #include "l10n/lookup.h"
 
 namespace pylo {
@@ -26,6 +27,8 @@ QList<LocaleTag> systemLocales();
 LocaleTag appLocale(const QString& languageSetting, const QList<LocaleTag>& system = systemLocales());
 
 bool sameLocale(const LocaleTag& a, const LocaleTag& b);
+// The same locale as the date and time texts take it.
+inline UiLocale uiLocaleOf(const LocaleTag& tag) { return {tag.language, tag.script, tag.country}; }
 
 // The current locale of the services outside the screens. `check` resolves again and tells
 // listeners only of a real change; it runs on every settings change and when the system's

@@ -99,6 +99,24 @@ QString clockTime(const UiLocale& locale, const QDateTime& dateTime) {
   return QLocale(localeTag(locale)).toString(dateTime.toLocalTime().time(), QLocale::ShortFormat);
 }
 
+QString clockLabel(const UiLocale& locale, int minutes) {
+  const int minute = ((minutes % 1440) + 1440) % 1440;
+  return QLocale(localeTag(locale)).toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
+}
+
+bool uses24HourClock(const UiLocale& locale) {
+  const QString format = QLocale(localeTag(locale)).timeFormat(QLocale::ShortFormat);
+  return !format.contains(u'a', Qt::CaseInsensitive);
+}
+
+QString pickerHourLabel(const UiLocale& locale, int hour) {
+  const int wrapped = ((hour % 24) + 24) % 24;
+  if (uses24HourClock(locale)) return QStringLiteral("%1").arg(wrapped, 2, 10, QLatin1Char('0'));
+  const QLocale qt(localeTag(locale));
+  const int shown = wrapped % 12 == 0 ? 12 : wrapped % 12;
+  return QString::number(shown) + u' ' + (wrapped < 12 ? qt.amText() : qt.pmText());
+}
+
 int firstWeekdayOf(const UiLocale& locale) {
   if (locale.language.isEmpty()) return 1;
   UErrorCode status = U_ZERO_ERROR;

@@ -33,6 +33,12 @@ QString fullWeekday(const UiLocale& locale, int weekday);
 QString hourOfDay(const UiLocale& locale, int hour);
 // Hour and minute of the local time, in the locale's clock format.
 QString clockTime(const UiLocale& locale, const QDateTime& dateTime);
+// A time of day given in minutes after midnight, in the locale's clock format ("8:00 PM").
+QString clockLabel(const UiLocale& locale, int minutes);
+// Whether the locale's clock counts the hours 0 to 23.
+bool uses24HourClock(const UiLocale& locale);
+// An hour of a picker: "00" to "23" on a 24-hour clock, else "12 AM" … "11 PM".
+QString pickerHourLabel(const UiLocale& locale, int hour);
 
 // The locale's first day of the week, 1 = Monday to 7 = Sunday; 1 without a locale.
 int firstWeekdayOf(const UiLocale& locale);

@@ -32,10 +32,7 @@ void DetailsView::bind(AppServices& services, QQmlEngine& engine) {
   inputs.liked = [&services](const Track& track) { return services.trackLiked(track); };
   inputs.actionsFor = [&services](const Track& track) { return services.mediaOps().actionsFor(track); };
   inputs.pathOf = [&ops = services.mediaOps()](TrackPtr track) { return filePathFrom(ops, std::move(track)); };
-  inputs.locale = [&services] {
-    const LocaleTag& tag = services.language().locale();
-    return UiLocale{tag.language, tag.script, tag.country};
-  };
+  inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };
   inputs.copyText = [](const QString& text) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
   };

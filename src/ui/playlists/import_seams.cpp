@@ -4,8 +4,8 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
+#include "core/storage/private_folder.h"
 #include "core/system/portal_filter.h"
 #include "core/system/portal_folder_chooser.h"
 #include "l10n/messages.h"
@@ -20,12 +20,6 @@ PortalFilter playlistFilter(const QString& label) {
   PortalFilter filter{label, {}};
   for (const QString& pattern : playlistFilePatterns()) filter.patterns.append({0u, pattern});
   return filter;
-}
-
-QString privateTempFolder() {
-  // Made 0700 by QTemporaryDir, removed at exit.
-  static QTemporaryDir folder;
-  return folder.isValid() ? folder.path() : QString();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "core/stores/settings_store.h"
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
+#include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
@@ -79,6 +81,22 @@ NoteSheetView::~NoteSheetView() = default;
 void NoteSheetView::bind(AppServices& services, QQmlEngine&) {
   state_ = std::make_unique<NoteSheetState>(*services.stores().songMarks, trackId_, services.trackFor(trackId_));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit stateChanged();
+}
+
+StreakReminderView::StreakReminderView(QQuickItem* parent) : ServicesItem(parent) {}
+
+StreakReminderView::~StreakReminderView() = default;
+
+void StreakReminderView::bind(AppServices& services, QQmlEngine& engine) {
+  SettingsStore& store = services.settings().store();
+  StreakReminderInputs inputs;
+  inputs.storedMinutes = int(store.streakReminderAt());
+  inputs.store = [&store](int minutes) { store.setStreakReminderAt(minutes); };
+  inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };
+  state_ = std::make_unique<StreakReminderState>(std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  followCatalogue(engine, state_.get());
   emit stateChanged();
 }
 

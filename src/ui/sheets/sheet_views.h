@@ -7,6 +7,7 @@
 #include "ui/queue/services_item.h"
 #include "ui/sheets/filter_sheet_state.h"
 #include "ui/sheets/note_sheet_state.h"
+#include "ui/sheets/streak_reminder_state.h"
 #include "ui/sheets/trim_sheet_state.h"
 
 namespace pylo {
@@ -81,6 +82,27 @@ class NoteSheetView : public ServicesItem {
  private:
   QString trackId_;
   std::unique_ptr<NoteSheetState> state_;
+};
+
+// The streak reminder sheet's reach to the settings: `reminder` is none until the item stands
+// below the app's scope.
+class StreakReminderView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(pylo::StreakReminderState* reminder READ reminder NOTIFY stateChanged)
+ public:
+  explicit StreakReminderView(QQuickItem* parent = nullptr);
+  ~StreakReminderView() override;
+  StreakReminderState* reminder() const { return state_.get(); }
+
+ signals:
+  void stateChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  std::unique_ptr<StreakReminderState> state_;
 };
 
 }  // namespace pylo

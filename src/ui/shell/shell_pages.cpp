@@ -22,6 +22,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::playlist: return page("screens/playlists/PlaylistScreen.qml");
     case AppScreen::importReview: return page("screens/playlists/ImportReviewScreen.qml");
     case AppScreen::stats: return page("screens/stats/StatsPage.qml");
+    case AppScreen::history: return page("screens/history/HistoryPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

@@ -109,5 +109,38 @@ TEST(WeekStartAcrossClockChange, StartsWhenTheDayDoes) {
   EXPECT_EQ(result.time(), QTime(1, 0));
 }
 
+
+struct ClockRow {
+  const char* language;
+  int minutes;
+  const char16_t* label;
+  const char16_t* hour;  // the picker's label of the label's hour
+};
+
+class ClockLabels : public ::testing::TestWithParam<ClockRow> {};
+
+TEST_P(ClockLabels, WordTheMinutesOfTheDayInTheLocalesClock) {
+  const ClockRow& row = GetParam();
+  const UiLocale locale{QString::fromLatin1(row.language), {}, {}};
+  EXPECT_EQ(clockLabel(locale, row.minutes).replace(u'\u202F', u' '), QString::fromUtf16(row.label));
+  EXPECT_EQ(pickerHourLabel(locale, row.minutes / 60), QString::fromUtf16(row.hour));
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ClockLabels,
+                         ::testing::Values(ClockRow{"en", 1200, u"8:00 PM", u"8 PM"},
+                                           ClockRow{"en", 1203, u"8:03 PM", u"8 PM"},
+                                           ClockRow{"en", 0, u"12:00 AM", u"12 AM"},
+                                           ClockRow{"en", 720, u"12:00 PM", u"12 PM"},
+                                           ClockRow{"en", 1439, u"11:59 PM", u"11 PM"},
+                                           ClockRow{"de", 1200, u"20:00", u"20"},
+                                           ClockRow{"de", 0, u"00:00", u"00"},
+                                           ClockRow{"de", 725, u"12:05", u"12"}));
+
+TEST(Dates, TwelveOrTwentyFourHoursByTheLocale) {
+  EXPECT_FALSE(uses24HourClock(english));
+  EXPECT_TRUE(uses24HourClock(german));
+  EXPECT_TRUE(uses24HourClock({u"en"_qs, {}, u"GB"_qs}));
+}
+
 }  // namespace
 }  // namespace pylo
