@@ -15,6 +15,10 @@ class OrderedMap {
     const auto it = values_.constFind(key);
     return it == values_.constEnd() ? nullptr : &*it;
   }
+  V* find(const QString& key) {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+  }
   bool contains(const QString& key) const { return values_.contains(key); }
   void set(const QString& key, V value) {
     auto it = values_.find(key);
