@@ -173,6 +173,7 @@ QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
+  wireListenLog(*build.stores, build.supportFolder());
   wirePlaylists(*build.stores, *build.settingsStore, build.supportFolder());
   wirePlaylistResolver(*build.stores);
   co_return;
@@ -262,8 +263,15 @@ void AppServices::flushForBackground() {
   stores_->marks->flush();
   stores_->playlists->flush();
   stores_->trackMemory->flush();
+  // The sampler first: its last stretch goes into the log's write.
   playback_->sampler->flush();
+  QCoro::Task<> writing = stores_->listenLog->flush();
   playback_->session->flushPosition();
+}
+
+QCoro::Task<> AppServices::flushBeforeExit() {
+  playback_->sampler->flush();
+  co_await stores_->listenLog->flush();
 }
 
 TrackPtr AppServices::trackFor(const QString& id) const {

@@ -88,10 +88,13 @@ class AppServices : public QObject {
   NavController& nav() const { return *nav_; }
   // Writes what the stores and the player hold back, for a window on its way out of sight.
   void flushForBackground();
+  // Writes what must reach the disk before the process ends (the listening log).
+  QCoro::Task<> flushBeforeExit();
   AppLanguage& language() const { return language_->language(); }
   ListenerStores& stores() const { return *stores_; }
   PlayerController& player() const { return *playback_->player; }
   PlaylistsController& playlists() const { return *stores_->playlists; }
+  ListenLog& listenLog() const { return *stores_->listenLog; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
   PlaylistRelinker& playlistRelinker() const { return *relinker_; }

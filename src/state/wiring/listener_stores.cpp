@@ -28,7 +28,7 @@ std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   stores->statsStore = std::make_unique<StatsStore>(preferences);
   Preferences* prefs = &preferences;
   stores->onQuarantine = [prefs](const QString& store) { QuarantineNotice::record(*prefs, store); };
-  // The listen log and the lyrics come here with their controllers.
+  // The lyrics come here with their controllers.
   stores->pins = std::make_unique<PinsController>(preferences);
   stores->songMarksStore = std::make_unique<SongMarksStore>(preferences);
   stores->songMarks = std::make_unique<SongMarksController>(*stores->songMarksStore);
@@ -58,6 +58,13 @@ std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   applyLikeRehoming(planLikeRehoming(*stores->favorites), *stores->favorites, *stores->episodeFavorites,
                     stores->radio);
   return stores;
+}
+
+void wireListenLog(ListenerStores& stores, const QString& supportFolder) {
+  stores.storage = std::make_unique<FileAppStorage>([supportFolder]() -> QCoro::Task<QString> { co_return supportFolder; });
+  stores.listenLog = std::make_unique<ListenLog>(*stores.storage);
+  stores.listenLog->onQuarantine = stores.onQuarantine;
+  QCoro::Task<> loading = stores.listenLog->load();
 }
 
 void wirePlaylists(ListenerStores& stores, SettingsStore& settings, const QString& supportFolder) {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/storage/app_storage.h"
 #include "core/stores/stats_store.h"
+#include "data/listening/listen_log.h"
 #include "state/library/artist_marks_controller.h"
 #include "state/library/favorites_controller.h"
 #include "state/library/marks_controller.h"
@@ -31,6 +33,11 @@ struct ListenerStores {
   // Tells the start-up notice that a store's saved data was unreadable and set aside; given
   // to the listen log and the lyrics store as their quarantine callback.
   std::function<void(const QString& store)> onQuarantine;
+  // The files of the support folder that stores keep through the storage interface.
+  std::unique_ptr<FileAppStorage> storage;
+  // Made by `wireListenLog`, its first load started at once; `ListenLog::firstLoad` tells
+  // when it has ended.
+  std::unique_ptr<ListenLog> listenLog;
   std::unique_ptr<PinsController> pins;
   std::unique_ptr<SongMarksStore> songMarksStore;
   std::unique_ptr<SongMarksController> songMarks;
@@ -56,6 +63,10 @@ struct ListenerStores {
 
   static std::unique_ptr<ListenerStores> wire(Preferences& preferences);
 };
+
+// The listening log over the support folder's "listen_log", its unreadable files reported
+// through `onQuarantine`; its load starts at once and nothing waits for it here.
+void wireListenLog(ListenerStores& stores, const QString& supportFolder);
 
 // The playlists controller over its store, its save hooked to the track memory's flush; its
 // cover files live in "covers" of the support folder.

@@ -47,10 +47,20 @@ void wireCrossfade(PlayerController& player, SettingsStore& settings) {
   player.trueCrossfade = [&settings] { return settings.trueCrossfade(); };
 }
 
-// A song that played to its end starts from its beginning next time.
-void wireTrackEnd(PlayerController& player, MarksController& marks) {
-  player.noteTrackEnd = [&marks](bool completed, const std::optional<QString>& trackId, bool) {
+// A song that played to its end starts from its beginning next time; ends and skips go into
+// the listening log unless private listening is on.
+void wireTrackEnd(PlayerController& player, MarksController& marks, ListenLog& log, SettingsStore& settings) {
+  player.noteTrackEnd = [&marks, &log, &settings](bool completed, const std::optional<QString>& trackId, bool early) {
     if (completed && trackId) marks.clearResume(*trackId);
+    if (!settings.privateListening()) log.noteTrackEnd(completed, std::nullopt, early, trackId);
+  };
+}
+
+// Every stretch the sampler measured, with the time heard at the speed in effect as its audio
+// time, unless private listening is on.
+void wirePlaytime(PlayTimeSampler& sampler, ListenLog& log, SettingsStore& settings) {
+  sampler.notePlaytime = [&log, &settings](const QString& trackId, qint64 wallMs, qint64 heardMs) {
+    if (!settings.privateListening()) log.addPlaytime(trackId, wallMs, std::nullopt, heardMs);
   };
 }
 
@@ -113,7 +123,8 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   wireAutoplay(*w.player, *inputs.library.library);
   wireMarks(*w.player, *w.session, *stores.marks);
   wireCrossfade(*w.player, inputs.settings);
-  wireTrackEnd(*w.player, *stores.marks);
+  wireTrackEnd(*w.player, *stores.marks, *stores.listenLog, inputs.settings);
+  wirePlaytime(*w.sampler, *stores.listenLog, inputs.settings);
   wireNeverPlay(*w.player, *stores.songMarks);
   wireTrackMemory(*w.player, *stores.trackMemory);
 
