@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "domain/listening/listen_queries.h"
+
 
 namespace pylo {
 
@@ -36,23 +38,6 @@ QStringList byTotal(const OrderedMap<qint64>& totals) {
   std::stable_sort(keys.begin(), keys.end(),
                    [&totals](const QString& a, const QString& b) { return totals.at(a) > totals.at(b); });
   return keys;
-}
-
-// The longest run of consecutive days with listening, over the whole log.
-int longestStreakOf(const ListenLogData& log) {
-  QList<QDate> days;
-  for (const QString& key : log.days.keys())
-    if (log.days.at(key).hasListening())
-      if (const std::optional<QDate> day = listen_days::parseDayKey(key)) days.append(*day);
-  std::sort(days.begin(), days.end());
-  int longest = 0;
-  int run = 0;
-  for (qsizetype i = 0; i < days.size(); ++i) {
-    if (i > 0 && days[i] == days[i - 1]) continue;
-    run = i > 0 && days[i - 1].daysTo(days[i]) == 1 ? run + 1 : 1;
-    longest = std::max(longest, run);
-  }
-  return longest;
 }
 
 int roundedPercent(qint64 part, qint64 whole) { return int(std::lround(double(part) * 100.0 / double(whole))); }
@@ -158,7 +143,7 @@ RecapData computeRecap(const ListenLogData& log, const RecapScope& scope, const 
   }
   addSongsAndArtists(data, sums, lookup);
   addDayPart(data, sums);
-  data.longestStreak = longestStreakOf(log);
+  data.longestStreak = listen_queries::longestStreak(log);
   for (const ListenSession& session : log.sessions)
     if (scope.contains(QDateTime::fromMSecsSinceEpoch(session.startMs).date())) ++data.sessions;
   if (const std::optional<QString> source = largestOf(sums.sources)) data.topSource = *source;

@@ -4,11 +4,11 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "core/system/portal_filter.h"
 #include "core/system/portal_folder_chooser.h"
 #include "l10n/messages.h"
+#include "ui/actions/share_picture.h"
 
 namespace pylo {
 
@@ -20,12 +20,6 @@ PortalFilter playlistFilter(const QString& label) {
   PortalFilter filter{label, {}};
   for (const QString& pattern : playlistFilePatterns()) filter.patterns.append({0u, pattern});
   return filter;
-}
-
-QString privateTempFolder() {
-  // Made 0700 by QTemporaryDir, removed at exit.
-  static QTemporaryDir folder;
-  return folder.isValid() ? folder.path() : QString();
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ ImportSeams defaultImportSeams() {
   seams.shareMissingList = [](ActionScope scope, ShareRequest request) {
     return shareOut(std::move(scope), std::move(request));
   };
-  seams.missingListDir = [] { return privateTempFolder(); };
+  seams.missingListDir = [] { return privateShareFolder(); };
   seams.newPreviewClip = [] { return newPreviewClip(); };
   return seams;
 }

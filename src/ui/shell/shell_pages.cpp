@@ -21,6 +21,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::smartPlaylist: return page("screens/playlists/SmartPlaylistScreen.qml");
     case AppScreen::playlist: return page("screens/playlists/PlaylistScreen.qml");
     case AppScreen::importReview: return page("screens/playlists/ImportReviewScreen.qml");
+    case AppScreen::recap: return page("screens/recap/RecapPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }
