@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
@@ -38,6 +39,8 @@ struct RecapInputs {
 // their texts are made once; only a change of language words them again.
 class RecapScreenState : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the recap page's view")
   Q_PROPERTY(int slide READ slide NOTIFY slideChanged)
   Q_PROPERTY(int slideCount READ slideCount CONSTANT)
   Q_PROPERTY(bool onSummary READ onSummary NOTIFY slideChanged)

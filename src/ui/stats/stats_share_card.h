@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
@@ -54,6 +55,8 @@ struct StatsCardInputs {
 // everyone: its colours are fixed (ShareCardPaint).
 class StatsShareCardState : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the statistics card's sheet")
   Q_PROPERTY(QString titleLine READ titleLine NOTIFY textsChanged)
   Q_PROPERTY(QString time READ time NOTIFY textsChanged)
   Q_PROPERTY(QString timeSub READ timeSub NOTIFY textsChanged)
