@@ -88,6 +88,11 @@ void NavController::openQueue() { append(AppScreen::queue); }
 void NavController::openTags() { append(AppScreen::tags); }
 void NavController::openDetails(const QString& trackId) { append(AppScreen::details, {.trackId = trackId}); }
 
+void NavController::openRecap(const QString& month) {
+  const QDate day = QDate::fromString(month, Qt::ISODate);
+  append(AppScreen::recap, {.month = day.isValid() ? std::optional<QDate>(day) : std::nullopt});
+}
+
 void NavController::openUtil(AppScreen screen, bool fromRail) {
   if (this->screen() == screen) return;
   append(screen, {.fromRail = fromRail});

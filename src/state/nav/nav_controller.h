@@ -69,6 +69,8 @@ class NavController : public QObject {
   Q_INVOKABLE void openTags();
   // The song details page of one song.
   Q_INVOKABLE void openDetails(const QString& trackId);
+  // The recap of the month of an ISO date ("2025-03-01"); of the current year without one.
+  Q_INVOKABLE void openRecap(const QString& month = {});
   // Nothing when the top page is already that screen.
   void openUtil(AppScreen screen, bool fromRail = false);
   Q_INVOKABLE void openUtil(const QString& screen, bool fromRail = false);

@@ -9,7 +9,7 @@ constexpr std::array<const char*, appScreenCount> screenNames = {
     "home",    "homeList", "library", "search",  "album",        "artist",  "playlist", "smartPlaylist", "picker",
     "now",     "queue",    "settings", "folders", "sleep",       "eq",      "stats",    "tags",          "libraryTools",
     "dj",      "beats",    "games",   "history", "radio",        "podcasts", "podcastShow", "about",       "legal",
-    "social",  "profile",  "session", "spotify", "inbox",        "more",     "details", "importReview",
+    "social",  "profile",  "session", "spotify", "inbox",        "more",     "details", "importReview", "recap",
 };
 constexpr std::array<const char*, navTabCount> tabNames = {"home", "library", "search", "social", "more"};
 constexpr std::array<const char*, 4> libraryTabNames = {"songs", "albums", "artists", "playlists"};
@@ -87,5 +87,8 @@ QVariant NavEntry::pickerPlaylistIdValue() const { return valueOf(args_.pickerPl
 QVariant NavEntry::feedValue() const { return valueOf(args_.feed); }
 QVariant NavEntry::dayValue() const { return valueOf(args_.day); }
 QVariant NavEntry::trackIdValue() const { return valueOf(args_.trackId); }
+QVariant NavEntry::monthValue() const {
+  return args_.month ? QVariant(args_.month->toString(Qt::ISODate)) : QVariant();
+}
 
 }  // namespace pylo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -12,9 +13,9 @@ namespace pylo {
 enum class AppScreen {
   home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
   sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
-  social, profile, session, spotify, inbox, more, details, importReview,
+  social, profile, session, spotify, inbox, more, details, importReview, recap,
 };
-inline constexpr int appScreenCount = int(AppScreen::importReview) + 1;
+inline constexpr int appScreenCount = int(AppScreen::recap) + 1;
 
 // The five tabs of the bottom bar, in the bar's order.
 enum class NavTab { home, library, search, social, more };
@@ -52,6 +53,8 @@ struct NavEntryArgs {
   std::optional<QString> day;
   // The song a details page shows.
   std::optional<QString> trackId;
+  // The month of a recap (its first day); none for the year's.
+  std::optional<QDate> month;
   bool fromRail = false;
 };
 
@@ -72,6 +75,8 @@ class NavEntry : public QObject {
   Q_PROPERTY(QVariant feed READ feedValue CONSTANT)
   Q_PROPERTY(QVariant day READ dayValue CONSTANT)
   Q_PROPERTY(QVariant trackId READ trackIdValue CONSTANT)
+  // "2025-03-01", or undefined.
+  Q_PROPERTY(QVariant month READ monthValue CONSTANT)
   Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
 
  public:
@@ -98,6 +103,7 @@ class NavEntry : public QObject {
   QVariant feedValue() const;
   QVariant dayValue() const;
   QVariant trackIdValue() const;
+  QVariant monthValue() const;
 
   int id_;
   AppScreen screen_;

@@ -9,6 +9,7 @@
 #include "core/system/portal_filter.h"
 #include "core/system/portal_folder_chooser.h"
 #include "l10n/messages.h"
+#include "ui/actions/share_picture.h"
 
 namespace pylo {
 
@@ -56,7 +57,7 @@ ImportSeams defaultImportSeams() {
   seams.shareMissingList = [](ActionScope scope, ShareRequest request) {
     return shareOut(std::move(scope), std::move(request));
   };
-  seams.missingListDir = [] { return privateTempFolder(); };
+  seams.missingListDir = [] { return privateShareFolder(); };
   seams.newPreviewClip = [] { return newPreviewClip(); };
   return seams;
 }

@@ -12,7 +12,7 @@ ShellLayout ShellLayout::of(double windowWidth, AppScreen top) {
   layout.desktop = layout.widthClass != WidthClass::compact;
   layout.wide = layout.widthClass == WidthClass::expanded && top != AppScreen::now;
   layout.railWidth = !layout.desktop ? 0 : layout.wide ? railWideWidth : railNarrowWidth;
-  layout.desktopBars = layout.desktop && top != AppScreen::now && top != AppScreen::dj;
+  layout.desktopBars = layout.desktop && top != AppScreen::now && top != AppScreen::dj && top != AppScreen::recap;
   return layout;
 }
 

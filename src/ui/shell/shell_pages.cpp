@@ -23,6 +23,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::importReview: return page("screens/playlists/ImportReviewScreen.qml");
     case AppScreen::stats: return page("screens/stats/StatsPage.qml");
     case AppScreen::history: return page("screens/history/HistoryPage.qml");
+    case AppScreen::recap: return page("screens/recap/RecapPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

@@ -30,6 +30,8 @@ class PyloPaintOps : public QObject {
   Q_INVOKABLE QColor readableOn(const QColor& ground, const QColor& c, double min = 4.5) const {
     return qcolour(PyloPaint::readableOn(argbOf(ground), argbOf(c), min));
   }
+  // The colour taken a share `t` of the way to black.
+  Q_INVOKABLE QColor accentDeep(const QColor& c, double t) const { return qcolour(PyloPaint::accentDeep(argbOf(c), t)); }
 
  private:
   std::shared_ptr<const PyloPaint> paint_;

@@ -66,6 +66,20 @@ TEST(NavController, PagesReadTheirArgumentsFromTheirEntry) {
   EXPECT_EQ(nav.currentEntry()->property("screen").toString(), QStringLiteral("picker"));
 }
 
+TEST(NavController, ARecapNamesItsMonthOrNone) {
+  NavController nav;
+  nav.openRecap(QStringLiteral("2025-12-01"));
+  EXPECT_EQ(nav.screen(), S::recap);
+  EXPECT_EQ(nav.current()->args().month, QDate(2025, 12, 1));
+  EXPECT_EQ(nav.currentEntry()->property("month").toString(), QStringLiteral("2025-12-01"));
+  nav.openRecap();
+  EXPECT_FALSE(nav.current()->args().month);
+  EXPECT_FALSE(nav.currentEntry()->property("month").isValid());
+  nav.pop();
+  nav.pop();
+  EXPECT_EQ(screensOf(nav), (std::vector{S::home})) << "closing a recap returns where it was opened";
+}
+
 TEST(NavController, EntriesTakeIncreasingIdsAndNameThemselves) {
   NavController nav;
   nav.openArtist(QStringLiteral("Nina"));

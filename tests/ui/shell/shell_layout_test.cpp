@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FrameCase{839, AppScreen::home, false, 0, false}, FrameCase{840, AppScreen::home, true, 72, true},
                     FrameCase{1099, AppScreen::album, true, 72, true}, FrameCase{1100, AppScreen::home, true, 220, true},
                     FrameCase{1280, AppScreen::now, true, 72, false}, FrameCase{1280, AppScreen::dj, true, 220, false},
+                    FrameCase{1280, AppScreen::recap, true, 220, false},
                     FrameCase{0, AppScreen::home, false, 0, false},
                     FrameCase{std::numeric_limits<double>::quiet_NaN(), AppScreen::home, false, 0, false}));
 
