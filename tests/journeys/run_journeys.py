@@ -9,6 +9,7 @@ import json
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -331,6 +332,66 @@ def song_buttons(app, titles):
     return found
 
 
+class Statistics(unittest.TestCase):
+    """A fresh home with three library songs queued: they play to their ends, and the statistics
+    page counts three finished songs with the longest on top; the month's file of the listening
+    log holds them after the quit."""
+
+    SONGS = (("Short Light", 4), ("Middle Hour", 5), ("Long Evening", 9))
+    ARTIST = "The Counts"
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.songs = [journey.make_song(os.path.join(self.pylo.music, "%d %s.mp3" % (n + 1, title)), title,
+                                        self.ARTIST, "Three Plays", n + 1, seconds=seconds, frequency=330 + 110 * n)
+                      for n, (title, seconds) in enumerate(self.SONGS)]
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.pylo.scan_library()
+        self.pylo.queue_songs(self.songs)
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+        journey.wait_status("Paused", journey.START_LIMIT)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def named(self, check, what, on_screen=True):
+        """The nearest node (on screen, unless the page holds it further down) whose name passes
+        `check`."""
+        def look():
+            for node in journey.walk(self.app):
+                try:
+                    if check(node.name or "") and (not on_screen or journey.showing(node)):
+                        return node
+                except Exception:
+                    continue
+            return None
+        return journey.wait_until(what, look, journey.START_LIMIT)
+
+    def test_three_songs_played_through_are_counted(self):
+        journey.run(["playerctl", "-p", "pylo", "play"])
+        journey.wait_status("Playing")
+        journey.press(journey.wait_until("the Stats tab", lambda: journey.find_showing(self.app, "Stats", TAB),
+                                         journey.START_LIMIT))
+        longest = self.SONGS[-1][0]
+        journey.wait_title(longest, 30)
+        # The page counts again shortly after the log moves, while it is shown.
+        self.named(lambda name: "3 finished" in name, "three finished songs on the statistics page")
+        # The ranked songs stand further down the page, the most listened first.
+        ranked = tuple(title + ", " + self.ARTIST + ", " for title, _ in self.SONGS)
+        first = self.named(lambda name: name.startswith(ranked), "the ranked songs", on_screen=False)
+        self.assertTrue(first.name.startswith(longest + ", "), first.name)
+
+        self.pylo.quit()
+        month = os.path.join(self.pylo.support, "listen_log", time.strftime("%Y-%m") + ".json")
+        with open(month, encoding="utf-8") as stored:
+            log = json.load(stored)
+        self.assertEqual(sum(day.get("c", 0) for day in log["days"].values()), 3)
+        self.assertEqual(sorted(play["t"] for play in log["plays"]), sorted("local|" + song for song in self.songs))
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -366,7 +427,8 @@ def main():
         print("journeys skipped: %s" % why)
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
-                               for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport))
+                               for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
+                                                                                Statistics))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 

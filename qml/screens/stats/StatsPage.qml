@@ -200,6 +200,12 @@ Rectangle {
             width: body.width
             spacing: 0
 
+            RecapBanner {
+                Layout.fillWidth: true
+                visible: root.shows("recapBanner")
+                nav: root.nav
+            }
+
             StatsTiles {
                 objectName: "statsTiles"
                 Layout.fillWidth: true
@@ -366,6 +372,13 @@ Rectangle {
                 }
             }
 
+            MonthRecapRow {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: root.shows("monthRecap")
+                nav: root.nav
+            }
+
             Heading { key: "stTheYear"; visible: root.shows("theYear") }
             YearStrip {
                 objectName: "statsYearStrip"
@@ -387,6 +400,12 @@ Rectangle {
                 visible: root.shows("history")
                 line: root.stats ? root.stats.historyLine : ""
                 onTapped: if (root.nav) root.nav.openHistory()
+            }
+
+            Heading { key: "secAchievements"; visible: root.shows("achievements") }
+            AchievementsGrid {
+                Layout.fillWidth: true
+                visible: root.shows("achievements")
             }
         }
     }

@@ -3,7 +3,10 @@
 #include "core/startup/host.h"
 #include "data/library/documents_folder_discovery.h"
 #include "data/library/local_media_source.h"
+#include "data/listening/listen_log.h"
+#include "domain/listening/listen_queries.h"
 #include "state/library/library_controller.h"
+#include "state/listening/stats_controller.h"
 #include "state/library/recent_search_store.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/wiring/listener_stores.h"
@@ -52,7 +55,33 @@ SmartIdMap<V> keyed(const QHash<QString, V>& map) {
 
 }  // namespace
 
+LibraryWiring::ListeningFacts listeningFactsOf(const StatsController& stats, const ListenLog& log) {
+  LibraryWiring::ListeningFacts facts;
+  facts.plays = [&stats] {
+    QHash<QString, int> plays;
+    const auto& counts = stats.playCounts();
+    plays.reserve(counts.size());
+    for (const QString& id : counts.keys()) plays.insert(id, int(counts.at(id)));
+    return plays;
+  };
+  facts.skips = [&log] {
+    QHash<QString, int> skips;
+    const QHash<QString, qint64> counts = listen_queries::skipCounts(log.data());
+    for (auto it = counts.begin(); it != counts.end(); ++it) skips.insert(it.key(), int(it.value()));
+    return skips;
+  };
+  facts.lastPlayed = [&log] {
+    QHash<QString, qint64> last;
+    const QHash<QString, QDate> days = listen_queries::lastPlayedByTrack(log.data());
+    for (auto it = days.begin(); it != days.end(); ++it)
+      last.insert(it.key(), it.value().startOfDay().toMSecsSinceEpoch());
+    return last;
+  };
+  return facts;
+}
+
 void wireSmartPlaylists(LibraryWiring& wiring, ListenerStores& stores, Preferences& preferences) {
+  if (stores.stats && stores.listenLog) wiring.listening = listeningFactsOf(*stores.stats, *stores.listenLog);
   LibraryController& library = *wiring.library;
   SongMarksController& marks = *stores.songMarks;
   TagsController& tags = *stores.tags;

@@ -7,6 +7,9 @@
 
 namespace pylo {
 
+class ListenLog;
+class StatsController;
+
 struct Host;
 class LibraryController;
 class Preferences;
@@ -46,6 +49,10 @@ struct LibraryWiring {
 // The library's answers from the listener's own marks: tags, stars, notes and never-play
 // songs; a tag change makes the library's views stale, a mark change its sorts and searches.
 void wireListenerAnswers(LibraryController& library, ListenerStores& stores);
+
+// The listening facts of the smart playlists: plays from the play counts, early skips and the
+// latest day with listening time from the listening log.
+LibraryWiring::ListeningFacts listeningFactsOf(const StatsController& stats, const ListenLog& log);
 
 // The smart playlists over their store, each evaluation given the facts of its moment: the
 // library's ratings, likes, never-play marks, tags and genre words, and the listening facts.

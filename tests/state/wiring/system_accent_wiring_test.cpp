@@ -71,8 +71,15 @@ TEST_F(SystemAccentOnBus, APortalAccentChangeReachesTheSettings) {
   ASSERT_EQ(host.systemAccent, SystemAccent::live);
   const std::unique_ptr<AppServices> services = bootstrap(host, 0xFF0078D4, &portal);
   ASSERT_TRUE(services);
+  // Other stores write their first values as the container settles; count the tellings that
+  // carry a new accent.
   int told = 0;
-  QObject::connect(&services->settings(), &SettingsController::changed, [&told] { ++told; });
+  std::optional<Argb> heard = services->settings().systemAccent();
+  QObject::connect(&services->settings(), &SettingsController::changed, [&] {
+    if (services->settings().systemAccent() == heard) return;
+    heard = services->settings().systemAccent();
+    ++told;
+  });
   changeAccent(portalRgb(1, 0, 0));
   ASSERT_TRUE(test::spinUntil([&] { return services->settings().systemAccent() == std::optional<Argb>(0xFFFF0000); }))
       << "the new accent did not arrive";
