@@ -4,6 +4,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "core/storage/private_folder.h"
+
 #include "core/stores/settings_store.h"
 #include "l10n/messages.h"
 #include "state/settings/settings_controller.h"
@@ -53,7 +55,7 @@ class RecapScreensTest : public test::ThreeSongsWindowTest {
   RecapScreenState* recap() { return item(u"page"_s)->property("recap").value<RecapScreenState*>(); }
   // The pictures of that stem handed to the share sheet so far, newest first.
   QStringList pictures(const QString& stem) {
-    return QDir(privateShareFolder()).entryList({stem + u"*.png"_s}, QDir::Files, QDir::Time);
+    return QDir(privateTempFolder()).entryList({stem + u"*.png"_s}, QDir::Files, QDir::Time);
   }
 };
 
@@ -81,7 +83,7 @@ TEST_F(RecapScreensTest, TheStoryMovesOnByTapsAndEndsOnTheCardThatIsShared) {
   ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.top() != 0; }, 10000)) << "no share sheet opened";
   const QStringList shared = pictures(u"pylo_recap_"_s);
   ASSERT_EQ(shared.size(), before + 1);
-  const QImage picture(QDir(privateShareFolder()).filePath(shared.first()));
+  const QImage picture(QDir(privateTempFolder()).filePath(shared.first()));
   EXPECT_EQ(picture.width(), 280 * 3);
   EXPECT_EQ(screens.sheets.propertiesOf(screens.sheets.top()).value(u"rows"_s).toList().size(), 3)
       << "save, open the folder, copy the text";

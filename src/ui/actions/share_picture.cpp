@@ -1,11 +1,12 @@
 #include "ui/actions/share_picture.h"
 
+#include "core/storage/private_folder.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
-#include <QTemporaryDir>
 #include <chrono>
 
 #include "core/async/completion.h"
@@ -25,11 +26,6 @@ constexpr std::chrono::milliseconds kGrabWait{5000};
 using Rendered = Expected<QImage, QString>;
 
 }  // namespace
-
-QString privateShareFolder() {
-  static QTemporaryDir folder;
-  return folder.isValid() ? folder.path() : QString();
-}
 
 QString pictureFileName(const QString& stem, qint64 nowMs) { return stem + QString::number(nowMs) + u".png"_s; }
 
@@ -71,7 +67,7 @@ QCoro::Task<Expected<void, Failure>> sharePicture(ActionScope scope, QPointer<QQ
   const Rendered image = co_await renderItem(card, picture.pixelRatio);
   if (!image) co_return failure(image.error());
   auto writing = [image = *image, name = pictureFileName(picture.stem, QDateTime::currentMSecsSinceEpoch())] {
-    return writePicture(image, privateShareFolder(), name);
+    return writePicture(image, privateTempFolder(), name);
   };
   const Expected<QString, QString> path = co_await inBackground(std::move(writing));
   if (!path) co_return failure(path.error());

@@ -14,10 +14,6 @@ class QQuickItem;
 
 namespace pylo {
 
-// A folder of our own for files handed to the share sheet: made once a run with mode 0700
-// under the system's temporary folder, removed at exit. Empty when it could not be made.
-QString privateShareFolder();
-
 // "pylo_recap_1712345678901.png": the stem, the moment in milliseconds, ".png".
 QString pictureFileName(const QString& stem, qint64 nowMs);
 

@@ -57,7 +57,7 @@ ImportSeams defaultImportSeams() {
   seams.shareMissingList = [](ActionScope scope, ShareRequest request) {
     return shareOut(std::move(scope), std::move(request));
   };
-  seams.missingListDir = [] { return privateShareFolder(); };
+  seams.missingListDir = [] { return privateTempFolder(); };
   seams.newPreviewClip = [] { return newPreviewClip(); };
   return seams;
 }

@@ -1,16 +1,16 @@
 #include "ui/stats/share_card.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickItemGrabResult>
 
-#include "core/storage/file_ops.h"
 #include "core/storage/private_folder.h"
 #include "l10n/messages.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/actions/share_out.h"
+#include "ui/actions/share_picture.h"
 #include "ui/actions/track_actions.h"
 #include "ui/kit/kit_dialogs.h"
 
@@ -24,16 +24,8 @@ QString sharePicturePath(const QString& folder, const QString& stem, qint64 nowM
 
 Expected<QString, QString> writeSharePicture(const QImage& picture, const QString& folder, const QString& stem,
                                              qint64 nowMs) {
-  if (folder.isEmpty()) return Unexpected(u"no private folder"_s);
   if (picture.isNull()) return Unexpected(u"empty picture"_s);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) return Unexpected(u"PNG encoding failed"_s);
-  const QString path = sharePicturePath(folder, stem, nowMs);
-  const StorageResult<> written = fileops::writeFileAtomically(path, bytes);
-  if (!written) return Unexpected(written.error().message);
-  return path;
+  return writePicture(picture, folder, QFileInfo(sharePicturePath(folder, stem, nowMs)).fileName());
 }
 
 namespace {

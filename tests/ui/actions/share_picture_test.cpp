@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/storage/private_folder.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -24,9 +26,9 @@ TEST(SharePicture, FileNamesAreTheStemTheMomentAndPng) {
 }
 
 TEST(SharePicture, TheFolderIsPrivateAndTheSameAllRun) {
-  const QString folder = privateShareFolder();
+  const QString folder = privateTempFolder();
   ASSERT_FALSE(folder.isEmpty());
-  EXPECT_EQ(privateShareFolder(), folder);
+  EXPECT_EQ(privateTempFolder(), folder);
   const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                     QFile::WriteOther | QFile::ExeOther;
   EXPECT_EQ(QFileInfo(folder).permissions() & others, QFile::Permissions());
