@@ -19,11 +19,15 @@ SheetShell {
         width: parent ? parent.width - 48 : 0
         spacing: 0
 
-        StatsShareCard {
-            id: picture
+        // The card's height follows its width, which a layout does not ask of its items.
+        Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: implicitHeight
-            card: root.card
+            Layout.preferredHeight: picture.height
+            StatsShareCard {
+                id: picture
+                width: parent.width
+                card: root.card
+            }
         }
         PyloSwitchRow {
             objectName: "statsCardIconsRow"

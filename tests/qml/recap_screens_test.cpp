@@ -15,6 +15,8 @@
 #include "ui/actions/share_picture.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/recap/recap_screen_state.h"
+#include "ui/actions/track_actions.h"
+#include "ui/stats/stats_share_sheet.h"
 #include "ui/shell/shell_pages.h"
 
 Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
@@ -110,6 +112,35 @@ TEST_F(RecapScreensTest, TheBannerAndTheRowOpenTheirRecaps) {
   press(u"row"_s);
   const QDate previous = QDate(today.year(), today.month(), 1).addMonths(-1);
   EXPECT_EQ(navCalls(), (QStringList{u"recap:"_s, u"recap:"_s + previous.toString(Qt::ISODate)}));
+}
+
+TEST_F(RecapScreensTest, TheStatisticsCardSheetSharesThePeriodsCard) {
+  show("    Item { objectName: 'page'; anchors.fill: parent }\n"
+       "    SheetHost { anchors.fill: parent }\n");
+  StatsCardFacts facts;
+  facts.listenedMs = 185 * 60000;
+  facts.topArtist = u"Artist"_s;
+  facts.topSong = u"Song"_s;
+  facts.sessions = 4;
+  facts.currentStreak = 2;
+  facts.bySource.set(u"pylo"_s, 185 * 60000);
+  showStatsShareCard(ActionScope{services.get(), &engine, item(u"page"_s)}, facts, u"Today"_s);
+  QQuickItem* card = waitFor(u"statsShareCard"_s);
+  ASSERT_NE(card, nullptr) << "no card sheet opened";
+  ASSERT_GT(card->width(), 0);
+  EXPECT_NEAR(card->height(), card->width() / 0.8, 1.0);
+  const int cardSheet = screens.sheets.top();
+  QQuickItem* badges = item(u"statsCardBadges"_s);
+  ASSERT_NE(badges, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return badges->width() > 0; })) << "the own source's badge is drawn";
+
+  const qsizetype before = pictures(u"pylo_stats_"_s).size();
+  press(u"statsCardShare"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.top() != cardSheet; }, 10000)) << "no share sheet opened";
+  const QStringList shared = pictures(u"pylo_stats_"_s);
+  ASSERT_EQ(shared.size(), before + 1);
+  const QImage picture(QDir(privateTempFolder()).filePath(shared.first()));
+  EXPECT_EQ(picture.width(), qRound(card->width() * 3.5));
 }
 
 }  // namespace

@@ -89,6 +89,18 @@ Rectangle {
                     color: PyloContext.accent
                 }
             }
+            CircleIconButton {
+                objectName: "statsShare"
+                visible: root.stats !== null && root.stats.hasListening
+                icon: "glyphs/share.svg"
+                label: (KitTexts.revision, KitTexts.text("commonShare"))
+                tooltip: label
+                size: 44
+                iconSize: 18
+                circleFill: "transparent"
+                ink: root.paint.ops.dim(0.7)
+                onTapped: view.share()
+            }
         }
     }
 

@@ -28,7 +28,8 @@ StatsCardInputs cardInputs(const ActionScope& scope, StatsCardFacts facts, QStri
   inputs.periodTitle = std::move(periodTitle);
   inputs.icons = [&store] { return store.statsCardIcons(); };
   inputs.setIcons = [&store](bool on) { store.setStatsCardIcons(on); };
-  inputs.chosenSources = [&store] { return store.statsSources(); };
+  // Nothing stored chooses every source, as on the statistics page.
+  inputs.chosenSources = [&store] { return stats_sources::choiceOf(store.statsSources()).chosen; };
   inputs.exportCard = [scope](QPointer<QQuickItem> card, QString text) {
     // The card is the caller: once its sheet is gone, nothing is handed on.
     const ActionScope own{scope.services, scope.engine, card.data()};

@@ -8,9 +8,11 @@
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/listening_stats_wiring.h"
+#include "ui/actions/track_actions.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/stats/stats_share_sheet.h"
 
 namespace pylo {
 
@@ -48,7 +50,14 @@ void StatsView::setShown(bool value) {
   if (state_) state_->setShown(value);
 }
 
+void StatsView::share() {
+  if (!state_ || !state_->hasListening()) return;
+  showStatsShareCard(ActionScope{services_, engine_, this}, statsCardFactsOf(state_->stats()), state_->periodTitle());
+}
+
 void StatsView::bind(AppServices& services, QQmlEngine& engine) {
+  services_ = &services;
+  engine_ = &engine;
   counter_ = std::make_unique<Counter>();
   const ListenLog& log = services.listenLog();
   counter_->controller = makeListeningStatsController(log, services.library(), *services.stores().tags);

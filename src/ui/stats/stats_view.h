@@ -23,6 +23,8 @@ class StatsView : public ServicesItem {
   StatsScreenState* stats() const { return state_.get(); }
   bool shown() const { return shown_; }
   void setShown(bool value);
+  // The header's share button: the card sheet of the period shown.
+  Q_INVOKABLE void share();
 
  signals:
   void statsChanged();
@@ -35,6 +37,8 @@ class StatsView : public ServicesItem {
   struct Counter;
   std::unique_ptr<Counter> counter_;
   std::unique_ptr<StatsScreenState> state_;
+  AppServices* services_ = nullptr;
+  QQmlEngine* engine_ = nullptr;
   bool shown_ = true;
 };
 
