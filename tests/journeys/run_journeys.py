@@ -7,6 +7,7 @@ Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is mi
 
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -422,15 +423,18 @@ class SettingsChoices(unittest.TestCase):
     def open_settings(self, language):
         self.pylo.start()
         self.app = journey.application()
-        journey.window(self.app)
+        self.window = journey.window(self.app)
         journey.press(self.shown(self.word(language, "screenSettings"), TAB))
 
     def page_is_light(self):
-        """The page's colour beside the settings' reading column is light."""
-        pixel = subprocess.run(["import", "-window", "root", "-crop", "1x1+1272+420", "-depth", "8", "txt:-"],
+        """The page's colour below the settings' rows, near the window's right edge, is light."""
+        import pyatspi
+        frame = self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        spot = "1x1+%d+%d" % (frame.x + frame.width - 40, frame.y + frame.height * 3 // 4)
+        pixel = subprocess.run(["import", "-window", "root", "-crop", spot, "-depth", "8", "txt:-"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=journey.STEP_LIMIT,
                                check=True).stdout.decode()
-        hex_colour = pixel.split("#")[1][:6]
+        hex_colour = re.search(r"\s#([0-9A-Fa-f]{6})", pixel).group(1)
         red, green, blue = (int(hex_colour[i:i + 2], 16) for i in (0, 2, 4))
         return (red + green + blue) / 3 > 180
 

@@ -99,6 +99,7 @@ Rectangle {
 
         ColumnLayout {
             Layout.preferredWidth: 220
+            Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: 4
 
