@@ -104,5 +104,15 @@ TEST_F(SettingsScreenPage, ALightSwatchTurnsTheColoursLight) {
   EXPECT_EQ(preferences.getString(u"appearance"_s), u"light"_s);
 }
 
+TEST_F(SettingsScreenPage, AnEmptyLogIsNotExported) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.exportListening"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"settingsRow.exportListening"_s), "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return screens.toasts.shown(); }, 5000));
+  EXPECT_EQ(screens.toasts.message(), u"Nothing logged yet"_s);
+}
+
 }  // namespace
 }  // namespace pylo

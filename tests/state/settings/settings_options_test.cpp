@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "core/storage/preferences.h"
@@ -199,6 +200,30 @@ TEST_F(SettingsOptionsTest, TheLaunchPageFollowsTheStoredLook) {
   const SettingsController::LaunchPage page = SettingsController::launchPage(store, Brightness::dark);
   EXPECT_EQ(page.brightness, Brightness::light);
   EXPECT_EQ(page.page, PyloThemes::ember().light.page);
+}
+
+TEST(SettingsRestartTest, ChoicesSurviveARestart) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"preferences.json"_s);
+  {
+    Preferences saved(path);
+    ASSERT_TRUE(test::await(saved.load()));
+    SettingsStore store(saved);
+    SettingsController settings(store);
+    settings.setCrossfade(7);
+    settings.setLanguage(u"de"_s);
+    settings.setAppearance(PyloAppearance::light);
+    test::await(saved.setBool(u"flushed"_s, true));
+  }
+  Preferences again(path);
+  ASSERT_TRUE(test::await(again.load()));
+  SettingsStore store(again);
+  SettingsController settings(store);
+  EXPECT_EQ(settings.crossfadeSec(), 7);
+  EXPECT_EQ(settings.languageCode(), u"de"_s);
+  EXPECT_EQ(settings.appearance(), PyloAppearance::light);
+  EXPECT_EQ(PyloColors::brightness(), Brightness::light);
+  PyloColors::reset();
 }
 
 }  // namespace
