@@ -22,6 +22,7 @@
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/settings/settings_controller.h"
 #include "ui/folders/non_music_dialog.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
@@ -117,6 +118,16 @@ QCoro::Task<StepOutcome<std::optional<Argb>>> AppStart::readAccent() {
   portal_ = std::make_unique<SettingsPortal>();
   const std::optional<Argb> accent = co_await readSystemAccent(portal_.get());
   co_return accent;
+}
+
+void AppStart::followPlatformBrightness() {
+  if (!portal_) return;
+  SettingsController* settings = &services_->settings();
+  const auto note = [settings](std::optional<PortalColorScheme> scheme) {
+    settings->notePlatformBrightness(scheme == PortalColorScheme::light ? Brightness::light : Brightness::dark);
+  };
+  portal_->listenColorScheme(note);
+  QCoro::connect(portal_->colorScheme(), settings, note);
 }
 
 QCoro::Task<StepOutcome<Nothing>> AppStart::restoreFolderAccess() {
@@ -216,6 +227,8 @@ void AppStart::fillWindow(QQuickItem* item) {
 void AppStart::showRoot() {
   services_->selection().entered = [haptics = &screens_->haptics] { haptics->select(); };
   screens_->followLanguage(services_->language());
+  screens_->followSettings(services_->settings());
+  followPlatformBrightness();
   if (window_) {
     LibraryController& library = services_->library();
     resumeWatch_ = std::make_unique<ResumeWatch>(
@@ -261,7 +274,11 @@ void AppStart::startDesktopShell() {
   DesktopShell* shell = desktop_->startShell(*services_, [this] { chrome_.requestSettings(); });
   if (!shell) return;
   chrome_.setShell(shell);
-  const auto words = [shell] { shell->setWords(trayWordsOf(L::of(), defaultKeyLabel)); };
+  chrome_.setClosedTo(closedTo(host_, shell->trayUp()));
+  const auto words = [this, shell] {
+    shell->setWords(trayWordsOf(L::of(), defaultKeyLabel));
+    chrome_.languageChanged();
+  };
   words();
   connect(&services_->language(), &AppLanguage::changed, shell, words);
   // The prompts own the first-close question while the shell is on screen; a definite answer

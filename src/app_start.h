@@ -67,6 +67,8 @@ class AppStart : public QObject, public StartupPlan {
   QCoro::Task<Expected<QQmlComponent*, QString>> loadComponent(QUrl url);
   void fillWindow(QQuickItem* item);
   void raiseWindow();
+  // The desktop's light or dark scheme, told to the settings at once and on every change.
+  void followPlatformBrightness();
   // The start-up notices, the player's messages and the first-close question, over `root`.
   void startPrompts(QObject* root);
   void startDesktopShell();

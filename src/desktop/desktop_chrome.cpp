@@ -4,6 +4,7 @@
 
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
+#include "l10n/lookup.h"
 
 namespace pylo {
 namespace {
@@ -30,6 +31,18 @@ void DesktopChrome::setShell(DesktopShell* shell) {
   if (shell) follow_ = connect(shell, &DesktopShell::fullScreenChanged, this, &DesktopChrome::fullScreenChanged);
   emit fullScreenChanged();
 }
+
+void DesktopChrome::setClosedTo(ClosedTo to) {
+  if (to == closedTo_) return;
+  closedTo_ = to;
+  emit wordsChanged();
+}
+
+QString DesktopChrome::keepPlayingSub() const {
+  return pylo::keepPlayingSub(L::of(), closedTo_, quitKeyLabel(defaultKeyLabel));
+}
+
+bool DesktopChrome::hasShell() const { return !shell_.isNull(); }
 
 bool DesktopChrome::fullScreen() const { return shell_ && shell_->fullScreen(); }
 

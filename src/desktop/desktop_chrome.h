@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
+#include "desktop/close_notice.h"
 #include "state/nav/frame_measures.h"
 
 namespace pylo {
@@ -21,6 +22,9 @@ class DesktopChrome : public QObject {
   Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY fullScreenChanged)
   Q_PROPERTY(QString fullScreenKey READ fullScreenKey CONSTANT)
   Q_PROPERTY(QString searchKey READ searchKey CONSTANT)
+  Q_PROPERTY(bool hasShell READ hasShell NOTIFY fullScreenChanged)
+  // Where a closed window goes while playing continues, and the key that quits.
+  Q_PROPERTY(QString keepPlayingSub READ keepPlayingSub NOTIFY wordsChanged)
  public:
   // No default constructor, so that QML takes the engine's chrome from `create`.
   explicit DesktopChrome(QObject* parent);
@@ -29,6 +33,11 @@ class DesktopChrome : public QObject {
   static void provide(QQmlEngine& engine, DesktopChrome& chrome);
 
   void setShell(DesktopShell* shell);
+  bool hasShell() const;
+  void setClosedTo(ClosedTo to);
+  QString keepPlayingSub() const;
+  // The language changed: the words are read again.
+  void languageChanged() { emit wordsChanged(); }
 
   bool fullScreen() const;
   QString fullScreenKey() const;
@@ -48,10 +57,12 @@ class DesktopChrome : public QObject {
  signals:
   void fullScreenChanged();
   void settingsRequested();
+  void wordsChanged();
 
  private:
   QPointer<DesktopShell> shell_;
   QMetaObject::Connection follow_;
+  ClosedTo closedTo_ = ClosedTo::noTray;
 };
 
 }  // namespace pylo

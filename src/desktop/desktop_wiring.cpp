@@ -10,6 +10,7 @@
 #include "desktop/quick_window_control.h"
 #include "desktop/system_tray.h"
 #include "desktop/window_place.h"
+#include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 
 namespace pylo {
@@ -78,7 +79,9 @@ QCoro::Task<> DesktopWiring::prepareWindow(QQuickWindow* window, Preferences& pr
                                            ChannelEnd* channels) {
   places_ = std::make_unique<WindowPlaceStore>(preferences);
   window_ = std::make_unique<QuickWindowControl>(window);
-  wayland_ = co_await prepareDesktopWindow({*window_, *places_, host, channels, environmentMap(), QColor()});
+  // The first frame has the page colour of the stored look.
+  const QColor page = QColor::fromRgba(SettingsController::launchPage(SettingsStore(preferences), Brightness::dark).page);
+  wayland_ = co_await prepareDesktopWindow({*window_, *places_, host, channels, environmentMap(), page});
 }
 
 AudioServiceStart DesktopWiring::audioServiceStart() {

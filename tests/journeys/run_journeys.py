@@ -7,6 +7,7 @@ Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is mi
 
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -392,6 +393,74 @@ class Statistics(unittest.TestCase):
         self.assertEqual(sorted(play["t"] for play in log["plays"]), sorted("local|" + song for song in self.songs))
 
 
+class SettingsChoices(unittest.TestCase):
+    """A fresh home: Settings opens from the side rail, the language sheet switches every text to
+    German at once, the light swatch turns the window light; after a restart both are kept."""
+
+    RADIO = "radio button"
+    KEY_ESCAPE = 0xFF1B
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.texts = {}
+        for language in ("en", "de"):
+            with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "l10n",
+                                   language + ".json"), encoding="utf-8") as catalogue:
+                self.texts[language] = json.load(catalogue)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def word(self, language, key):
+        return self.texts[language][key]
+
+    def shown(self, name, role):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT)
+
+    def open_settings(self, language):
+        self.pylo.start()
+        self.app = journey.application()
+        self.window = journey.window(self.app)
+        journey.press(self.shown(self.word(language, "screenSettings"), TAB))
+
+    def page_is_light(self):
+        """The page's colour below the settings' rows, near the window's right edge, is light."""
+        import pyatspi
+        frame = self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        spot = "1x1+%d+%d" % (frame.x + frame.width - 40, frame.y + frame.height * 3 // 4)
+        pixel = subprocess.run(["import", "-window", "root", "-crop", spot, "-depth", "8", "txt:-"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=journey.STEP_LIMIT,
+                               check=True).stdout.decode()
+        hex_colour = re.search(r"\s#([0-9A-Fa-f]{6})", pixel).group(1)
+        red, green, blue = (int(hex_colour[i:i + 2], 16) for i in (0, 2, 4))
+        return (red + green + blue) / 3 > 180
+
+    def test_language_and_light_appearance_are_kept(self):
+        self.open_settings("en")
+        journey.press(self.shown(self.word("en", "settingsLanguage"), BUTTON))
+        journey.press(self.shown("Deutsch", self.RADIO))
+        # The tabs of the sections change at once, behind the sheet that stays open.
+        self.shown(self.word("de", "sectionPlayback"), TAB)
+        journey.press_key(self.shown("Deutsch", self.RADIO), self.KEY_ESCAPE)
+        journey.press(self.shown(self.word("de", "appearanceLight"), self.RADIO))
+        journey.wait_until("the window to turn light", self.page_is_light)
+
+        self.pylo.quit()
+        stored = journey.read_preferences(self.pylo)
+        self.assertEqual(stored.get("language"), "de")
+        self.assertEqual(stored.get("appearance"), "light")
+
+        self.open_settings("de")
+        self.shown(self.word("de", "sectionPlayback"), TAB)
+        light = self.shown(self.word("de", "appearanceLight"), self.RADIO)
+        import pyatspi
+        self.assertTrue(light.getState().contains(pyatspi.STATE_CHECKED))
+        journey.wait_until("the window to be light", self.page_is_light)
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -410,7 +479,7 @@ def main():
         return 2
     BINARY = sys.argv[1]
     if "--inside" not in sys.argv:
-        missing = journey.missing_tools()
+        missing = journey.missing_tools(("import",))
         if missing:
             print("journeys skipped: this machine lacks " + ", ".join(missing))
             return SKIPPED
@@ -428,7 +497,7 @@ def main():
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
-                                                                                Statistics))
+                                                                                Statistics, SettingsChoices))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 

@@ -38,9 +38,12 @@ std::optional<QString> AppearanceSettings::bakedBackdropRaw() const { return tex
 bool AppearanceSettings::transparentWindow() const { return boolOr(*prefs_, u"transparentWindow"_s, false); }
 QCoro::Task<> AppearanceSettings::setTransparentWindow(bool v) { return prefs_->setBool(u"transparentWindow"_s, v); }
 std::optional<QString> AppearanceSettings::appearance() const { return text(*prefs_, u"appearance"_s); }
+QCoro::Task<> AppearanceSettings::setAppearance(const QString& v) { return prefs_->setString(u"appearance"_s, v); }
 bool AppearanceSettings::reduceEffects() const { return boolOr(*prefs_, u"reduceEffects"_s, false); }
 QCoro::Task<> AppearanceSettings::setReduceEffects(bool v) { return prefs_->setBool(u"reduceEffects"_s, v); }
+bool AppearanceSettings::reduceMotion() const { return boolOr(*prefs_, u"reduceMotion"_s, false); }
 QCoro::Task<> AppearanceSettings::setReduceMotion(bool v) { return prefs_->setBool(u"reduceMotion"_s, v); }
+bool AppearanceSettings::haptics() const { return boolOr(*prefs_, u"haptics"_s, true); }
 QCoro::Task<> AppearanceSettings::setHaptics(bool v) { return prefs_->setBool(u"haptics"_s, v); }
 bool AppearanceSettings::artTintOn() const { return boolOr(*prefs_, u"artTint"_s, true); }
 QCoro::Task<> AppearanceSettings::setArtTintOn(bool v) { return prefs_->setBool(u"artTint"_s, v); }

@@ -38,9 +38,12 @@ class AppearanceSettings {
   QCoro::Task<> setTransparentWindow(bool value);
   // "light", "dark", or anything else (none included) for following the system.
   std::optional<QString> appearance() const;
+  QCoro::Task<> setAppearance(const QString& value);
   bool reduceEffects() const;
   QCoro::Task<> setReduceEffects(bool value);
+  bool reduceMotion() const;
   QCoro::Task<> setReduceMotion(bool value);
+  bool haptics() const;
   QCoro::Task<> setHaptics(bool value);
   bool artTintOn() const;
   QCoro::Task<> setArtTintOn(bool value);

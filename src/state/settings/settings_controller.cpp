@@ -1,5 +1,7 @@
 #include "state/settings/settings_controller.h"
 
+#include <QSet>
+
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "domain/library/non_music_rules.h"
@@ -26,7 +28,11 @@ QStringList without(const QStringList& list, const std::function<bool(const QStr
 }  // namespace
 
 SettingsController::SettingsController(SettingsStore& store, QObject* parent) : QObject(parent), store_(store) {
-  connect(&store.preferences(), &Preferences::changed, this, &SettingsController::changed);
+  applyTheme();
+  if (!store_.appearance().has_value())
+    store_.setAppearance(store_.onboardingDone() ? QStringLiteral("dark") : QStringLiteral("system"));
+  syncPalette();
+  connect(&store.preferences(), &Preferences::changed, this, &SettingsController::preferenceChanged);
 }
 
 void SettingsController::settleNonMusicDefault() {
@@ -69,9 +75,19 @@ void SettingsController::settleSettingsSection() {
   if (id != stored) store_.setSettingsSection(id);
 }
 
-void SettingsController::noteSystemAccent(std::optional<Argb> colour) {
-  if (colour == systemAccent_) return;
-  systemAccent_ = colour;
+QString SettingsController::settingsSection() const { return store_.settingsSection(); }
+
+void SettingsController::setSettingsSection(const QString& id) {
+  if (id != store_.settingsSection()) store_.setSettingsSection(id);
+}
+
+void SettingsController::preferenceChanged(const QString& key) {
+  static const QSet<QString> themeKeys{QStringLiteral("themePreset"), QStringLiteral("customTheme"),
+                                       QStringLiteral("themeDoc")};
+  static const QSet<QString> paletteKeys{QStringLiteral("appearance"), QStringLiteral("accent"),
+                                         QStringLiteral("customAccent"), QStringLiteral("themeAccentOn")};
+  if (themeKeys.contains(key)) applyTheme();
+  if (themeKeys.contains(key) || paletteKeys.contains(key)) syncPalette();
   emit changed();
 }
 

@@ -37,6 +37,14 @@ constexpr std::array<const char*, 20> titleLanguages{"ar", "az", "de", "en", "es
 
 }  // namespace
 
+QString settingsSectionId(SettingsSection section) {
+  return QString::fromLatin1(sections[std::size_t(section)].id);
+}
+
+QString settingsSectionTitle(const L& words, SettingsSection section) {
+  return (words.*sections[std::size_t(section)].title)();
+}
+
 QString settingsSectionIdFor(const QString& text) {
   for (const SectionEntry& entry : sections) {
     if (text == QLatin1String(entry.id)) return text;

@@ -2,6 +2,7 @@
 
 #include "core/startup/app_locale.h"
 #include "l10n/lookup.h"
+#include "state/settings/settings_controller.h"
 #include "ui/kit/engine_objects.h"
 
 namespace pylo {
@@ -31,6 +32,17 @@ void ScreenObjects::followLanguage(AppLanguage& language) {
     words.install(language.words());
     texts.catalogueReplaced();
   });
+}
+
+void ScreenObjects::followSettings(SettingsController& settings) {
+  const auto sync = [this, &settings] {
+    accents.setValues({settings.accentColor(), settings.accentTextColor(), settings.pickedAccentColor(),
+                       settings.ownPickedAccentColor()});
+    motion.setPreferred(settings.reduceMotion());
+    haptics.setEnabled(settings.haptics());
+  };
+  sync();
+  QObject::connect(&settings, &SettingsController::changed, &accents, sync);
 }
 
 }  // namespace pylo

@@ -20,6 +20,7 @@ class QQmlEngine;
 namespace pylo {
 
 class AppLanguage;
+class SettingsController;
 
 // The objects with state that the screens bind to, one set per QML engine: the start-up makes
 // the program's set before the first screen loads, and each test makes its own.
@@ -32,6 +33,8 @@ struct ScreenObjects {
   void provideTo(QQmlEngine& engine);
   // Keeps the kit's words and texts in the active language: at once, and on every change.
   void followLanguage(AppLanguage& language);
+  // Keeps the app's accents, the reduced motion and the press feedback as the settings say.
+  void followSettings(SettingsController& settings);
 
   ToastQueue toasts;
   ToastChrome toastChrome{toasts};

@@ -24,6 +24,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::stats: return page("screens/stats/StatsPage.qml");
     case AppScreen::history: return page("screens/history/HistoryPage.qml");
     case AppScreen::recap: return page("screens/recap/RecapPage.qml");
+    case AppScreen::settings: return page("screens/settings/SettingsScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

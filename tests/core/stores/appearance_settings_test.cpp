@@ -28,10 +28,10 @@ const test::KeyCase kKeys[] = {
     BOTH("bgImage", backgroundImagePath, setBackgroundImagePath, kNone, kText),
     GET_ONLY("bgBaked", bakedBackdropRaw, kNone, kText),
     BOTH("transparentWindow", transparentWindow, setTransparentWindow, false, true),
-    GET_ONLY("appearance", appearance, kNone, kText),
+    BOTH("appearance", appearance, setAppearance, kNone, kText),
     BOTH("reduceEffects", reduceEffects, setReduceEffects, false, true),
-    SET_ONLY("reduceMotion", setReduceMotion, true),
-    SET_ONLY("haptics", setHaptics, false),
+    BOTH("reduceMotion", reduceMotion, setReduceMotion, false, true),
+    BOTH("haptics", haptics, setHaptics, true, false),
     BOTH("artTint", artTintOn, setArtTintOn, true, false),
     BOTH("fontShareConfirmed", fontShareConfirmed, setFontShareConfirmed, false, true),
 };

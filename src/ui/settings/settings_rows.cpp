@@ -1,0 +1,217 @@
+#include "ui/settings/settings_rows.h"
+
+#include <QColor>
+#include <QVariantMap>
+
+#include "core/theme/pylo_colors.h"
+#include "l10n/lookup.h"
+#include "state/settings/settings_controller.h"
+#include "state/settings/settings_sections.h"
+#include "ui/settings/language_choices.h"
+
+namespace pylo {
+namespace {
+
+using Kind = SettingsElement::Kind;
+
+SettingsElement label(const L& words, SettingsSection section) {
+  SettingsElement element;
+  element.kind = Kind::label;
+  element.key = settingsSectionId(section);
+  element.view = QStringLiteral("label");
+  element.title = settingsSectionTitle(words, section);
+  return element;
+}
+
+SettingsElement toggle(QString key, QString title, QString subtitle, bool value) {
+  SettingsElement element{Kind::toggle, std::move(key), QStringLiteral("toggle"), std::move(title), std::move(subtitle)};
+  element.value = value;
+  return element;
+}
+
+SettingsElement nav(QString key, QString title, QString subtitle, QString trailing) {
+  SettingsElement element{Kind::nav, std::move(key), QStringLiteral("nav"), std::move(title), std::move(subtitle)};
+  element.trailing = std::move(trailing);
+  return element;
+}
+
+// A searchable row around an element of its own; it keeps the element's words for drawing.
+SettingsElement searchableAround(SettingsElement inner, QString searchTitle, QString searchSub) {
+  inner.kind = Kind::searchable;
+  inner.searchTitle = std::move(searchTitle);
+  inner.searchSub = std::move(searchSub);
+  return inner;
+}
+
+QVariantMap swatch(const QString& key, const QString& text, Argb fill, std::optional<Argb> dot, bool selected) {
+  QVariantMap map{{QStringLiteral("key"), key},
+                  {QStringLiteral("label"), text},
+                  {QStringLiteral("fill"), QColor::fromRgba(fill)},
+                  {QStringLiteral("check"), QColor::fromRgba(PyloColors::inkOn(fill))},
+                  {QStringLiteral("selected"), selected}};
+  if (dot) map.insert(QStringLiteral("dot"), QColor::fromRgba(*dot));
+  return map;
+}
+
+QString accentLabel(const L& words, PyloAccent accent) {
+  switch (accent) {
+    case PyloAccent::mono: return words.thMono();
+    case PyloAccent::pylo: return QStringLiteral("Pylo");
+    case PyloAccent::amber: return words.thAmber();
+    case PyloAccent::teal: return words.thTeal();
+    case PyloAccent::rose: return words.thRose();
+    case PyloAccent::lime: return words.thLime();
+  }
+  return {};
+}
+
+QString presetLabel(const L& words, ThemePreset preset) {
+  switch (preset) {
+    case ThemePreset::slate: return words.thSlate();
+    case ThemePreset::black: return words.thBlack();
+    case ThemePreset::midnight: return words.thMidnight();
+    case ThemePreset::ember: return words.thEmber();
+  }
+  return {};
+}
+
+SettingsElement appearanceRow(const L& words, const SettingsController& settings) {
+  SettingsElement row{Kind::searchable, QStringLiteral("lightOrDark"), QStringLiteral("appearance"),
+                      words.setAppearanceMode(), words.setAppearanceModeSub()};
+  const std::pair<PyloAppearance, QString> choices[] = {{PyloAppearance::system, words.appearanceSystem()},
+                                                        {PyloAppearance::dark, words.appearanceDark()},
+                                                        {PyloAppearance::light, words.appearanceLight()}};
+  for (const auto& [appearance, text] : choices) {
+    const Argb fill = appearance == PyloAppearance::light ? 0xFFF6F2EA : 0xFF0B0A09;
+    const std::optional<Argb> dot =
+        appearance == PyloAppearance::system ? std::optional<Argb>(0xFFF6F2EA) : std::nullopt;
+    row.choices.append(swatch(appearanceName(appearance), text, fill, dot, settings.appearance() == appearance));
+  }
+  return searchableAround(row, words.setAppearanceMode(), words.setAppearanceModeSub());
+}
+
+SettingsElement accentRow(const L& words, const SettingsController& settings, const SettingsFacts& facts) {
+  SettingsElement row{Kind::searchable, QStringLiteral("accent"), QStringLiteral("swatches"),
+                      words.setAccentColor(), words.setAccentSub()};
+  const bool own = !settings.customAccentOn() && !settings.systemAccentOn();
+  for (PyloAccent accent : allAccents)
+    row.choices.append(swatch(accentName(accent), accentLabel(words, accent),
+                              PyloColors::accentFor(accentColour(accent)), std::nullopt,
+                              own && settings.accent() == accent));
+  if (const std::optional<Argb> system = settings.systemAccent())
+    row.choices.append(swatch(QStringLiteral("system"),
+                              facts.systemAccentLive ? words.setAccentSystem() : words.setAccentWallpaper(),
+                              PyloColors::accentFor(*system), std::nullopt, settings.systemAccentOn()));
+  return searchableAround(row, words.setAccentColor(), QString());
+}
+
+SettingsElement themeRow(const L& words) {
+  SettingsElement row{Kind::searchable, QStringLiteral("theme"), QStringLiteral("swatches"), words.secTheme(),
+                      words.cmnBaseColors()};
+  const bool light = PyloColors::isLight();
+  const bool plain = !PyloColors::customBg() && !PyloColors::document();
+  for (ThemePreset preset : {ThemePreset::slate, ThemePreset::black, ThemePreset::midnight, ThemePreset::ember}) {
+    const PyloTheme& theme = themePresetTheme(preset);
+    const Argb dot = light ? theme.light.page : theme.dark.surfaceHigh;
+    row.choices.append(swatch(themePresetName(preset), presetLabel(words, preset), theme.dark.page, dot,
+                              plain && PyloColors::preset() == preset));
+  }
+  return searchableAround(row, words.secTheme(), QString());
+}
+
+void appearanceSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
+                       const SettingsFacts& facts) {
+  const QString code = settings.languageCode();
+  SettingsElement language = nav(QStringLiteral("language"), words.settingsLanguage(),
+                                 code.isEmpty() ? words.settingsLanguageSystem() : languageNameOf(code),
+                                 QStringLiteral("chevron"));
+  rows << searchableAround(language, words.settingsLanguage(), QString());
+  rows << appearanceRow(words, settings) << accentRow(words, settings, facts) << themeRow(words);
+  if (facts.desktopShell) {
+    SettingsElement full = toggle(QStringLiteral("fullScreen"), words.kbFullScreen(),
+                                  facts.fullScreenKey.isEmpty() ? words.kbNotSet() : facts.fullScreenKey,
+                                  facts.fullScreen);
+    full.kind = Kind::plain;
+    rows << full;
+  }
+}
+
+void playbackSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
+                     const SettingsFacts& facts) {
+  rows << toggle(QStringLiteral("artTint"), words.setTintFromArt(),
+                 settings.artTintPaused() ? words.setTintFromArtPaused() : words.setTintFromArtSub(),
+                 settings.artTintOn());
+  rows << toggle(QStringLiteral("resume"), words.setResume(), words.setResumeSub(), settings.resumeOn());
+  rows << toggle(QStringLiteral("gapless"), words.setGapless(), words.setGaplessSub(), settings.gaplessOn());
+  rows << toggle(QStringLiteral("keepPlaying"), words.setKeepPlaying(), facts.keepPlayingSub,
+                 settings.keepPlayingOnClose());
+  const int seconds = settings.crossfadeSec();
+  const CrossfadeWords fade = crossfadeWords(words, seconds);
+  SettingsElement crossfade{Kind::searchable, QStringLiteral("crossfade"), QStringLiteral("crossfade"),
+                            words.setCrossfade(), fade.subtitle};
+  crossfade.choices.append(QVariantMap{{QStringLiteral("value"), fade.value},
+                                       {QStringLiteral("seconds"), seconds},
+                                       {QStringLiteral("shorterDim"), fade.shorterDim},
+                                       {QStringLiteral("longerDim"), fade.longerDim},
+                                       {QStringLiteral("widest"), words.fmtShortSeconds(12)},
+                                       {QStringLiteral("off"), words.pcOff()}});
+  rows << searchableAround(crossfade, words.setCrossfade(), QString());
+  SettingsElement overlap = toggle(QStringLiteral("trueCrossfade"), words.setTrueCrossfade(),
+                                   words.setTrueCrossfadeSub(), settings.trueCrossfade());
+  if (seconds == 0) overlap.view = QStringLiteral("empty");
+  rows << searchableAround(overlap, words.setTrueCrossfade(), words.setTrueCrossfadeSub());
+}
+
+void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  rows << nav(QStringLiteral("rescan"), words.setRescan(), facts.scanLabel, QStringLiteral("refresh"));
+  SettingsElement never = nav(QStringLiteral("neverPlay"), words.setNeverPlay(),
+                              facts.neverPlayCount == 0 ? words.setNoSkips()
+                                                        : words.stKeptOutOfShuffle(facts.neverPlayCount),
+                              QStringLiteral("chevron"));
+  rows << searchableAround(never, words.setNeverPlay(), QString());
+  rows << toggle(QStringLiteral("folderAsAlbum"), words.setFoldersAsAlbums(), words.setFoldersAsAlbumsSub(),
+                 facts.folderAsAlbum);
+}
+
+void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings) {
+  SettingsElement privately = toggle(QStringLiteral("privateListening"), words.setPrivateListening(),
+                                     words.setPrivateListeningSub(), settings.privateListening());
+  rows << searchableAround(privately, words.setPrivateListening(), words.setPrivateListeningSub());
+  rows << nav(QStringLiteral("exportListening"), words.setExportData(), words.setExportDataSub(),
+              QStringLiteral("share"));
+}
+
+}  // namespace
+
+CrossfadeWords crossfadeWords(const L& words, int seconds) {
+  CrossfadeWords fade;
+  fade.subtitle = seconds > 0 ? words.stFadeOverSeconds(seconds) : words.setCrossfadeOff();
+  fade.value = seconds > 0 ? words.fmtShortSeconds(seconds) : words.pcOff();
+  fade.shorterDim = seconds <= 0;
+  fade.longerDim = seconds >= 12;
+  return fade;
+}
+
+SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& settings, const SettingsFacts& facts) {
+  SettingsCatalogue rows;
+  rows << label(words, SettingsSection::appearance);
+  appearanceSection(rows, words, settings, facts);
+  rows << label(words, SettingsSection::playback);
+  playbackSection(rows, words, settings, facts);
+  rows << label(words, SettingsSection::library);
+  librarySection(rows, words, facts);
+  rows << label(words, SettingsSection::accessibility);
+  SettingsElement motion = toggle(QStringLiteral("reduceMotion"), words.setReduceMotion(),
+                                  facts.motionSystemHeard ? words.setReduceMotionSub() : words.setReduceMotionSubApp(),
+                                  settings.reduceMotion());
+  rows << searchableAround(motion, words.setReduceMotion(), motion.subtitle);
+  rows << label(words, SettingsSection::listening);
+  listeningSection(rows, words, settings);
+  rows << label(words, SettingsSection::about);
+  SettingsElement about{Kind::plain, QStringLiteral("about"), QStringLiteral("about"), QStringLiteral("Pylo"),
+                        words.setByVersion(facts.version)};
+  rows << about;
+  return rows;
+}
+
+}  // namespace pylo

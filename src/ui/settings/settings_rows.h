@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/settings/settings_catalogue.h"
+
+namespace pylo {
+
+class L;
+class SettingsController;
+
+// What the catalogue shows beyond the settings controller: the library, the window, the host.
+struct SettingsFacts {
+  bool systemAccentLive = false;   // the host follows the system's accent live
+  bool desktopShell = false;       // the window has the desktop shell (full screen)
+  bool fullScreen = false;
+  QString fullScreenKey;           // empty when the command has no key
+  QString keepPlayingSub;          // where a closed window goes, with the quit key
+  QString scanLabel;               // the library's scan line
+  int neverPlayCount = 0;
+  bool folderAsAlbum = false;
+  bool motionSystemHeard = false;  // the system reports its own reduce-motion setting
+  QString version;
+};
+
+// The settings catalogue of this build in the catalogue's language: the sections of the
+// features there are, each with the rows of its settings; a section without rows is left out.
+SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& settings, const SettingsFacts& facts);
+
+// The crossfade row's words and the stepper's state for a length in seconds.
+struct CrossfadeWords {
+  QString subtitle;
+  QString value;
+  bool shorterDim = false;
+  bool longerDim = false;
+};
+CrossfadeWords crossfadeWords(const L& words, int seconds);
+
+}  // namespace pylo

@@ -1,0 +1,190 @@
+#include "ui/settings/settings_screen_state.h"
+
+#include <QVariantMap>
+
+#include "core/theme/pylo_colors.h"
+#include "l10n/lookup.h"
+#include "state/library/library_controller.h"
+#include "state/library/song_marks_controller.h"
+#include "state/settings/settings_controller.h"
+#include "ui/settings/language_choices.h"
+
+namespace pylo {
+
+SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
+    : QObject(parent), ports_(std::move(ports)), rows_(this) {
+  facts_.systemAccentLive = ports_.systemAccentLive;
+  facts_.version = ports_.version;
+  connect(&ports_.settings, &SettingsController::changed, this, &SettingsScreenState::rebuild);
+  connect(&ports_.library, &LibraryController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.marks) connect(ports_.marks, &SongMarksController::changed, this, &SettingsScreenState::rebuild);
+  connect(PyloColors::notifier(), &PyloColorsSignals::changed, this, &SettingsScreenState::rebuild);
+  rebuild();
+}
+
+SettingsFacts SettingsScreenState::facts() const {
+  SettingsFacts facts = facts_;
+  facts.scanLabel = ports_.library.scanStatusLabel();
+  facts.folderAsAlbum = ports_.library.folderAsAlbum();
+  facts.neverPlayCount = ports_.marks ? int(ports_.marks->neverPlayIds().size()) : 0;
+  return facts;
+}
+
+void SettingsScreenState::rebuild() {
+  catalogue_ = settingsCatalogue(L::of(), ports_.settings, facts());
+  QVariantList sections;
+  const QString selected = selectedSection();
+  for (const SettingsElement& label : settingsSections(catalogue_))
+    sections.append(QVariantMap{{QStringLiteral("id"), label.key},
+                                {QStringLiteral("title"), label.title},
+                                {QStringLiteral("selected"), !searching() && label.key == selected}});
+  if (sections != sections_) {
+    sections_ = std::move(sections);
+    emit sectionsChanged();
+  }
+  emit languagesChanged();
+  showLines();
+}
+
+void SettingsScreenState::showLines() {
+  if (!twoPane_) {
+    rows_.setLines(groupSettings(catalogue_, [this](const QString& id) { return open_.contains(id); }, query_));
+    return;
+  }
+  if (searching()) {
+    rows_.setLines(searchSettings(catalogue_, query_));
+    return;
+  }
+  QList<SettingsLine> lines;
+  for (const SettingsElement& element : settingsSectionRows(catalogue_, selectedSection()))
+    lines.append({SettingsLine::Kind::element, element, false});
+  rows_.setLines(std::move(lines));
+}
+
+void SettingsScreenState::setQuery(const QString& query) {
+  if (query == query_) return;
+  const bool wasSearching = searching();
+  query_ = query;
+  emit queryChanged();
+  if (wasSearching != searching()) rebuild();
+  else showLines();
+}
+
+void SettingsScreenState::setTwoPane(bool on) {
+  if (on == twoPane_) return;
+  twoPane_ = on;
+  emit twoPaneChanged();
+  showLines();
+}
+
+QVariantList SettingsScreenState::sections() const { return sections_; }
+
+QString SettingsScreenState::selectedSection() const {
+  return selectedSettingsSection(catalogue_, ports_.settings.settingsSection());
+}
+
+QString SettingsScreenState::selectedTitle() const {
+  const QString id = selectedSection();
+  for (const SettingsElement& label : settingsSections(catalogue_))
+    if (label.key == id) return label.title;
+  return {};
+}
+
+QVariantList SettingsScreenState::languages() const {
+  const QString code = ports_.settings.languageCode();
+  QVariantList list{QVariantMap{{QStringLiteral("code"), QString()},
+                                {QStringLiteral("name"), L::of().settingsLanguageSystem()},
+                                {QStringLiteral("selected"), code.isEmpty()}}};
+  for (const LanguageChoice& choice : languageChoices())
+    list.append(QVariantMap{{QStringLiteral("code"), choice.code},
+                            {QStringLiteral("name"), choice.name},
+                            {QStringLiteral("selected"), choice.code == code}});
+  return list;
+}
+
+void SettingsScreenState::setDesktopShell(bool on) {
+  if (on == facts_.desktopShell) return;
+  facts_.desktopShell = on;
+  emit windowFactsChanged();
+  rebuild();
+}
+
+void SettingsScreenState::setFullScreen(bool on) {
+  if (on == facts_.fullScreen) return;
+  facts_.fullScreen = on;
+  emit windowFactsChanged();
+  rebuild();
+}
+
+void SettingsScreenState::setFullScreenKey(const QString& key) {
+  if (key == facts_.fullScreenKey) return;
+  facts_.fullScreenKey = key;
+  emit windowFactsChanged();
+  rebuild();
+}
+
+void SettingsScreenState::setKeepPlayingSub(const QString& text) {
+  if (text == facts_.keepPlayingSub) return;
+  facts_.keepPlayingSub = text;
+  emit windowFactsChanged();
+  rebuild();
+}
+
+void SettingsScreenState::setMotionSystemHeard(bool heard) {
+  if (heard == facts_.motionSystemHeard) return;
+  facts_.motionSystemHeard = heard;
+  emit windowFactsChanged();
+  rebuild();
+}
+
+void SettingsScreenState::toggleSection(const QString& id) {
+  if (!open_.remove(id)) open_.insert(id);
+  showLines();
+}
+
+void SettingsScreenState::chooseSection(const QString& id) {
+  const bool wasSearching = searching();
+  if (wasSearching) {
+    query_.clear();
+    emit queryChanged();
+  }
+  ports_.settings.setSettingsSection(id);
+  if (wasSearching) rebuild();
+}
+
+void SettingsScreenState::activate(const QString& key) {
+  SettingsController& settings = ports_.settings;
+  if (key == QLatin1String("artTint")) settings.toggleArtTint();
+  else if (key == QLatin1String("resume")) settings.toggleResume();
+  else if (key == QLatin1String("gapless")) settings.toggleGapless();
+  else if (key == QLatin1String("keepPlaying")) settings.setKeepPlayingOnClose(!settings.keepPlayingOnClose());
+  else if (key == QLatin1String("trueCrossfade")) settings.setTrueCrossfade(!settings.trueCrossfade());
+  else if (key == QLatin1String("reduceMotion")) settings.setReduceMotion(!settings.reduceMotion());
+  else if (key == QLatin1String("privateListening")) settings.setPrivateListening(!settings.privateListening());
+  else if (key == QLatin1String("folderAsAlbum")) ports_.library.setFolderAsAlbum(!ports_.library.folderAsAlbum());
+  else if (key == QLatin1String("rescan")) {
+    QCoro::Task<> scanning = ports_.library.rescan();
+  }
+  else if (key == QLatin1String("fullScreen")) emit fullScreenAsked();
+  else if (key == QLatin1String("language")) emit languageSheetAsked();
+  else if (key == QLatin1String("neverPlay")) emit neverPlaySheetAsked();
+  else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
+}
+
+void SettingsScreenState::choose(const QString& key, const QString& choice) {
+  SettingsController& settings = ports_.settings;
+  if (key == QLatin1String("lightOrDark")) settings.setAppearance(appearanceFromName(choice));
+  else if (key == QLatin1String("accent") && choice == QLatin1String("system")) settings.setSystemAccent();
+  else if (key == QLatin1String("accent")) settings.setAccent(accentFromName(choice));
+  else if (key == QLatin1String("theme")) settings.setThemePreset(themePresetFromName(choice));
+}
+
+void SettingsScreenState::stepCrossfade(int delta) {
+  ports_.settings.setCrossfade(ports_.settings.crossfadeSec() + delta);
+}
+
+void SettingsScreenState::chooseLanguage(const QString& code) { ports_.settings.setLanguage(code); }
+
+void SettingsScreenState::catalogueReplaced() { rebuild(); }
+
+}  // namespace pylo

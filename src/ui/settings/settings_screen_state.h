@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+#include "ui/settings/settings_rows.h"
+#include "ui/settings/settings_rows_model.h"
+
+namespace pylo {
+
+class LibraryController;
+class SettingsController;
+class SongMarksController;
+
+// What the settings screen shows and does: the catalogue of this build's settings, read again
+// on every change of what it shows; the one-pane list with its open sections, the two panes
+// with the remembered section, the search over every row; and each row's tap.
+class SettingsScreenState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the settings screen's view")
+  Q_PROPERTY(pylo::SettingsRowsModel* rows READ rows CONSTANT)
+  Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+  Q_PROPERTY(bool searching READ searching NOTIFY queryChanged)
+  Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY twoPaneChanged)
+  // {id, title, selected}, in their order.
+  Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+  Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY sectionsChanged)
+  // {code, name, selected}: the system's languages first, then the table.
+  Q_PROPERTY(QVariantList languages READ languages NOTIFY languagesChanged)
+  // What the window tells: the desktop shell's full screen and where a closed window goes.
+  Q_PROPERTY(bool desktopShell READ desktopShell WRITE setDesktopShell NOTIFY windowFactsChanged)
+  Q_PROPERTY(bool fullScreen READ fullScreen WRITE setFullScreen NOTIFY windowFactsChanged)
+  Q_PROPERTY(QString fullScreenKey READ fullScreenKey WRITE setFullScreenKey NOTIFY windowFactsChanged)
+  Q_PROPERTY(QString keepPlayingSub READ keepPlayingSub WRITE setKeepPlayingSub NOTIFY windowFactsChanged)
+  Q_PROPERTY(bool motionSystemHeard READ motionSystemHeard WRITE setMotionSystemHeard NOTIFY windowFactsChanged)
+
+ public:
+  struct Ports {
+    SettingsController& settings;
+    LibraryController& library;
+    SongMarksController* marks = nullptr;
+    bool systemAccentLive = false;
+    QString version;
+    // Writes the listening data out and hands it on; the state only starts it.
+    std::function<void()> exportListening;
+  };
+
+  explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
+
+  SettingsRowsModel* rows() { return &rows_; }
+  const SettingsCatalogue& catalogue() const { return catalogue_; }
+  QString query() const { return query_; }
+  void setQuery(const QString& query);
+  bool searching() const { return !query_.trimmed().isEmpty(); }
+  bool twoPane() const { return twoPane_; }
+  void setTwoPane(bool on);
+  QVariantList sections() const;
+  QString selectedSection() const;
+  QString selectedTitle() const;
+  QVariantList languages() const;
+
+  bool desktopShell() const { return facts_.desktopShell; }
+  void setDesktopShell(bool on);
+  bool fullScreen() const { return facts_.fullScreen; }
+  void setFullScreen(bool on);
+  QString fullScreenKey() const { return facts_.fullScreenKey; }
+  void setFullScreenKey(const QString& key);
+  QString keepPlayingSub() const { return facts_.keepPlayingSub; }
+  void setKeepPlayingSub(const QString& text);
+  bool motionSystemHeard() const { return facts_.motionSystemHeard; }
+  void setMotionSystemHeard(bool heard);
+
+  // One pane: a section header opens or closes its section.
+  Q_INVOKABLE void toggleSection(const QString& id);
+  Q_INVOKABLE bool sectionOpen(const QString& id) const { return open_.contains(id); }
+  // Two panes: a tab clears the search first, then shows its section (and remembers it).
+  Q_INVOKABLE void chooseSection(const QString& id);
+  // A tap on a row.
+  Q_INVOKABLE void activate(const QString& key);
+  // A swatch of a picker row.
+  Q_INVOKABLE void choose(const QString& key, const QString& choice);
+  // The crossfade stepper: one second shorter (-1) or longer (+1).
+  Q_INVOKABLE void stepCrossfade(int delta);
+  // A row of the language sheet; the empty code follows the system.
+  Q_INVOKABLE void chooseLanguage(const QString& code);
+
+  // The language changed: every text is read again.
+  void catalogueReplaced();
+
+ signals:
+  void queryChanged();
+  void twoPaneChanged();
+  void sectionsChanged();
+  void languagesChanged();
+  void windowFactsChanged();
+  // Asks the screen to open a sheet or the window to change.
+  void languageSheetAsked();
+  void neverPlaySheetAsked();
+  void fullScreenAsked();
+
+ private:
+  void rebuild();
+  void showLines();
+  SettingsFacts facts() const;
+
+  Ports ports_;
+  SettingsFacts facts_;
+  SettingsCatalogue catalogue_;
+  SettingsRowsModel rows_;
+  QString query_;
+  QSet<QString> open_;
+  bool twoPane_ = false;
+  QVariantList sections_;
+};
+
+}  // namespace pylo

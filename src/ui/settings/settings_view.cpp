@@ -1,0 +1,34 @@
+#include "ui/settings/settings_view.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include "core/startup/host.h"
+#include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "ui/actions/action_prompts.h"
+#include "ui/actions/track_actions.h"
+#include "ui/kit/kit_texts.h"
+#include "ui/settings/listening_export.h"
+
+namespace pylo {
+
+SettingsView::SettingsView(QQuickItem* parent) : ServicesItem(parent) {}
+
+SettingsView::~SettingsView() = default;
+
+void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
+  const ActionScope scope{&services, &engine, this};
+  SettingsScreenState::Ports ports{services.settings(), services.library()};
+  ports.marks = services.stores().songMarks.get();
+  ports.systemAccentLive = hostOf(scope).systemAccent == SystemAccent::live;
+  ports.version = QCoreApplication::applicationVersion();
+  ports.exportListening = [scope] { QCoro::Task<> exporting = exportListening(scope); };
+  state_ = std::make_unique<SettingsScreenState>(std::move(ports));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  followCatalogue(engine, state_.get());
+  emit settingsChanged();
+}
+
+}  // namespace pylo

@@ -1,0 +1,118 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "core/storage/preferences.h"
+#include "core/theme/pylo_colors.h"
+#include "state/settings/settings_controller.h"
+#include "state/wiring/app_services.h"
+#include "support/async.h"
+#include "support/quick_items.h"
+#include "ui/settings/settings_screen_state.h"
+#include "ui/shell/pylo_app.h"
+#include "ui/shell/screen_objects.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::findItem;
+
+// The settings page in a real (offscreen) window below the app's scope, over a real container.
+class SettingsScreenPage : public testing::Test {
+ protected:
+  void SetUp() override {
+    PyloColors::reset();
+    engine.addImportPath(u"qrc:/qt/qml"_s);
+    screens.provideTo(engine);
+    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    inputs.audioOutput = u"null"_s;
+    inputs.supportFolder = support.path();
+    services = test::await(AppServices::bootstrap(std::move(inputs)));
+    ASSERT_TRUE(services);
+    screens.followSettings(services->settings());
+    app = std::make_unique<PyloApp>(*services);
+  }
+  void TearDown() override {
+    window.reset();
+    PyloColors::reset();
+  }
+
+  void show(int width) {
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
+                                 "Window { id: w; required property PyloApp app; width: ") +
+                          QByteArray::number(width) +
+                          "; height: 800; visible: true\n"
+                          "  AppScope { anchors.fill: parent; app: w.app\n"
+                          "    SettingsScreen { objectName: 'page'; anchors.fill: parent } } }",
+                      QUrl());
+    window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  SettingsScreenState* state() {
+    return qvariant_cast<SettingsScreenState*>(item(u"page"_s)->property("settings"));
+  }
+
+  QTemporaryDir support;
+  Preferences preferences;
+  ScreenObjects screens;
+  QQmlEngine engine;
+  std::unique_ptr<AppServices> services;
+  std::unique_ptr<PyloApp> app;
+  std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(SettingsScreenPage, TwoPanesShowTheChosenSectionsRows) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  EXPECT_TRUE(state()->twoPane());
+  ASSERT_NE(item(u"settingsTab.playback"_s), nullptr);
+  QMetaObject::invokeMethod(item(u"settingsTab.playback"_s), "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.gapless"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"settingsRow.gapless"_s), "activate");
+  EXPECT_EQ(preferences.getBool(u"gapless"_s), true);
+}
+
+TEST_F(SettingsScreenPage, OnePaneOpensASectionFromItsHeader) {
+  show(480);
+  ASSERT_NE(state(), nullptr);
+  EXPECT_FALSE(state()->twoPane());
+  ASSERT_NE(item(u"settingsHeader.accessibility"_s), nullptr);
+  EXPECT_EQ(item(u"settingsRow.reduceMotion"_s), nullptr);
+  QMetaObject::invokeMethod(item(u"settingsHeader.accessibility"_s), "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.reduceMotion"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"settingsRow.reduceMotion"_s), "activate");
+  EXPECT_TRUE(screens.motion.preferred());
+}
+
+TEST_F(SettingsScreenPage, ALightSwatchTurnsTheColoursLight) {
+  show(1280);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"swatch.lightOrDark.light"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"swatch.lightOrDark.light"_s), "activate");
+  EXPECT_EQ(PyloColors::brightness(), Brightness::light);
+  EXPECT_EQ(preferences.getString(u"appearance"_s), u"light"_s);
+}
+
+TEST_F(SettingsScreenPage, AnEmptyLogIsNotExported) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.exportListening"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"settingsRow.exportListening"_s), "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return screens.toasts.shown(); }, 5000));
+  EXPECT_EQ(screens.toasts.message(), u"Nothing logged yet"_s);
+}
+
+}  // namespace
+}  // namespace pylo
