@@ -69,8 +69,10 @@ QCoro::Task<> MixerEngine::stop() {
 
 QCoro::Task<std::optional<MixerEngine::Source>> MixerEngine::loadFile(QString path) {
   if (!started_) co_return std::nullopt;
+  const std::weak_ptr<int> life = life_;
   WorkerResult<Expected<SoundBuffer, QString>> decoded =
       co_await runOffUi([path] { return decodeSoundFile(path, rate); }, QStringLiteral("deck decode"));
+  if (life.expired()) co_return std::nullopt;
   if (!decoded || !*decoded) {
     logFailure("deck load failed", !decoded ? decoded.error().message : decoded->error());
     co_return std::nullopt;
@@ -83,6 +85,7 @@ QCoro::Task<std::optional<MixerEngine::Source>> MixerEngine::loadFile(QString pa
 
 QCoro::Task<std::optional<MixerEngine::Source>> MixerEngine::loadAsset(QString key) {
   if (!started_) co_return std::nullopt;
+  const std::weak_ptr<int> life = life_;
   WorkerResult<Expected<SoundBuffer, QString>> decoded = co_await runOffUi(
       [key]() -> Expected<SoundBuffer, QString> {
         QFile file(QStringLiteral(":/") + key);
@@ -90,6 +93,7 @@ QCoro::Task<std::optional<MixerEngine::Source>> MixerEngine::loadAsset(QString k
         return decodeWavSound(file.readAll(), rate);
       },
       QStringLiteral("sample decode"));
+  if (life.expired()) co_return std::nullopt;
   if (!decoded || !*decoded) {
     logFailure("sample load failed", !decoded ? decoded.error().message : decoded->error());
     co_return std::nullopt;

@@ -95,6 +95,8 @@ class MixerEngine {
   std::shared_ptr<SequencePattern> pattern_;
   std::vector<std::pair<quint64, std::shared_ptr<const void>>> retired_;
   std::vector<Source> loaded_;
+  // Gone with the engine: a decode that ends after it touches nothing.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace pylo

@@ -1,5 +1,6 @@
 #include "state/mixer/mixer_controller.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -34,11 +35,12 @@ MixerController::MixerController(BeatStore& store, std::unique_ptr<MixerEngine> 
 MixerController::~MixerController() = default;
 
 QCoro::Task<> MixerController::serial(std::function<QCoro::Task<>()> action) {
+  const QPointer<MixerController> self(this);
   const Done previous = turn_;
   Done mine;
   turn_ = mine;
   co_await previous;
-  co_await action();
+  if (self) co_await action();
   mine.complete({});
 }
 
@@ -54,11 +56,17 @@ QCoro::Task<> MixerController::close() {
 }
 
 QCoro::Task<> MixerController::openTurn() {
+  const QPointer<MixerController> self(this);
   customPads_ = store_->loadPads();
   if (!engine_->started() && co_await engine_->start()) {
-    for (const Pad& pad : pads()) co_await loadSample(pad);
-    for (bool deckA : {true, false})
+    for (const Pad& pad : pads()) {
+      co_await loadSample(pad);
+      if (!self) co_return;
+    }
+    for (bool deckA : {true, false}) {
       if (deck(deckA).track) co_await loadTurn(deckA, deck(deckA).track);
+      if (!self) co_return;
+    }
     positionTicker_.start();
     syncSequence();
   }
@@ -78,8 +86,9 @@ QCoro::Task<> MixerController::closeTurn() {
   deckHandles_.clear();
   deckSources_.clear();
   padSources_.clear();
+  const QPointer<MixerController> self(this);
   co_await engine_->stop();
-  emit changed();
+  if (self) emit changed();
 }
 
 QCoro::Task<> MixerController::load(bool deckA, TrackPtr track) {
@@ -99,7 +108,9 @@ QCoro::Task<> MixerController::loadTurn(bool deckA, TrackPtr track) {
   }
   const double tempo = deck(deckA).tempo;
   const QString path = absolutePath ? absolutePath(track->ref) : track->ref;
+  const QPointer<MixerController> self(this);
   const std::optional<MixerEngine::Source> source = co_await engine_->loadFile(path);
+  if (!self) co_return;
   DeckState next{track, false, tempo, {}, {}, {}};
   if (source) {
     deckSources_[deckA] = *source;
@@ -217,12 +228,13 @@ void MixerController::tickPositions() {
 QList<Pad> MixerController::pads() const { return builtInPads() + customPads_; }
 
 QCoro::Task<> MixerController::loadSample(Pad pad) {
+  const QPointer<MixerController> self(this);
   std::optional<MixerEngine::Source> source;
   if (!pad.asset.isEmpty())
     source = co_await engine_->loadAsset(pad.asset);
   else if (!pad.file.isEmpty())
     source = co_await engine_->loadFile(pad.file);
-  if (source) padSources_[pad.id] = *source;
+  if (self && source) padSources_[pad.id] = *source;
 }
 
 void MixerController::hitId(const QString& id) {
@@ -304,11 +316,13 @@ void MixerController::clearPattern() {
 }
 
 QCoro::Task<std::optional<Pad>> MixerController::addCustomPad(QString label, QByteArray bytes, QString extension) {
+  const QPointer<MixerController> self(this);
   const std::optional<Pad> pad = co_await store_->savePad(label, bytes, extension);
-  if (!pad) co_return std::nullopt;
+  if (!self || !pad) co_return pad;
   customPads_.append(*pad);
   if (engine_->started()) {
     co_await loadSample(*pad);
+    if (!self) co_return pad;
     syncSequence();
   }
   emit changed();
@@ -318,8 +332,9 @@ QCoro::Task<std::optional<Pad>> MixerController::addCustomPad(QString label, QBy
 QCoro::Task<> MixerController::renameCustomPad(QString id, QString label) {
   for (Pad& pad : customPads_)
     if (pad.id == id) pad.label = label.left(BeatStore::maxPadLabelLength);
+  const QPointer<MixerController> self(this);
   co_await store_->savePads(customPads_);
-  emit changed();
+  if (self) emit changed();
 }
 
 QCoro::Task<> MixerController::removeCustomPad(QString id) {
@@ -328,14 +343,18 @@ QCoro::Task<> MixerController::removeCustomPad(QString id) {
   pattern_.removeRow(id);
   syncSequence();
   if (source) co_await engine_->dispose(source);
-  co_await store_->savePads(customPads_);
-  co_await store_->deletePadFile(id);
-  emit changed();
+  const QList<Pad> kept = customPads_;
+  BeatStore* store = store_;
+  const QPointer<MixerController> self(this);
+  co_await store->savePads(kept);
+  co_await store->deletePadFile(id);
+  if (self) emit changed();
 }
 
 QCoro::Task<bool> MixerController::saveBeat(QString name) {
+  const QPointer<MixerController> self(this);
   const bool saved = co_await store_->saveBeat(SavedBeat{name, bpm_, pattern_});
-  emit changed();
+  if (self) emit changed();
   co_return saved;
 }
 
@@ -347,8 +366,9 @@ void MixerController::loadBeat(const SavedBeat& saved) {
 }
 
 QCoro::Task<> MixerController::deleteBeat(QString name) {
+  const QPointer<MixerController> self(this);
   co_await store_->deleteBeat(name);
-  emit changed();
+  if (self) emit changed();
 }
 
 }  // namespace pylo

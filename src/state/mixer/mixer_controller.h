@@ -83,7 +83,8 @@ class MixerController : public QObject {
 
   // Beats.
   QList<Pad> pads() const;
-  bool padLoaded(const Pad& pad) const { return padSources_.contains(pad.id); }
+  bool padLoaded(const Pad& pad) const { return padSourceLoaded(pad.id); }
+  bool padSourceLoaded(const QString& id) const { return padSources_.contains(id); }
   void hit(const Pad& pad) { hitId(pad.id); }
   void hitId(const QString& id);
   int bpm() const { return bpm_; }
