@@ -63,7 +63,7 @@ Item {
             GhostButton {
                 objectName: "deckLoad" + (root.shown ? root.deck.letter : "")
                 label: root.shown ? root.deck.loadLabel : ""
-                Accessible.name: label + " " + (root.shown ? root.deck.letter : "")
+                semanticLabel: root.shown ? root.deck.loadName : ""
                 onTapped: root.pick()
             }
         }

@@ -41,6 +41,7 @@ QString DeckView::artPath() const {
   return hasTrack() ? mixer_.deck(deckA_).track->artPath.value_or(QString()) : QString();
 }
 QString DeckView::loadLabel() const { return hasTrack() ? L::of().pdChange() : L::of().djLoad(); }
+QString DeckView::loadName() const { return L::of().djLoadDeck(letter()); }
 bool DeckView::playing() const { return mixer_.deck(deckA_).playing; }
 bool DeckView::held() const { return dragging_ || mixer_.scratching(deckA_); }
 QString DeckView::playLabel() const {

@@ -28,6 +28,7 @@ class DeckView : public QObject {
   Q_PROPERTY(QString artist READ artist NOTIFY changed)
   Q_PROPERTY(QString artPath READ artPath NOTIFY changed)
   Q_PROPERTY(QString loadLabel READ loadLabel NOTIFY changed)
+  Q_PROPERTY(QString loadName READ loadName NOTIFY changed)
   Q_PROPERTY(bool playing READ playing NOTIFY changed)
   Q_PROPERTY(bool held READ held NOTIFY changed)
   Q_PROPERTY(QString playLabel READ playLabel NOTIFY changed)
@@ -50,6 +51,8 @@ class DeckView : public QObject {
   QString artist() const;
   QString artPath() const;
   QString loadLabel() const;
+  // "Load deck A", what readers hear for the load button.
+  QString loadName() const;
   bool playing() const;
   bool held() const;
   QString playLabel() const;
