@@ -96,6 +96,10 @@ TEST_F(MixerScreensTest, TheBeatMakerPlacesSoundsOnTheLoop) {
   EXPECT_TRUE(test::spinUntil([&] {
     return waitFor("beatsLoopHeading")->property("text").toString() == "1 of 8 sounds playing";
   }));
+  cell->forceActiveFocus();
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  EXPECT_FALSE(services->mixer().pattern().isOn(QStringLiteral("kick"), 4)) << "a square toggles from the keyboard too";
+  QTest::keyClick(window.get(), Qt::Key_Space);
   ASSERT_NE(waitFor("pad_cowbell"), nullptr);
   QQuickItem* play = waitFor("beatsPlay");
   EXPECT_EQ(play->property("label").toString(), "Play");

@@ -32,6 +32,7 @@ ColumnLayout {
         RowLayout {
             id: row
             required property var modelData
+            readonly property bool live: root.beats !== null && (root.beats.patternRevision, root.beats.rowLive(modelData.id))
             Layout.fillWidth: true
             spacing: 6
             Text {
@@ -40,15 +41,15 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: 11 * PyloKit.textScale
-                font.weight: row.modelData.live ? Font.Bold : Font.Medium
-                color: row.modelData.live ? PyloContext.accentText : root.paint.secondary
+                font.weight: row.live ? Font.Bold : Font.Medium
+                color: row.live ? PyloContext.accentText : root.paint.secondary
             }
             Repeater {
                 model: 16
                 Rectangle {
                     id: cell
                     required property int index
-                    readonly property bool on: row.modelData.cells[index]
+                    readonly property bool on: root.beats !== null && (root.beats.patternRevision, root.beats.isOn(row.modelData.id, index))
                     readonly property bool lit: root.step === index
                     objectName: "cell_" + row.modelData.id + "_" + index
                     Layout.fillWidth: true
@@ -57,9 +58,12 @@ ColumnLayout {
                     color: on ? root.accent
                          : lit ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.26)
                          : index % 4 === 0 ? root.paint.fill10 : root.paint.fill8
-                    border.width: 1
-                    border.color: on ? root.accent : lit ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.6) : "transparent"
+                    border.width: activeFocus ? 2 : 1
+                    border.color: on || activeFocus ? root.accent : lit ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.6) : "transparent"
                     Behavior on color { ColorAnimation { duration: PyloMotion.fast } }
+                    activeFocusOnTab: true
+                    Keys.onSpacePressed: root.beats.toggleStep(row.modelData.id, index)
+                    Keys.onReturnPressed: root.beats.toggleStep(row.modelData.id, index)
                     Accessible.role: Accessible.CheckBox
                     Accessible.checkable: true
                     Accessible.checked: on

@@ -47,11 +47,15 @@ Item {
                 property real glow: 0
                 color: down ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.34)
                      : modelData.used ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.12) : root.paint.fill8
-                border.width: 1
-                border.color: down ? root.accent
+                border.width: activeFocus ? 2 : 1
+                border.color: down || activeFocus ? root.accent
                             : modelData.used ? Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.5) : root.paint.fill10
                 Behavior on color { ColorAnimation { duration: PyloMotion.fast } }
 
+                activeFocusOnTab: true
+                Keys.onSpacePressed: root.beats.hit(modelData.id)
+                Keys.onReturnPressed: root.beats.hit(modelData.id)
+                Keys.onMenuPressed: if (modelData.custom) root.openPadSheet(modelData.id)
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label + ", " + modelData.caption
                 Accessible.onPressAction: root.beats.hit(modelData.id)
@@ -113,7 +117,6 @@ Item {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton
                     onPressed: (mouse) => {
-                        if (mouse.modifiers !== Qt.NoModifier) return
                         tile.down = true
                         root.beats.hit(tile.modelData.id)
                     }

@@ -105,6 +105,14 @@ void BeatsScreenState::refresh(bool words) {
     rows_ = std::move(rows);
     emit rowsChanged();
   }
+  if (mixer_) {
+    boost::json::object pattern = mixer_->pattern().toJson();
+    if (pattern != shownPattern_) {
+      shownPattern_ = std::move(pattern);
+      ++revision_;
+      emit patternChanged();
+    }
+  }
   if (const int step = playingStep(); step != step_) {
     step_ = step;
     emit stepChanged();
@@ -140,16 +148,14 @@ QVariantList BeatsScreenState::padsNow() const {
 QVariantList BeatsScreenState::rowsNow() const {
   QVariantList out;
   if (!mixer_) return out;
-  for (const Pad& pad : mixer_->pads()) {
-    QVariantList cells;
-    for (int s = 0; s < BeatPattern::stepCount; ++s) cells.append(mixer_->pattern().isOn(pad.id, s));
-    out.append(QVariantMap{{QStringLiteral("id"), pad.id},
-                           {QStringLiteral("label"), padDisplay(pad)},
-                           {QStringLiteral("live"), mixer_->pattern().rowLive(pad.id)},
-                           {QStringLiteral("cells"), cells}});
-  }
+  for (const Pad& pad : mixer_->pads())
+    out.append(QVariantMap{{QStringLiteral("id"), pad.id}, {QStringLiteral("label"), padDisplay(pad)}});
   return out;
 }
+
+bool BeatsScreenState::isOn(const QString& id, int step) const { return mixer_ && mixer_->pattern().isOn(id, step); }
+
+bool BeatsScreenState::rowLive(const QString& id) const { return mixer_ && mixer_->pattern().rowLive(id); }
 
 QString BeatsScreenState::loopHeading() const {
   if (patternEmpty()) return L::of().btTapSquare();

@@ -11,6 +11,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <boost/json/object.hpp>
+
 #include "domain/beats/beat_records.h"
 
 namespace pylo {
@@ -65,6 +67,7 @@ class BeatsScreenState : public QObject {
   Q_PROPERTY(bool patternEmpty READ patternEmpty NOTIFY changed)
   Q_PROPERTY(QVariantList pads READ pads NOTIFY padsChanged)
   Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+  Q_PROPERTY(int patternRevision READ patternRevision NOTIFY patternChanged)
   Q_PROPERTY(QString loopHeading READ loopHeading NOTIFY changed)
   Q_PROPERTY(QString saveSummary READ saveSummary NOTIFY changed)
   Q_PROPERTY(QVariantList savedBeats READ savedBeats NOTIFY changed)
@@ -85,8 +88,12 @@ class BeatsScreenState : public QObject {
   bool patternEmpty() const;
   // {id, label, silent, caption, captionKind ("missing", "loop", "tap"), used, custom}.
   QVariantList pads() const { return pads_; }
-  // {id, label, live, cells (16 bools)}.
+  // {id, label}: one per pad, kept while the pads stay, so a square keeps its focus.
   QVariantList rows() const { return rows_; }
+  // Moves with every change of the loop; the squares read `isOn` again then.
+  int patternRevision() const { return revision_; }
+  Q_INVOKABLE bool isOn(const QString& id, int step) const;
+  Q_INVOKABLE bool rowLive(const QString& id) const;
   QString loopHeading() const;
   QString saveSummary() const;
   // {name, bpmText}.
@@ -126,6 +133,7 @@ class BeatsScreenState : public QObject {
   void changed();
   void padsChanged();
   void rowsChanged();
+  void patternChanged();
   void stepChanged();
 
  private:
@@ -140,6 +148,8 @@ class BeatsScreenState : public QObject {
   QVariantList pads_;
   QVariantList rows_;
   int step_ = -1;
+  int revision_ = 0;
+  boost::json::object shownPattern_;
 };
 
 }  // namespace pylo

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "core/storage/preferences.h"
@@ -132,6 +133,20 @@ TEST_F(MixerScreens, ClearingAsksFirstAndKeepingStoresTheBeat) {
   beats.loadBeat(0);
   EXPECT_FALSE(beats.patternEmpty());
   EXPECT_EQ(toasts.last(), u"Loaded “Groove”"_s);
+}
+
+TEST_F(MixerScreens, ASquareChangesTheLoopWithoutRebuildingTheRows) {
+  BeatsScreenState beats(mixer, ports());
+  QSignalSpy rows(&beats, &BeatsScreenState::rowsChanged);
+  QSignalSpy loop(&beats, &BeatsScreenState::patternChanged);
+  const int before = beats.patternRevision();
+  beats.toggleStep(u"snare"_s, 12);
+  EXPECT_TRUE(beats.isOn(u"snare"_s, 12));
+  EXPECT_TRUE(beats.rowLive(u"snare"_s));
+  EXPECT_GT(beats.patternRevision(), before);
+  EXPECT_EQ(loop.count(), 1);
+  EXPECT_EQ(rows.count(), 0);
+  EXPECT_EQ(beats.stepLabel(u"snare"_s, 12), u"Snare, step 13"_s);
 }
 
 TEST_F(MixerScreens, ExportRendersOffTheUiThreadAndHandsTheFileOut) {
