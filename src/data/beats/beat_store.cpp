@@ -113,9 +113,11 @@ QCoro::Task<std::optional<Pad>> BeatStore::savePad(QString label, QByteArray byt
   }
   const QString id = QStringLiteral("custom-") + QString::number(QDateTime::currentMSecsSinceEpoch() * 1000);
   const QString path = QDir(soundsFolder_).filePath(id + u'.' + cleanPadExtension(extension));
+  const std::weak_ptr<int> life = life_;
   const WorkerResult<StorageResult<>> written =
       co_await runOffUi([path, bytes] { return fileops::writeFileAtomically(path, bytes); },
                         QStringLiteral("pad sound"));
+  if (life.expired()) co_return std::nullopt;
   if (!written || !*written) {
     const QString why = !written ? written.error().message : written->error().message;
     qWarning("Pylo: could not save custom sound (%s)", qPrintable(why));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -51,6 +52,8 @@ class BeatStore {
 
   EqualizerSettings* settings_;
   QString soundsFolder_;
+  // Gone with the store: a file write that ends after it adds no pad.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 // The extension's ASCII letters and digits; "wav" when none are left.

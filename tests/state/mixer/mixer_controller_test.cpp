@@ -224,6 +224,18 @@ TEST_F(MixerControllerTest, TheSequencerSoundsItsStepsOnTheAudioClock) {
   EXPECT_FALSE(mixer.playingStep());
 }
 
+TEST_F(MixerControllerTest, WithoutAnEngineTheSequencerStillLightsItsSteps) {
+  failing = true;
+  test::await(mixer.open());
+  ASSERT_TRUE(mixer.unavailable());
+  mixer.toggleStep(u"kick"_s, 0);
+  mixer.hitId(u"kick"_s);
+  mixer.toggleSequencer();
+  EXPECT_TRUE(test::spinUntil([&] { return mixer.playingStep().has_value(); }));
+  mixer.toggleSequencer();
+  EXPECT_FALSE(mixer.playingStep());
+}
+
 TEST_F(MixerControllerTest, SavedBeatsComeBackWithTheirTempoClamped) {
   mixer.toggleStep(u"kick"_s, 4);
   EXPECT_TRUE(test::await(mixer.saveBeat(u"Groove"_s)));
