@@ -108,6 +108,8 @@ Rectangle {
                     }
                     Slider {
                         objectName: "beatsTempo"
+                        palette.highlight: PyloContext.accent
+                        palette.dark: PyloContext.accent
                         Layout.fillWidth: true
                         from: 60
                         to: 200

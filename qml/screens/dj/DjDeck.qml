@@ -92,6 +92,8 @@ Item {
                 }
                 Slider {
                     objectName: "deckPitch"
+                    palette.highlight: PyloContext.accent
+                    palette.dark: PyloContext.accent
                     Layout.alignment: Qt.AlignHCenter
                     Layout.fillHeight: true
                     orientation: Qt.Vertical

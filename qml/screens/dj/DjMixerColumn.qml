@@ -66,6 +66,8 @@ Item {
             Text { text: "A"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: Font.Bold; color: root.paint.text }
             Slider {
                 objectName: "djCrossfader"
+                palette.highlight: PyloContext.accent
+                palette.dark: PyloContext.accent
                 Layout.fillWidth: true
                 from: -1
                 to: 1
