@@ -26,6 +26,7 @@
 #include "ui/folders/non_music_dialog.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
+#include "ui/mixer/pad_sound_picker.h"
 #include "ui/motion/pylo_haptics.h"
 #include "ui/playlists/import_seams.h"
 #include "ui/shell/shell_prompts_screen.h"
@@ -73,6 +74,12 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
     return chooseByDialog([](QFileDialog& dialog) {
       dialog.setFileMode(QFileDialog::ExistingFile);
       dialog.setNameFilter(L::of().tabPlaylists() + QStringLiteral(" (") + playlistFilePatterns().join(u' ') + u')');
+    });
+  };
+  padSoundDialog() = [] {
+    return chooseByDialog([](QFileDialog& dialog) {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      dialog.setNameFilter(L::of().cmnAudio() + QStringLiteral(" (") + padSoundPatterns().join(u' ') + u')');
     });
   };
 }

@@ -21,6 +21,7 @@
 #include "state/settings/settings_controller.h"
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
+#include "state/wiring/mixer_wiring.h"
 #include "state/wiring/music_folders_wiring.h"
 #include "state/wiring/notifications_wiring.h"
 #include "state/wiring/resolver_wiring.h"
@@ -55,6 +56,8 @@ LibraryController& AppServices::library() const { return *libraryWiring_->librar
 SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryWiring_->smartPlaylists; }
 
 MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
+
+MixerController& AppServices::mixer() const { return *mixer_->mixer; }
 
 QList<WiringStep> AppServices::wiringSteps() {
   return {
@@ -104,7 +107,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("selection"), &makeSelection},
       {QStringLiteral("library tools"), notBuiltYet},
       {QStringLiteral("cover fetcher"), notBuiltYet},
-      {QStringLiteral("mixer"), notBuiltYet},
+      {QStringLiteral("mixer"), &wireMixer},
       {QStringLiteral("recommendations"), notBuiltYet},
       {QStringLiteral("discover"), notBuiltYet},
       {QStringLiteral("container"), &makeContainer},
@@ -228,6 +231,11 @@ QCoro::Task<> AppServices::makeSelection(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireMixer(ServicesBuild& build) {
+  build.mixer = MixerWiring::wire(*build.settingsStore, build.supportFolder());
+  co_return;
+}
+
 QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   build.services.reset(new AppServices(std::move(build.language), std::move(build.stores)));
   AppServices& services = *build.services;
@@ -240,6 +248,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
   services.notifications_ = std::move(build.notifications);
+  services.mixer_ = std::move(build.mixer);
   AppServices* held = &services;
   services.playback_->prepareRestore(
       services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },

@@ -30,6 +30,7 @@ class PlaybackStateStore;
 class Preferences;
 class SelectionController;
 class MilestonesController;
+class MixerController;
 class MusicFoldersController;
 class NavController;
 class PlaylistRelinker;
@@ -38,6 +39,7 @@ class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
 struct LibraryWiring;
+struct MixerWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
 
@@ -98,6 +100,8 @@ class AppServices : public QObject {
   PlaylistsController& playlists() const { return *stores_->playlists; }
   StatsController& stats() const { return *stores_->stats; }
   MilestonesController& milestones() const;
+  // The DJ mixer's and the beat maker's state.
+  MixerController& mixer() const;
   ListenLog& listenLog() const { return *stores_->listenLog; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
@@ -147,6 +151,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
+  static QCoro::Task<> wireMixer(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
   static QCoro::Task<> giveTrackLookup(ServicesBuild& build);
@@ -171,6 +176,7 @@ class AppServices : public QObject {
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<NotificationsWiring> notifications_;
   std::unique_ptr<LaunchArrivals> arrivals_;
+  std::unique_ptr<MixerWiring> mixer_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -194,6 +200,7 @@ struct ServicesBuild {
   std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<NotificationsWiring> notifications;
+  std::unique_ptr<MixerWiring> mixer;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

@@ -25,6 +25,8 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::history: return page("screens/history/HistoryPage.qml");
     case AppScreen::recap: return page("screens/recap/RecapPage.qml");
     case AppScreen::settings: return page("screens/settings/SettingsScreen.qml");
+    case AppScreen::dj: return page("screens/dj/DjScreen.qml");
+    case AppScreen::beats: return page("screens/beats/BeatsScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

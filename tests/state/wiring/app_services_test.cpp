@@ -75,7 +75,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
                                 "music folders", "sources", "library", "playback", "notifications", "selection",
-                                "container", "arrivals", "late members", "track lookup", "milestone checks",
+                                "mixer", "container", "arrivals", "late members", "track lookup", "milestone checks",
                                 "library init"}));
 }
 
@@ -89,8 +89,8 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
                                           "music folders", "sources", "library", "playback", "notifications",
-                                          "selection", "container", "arrivals", "late members", "track lookup",
-                                          "milestone checks", "library init"}));
+                                          "selection", "mixer", "container", "arrivals", "late members",
+                                          "track lookup", "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }
