@@ -22,6 +22,7 @@
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/update/update_controller.h"
 #include "ui/folders/non_music_dialog.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
@@ -216,10 +217,15 @@ void AppStart::fillWindow(QQuickItem* item) {
 void AppStart::showRoot() {
   services_->selection().entered = [haptics = &screens_->haptics] { haptics->select(); };
   screens_->followLanguage(services_->language());
+  // The update check runs once the root is built and again on every return to the window.
+  UpdateController& update = services_->update();
+  QCoro::Task<> checkingUpdates = update.check();
   if (window_) {
     LibraryController& library = services_->library();
-    resumeWatch_ = std::make_unique<ResumeWatch>(
-        *window_, [&library] { QCoro::Task<> checking = library.maybeRescanOnResume(); });
+    resumeWatch_ = std::make_unique<ResumeWatch>(*window_, [&library, &update] {
+      QCoro::Task<> checking = library.maybeRescanOnResume();
+      QCoro::Task<> checkingUpdates = update.check();
+    });
   }
   app_ = std::make_unique<PyloApp>(*services_);
   QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});

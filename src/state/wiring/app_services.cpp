@@ -26,6 +26,8 @@
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/sources_wiring.h"
+#include "state/wiring/update_wiring.h"
+#include "state/update/update_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
 
@@ -82,7 +84,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       // Browser hosts only.
       {QStringLiteral("browser drive"), notBuiltYet},
       {QStringLiteral("drive account names"), notBuiltYet},
-      {QStringLiteral("updates"), notBuiltYet},
+      {QStringLiteral("updates"), &makeUpdates},
       // Outputs and the desktop shell.
       {QStringLiteral("playback surfaces"), notBuiltYet},
       {QStringLiteral("streaming"), notBuiltYet},
@@ -223,6 +225,11 @@ QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeUpdates(ServicesBuild& build) {
+  build.updates = wireUpdates(build.host(), *build.settingsStore, QProcessEnvironment::systemEnvironment());
+  co_return;
+}
+
 QCoro::Task<> AppServices::makeSelection(ServicesBuild& build) {
   build.selection = std::make_unique<SelectionController>();
   co_return;
@@ -240,7 +247,9 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
   services.notifications_ = std::move(build.notifications);
+  services.update_ = std::move(build.updates);
   AppServices* held = &services;
+  if (services.update_) services.update_->endProcess = [held] { QCoro::Task<> ending = flushAndExit(*held); };
   services.playback_->prepareRestore(
       services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },
       [held] { return held->libraryInitStarted_; });

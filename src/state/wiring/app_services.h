@@ -37,6 +37,7 @@ class SettingsController;
 class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
+class UpdateController;
 struct LibraryWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
@@ -88,6 +89,7 @@ class AppServices : public QObject {
   SelectionController& selection() const { return *selection_; }
   MusicFoldersController& musicFolders() const { return *musicFolders_; }
   NavController& nav() const { return *nav_; }
+  UpdateController& update() const { return *update_; }
   // Writes what the stores and the player hold back, for a window on its way out of sight.
   void flushForBackground();
   // Writes what must reach the disk before the process ends (the listening log).
@@ -146,6 +148,7 @@ class AppServices : public QObject {
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
+  static QCoro::Task<> makeUpdates(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
@@ -170,6 +173,7 @@ class AppServices : public QObject {
   std::unique_ptr<NavController> nav_;
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<NotificationsWiring> notifications_;
+  std::unique_ptr<UpdateController> update_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
@@ -194,6 +198,7 @@ struct ServicesBuild {
   std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<NotificationsWiring> notifications;
+  std::unique_ptr<UpdateController> updates;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;
