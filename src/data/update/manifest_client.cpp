@@ -11,8 +11,9 @@
 
 namespace pylo {
 
-QCoro::Task<Expected<SiteAnswer, SiteError>> getFromSite(QNetworkAccessManager& network, QUrl address,
-                                                         std::chrono::milliseconds limit, TimerSource& timers) {
+QCoro::Task<Expected<SiteAnswer, SiteError>> getFromSite(QUrl address, std::chrono::milliseconds limit,
+                                                         TimerSource& timers) {
+  QNetworkAccessManager network;
   QNetworkRequest request(address);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   const std::unique_ptr<QNetworkReply> reply(network.get(request));

@@ -9,8 +9,6 @@
 
 #include "core/expected.h"
 
-class QNetworkAccessManager;
-
 namespace pylo {
 
 class TimerSource;
@@ -32,8 +30,9 @@ struct SiteError {
 // The largest manifest read; a bigger answer is not a manifest.
 inline constexpr qint64 kLongestManifest = 1024 * 1024;
 
-// GET of `address` within `limit`: the answer, or why none came (the limit, or no connection).
-QCoro::Task<Expected<SiteAnswer, SiteError>> getFromSite(QNetworkAccessManager& network, QUrl address,
-                                                         std::chrono::milliseconds limit, TimerSource& timers);
+// GET of `address` within `limit` on a client of its own, so that the request owns all it
+// uses: the answer, or why none came (the limit, or no connection).
+QCoro::Task<Expected<SiteAnswer, SiteError>> getFromSite(QUrl address, std::chrono::milliseconds limit,
+                                                         TimerSource& timers);
 
 }  // namespace pylo

@@ -15,6 +15,11 @@ QUrl withPath(QUrl base, const QString& path) {
 
 }  // namespace
 
+bool UpdateSite::known() const {
+  return site.isValid() && (site.scheme() == QLatin1String("https") || site.scheme() == QLatin1String("http")) &&
+         !site.host().isEmpty();
+}
+
 QUrl UpdateSite::manifest() const { return withPath(site, QStringLiteral("/latest.json")); }
 
 QUrl UpdateSite::startPage() const { return withPath(site, QStringLiteral("/")); }

@@ -15,12 +15,14 @@ struct UpdateSite {
   QString linuxFolder;
   QString publicKey;
 
+  // An http or https address; a build or a run configured without one never checks.
+  bool known() const;
   QUrl manifest() const;
   // The site's start page, where a user downloads by hand.
   QUrl startPage() const;
 
   static UpdateSite built();
-  // "PYLO_UPDATE_SITE" and "PYLO_UPDATE_LINUX_FOLDER" over the build's values.
+  // "PYLO_UPDATE_SITE" and "PYLO_UPDATE_LINUX_FOLDER" over the build's values ("off" for no site).
   static UpdateSite fromEnvironment(const QProcessEnvironment& environment);
 };
 

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QNetworkAccessManager>
 #include <QPointer>
 
 #include "core/stores/settings_store.h"
@@ -29,7 +28,6 @@ UpdateController::UpdateController(UpdateControllerInputs inputs, QObject* paren
       host_(std::move(inputs.host)),
       site_(std::move(inputs.site)),
       installer_(std::move(inputs.installer)),
-      network_(std::make_unique<QNetworkAccessManager>()),
       builtNumber_(inputs.currentBuild),
       timers_(inputs.timers),
       now_(std::move(inputs.now)) {
@@ -97,7 +95,7 @@ void UpdateController::offer(qint64 code, QString name, QString sha256, bool sig
 }
 
 QCoro::Task<> UpdateController::check(bool force) {
-  if (host_.updateChannel != UpdateChannel::site) co_return;
+  if (!checksHere()) co_return;
   if (!force && !enabled()) co_return;
   const qint64 startedAt = now();
   if (!force && startedAt - settings_.updateCheckedAt() < kCheckSpacing.count()) co_return;
@@ -138,7 +136,7 @@ QCoro::Task<UpdateController::Look> UpdateController::look(bool force) {
   if (!alive) co_return Look{};
   currentBuild_ = builtNumber_;
   const Expected<SiteAnswer, SiteError> answer =
-      co_await getFromSite(*network_, site_.manifest(), kRequestLimit, timers());
+      co_await getFromSite(site_.manifest(), kRequestLimit, timers());
   if (!alive) co_return Look{};
   if (!answer) {
     logLine(QStringLiteral("Pylo: update check failed (") + answer.error().message + u')');
@@ -260,7 +258,7 @@ QCoro::Task<QList<ReleaseNote>> UpdateController::releaseNotes() {
   if (!releases_.isEmpty()) co_return QList<ReleaseNote>(releases_);
   const QPointer<UpdateController> alive(this);
   const Expected<SiteAnswer, SiteError> answer =
-      co_await getFromSite(*network_, site_.manifest(), kRequestLimit, timers());
+      co_await getFromSite(site_.manifest(), kRequestLimit, timers());
   if (!alive) co_return QList<ReleaseNote>();
   if (!answer) {
     logLine(QStringLiteral("Pylo: release notes unavailable (") + answer.error().message + u')');

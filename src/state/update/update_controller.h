@@ -15,8 +15,6 @@
 #include "data/update/update_manifest.h"
 #include "data/update/update_site.h"
 
-class QNetworkAccessManager;
-
 namespace pylo {
 
 class SettingsStore;
@@ -77,8 +75,9 @@ class UpdateController : public QObject {
   bool installRestartsApp() const { return installer_->installRestartsApp(); }
   // The product site's start page, the download page of a hand-made update.
   QUrl downloadPage() const { return site_.startPage(); }
-  // Checks and the update card exist only for a build updated from the site.
-  bool checksHere() const { return host_.updateChannel == UpdateChannel::site; }
+  // Checks and the update card exist only for a build updated from the site, and one that
+  // knows the site's address.
+  bool checksHere() const { return host_.updateChannel == UpdateChannel::site && site_.known(); }
 
   bool checking() const { return checking_; }
   UpdateCheckOutcome lastOutcome() const { return lastOutcome_; }
@@ -116,7 +115,6 @@ class UpdateController : public QObject {
   const Host host_;
   const UpdateSite site_;
   std::unique_ptr<UpdateInstaller> installer_;
-  std::unique_ptr<QNetworkAccessManager> network_;
   const qint64 builtNumber_;
   TimerSource* timers_;
   std::function<qint64()> now_;

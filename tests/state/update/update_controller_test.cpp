@@ -253,6 +253,16 @@ TEST_F(UpdateControllerTest, APackageManagedInstallNeverChecks) {
   EXPECT_TRUE(test::await(update->releaseNotes()).isEmpty());
 }
 
+TEST_F(UpdateControllerTest, ARunWithoutASiteNeverChecks) {
+  QProcessEnvironment environment;
+  environment.insert(QStringLiteral("PYLO_UPDATE_SITE"), QStringLiteral("off"));
+  UpdateController update({settings, Host::linux(InstallKind::appImage, {}), UpdateSite::fromEnvironment(environment),
+                           nullptr, 6607, nullptr, [this] { return clock; }});
+  test::await(update.check(true));
+  EXPECT_EQ(update.lastOutcome(), UpdateCheckOutcome::none);
+  EXPECT_EQ(manifestReads(), 0);
+}
+
 TEST_F(UpdateControllerTest, ATarballInstallIsToldButCannotInstall) {
   const auto update = make(Host::linux(InstallKind::tarball, {}));
   test::await(update->check(true));
