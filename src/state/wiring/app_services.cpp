@@ -1,5 +1,6 @@
 #include "state/wiring/app_services.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 
@@ -249,7 +250,10 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.notifications_ = std::move(build.notifications);
   services.update_ = std::move(build.updates);
   AppServices* held = &services;
-  if (services.update_) services.update_->endProcess = [held] { QCoro::Task<> ending = flushAndExit(*held); };
+  if (services.update_)
+    services.update_->endProcess = [held] {
+      QCoro::Task<> ending = flushAndExit(*held, [] { QCoreApplication::exit(0); });
+    };
   services.playback_->prepareRestore(
       services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },
       [held] { return held->libraryInitStarted_; });

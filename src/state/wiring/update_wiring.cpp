@@ -35,11 +35,11 @@ std::unique_ptr<UpdateController> wireUpdates(const Host& host, SettingsStore& s
   return made;
 }
 
-QCoro::Task<> flushAndExit(AppServices& services) {
+QCoro::Task<> flushAndExit(AppServices& services, std::function<void()> exit) {
   services.flushForBackground();
   co_await services.flushBeforeExit();
   if (SettingsStore* settings = services.settingsStore()) settings->preferences().flush();
-  QCoreApplication::exit(0);
+  exit();
 }
 
 }  // namespace pylo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcessEnvironment>
+#include <functional>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -21,7 +22,7 @@ std::unique_ptr<UpdateController> wireUpdates(const Host& host, SettingsStore& s
                                               const QProcessEnvironment& environment);
 
 // What the process does once the relaunch script runs: writes every store that holds writes
-// back, then leaves the event loop, so that nothing of this run is lost to the new build.
-QCoro::Task<> flushAndExit(AppServices& services);
+// back, then leaves the event loop (`exit`), so that nothing of this run is lost to the new build.
+QCoro::Task<> flushAndExit(AppServices& services, std::function<void()> exit);
 
 }  // namespace pylo

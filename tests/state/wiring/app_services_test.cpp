@@ -1,4 +1,5 @@
 #include "state/wiring/app_services.h"
+#include "state/wiring/update_wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,21 @@ TEST_F(AppServicesTest, AWindowOnItsWayOutOfSightWritesWhatTheStoresHoldBack) {
   EXPECT_TRUE(preferences.contains(QStringLiteral("trackMemory")));
   EXPECT_TRUE(preferences.contains(QStringLiteral("playCounts")));
   EXPECT_TRUE(preferences.contains(QStringLiteral("playTimes")));
+}
+
+TEST_F(AppServicesTest, AfterAnUpdatesHandOffTheProcessEndsOnlyOnceTheStoresAreWritten) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  services->stores().trackMemory->remember(test::sourceTrack(QStringLiteral("x"), QStringLiteral("drive")));
+  services->stats().noteListen(QStringLiteral("local|a"));
+  bool written = false;
+  int exits = 0;
+  test::await(flushAndExit(*services, [&] {
+    ++exits;
+    written = preferences.contains(QStringLiteral("trackMemory")) && preferences.contains(QStringLiteral("playCounts"));
+  }));
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(written) << "the stores were written before the exit";
 }
 
 TEST_F(AppServicesTest, TheMilestonesArePrimedOnceTheLibraryAndTheLogHaveLoadedAndJudgeTheRun) {
