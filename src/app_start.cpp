@@ -23,6 +23,7 @@
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/settings/settings_controller.h"
+#include "state/update/update_controller.h"
 #include "ui/folders/non_music_dialog.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
@@ -236,10 +237,15 @@ void AppStart::showRoot() {
   screens_->followLanguage(services_->language());
   screens_->followSettings(services_->settings());
   followPlatformBrightness();
+  // The update check runs once the root is built and again on every return to the window.
+  UpdateController& update = services_->update();
+  QCoro::Task<> checkingUpdates = update.check();
   if (window_) {
     LibraryController& library = services_->library();
-    resumeWatch_ = std::make_unique<ResumeWatch>(
-        *window_, [&library] { QCoro::Task<> checking = library.maybeRescanOnResume(); });
+    resumeWatch_ = std::make_unique<ResumeWatch>(*window_, [&library, &update] {
+      QCoro::Task<> checking = library.maybeRescanOnResume();
+      QCoro::Task<> checkingUpdates = update.check();
+    });
   }
   app_ = std::make_unique<PyloApp>(*services_);
   QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});

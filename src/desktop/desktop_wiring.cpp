@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcessEnvironment>
 
 #include "core/storage/preferences.h"
@@ -11,6 +12,7 @@
 #include "desktop/system_tray.h"
 #include "desktop/window_place.h"
 #include "state/settings/settings_controller.h"
+#include "state/update/update_controller.h"
 #include "state/wiring/app_services.h"
 
 namespace pylo {
@@ -109,6 +111,16 @@ DesktopShell* DesktopWiring::startShell(AppServices& services, std::function<voi
   // loop; the preferences and the listening log go to disk before the window goes.
   Preferences* preferences = services.settingsStore() ? &services.settingsStore()->preferences() : nullptr;
   shell->beforeExit = [services = &services, preferences] { return flushNow(services, preferences); };
+  // After an update's hand-off the process ends the way a quit does, so that nothing held back
+  // (the window's place among it) is lost.
+  services.update().endProcess = [services = &services, held = QPointer<DesktopShell>(shell)] {
+    services->flushForBackground();
+    if (!held) {
+      QCoreApplication::exit(0);
+      return;
+    }
+    QCoro::Task<> quitting = held->quit();
+  };
   // Every close of the window goes through the shell, which ends the run itself.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   shell->start();

@@ -59,6 +59,8 @@ class RealProgram : public testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     env.remove("PYLO_TEST_HARNESS");
+    // The update check at start goes to a closed local port, never to the product site.
+    env.insert("PYLO_UPDATE_SITE", "http://127.0.0.1:9");
   }
   void TearDown() override {
     for (QProcess* process : {&first, &second}) {

@@ -1,4 +1,5 @@
 #include "core/text/dates.h"
+#include "core/text/long_date.h"
 
 #include <unicode/calendar.h>
 #include <unicode/dtptngen.h>
@@ -77,6 +78,8 @@ QString fullDate(const UiLocale& locale, const QDateTime& date) { return formatL
 QString weekdayAndDate(const UiLocale& locale, const QDateTime& date) { return formatLocal(locale, u"MMMEd", date); }
 
 QString dayAndMonth(const UiLocale& locale, const QDateTime& date) { return formatLocal(locale, u"MMMd", date); }
+
+QString longDateIn(const QString& tag, QDate date) { return formatSkeleton(tag, u"yMMMMd", date); }
 
 QString fullMonthIn(const QString& tag, int month) { return formatSkeleton(tag, u"MMMM", firstOfMonthIn2000(month)); }
 

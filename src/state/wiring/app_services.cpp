@@ -1,5 +1,6 @@
 #include "state/wiring/app_services.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
 
@@ -27,6 +28,8 @@
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/sources_wiring.h"
+#include "state/wiring/update_wiring.h"
+#include "state/update/update_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
 
@@ -85,7 +88,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       // Browser hosts only.
       {QStringLiteral("browser drive"), notBuiltYet},
       {QStringLiteral("drive account names"), notBuiltYet},
-      {QStringLiteral("updates"), notBuiltYet},
+      {QStringLiteral("updates"), &makeUpdates},
       // Outputs and the desktop shell.
       {QStringLiteral("playback surfaces"), notBuiltYet},
       {QStringLiteral("streaming"), notBuiltYet},
@@ -226,6 +229,11 @@ QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeUpdates(ServicesBuild& build) {
+  build.updates = wireUpdates(build.host(), *build.settingsStore, QProcessEnvironment::systemEnvironment());
+  co_return;
+}
+
 QCoro::Task<> AppServices::makeSelection(ServicesBuild& build) {
   build.selection = std::make_unique<SelectionController>();
   co_return;
@@ -249,7 +257,12 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.playback_ = std::move(build.playback);
   services.notifications_ = std::move(build.notifications);
   services.mixer_ = std::move(build.mixer);
+  services.update_ = std::move(build.updates);
   AppServices* held = &services;
+  if (services.update_)
+    services.update_->endProcess = [held] {
+      QCoro::Task<> ending = flushAndExit(*held, [] { QCoreApplication::exit(0); });
+    };
   services.playback_->prepareRestore(
       services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },
       [held] { return held->libraryInitStarted_; });

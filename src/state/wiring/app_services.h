@@ -38,6 +38,7 @@ class SettingsController;
 class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
+class UpdateController;
 struct LibraryWiring;
 struct MixerWiring;
 struct NotificationsWiring;
@@ -90,6 +91,7 @@ class AppServices : public QObject {
   SelectionController& selection() const { return *selection_; }
   MusicFoldersController& musicFolders() const { return *musicFolders_; }
   NavController& nav() const { return *nav_; }
+  UpdateController& update() const { return *update_; }
   // Writes what the stores and the player hold back, for a window on its way out of sight.
   void flushForBackground();
   // Writes what must reach the disk before the process ends (the listening log).
@@ -150,6 +152,7 @@ class AppServices : public QObject {
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
+  static QCoro::Task<> makeUpdates(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> wireMixer(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
@@ -175,6 +178,7 @@ class AppServices : public QObject {
   std::unique_ptr<NavController> nav_;
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<NotificationsWiring> notifications_;
+  std::unique_ptr<UpdateController> update_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   std::unique_ptr<MixerWiring> mixer_;
   PlaybackStateStore* playbackState_ = nullptr;
@@ -201,6 +205,7 @@ struct ServicesBuild {
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<NotificationsWiring> notifications;
   std::unique_ptr<MixerWiring> mixer;
+  std::unique_ptr<UpdateController> updates;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

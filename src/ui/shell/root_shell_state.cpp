@@ -184,7 +184,9 @@ QString RootShellState::plainTitle(QObject* entry, const QString& tab) const {
 }
 
 bool RootShellState::showsPlainPage(const QString& screen) const {
-  return pageSource(screen) == ShellPages::sourceFor(AppScreen::home);
+  const std::optional<AppScreen> named = appScreenNamed(screen);
+  // The home page holds only its cards so far: it keeps the plain page's title.
+  return !named || !ShellPages::built(*named) || *named == AppScreen::home;
 }
 
 double RootShellState::pageWidth(const QString& screen, double available) const {

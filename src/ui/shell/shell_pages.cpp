@@ -9,6 +9,7 @@ QUrl page(const char* path) { return QUrl(QStringLiteral("qrc:/qt/qml/Pylo/") + 
 
 QUrl sourceFor(AppScreen screen) {
   switch (screen) {
+    case AppScreen::home: return page("screens/home/HomeScreen.qml");
     case AppScreen::now: return page("screens/nowplaying/NowPlayingScreen.qml");
     case AppScreen::queue: return page("screens/queue/QueueScreen.qml");
     case AppScreen::sleep: return page("screens/sleep/SleepScreen.qml");

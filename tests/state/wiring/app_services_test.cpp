@@ -1,4 +1,5 @@
 #include "state/wiring/app_services.h"
+#include "state/wiring/update_wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,9 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
-                                "music folders", "sources", "library", "playback", "notifications", "selection",
-                                "mixer", "container", "arrivals", "late members", "track lookup", "milestone checks",
+                                "music folders", "sources", "library", "playback", "updates", "notifications",
+                                "selection", "mixer", "container", "arrivals", "late members", "track lookup",
+                                "milestone checks",
                                 "library init"}));
 }
 
@@ -88,9 +90,9 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
-                                          "music folders", "sources", "library", "playback", "notifications",
-                                          "selection", "mixer", "container", "arrivals", "late members",
-                                          "track lookup", "milestone checks", "library init"}));
+                                          "music folders", "sources", "library", "playback", "updates",
+                                          "notifications", "selection", "mixer", "container", "arrivals",
+                                          "late members", "track lookup", "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }
@@ -106,6 +108,21 @@ TEST_F(AppServicesTest, AWindowOnItsWayOutOfSightWritesWhatTheStoresHoldBack) {
   EXPECT_TRUE(preferences.contains(QStringLiteral("trackMemory")));
   EXPECT_TRUE(preferences.contains(QStringLiteral("playCounts")));
   EXPECT_TRUE(preferences.contains(QStringLiteral("playTimes")));
+}
+
+TEST_F(AppServicesTest, AfterAnUpdatesHandOffTheProcessEndsOnlyOnceTheStoresAreWritten) {
+  const std::unique_ptr<AppServices> services = bootstrap();
+  ASSERT_TRUE(services);
+  services->stores().trackMemory->remember(test::sourceTrack(QStringLiteral("x"), QStringLiteral("drive")));
+  services->stats().noteListen(QStringLiteral("local|a"));
+  bool written = false;
+  int exits = 0;
+  test::await(flushAndExit(*services, [&] {
+    ++exits;
+    written = preferences.contains(QStringLiteral("trackMemory")) && preferences.contains(QStringLiteral("playCounts"));
+  }));
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(written) << "the stores were written before the exit";
 }
 
 TEST_F(AppServicesTest, TheMilestonesArePrimedOnceTheLibraryAndTheLogHaveLoadedAndJudgeTheRun) {
