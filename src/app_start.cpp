@@ -14,15 +14,24 @@
 #include "core/startup/trusted_roots.h"
 #include "core/startup/uncaught_errors.h"
 #include "core/stores/settings_store.h"
+#include "app_shortcuts.h"
 #include "core/system/system_accent.h"
+#include "data/notifications/notifications_service.h"
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/desktop_shortcuts.h"
 #include "desktop/desktop_wiring.h"
 #include "desktop/file_dialog.h"
+#include "desktop/window_look.h"
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/links/deep_link_handler.h"
+#include "state/shortcuts/shortcuts_controller.h"
+#include "core/storage/app_storage.h"
+#include "core/theme/pylo_colors.h"
 #include "ui/folders/non_music_dialog.h"
+#include "ui/shell/data_import_question.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/motion/pylo_haptics.h"
@@ -87,6 +96,35 @@ void AppStart::start() {
 int AppStart::installTrustedRoots() {
   DefaultTrustContext context;
   return installBundledRoots(host_, context);
+}
+
+QCoro::Task<StepOutcome<std::optional<LinuxDataImport>>> AppStart::checkDataImport() {
+  const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QHash<QString, QString> values;
+  for (const QString& key : environment.keys()) values.insert(key, environment.value(key));
+  std::optional<LinuxDataImport> found = LinuxDataImport::find(values, host_.installKind, applicationSupportFolder());
+  if (found && !found->due()) found.reset();
+  co_return found;
+}
+
+QCoro::Task<bool> AppStart::askDataImport(const LinuxDataImport& import) {
+  Completion<bool> answered;
+  PyloColors::setBrightness(Brightness::dark);
+  auto* question = new DataImportQuestion(lookupL(failureLocale(std::nullopt, systemLocales())), import,
+                                          qEnvironmentVariable("HOME"),
+                                          [answered](bool copy) mutable { answered.complete(copy); }, this);
+  QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/DataImportQuestion.qml")));
+  QObject* made = component.createWithInitialProperties({{QStringLiteral("question"), QVariant::fromValue(question)}});
+  if (!made) {
+    qWarning().noquote() << QStringLiteral("Pylo: the data import question did not load (") +
+                                component.errorString().trimmed() + QStringLiteral(")");
+    co_return false;
+  }
+  fillWindow(qobject_cast<QQuickItem*>(made));
+  const bool copy = co_await answered;
+  // The main interface takes the window's place once the start-up goes on.
+  made->deleteLater();
+  co_return copy;
 }
 
 QCoro::Task<StepOutcome<Nothing>> AppStart::openPreferences() {
@@ -230,7 +268,7 @@ void AppStart::showRoot() {
   }
   fillWindow(qobject_cast<QQuickItem*>(made));
   startPrompts(made);
-  if (desktop_) startDesktopShell();
+  if (desktop_) startDesktopShell(made);
   app_->built();
 }
 
@@ -242,6 +280,7 @@ void AppStart::startPrompts(QObject* root) {
       kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
   prompts_->attachPlayer(services_->player());
   ToastQueue* toasts = &screens_->toasts;
+  services_->deepLinks().setOnMessage([toasts](const QString& message) { toasts->show(message); });
   nonMusicQuestion_ = std::make_unique<NonMusicQuestion>(
       services_->settings(), services_->library(), services_->nav(),
       NonMusicAsking{[shell] { return !shell.isNull(); }, nonMusicDialog(engine_, screens_->sheets),
@@ -257,13 +296,21 @@ void AppStart::startPrompts(QObject* root) {
   }
 }
 
-void AppStart::startDesktopShell() {
+void AppStart::startDesktopShell(QObject* root) {
   DesktopShell* shell = desktop_->startShell(*services_, [this] { chrome_.requestSettings(); });
   if (!shell) return;
+  if (window_) shortcuts_ = startShortcuts(*window_, *services_, root, shell);
+  windowLook_ = std::make_unique<WindowLook>(channels_, host_, services_->settings(), window_);
+  windowLook_->sync();
   chrome_.setShell(shell);
-  const auto words = [shell] { shell->setWords(trayWordsOf(L::of(), defaultKeyLabel)); };
+  services_->notifications().showWindow = [held = QPointer<DesktopShell>(shell)] {
+    if (held) held->show();
+  };
+  const KeyLabelOf labels = keyLabelsOf(services_->shortcuts());
+  const auto words = [shell, labels] { shell->setWords(trayWordsOf(L::of(), labels)); };
   words();
   connect(&services_->language(), &AppLanguage::changed, shell, words);
+  connect(&services_->shortcuts(), &ShortcutsController::changed, shell, words);
   // The prompts own the first-close question while the shell is on screen; a definite answer
   // takes the hook back, so that later closes do what it said without asking.
   SettingsStore* settings = services_->settingsStore();

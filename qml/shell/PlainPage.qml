@@ -30,4 +30,16 @@ Item {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
+
+    // Until the settings screen lists the shortcuts itself, its place leads to their page.
+    GhostButton {
+        objectName: "plainPageShortcuts"
+        visible: root.entry !== null && root.entry.screen === "settings"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: 24
+        anchors.topMargin: 80
+        label: (KitTexts.revision, KitTexts.text("sectionShortcuts"))
+        onTapped: if (root.nav) root.nav.openUtil("shortcuts")
+    }
 }

@@ -23,6 +23,7 @@
 namespace pylo {
 
 class ChannelEnd;
+class DeepLinkHandler;
 class LaunchArrivals;
 class LibraryController;
 class MediaOps;
@@ -32,8 +33,10 @@ class SelectionController;
 class MilestonesController;
 class MusicFoldersController;
 class NavController;
+class NotificationsService;
 class PlaylistRelinker;
 class SettingsController;
+class ShortcutsController;
 class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
@@ -98,6 +101,11 @@ class AppServices : public QObject {
   PlaylistsController& playlists() const { return *stores_->playlists; }
   StatsController& stats() const { return *stores_->stats; }
   MilestonesController& milestones() const;
+  NotificationsService& notifications() const;
+  // The router of incoming links.
+  DeepLinkHandler& deepLinks() const { return *deepLinks_; }
+  // The keyboard shortcuts with the user's keys.
+  ShortcutsController& shortcuts() const { return *shortcuts_; }
   ListenLog& listenLog() const { return *stores_->listenLog; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
@@ -145,7 +153,10 @@ class AppServices : public QObject {
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
+  static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
+  static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
+  static QCoro::Task<> installServiceWords(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
@@ -170,7 +181,10 @@ class AppServices : public QObject {
   std::unique_ptr<NavController> nav_;
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<NotificationsWiring> notifications_;
+  // Goes after the arrivals, which hand it their links.
+  std::unique_ptr<DeepLinkHandler> deepLinks_;
   std::unique_ptr<LaunchArrivals> arrivals_;
+  std::unique_ptr<ShortcutsController> shortcuts_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -193,6 +207,8 @@ struct ServicesBuild {
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
+  std::unique_ptr<DeepLinkHandler> deepLinks;
+  std::unique_ptr<NotificationsService> notificationsService;
   std::unique_ptr<NotificationsWiring> notifications;
 
   // Set by a step that failed; no further step runs.

@@ -24,6 +24,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::stats: return page("screens/stats/StatsPage.qml");
     case AppScreen::history: return page("screens/history/HistoryPage.qml");
     case AppScreen::recap: return page("screens/recap/RecapPage.qml");
+    case AppScreen::shortcuts: return page("screens/shortcuts/ShortcutsPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }
@@ -49,6 +50,7 @@ QString titleKeyFor(AppScreen screen) {
     case AppScreen::social: return tabTitleKey(NavTab::social);
     case AppScreen::more: return tabTitleKey(NavTab::more);
     case AppScreen::settings: return QStringLiteral("screenSettings");
+    case AppScreen::shortcuts: return QStringLiteral("sectionShortcuts");
     default: return {};
   }
 }
