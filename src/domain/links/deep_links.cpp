@@ -21,8 +21,11 @@ QStringList segmentsOf(const QUrl& link) {
   return link.path(QUrl::FullyDecoded).split(u'/', Qt::SkipEmptyParts);
 }
 
+// Form-encoded too: a "+" is a blank, an encoded "%2B" stays a plus.
 QString queryValue(const QUrl& link, const QString& name) {
-  return QUrlQuery(link).queryItemValue(name, QUrl::FullyDecoded).trimmed();
+  QString encoded = QUrlQuery(link).queryItemValue(name, QUrl::FullyEncoded);
+  encoded.replace(u'+', u' ');
+  return QUrl::fromPercentEncoding(encoded.toUtf8()).trimmed();
 }
 
 bool isListenToken(const QString& token) {

@@ -24,6 +24,7 @@ TEST_P(SongLinks, Parsed) {
 const SongLinkCase kSongLinks[] = {
     {"AppScheme", u"pylo://t/12345?t=Song&a=Band", SharedSongLink{12345, u"Song"_s, u"Band"_s}},
     {"SiteLink", u"https://PYLO.org/t/777/extra?t=%20Two%20Words%20", SharedSongLink{777, u"Two Words"_s, {}}},
+    {"FormEncoded", u"pylo://t/song?t=Second+Wind&a=A%2BB", SharedSongLink{std::nullopt, u"Second Wind"_s, u"A+B"_s}},
     {"TitleWithoutNumber", u"pylo://t/abc?t=Only", SharedSongLink{std::nullopt, u"Only"_s, {}}},
     {"NeitherNumberNorTitle", u"pylo://t/abc?a=Band", std::nullopt},
     {"PlainHttpIsNotTheSite", u"http://pylo.org/t/12?t=x", std::nullopt},
