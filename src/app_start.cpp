@@ -42,10 +42,10 @@ namespace pylo {
 namespace {
 
 // The first-close question in the kit's choice dialog.
-QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
+QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to, KeyLabelOf labels) {
   Completion<CloseChoice> answered;
   const L& l = L::of();
-  dialogs->choice(l.closeNoticeKeep(), closeNoticeBody(l, to, quitKeyLabel(defaultKeyLabel)), l.closeNoticeTitle(),
+  dialogs->choice(l.closeNoticeKeep(), closeNoticeBody(l, to, quitKeyLabel(labels)), l.closeNoticeTitle(),
                   l.closeNoticeQuit(), false, [answered](std::optional<QVariant> answer) mutable {
                     if (!answer) {
                       answered.complete(CloseChoice::dismissed);
@@ -57,11 +57,12 @@ QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
 }
 
 QCoro::Task<std::optional<bool>> askOnFirstClose(SettingsStore* settings, KitDialogs* dialogs, const SheetStack* sheets,
-                                                  ClosedTo to) {
+                                                  ClosedTo to, KeyLabelOf labels) {
   // With no sheet host on screen the question could never be answered: this close keeps
   // playing, and the next one asks again.
   if (!dialogs || sheets->windowWidth() <= 0) co_return true;
-  co_return co_await askKeepPlayingOnFirstClose(*settings, [dialogs, to] { return askInDialog(dialogs, to); });
+  co_return co_await askKeepPlayingOnFirstClose(*settings,
+                                                [dialogs, to, labels] { return askInDialog(dialogs, to, labels); });
 }
 
 }  // namespace
@@ -318,8 +319,8 @@ void AppStart::startDesktopShell(QObject* root) {
   KitDialogs* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
   const ClosedTo to = closedTo(host_, shell->trayUp());
   const SheetStack* sheets = &screens_->sheets;
-  prompts_->askKeepPlayingOnFirstClose = [settings, dialogs, sheets, to] {
-    return askOnFirstClose(settings, dialogs, sheets, to);
+  prompts_->askKeepPlayingOnFirstClose = [settings, dialogs, sheets, to, labels] {
+    return askOnFirstClose(settings, dialogs, sheets, to, labels);
   };
   const QPointer<DesktopShell> held(shell);
   prompts_->letCloseNoticeGo = [held] {
