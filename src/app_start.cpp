@@ -14,17 +14,26 @@
 #include "core/startup/trusted_roots.h"
 #include "core/startup/uncaught_errors.h"
 #include "core/stores/settings_store.h"
+#include "app_shortcuts.h"
 #include "core/system/system_accent.h"
+#include "data/notifications/notifications_service.h"
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/desktop_shortcuts.h"
 #include "desktop/desktop_wiring.h"
 #include "desktop/file_dialog.h"
+#include "desktop/window_look.h"
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/update/update_controller.h"
+#include "state/links/deep_link_handler.h"
+#include "state/shortcuts/shortcuts_controller.h"
+#include "core/storage/app_storage.h"
+#include "core/theme/pylo_colors.h"
 #include "ui/folders/non_music_dialog.h"
+#include "ui/shell/data_import_question.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/mixer/pad_sound_picker.h"
@@ -36,10 +45,10 @@ namespace pylo {
 namespace {
 
 // The first-close question in the kit's choice dialog.
-QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
+QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to, KeyLabelOf labels) {
   Completion<CloseChoice> answered;
   const L& l = L::of();
-  dialogs->choice(l.closeNoticeKeep(), closeNoticeBody(l, to, quitKeyLabel(defaultKeyLabel)), l.closeNoticeTitle(),
+  dialogs->choice(l.closeNoticeKeep(), closeNoticeBody(l, to, quitKeyLabel(labels)), l.closeNoticeTitle(),
                   l.closeNoticeQuit(), false, [answered](std::optional<QVariant> answer) mutable {
                     if (!answer) {
                       answered.complete(CloseChoice::dismissed);
@@ -51,11 +60,12 @@ QCoro::Task<CloseChoice> askInDialog(KitDialogs* dialogs, ClosedTo to) {
 }
 
 QCoro::Task<std::optional<bool>> askOnFirstClose(SettingsStore* settings, KitDialogs* dialogs, const SheetStack* sheets,
-                                                  ClosedTo to) {
+                                                  ClosedTo to, KeyLabelOf labels) {
   // With no sheet host on screen the question could never be answered: this close keeps
   // playing, and the next one asks again.
   if (!dialogs || sheets->windowWidth() <= 0) co_return true;
-  co_return co_await askKeepPlayingOnFirstClose(*settings, [dialogs, to] { return askInDialog(dialogs, to); });
+  co_return co_await askKeepPlayingOnFirstClose(*settings,
+                                                [dialogs, to, labels] { return askInDialog(dialogs, to, labels); });
 }
 
 }  // namespace
@@ -96,6 +106,35 @@ void AppStart::start() {
 int AppStart::installTrustedRoots() {
   DefaultTrustContext context;
   return installBundledRoots(host_, context);
+}
+
+QCoro::Task<StepOutcome<std::optional<LinuxDataImport>>> AppStart::checkDataImport() {
+  const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QHash<QString, QString> values;
+  for (const QString& key : environment.keys()) values.insert(key, environment.value(key));
+  std::optional<LinuxDataImport> found = LinuxDataImport::find(values, host_.installKind, applicationSupportFolder());
+  if (found && !found->due()) found.reset();
+  co_return found;
+}
+
+QCoro::Task<bool> AppStart::askDataImport(const LinuxDataImport& import) {
+  Completion<bool> answered;
+  PyloColors::setBrightness(Brightness::dark);
+  auto* question = new DataImportQuestion(lookupL(failureLocale(std::nullopt, systemLocales())), import,
+                                          qEnvironmentVariable("HOME"),
+                                          [answered](bool copy) mutable { answered.complete(copy); }, this);
+  QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Pylo/shell/DataImportQuestion.qml")));
+  QObject* made = component.createWithInitialProperties({{QStringLiteral("question"), QVariant::fromValue(question)}});
+  if (!made) {
+    qWarning().noquote() << QStringLiteral("Pylo: the data import question did not load (") +
+                                component.errorString().trimmed() + QStringLiteral(")");
+    co_return false;
+  }
+  fillWindow(qobject_cast<QQuickItem*>(made));
+  const bool copy = co_await answered;
+  // The main interface takes the window's place once the start-up goes on.
+  made->deleteLater();
+  co_return copy;
 }
 
 QCoro::Task<StepOutcome<Nothing>> AppStart::openPreferences() {
@@ -256,7 +295,7 @@ void AppStart::showRoot() {
   }
   fillWindow(qobject_cast<QQuickItem*>(made));
   startPrompts(made);
-  if (desktop_) startDesktopShell();
+  if (desktop_) startDesktopShell(made);
   app_->built();
 }
 
@@ -268,6 +307,7 @@ void AppStart::startPrompts(QObject* root) {
       kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
   prompts_->attachPlayer(services_->player());
   ToastQueue* toasts = &screens_->toasts;
+  services_->deepLinks().setOnMessage([toasts](const QString& message) { toasts->show(message); });
   nonMusicQuestion_ = std::make_unique<NonMusicQuestion>(
       services_->settings(), services_->library(), services_->nav(),
       NonMusicAsking{[shell] { return !shell.isNull(); }, nonMusicDialog(engine_, screens_->sheets),
@@ -283,17 +323,25 @@ void AppStart::startPrompts(QObject* root) {
   }
 }
 
-void AppStart::startDesktopShell() {
+void AppStart::startDesktopShell(QObject* root) {
   DesktopShell* shell = desktop_->startShell(*services_, [this] { chrome_.requestSettings(); });
   if (!shell) return;
+  if (window_) shortcuts_ = startShortcuts(*window_, *services_, root, shell);
+  windowLook_ = std::make_unique<WindowLook>(channels_, host_, services_->settings(), window_);
+  windowLook_->sync();
   chrome_.setShell(shell);
   chrome_.setClosedTo(closedTo(host_, shell->trayUp()));
-  const auto words = [this, shell] {
-    shell->setWords(trayWordsOf(L::of(), defaultKeyLabel));
+  services_->notifications().showWindow = [held = QPointer<DesktopShell>(shell)] {
+    if (held) held->show();
+  };
+  const KeyLabelOf labels = keyLabelsOf(services_->shortcuts());
+  const auto words = [this, shell, labels] {
+    shell->setWords(trayWordsOf(L::of(), labels));
     chrome_.languageChanged();
   };
   words();
   connect(&services_->language(), &AppLanguage::changed, shell, words);
+  connect(&services_->shortcuts(), &ShortcutsController::changed, shell, words);
   // The prompts own the first-close question while the shell is on screen; a definite answer
   // takes the hook back, so that later closes do what it said without asking.
   SettingsStore* settings = services_->settingsStore();
@@ -301,8 +349,8 @@ void AppStart::startDesktopShell() {
   KitDialogs* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
   const ClosedTo to = closedTo(host_, shell->trayUp());
   const SheetStack* sheets = &screens_->sheets;
-  prompts_->askKeepPlayingOnFirstClose = [settings, dialogs, sheets, to] {
-    return askOnFirstClose(settings, dialogs, sheets, to);
+  prompts_->askKeepPlayingOnFirstClose = [settings, dialogs, sheets, to, labels] {
+    return askOnFirstClose(settings, dialogs, sheets, to, labels);
   };
   const QPointer<DesktopShell> held(shell);
   prompts_->letCloseNoticeGo = [held] {

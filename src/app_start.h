@@ -32,6 +32,8 @@ class QQmlComponent;
 namespace pylo {
 
 class ChannelEnd;
+class DesktopShortcuts;
+class WindowLook;
 class DesktopWiring;
 
 // The start-up of this program: the real bodies of the start-up steps, in the window that
@@ -48,6 +50,9 @@ class AppStart : public QObject, public StartupPlan {
   void start();
 
   int installTrustedRoots() override;
+  bool offersDataImport() const override { return host_.platform == HostPlatform::linux; }
+  QCoro::Task<StepOutcome<std::optional<LinuxDataImport>>> checkDataImport() override;
+  QCoro::Task<bool> askDataImport(const LinuxDataImport& import) override;
   QCoro::Task<StepOutcome<Nothing>> openPreferences() override;
   QString savedLanguage() override;
   QCoro::Task<StepOutcome<Nothing>> prepareWindow() override;
@@ -71,7 +76,7 @@ class AppStart : public QObject, public StartupPlan {
   void followPlatformBrightness();
   // The start-up notices, the player's messages and the first-close question, over `root`.
   void startPrompts(QObject* root);
-  void startDesktopShell();
+  void startDesktopShell(QObject* root);
 
   QQmlApplicationEngine& engine_;
   QPointer<QQuickWindow> window_;
@@ -95,6 +100,8 @@ class AppStart : public QObject, public StartupPlan {
   std::unique_ptr<ResumeWatch> resumeWatch_;
   std::unique_ptr<ShellPrompts> prompts_;
   std::unique_ptr<NonMusicQuestion> nonMusicQuestion_;
+  std::unique_ptr<DesktopShortcuts> shortcuts_;
+  std::unique_ptr<WindowLook> windowLook_;
   // The folders page's chooser: the portal's where it answers, else Qt's dialog.
   FolderDialogChooser folderDialog_;
   PortalFolderChooser folderChooser_{&folderDialog_};

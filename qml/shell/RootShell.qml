@@ -119,6 +119,11 @@ RootShellState {
         }
     }
 
+    // Files and folders dropped on the window from the file manager.
+    MusicDropArea {
+        anchors.fill: parent
+    }
+
     // Every context menu and song sheet runs its actions here, which outlives the rows that asked.
     ContextMenuHost {
         objectName: "contextMenuHost"

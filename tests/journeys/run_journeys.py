@@ -12,6 +12,7 @@ import subprocess
 import sys
 import time
 import unittest
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pylo_journey as journey  # noqa: E402
@@ -461,6 +462,35 @@ class SettingsChoices(unittest.TestCase):
         journey.wait_until("the window to be light", self.page_is_light)
 
 
+class DeepLink(unittest.TestCase):
+    """A song link given to a second start of pylo while the first runs."""
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        for n, name in enumerate((FIRST, SECOND)):
+            journey.make_song(os.path.join(self.pylo.music, name + ".mp3"), name, "The Journeys", "Two Songs", n + 1,
+                              seconds=30, frequency=330 + 110 * n)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.pylo.scan_library()
+        self.pylo.start()
+        self.window = journey.window(journey.application())
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def test_a_song_link_from_a_second_start_plays_in_the_running_window(self):
+        link = "pylo://t/song?" + urllib.parse.urlencode({"t": SECOND, "a": "The Journeys"})
+        second = subprocess.run([BINARY, link], env=self.pylo.env, timeout=journey.START_LIMIT,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertEqual(second.returncode, 0)
+        journey.wait_status("Playing", journey.START_LIMIT)
+        self.assertEqual(journey.title(), SECOND)
+        journey.wait_until("the window's title to name %r (it is %r)" % (SECOND, self.window.name),
+                           lambda: (self.window.name or "").startswith(SECOND + " \u00b7 "))
+        self.assertFalse(self.pylo.ended(), "the first pylo still runs")
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -497,7 +527,8 @@ def main():
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
-                                                                                Statistics, SettingsChoices))
+                                                                                Statistics, SettingsChoices, DeepLink)
+                               if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 

@@ -1,7 +1,11 @@
 #include "core/startup/startup_sequence.h"
 
 #include <QDebug>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <memory>
+
+#include <qcoro/qcorofuture.h>
 
 #include "core/theme/pylo_colors.h"
 
@@ -34,6 +38,49 @@ QCoro::Task<> deliver(QCoro::Task<bool> running, Completion<bool> done) {
   done.complete(value);
 }
 
+// The copy runs off the UI thread, file by file, until it ends or the step gives up on it.
+QCoro::Task<StepOutcome<Nothing>> copyData(LinuxDataImport import, std::shared_ptr<std::atomic<bool>> stop) {
+  struct Copied {
+    std::optional<int> files;
+    QString failure;
+  };
+  const Copied copied = co_await QtConcurrent::run([import, stop] {
+    Copied result;
+    result.files = import.copy([stop] { return stop->load(); }, &result.failure);
+    return result;
+  });
+  if (!copied.files) co_return stepFailed(copied.failure);
+  StartupLog::note(QStringLiteral("   copied ") + QString::number(*copied.files) + QStringLiteral(" files from ") +
+                   import.source);
+  co_return Nothing{};
+}
+
+QCoro::Task<StepOutcome<Nothing>> declineData(LinuxDataImport import) {
+  if (!import.decline()) co_return stepFailed(QStringLiteral("the refusal could not be recorded"));
+  co_return Nothing{};
+}
+
+// Before the preferences open, so that copied preferences are the ones read. Nothing here
+// stops the start-up.
+QCoro::Task<> offerDataImport(StartupPlan& plan, StartupLimits limits) {
+  if (!plan.offersDataImport()) co_return;
+  auto check = [&plan] { return plan.checkDataImport(); };
+  QCoro::Task<StepResult<std::optional<LinuxDataImport>>> checking =
+      runStep(QStringLiteral("data import check"), check, StepOptions{limits.dataImportCheck, limits.timers});
+  const StepResult<std::optional<LinuxDataImport>> found = co_await std::move(checking);
+  if (!found || !found.value()) co_return;
+  const LinuxDataImport import = *found.value();
+  QCoro::Task<bool> asking = plan.askDataImport(import);
+  const bool yes = co_await std::move(asking);
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  auto body = [import, yes, stop] { return yes ? copyData(import, stop) : declineData(import); };
+  QCoro::Task<StepResult<Nothing>> running =
+      runStep(yes ? QStringLiteral("data import") : QStringLiteral("data import declined"), body,
+              StepOptions{limits.dataImport, limits.timers});
+  const StepResult<Nothing> ran = co_await std::move(running);
+  if (!ran) stop->store(true);
+}
+
 StartupProblem problemOf(const StartupFailure& failure) { return {failure.step, withoutSecrets(failure.text()), {}}; }
 
 // The steps up to the root screen; the problem that stopped them, or none.
@@ -41,6 +88,7 @@ QCoro::Task<std::optional<StartupProblem>> runSteps(StartupPlan& plan, StartupLi
                                                     std::optional<QString>& savedLanguage) {
   const StepOptions standard{limits.step, limits.timers};
   StartupLog::note(QStringLiteral("trusted roots added: ") + QString::number(plan.installTrustedRoots()));
+  co_await offerDataImport(plan, limits);
 
   // The window's set-up reads the saved window place, so the preferences open first.
   auto openPreferences = [&plan] { return plan.openPreferences(); };

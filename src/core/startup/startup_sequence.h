@@ -8,6 +8,7 @@
 
 #include "core/async/completion.h"
 #include "core/startup/host.h"
+#include "core/startup/linux_data_import.h"
 #include "core/startup/startup_problem.h"
 #include "core/startup/startup_step.h"
 #include "core/theme/colour.h"
@@ -24,6 +25,17 @@ class StartupPlan {
   virtual ~StartupPlan() = default;
 
   virtual int installTrustedRoots() = 0;
+  // Whether this host has another package family whose data may be brought across (Linux).
+  virtual bool offersDataImport() const { return false; }
+  // The other package family's data, when offering its copy is due.
+  virtual QCoro::Task<StepOutcome<std::optional<LinuxDataImport>>> checkDataImport() {
+    co_return std::optional<LinuxDataImport>();
+  }
+  // Asks whether to copy it: true copies, false starts fresh.
+  virtual QCoro::Task<bool> askDataImport(const LinuxDataImport& import) {
+    Q_UNUSED(import);
+    co_return false;
+  }
   // Opens the preferences store.
   virtual QCoro::Task<StepOutcome<Nothing>> openPreferences() = 0;
   // The stored "language" ("" when unset); asked once the preferences are open.
@@ -50,6 +62,8 @@ struct StartupLimits {
   std::chrono::milliseconds folderAccess = std::chrono::seconds(10);
   std::chrono::milliseconds webFonts = std::chrono::seconds(10);
   TimerSource* timers = nullptr;
+  std::chrono::milliseconds dataImportCheck = std::chrono::seconds(10);
+  std::chrono::milliseconds dataImport = std::chrono::seconds(3600);
 };
 
 // The start-up sequence: begins the start-up log, runs the logged, time-limited steps in

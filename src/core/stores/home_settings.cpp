@@ -28,6 +28,7 @@ QCoro::Task<> HomeSettings::setStreakReminderAt(qint64 minute) {
 bool HomeSettings::monthlyRecapNotify() const { return boolOr(*prefs_, u"monthlyRecapNotify"_s, false); }
 QCoro::Task<> HomeSettings::setMonthlyRecapNotify(bool v) { return prefs_->setBool(u"monthlyRecapNotify"_s, v); }
 QString HomeSettings::recapNotifiedFor() const { return textOr(*prefs_, u"recapNotifiedFor"_s); }
+QCoro::Task<> HomeSettings::setRecapNotifiedFor(const QString& v) { return prefs_->setString(u"recapNotifiedFor"_s, v); }
 QString HomeSettings::onThisDayDismissed() const { return textOr(*prefs_, u"onThisDayDismissed"_s); }
 QCoro::Task<> HomeSettings::setOnThisDayDismissed(const QString& v) {
   return prefs_->setString(u"onThisDayDismissed"_s, v);

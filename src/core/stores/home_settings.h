@@ -30,6 +30,7 @@ class HomeSettings {
   bool monthlyRecapNotify() const;
   QCoro::Task<> setMonthlyRecapNotify(bool value);
   QString recapNotifiedFor() const;
+  QCoro::Task<> setRecapNotifiedFor(const QString& value);
   QString onThisDayDismissed() const;
   QCoro::Task<> setOnThisDayDismissed(const QString& value);
   QStringList homeOrder() const;

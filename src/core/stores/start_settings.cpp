@@ -38,6 +38,7 @@ qint64 StartSettings::updateCheckedAt() const { return intOr(*prefs_, u"updateCh
 QCoro::Task<> StartSettings::setUpdateCheckedAt(qint64 v) { return prefs_->setInt(u"updateCheckedAt"_s, v); }
 qint64 StartSettings::updateDismissed() const { return intOr(*prefs_, u"updateDismissed"_s, 0); }
 QCoro::Task<> StartSettings::setUpdateDismissed(qint64 v) { return prefs_->setInt(u"updateDismissed"_s, v); }
+std::optional<QString> StartSettings::shortcutKeys() const { return text(*prefs_, u"shortcutKeys"_s); }
 QCoro::Task<> StartSettings::setShortcutKeys(const std::optional<QString>& v) {
   return setTextOrRemove(*prefs_, u"shortcutKeys"_s, v);
 }

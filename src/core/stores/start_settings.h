@@ -42,6 +42,7 @@ class StartSettings {
   QCoro::Task<> setUpdateCheckedAt(qint64 value);
   qint64 updateDismissed() const;
   QCoro::Task<> setUpdateDismissed(qint64 value);
+  std::optional<QString> shortcutKeys() const;
   QCoro::Task<> setShortcutKeys(const std::optional<QString>& value);
 
  private:

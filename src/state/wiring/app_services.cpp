@@ -19,7 +19,9 @@
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlist_relinker.h"
+#include "state/links/deep_link_handler.h"
 #include "state/settings/settings_controller.h"
+#include "state/shortcuts/shortcuts_controller.h"
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/mixer_wiring.h"
@@ -61,6 +63,7 @@ SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryW
 MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
 
 MixerController& AppServices::mixer() const { return *mixer_->mixer; }
+NotificationsService& AppServices::notifications() const { return *notifications_->service; }
 
 QList<WiringStep> AppServices::wiringSteps() {
   return {
@@ -82,7 +85,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("scrobble"), notBuiltYet},
       // The player, the equalizer, the cast controller and the playback state store.
       {QStringLiteral("playback"), &wirePlayback},
-      {QStringLiteral("deep links"), notBuiltYet},
+      {QStringLiteral("deep links"), &wireDeepLinks},
       // The auth controller with its "driveAccount." read and write hooks.
       {QStringLiteral("auth"), notBuiltYet},
       // Browser hosts only.
@@ -92,12 +95,12 @@ QList<WiringStep> AppServices::wiringSteps() {
       // Outputs and the desktop shell.
       {QStringLiteral("playback surfaces"), notBuiltYet},
       {QStringLiteral("streaming"), notBuiltYet},
-      {QStringLiteral("notifications service"), notBuiltYet},
-      // The milestones controller.
+      {QStringLiteral("notifications service"), &makeNotificationsService},
+      // The service's words and taps, the monthly recap notice and the milestones controller.
       {QStringLiteral("notifications"), &wireNotifications},
       // The words of the milestones, the notifications and the streaming service, kept in
       // the active language.
-      {QStringLiteral("service words"), notBuiltYet},
+      {QStringLiteral("service words"), &installServiceWords},
       // Sync, sharing, friends, presence, sessions and devices, with their sign-out steps.
       {QStringLiteral("social"), notBuiltYet},
       // Browser hosts only.
@@ -224,8 +227,33 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireDeepLinks(ServicesBuild& build) {
+  build.deepLinks = pylo::wireDeepLinks(*build.stores->favorites, *build.library->library, *build.nav,
+                                        *build.playback->player);
+  co_return;
+}
+
+QCoro::Task<> AppServices::makeNotificationsService(ServicesBuild& build) {
+  // Only a Linux desktop has a notification server to speak to.
+  std::optional<QDBusConnection> bus;
+  if (build.host().platform == HostPlatform::linux) bus = QDBusConnection::sessionBus();
+  build.notificationsService = std::make_unique<NotificationsService>(std::move(bus));
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
-  build.notifications = NotificationsWiring::wire(*build.inputs.preferences);
+  build.notifications = NotificationsWiring::wire(*build.inputs.preferences, std::move(build.notificationsService),
+                                                  *build.nav, *build.settingsStore, QDateTime::currentDateTime());
+  co_return;
+}
+
+QCoro::Task<> AppServices::installServiceWords(ServicesBuild& build) {
+  NotificationsService* service = build.notifications->service.get();
+  AppLanguage& language = build.language->language();
+  QObject::connect(&language, &AppLanguage::changed, service, [service, &language] {
+    const L words = language.words();
+    service->setWords(NotificationWords::of(words, words.localeName()));
+  });
   co_return;
 }
 
@@ -258,6 +286,8 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.notifications_ = std::move(build.notifications);
   services.mixer_ = std::move(build.mixer);
   services.update_ = std::move(build.updates);
+  services.shortcuts_ = std::make_unique<ShortcutsController>(*build.settingsStore);
+  services.deepLinks_ = std::move(build.deepLinks);
   AppServices* held = &services;
   if (services.update_)
     services.update_->endProcess = [held] {
@@ -272,8 +302,10 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireArrivals(ServicesBuild& build) {
   AppServices& services = *build.services;
+  services.deepLinks_->init();
   if (build.inputs.channels) {
-    services.arrivals_ = LaunchArrivals::wire(build.host(), *build.inputs.channels, services.library(), services.player());
+    services.arrivals_ = LaunchArrivals::wire(build.host(), *build.inputs.channels, services.library(), services.player(),
+                                              TimerSource::system(), services.deepLinks_.get());
     AppServices* held = &services;
     services.arrivals_->loadStarted = [held] { return held->libraryInitStarted_; };
   }

@@ -23,6 +23,7 @@
 namespace pylo {
 
 class ChannelEnd;
+class DeepLinkHandler;
 class LaunchArrivals;
 class LibraryController;
 class MediaOps;
@@ -33,8 +34,10 @@ class MilestonesController;
 class MixerController;
 class MusicFoldersController;
 class NavController;
+class NotificationsService;
 class PlaylistRelinker;
 class SettingsController;
+class ShortcutsController;
 class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
@@ -104,6 +107,11 @@ class AppServices : public QObject {
   MilestonesController& milestones() const;
   // The DJ mixer's and the beat maker's state.
   MixerController& mixer() const;
+  NotificationsService& notifications() const;
+  // The router of incoming links.
+  DeepLinkHandler& deepLinks() const { return *deepLinks_; }
+  // The keyboard shortcuts with the user's keys.
+  ShortcutsController& shortcuts() const { return *shortcuts_; }
   ListenLog& listenLog() const { return *stores_->listenLog; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
@@ -151,8 +159,11 @@ class AppServices : public QObject {
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
+  static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
+  static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
   static QCoro::Task<> makeUpdates(ServicesBuild& build);
+  static QCoro::Task<> installServiceWords(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> wireMixer(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
@@ -181,6 +192,10 @@ class AppServices : public QObject {
   std::unique_ptr<UpdateController> update_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   std::unique_ptr<MixerWiring> mixer_;
+  // Goes after the arrivals, which hand it their links.
+  std::unique_ptr<DeepLinkHandler> deepLinks_;
+  std::unique_ptr<LaunchArrivals> arrivals_;
+  std::unique_ptr<ShortcutsController> shortcuts_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -203,6 +218,8 @@ struct ServicesBuild {
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
+  std::unique_ptr<DeepLinkHandler> deepLinks;
+  std::unique_ptr<NotificationsService> notificationsService;
   std::unique_ptr<NotificationsWiring> notifications;
   std::unique_ptr<MixerWiring> mixer;
   std::unique_ptr<UpdateController> updates;

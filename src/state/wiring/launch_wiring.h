@@ -15,8 +15,17 @@
 namespace pylo {
 
 struct Host;
+class DeepLinkHandler;
+class FavoritesController;
 class LibraryController;
+class NavController;
 class PlayerController;
+
+// The deep-link handler with the shortcut actions of "pylo://shortcut/<name>": "shuffle"
+// shuffles the library's songs, "liked" the liked ones (nothing when none), "search" goes to
+// the search field, "radio" opens the radio page.
+std::unique_ptr<DeepLinkHandler> wireDeepLinks(FavoritesController& favorites, LibraryController& library,
+                                               NavController& nav, PlayerController& player);
 
 // Files opened with the application, on hosts that hand them over: they play at once, or,
 // while the library is still loading or scanning, once it has settled, so that they play as
@@ -34,10 +43,11 @@ class LaunchArrivals {
   // waited for. Absent: started.
   std::function<bool()> loadStarted;
 
-  // Listens on the host's open channel, where the host offers opened files; nothing on a
-  // host without them.
+  // Listens on the host's open channel, where the host offers opened files and links; links
+  // go to `links`. Nothing on a host without them.
   static std::unique_ptr<LaunchArrivals> wire(const Host& host, ChannelEnd& channels, LibraryController& library,
-                                              PlayerController& player, TimerSource& timers = TimerSource::system());
+                                              PlayerController& player, TimerSource& timers = TimerSource::system(),
+                                              DeepLinkHandler* links = nullptr);
 
   void playOpened(const QList<OpenedAudio>& files);
 

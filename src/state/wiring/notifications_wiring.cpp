@@ -2,12 +2,15 @@
 
 #include <QPointer>
 
+#include "core/stores/home_settings.h"
 #include "core/util/timer_source.h"
 #include "data/listening/listen_log.h"
 #include "domain/library/group_sort.h"
+#include "domain/listening/recap.h"
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/listening/stats_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/playlists/playlists_controller.h"
 
 namespace pylo {
@@ -74,12 +77,36 @@ void SpacedChecks::runCheck() {
   check_();
 }
 
-std::unique_ptr<NotificationsWiring> NotificationsWiring::wire(Preferences& preferences) {
+std::unique_ptr<NotificationsWiring> NotificationsWiring::wire(Preferences& preferences,
+                                                               std::unique_ptr<NotificationsService> service,
+                                                               NavController& nav, HomeSettings& settings,
+                                                               QDateTime now) {
   auto wiring = std::make_unique<NotificationsWiring>();
+  wiring->service = std::move(service);
+  NotificationsService* notices = wiring->service.get();
+  notices->setWords(NotificationWords::of(L::of(), L::of().localeName()));
+  notices->openStats = [&nav] { nav.openUtil(AppScreen::stats); };
+  notices->openPodcasts = [&nav] { nav.openUtil(AppScreen::podcasts); };
   wiring->milestones = std::make_unique<MilestonesController>(preferences);
   // Read at every use, so a change of language reaches the next announcement.
   wiring->milestones->titleOf = [](MilestoneKind kind) { return milestoneTitleIn(L::of(), kind); };
+  const QPointer<NotificationsService> held(notices);
+  wiring->milestones->announce = [held](MilestoneKind, const QString& title) {
+    if (!held) return;
+    QCoro::Task<bool> showing = held->showMilestone(title);
+  };
+  QCoro::Task<> announcing = announceRecap(*notices, settings, std::move(now));
   return wiring;
+}
+
+QCoro::Task<> announceRecap(NotificationsService& service, HomeSettings& settings, QDateTime now) {
+  const QPointer<NotificationsService> held(&service);
+  co_await service.start();
+  // The service goes with the container, the settings with it.
+  if (!held) co_return;
+  const std::optional<QDate> month = recapNoticeDue(now, settings.monthlyRecapNotify(), settings.recapNotifiedFor());
+  if (!month) co_return;
+  if (co_await held->showRecap(*month)) co_await settings.setRecapNotifiedFor(recapNoticeKey(now.date()));
 }
 
 void wireMilestoneChecks(NotificationsWiring& wiring, MilestoneInputs inputs, TimerSource& timers,

@@ -6,13 +6,16 @@
 #include <memory>
 
 #include "core/async/completion.h"
+#include "data/notifications/notifications_service.h"
 #include "domain/library/track.h"
 #include "state/listening/milestones_controller.h"
 
 namespace pylo {
 
+class HomeSettings;
 class LibraryController;
 class ListenLog;
+class NavController;
 class PendingTimer;
 class PlaylistsController;
 class Preferences;
@@ -56,17 +59,26 @@ struct MilestoneInputs {
 MilestoneSources milestoneSourcesOf(LibraryController& library, const PlaylistsController& playlists,
                                     std::function<TrackPtr(const QString& id)> trackFor);
 
-// The milestones controller with its titles in the active language; its announcement stays
-// empty until the desktop's notifications fill it.
+// The notifications service with the words of the active language and the pages its taps
+// open, and the milestones controller with its titles in that language, announcing each
+// unlock through the service.
 struct NotificationsWiring {
   static constexpr std::chrono::seconds checkSpacing{180};
 
+  std::unique_ptr<NotificationsService> service;
   std::unique_ptr<MilestonesController> milestones;
   // Made by `wireMilestoneChecks`.
   std::unique_ptr<SpacedChecks> checks;
 
-  static std::unique_ptr<NotificationsWiring> wire(Preferences& preferences);
+  // Starts the service and, once it is up, gives the monthly recap notice when one is due
+  // at `now`.
+  static std::unique_ptr<NotificationsWiring> wire(Preferences& preferences, std::unique_ptr<NotificationsService> service,
+                                                   NavController& nav, HomeSettings& settings, QDateTime now);
 };
+
+// The previous month's recap notice when it is due at `now`; once a server took it, the
+// month is remembered, so that it comes once.
+QCoro::Task<> announceRecap(NotificationsService& service, HomeSettings& settings, QDateTime now);
 
 // Installs the facts of the moment, primes the milestones once both the library and the listen
 // log have loaded, and checks after changes of the log at most once per `checkSpacing`.

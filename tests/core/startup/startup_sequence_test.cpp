@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <map>
 
 #include "core/theme/pylo_colors.h"
@@ -42,6 +45,16 @@ class FakePlan : public StartupPlan {
   }
 
   int installTrustedRoots() override { return 2; }
+  std::optional<LinuxDataImport> import;
+  bool copyAnswer = false;
+  bool offersDataImport() const override { return import.has_value(); }
+  QCoro::Task<StepOutcome<std::optional<LinuxDataImport>>> checkDataImport() override {
+    return run(QStringLiteral("data import check"), import);
+  }
+  QCoro::Task<bool> askDataImport(const LinuxDataImport&) override {
+    calls << QStringLiteral("asked");
+    co_return copyAnswer;
+  }
   QCoro::Task<StepOutcome<Nothing>> openPreferences() override { return run(QStringLiteral("preferences"), Nothing{}); }
   QString savedLanguage() override { return QStringLiteral("de"); }
   QCoro::Task<StepOutcome<Nothing>> prepareWindow() override { return run(QStringLiteral("window setup"), Nothing{}); }
@@ -115,6 +128,32 @@ TEST_F(StartupSequenceTest, RunsTheStepsInOrderWithPreferencesBeforeTheWindow) {
   EXPECT_EQ(plan.calls.mid(plan.calls.size() - 4),
             (QStringList{QStringLiteral("services"), QStringLiteral("crash reports"), QStringLiteral("error hooks"),
                          QStringLiteral("first frame")}));
+}
+
+TEST_F(StartupSequenceTest, TheDataImportIsAskedAndCopiedBeforeThePreferencesOpen) {
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("flatpak"));
+  QDir().mkpath(source);
+  QFile prefs(source + QStringLiteral("/preferences.json"));
+  ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+  prefs.write("{}");
+  prefs.close();
+  plan.import = LinuxDataImport{dir.filePath(QStringLiteral("here")), source, LinuxDataSource::flatpak};
+  plan.copyAnswer = true;
+  run();
+  EXPECT_EQ(plan.calls.mid(0, 3), (QStringList{QStringLiteral("data import check"), QStringLiteral("asked"),
+                                               QStringLiteral("preferences")}));
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("here/preferences.json"))));
+  EXPECT_TRUE(StartupLog::lines().contains(QStringLiteral("   copied 1 files from ") + source));
+  EXPECT_TRUE(plan.rootShown);
+}
+
+TEST_F(StartupSequenceTest, StartingFreshRecordsTheRefusal) {
+  QTemporaryDir dir;
+  plan.import = LinuxDataImport{dir.filePath(QStringLiteral("here")), dir.filePath(QStringLiteral("other"))};
+  run();
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("here/.pylo-import-offered"))));
+  EXPECT_TRUE(plan.rootShown);
 }
 
 TEST_F(StartupSequenceTest, ACloudThatDeclinesLeavesTheStartGoingWithAFalseSignal) {

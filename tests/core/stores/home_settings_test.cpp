@@ -23,7 +23,7 @@ const test::KeyCase kKeys[] = {
     BOTH("streakReminder", streakReminder, setStreakReminder, false, true),
     BOTH("streakReminderAt", streakReminderAt, setStreakReminderAt, qint64(1200), kInt),
     BOTH("monthlyRecapNotify", monthlyRecapNotify, setMonthlyRecapNotify, false, true),
-    GET_ONLY("recapNotifiedFor", recapNotifiedFor, QString(), kText),
+    BOTH("recapNotifiedFor", recapNotifiedFor, setRecapNotifiedFor, QString(), kText),
     BOTH("onThisDayDismissed", onThisDayDismissed, setOnThisDayDismissed, QString(), kText),
     BOTH("homeOrder", homeOrder, setHomeOrder, kEmpty, kList),
     BOTH("homeHidden", homeHidden, setHomeHidden, kEmpty, kList),

@@ -30,7 +30,7 @@ const test::KeyCase kKeys[] = {
     BOTH("updateCheck", updateCheck, setUpdateCheck, true, false),
     BOTH("updateCheckedAt", updateCheckedAt, setUpdateCheckedAt, qint64(0), kInt),
     BOTH("updateDismissed", updateDismissed, setUpdateDismissed, qint64(0), kInt),
-    SET_ONLY("shortcutKeys", setShortcutKeys, kText),
+    BOTH("shortcutKeys", shortcutKeys, setShortcutKeys, kNone, kText),
 };
 
 INSTANTIATE_TEST_SUITE_P(Start, SettingsKeys, ::testing::ValuesIn(kKeys), test::keyCaseName);

@@ -75,9 +75,9 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
-                                "music folders", "sources", "library", "playback", "updates", "notifications",
-                                "selection", "mixer", "container", "arrivals", "late members", "track lookup",
-                                "milestone checks",
+                                "music folders", "sources", "library", "playback", "deep links", "updates",
+                                "notifications service", "notifications", "service words", "selection", "mixer",
+                                "container", "arrivals", "late members", "track lookup", "milestone checks",
                                 "library init"}));
 }
 
@@ -90,9 +90,10 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
-                                          "music folders", "sources", "library", "playback", "updates",
-                                          "notifications", "selection", "mixer", "container", "arrivals",
-                                          "late members", "track lookup", "milestone checks", "library init"}));
+                                          "music folders", "sources", "library", "playback", "deep links",
+                                          "updates", "notifications service", "notifications", "service words",
+                                          "selection", "mixer", "container", "arrivals", "late members",
+                                          "track lookup", "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }

@@ -12,6 +12,8 @@
 #include "playback/fake_playback_handler.h"
 #include "playback/player_controller.h"
 #include "state/library/library_controller.h"
+#include "state/links/deep_link_handler.h"
+#include "state/nav/nav_controller.h"
 #include "support/async.h"
 #include "support/manual_timers.h"
 
@@ -200,6 +202,86 @@ TEST_F(LaunchArrivalsTest, AHostWithoutOpenedFilesIsNotAsked) {
       LaunchArrivals::wire(Host::windows(InstallKind::windowsInstaller, u"10"_s), channels.app(), library, player, timers);
   test::settle();
   EXPECT_EQ(hostSide.takes, 0);
+}
+
+// Links: what the open channel hands over goes to the deep-link handler.
+class DeepLinksTest : public LaunchArrivalsTest {
+ protected:
+  void SetUp() override {
+    LaunchArrivalsTest::SetUp();
+    links.init();
+    links.setOnMessage([this](const QString& text) { messages << text; });
+  }
+
+  qint64 nowMs = 1'000'000;
+  NavController nav;
+  QStringList shortcuts;
+  QStringList messages;
+  DeepLinkHandler links{library, player, nav, [this](const QString& name) { shortcuts << name; },
+                        {u"pylo.org"_s}, timers, [this] { return nowMs; }};
+};
+
+TEST_F(DeepLinksTest, ASongLinkAtLaunchWaitsForTheLibraryAndPlaysThatSong) {
+  source->hold = true;
+  startLoading();
+  ChannelRegistry channels;
+  ChannelList items;
+  items.items.push_back(ChannelValue(ChannelMap{{{ChannelValue("uri"), ChannelValue("pylo://t/x?t=two.mp3")}}}));
+  HostOpenChannel hostSide(channels, items);
+  const std::unique_ptr<LaunchArrivals> wired = LaunchArrivals::wire(Host::linux(InstallKind::deb, u"Debian 12"_s),
+                                                                     channels.app(), library, player, timers, &links);
+  ASSERT_TRUE(test::spinUntil([&] { return links.parked(); }));
+  source->scanGate.complete({});
+  ASSERT_TRUE(test::spinUntil([&] { return queued(); }));
+  EXPECT_EQ(queuedIds(), (QStringList{u"local|/music/a/one.mp3"_s, u"local|/music/b/two.mp3"_s}));
+  EXPECT_EQ(player.currentIndex(), 1);
+  EXPECT_EQ(nav.screen(), AppScreen::now);
+  EXPECT_FALSE(links.parked());
+}
+
+TEST_F(DeepLinksTest, ASongMissingFromTheReadyLibraryIsToldAtOnce) {
+  test::await(library.init());
+  links.open(QUrl(u"https://pylo.org/t/12/x?t=%20Nope%20&a=Band"_s));
+  EXPECT_EQ(messages, QStringList{u"“Nope” by Band isn’t in your library"_s});
+  EXPECT_FALSE(queued());
+  EXPECT_EQ(timers.pending(), 0);
+}
+
+TEST_F(DeepLinksTest, AParkedLinkGivesUpAfterItsWindow) {
+  source->onDisk = {};
+  links.open(QUrl(u"pylo://t/5?t=Gone"_s));
+  EXPECT_TRUE(links.parked());
+  ASSERT_EQ(timers.started(), std::vector<std::chrono::milliseconds>{DeepLinkHandler::retryAfter});
+  nowMs += 10'000;
+  // A later link takes the place of the first and keeps its parked-at time.
+  links.open(QUrl(u"pylo://t/6?t=Later"_s));
+  EXPECT_EQ(timers.pending(), 1);
+  nowMs += 11'000;
+  ASSERT_TRUE(timers.fireNext());
+  EXPECT_FALSE(links.parked());
+  EXPECT_EQ(messages, QStringList{u"“Later” isn’t in your library"_s});
+}
+
+TEST_F(DeepLinksTest, ShortcutsThatNeedSongsWaitOthersRunAtOnce) {
+  links.open(QUrl(u"pylo://shortcut/search"_s));
+  links.open(QUrl(u"pylo://shortcut/dance"_s));
+  EXPECT_EQ(shortcuts, QStringList{u"search"_s});
+  links.open(QUrl(u"pylo://shortcut/shuffle"_s));
+  EXPECT_TRUE(links.parked());
+  test::await(library.init());
+  EXPECT_EQ(shortcuts, (QStringList{u"search"_s, u"shuffle"_s}));
+}
+
+TEST_F(DeepLinksTest, MessagesAndListenTokensWaitForTheirReceivers) {
+  DeepLinkHandler early{library, player, nav, nullptr, {}, timers};
+  early.say(u"one"_s);
+  early.say(u"two"_s);
+  early.open(QUrl(u"pylo://l/AAAAAAAAAAAAAAAAAAAAA1"_s));
+  early.open(QUrl(u"pylo://l/BBBBBBBBBBBBBBBBBBBBB2"_s));
+  QStringList heard;
+  early.setOnMessage([&heard](const QString& text) { heard << text; });
+  early.setOnListenLink([&heard](const QString& token) { heard << token; });
+  EXPECT_EQ(heard, (QStringList{u"one"_s, u"two"_s, u"BBBBBBBBBBBBBBBBBBBBB2"_s}));
 }
 
 }  // namespace

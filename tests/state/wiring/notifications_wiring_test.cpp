@@ -10,10 +10,12 @@
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/library/library_fixtures.h"
 #include "state/listening/stats_controller.h"
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
+#include "support/fake_notification_server.h"
 #include "support/faulty_storage.h"
 
 namespace pylo {
@@ -138,7 +140,8 @@ class MilestoneChecksTest : public MilestoneSourcesTest {
  protected:
   void SetUp() override {
     MilestoneSourcesTest::SetUp();
-    wiring = NotificationsWiring::wire(prefs);
+    wiring = NotificationsWiring::wire(prefs, std::make_unique<NotificationsService>(), nav, settings,
+                                       QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
     wireMilestoneChecks(*wiring,
                         MilestoneInputs{library, libraryReady, log, playlists, stats,
                                         [this](const QString& id) { return trackFor(id); }},
@@ -157,6 +160,7 @@ class MilestoneChecksTest : public MilestoneSourcesTest {
   StatsController stats{statsStore, &timers};
   Done libraryReady;
   test::ManualTimers checkTimers;
+  NavController nav;
   qint64 nowMs = 1'700'000'000'000;
   qint64 atMs = 1'700'000'000'000;
   std::unique_ptr<NotificationsWiring> wiring;
@@ -200,15 +204,85 @@ TEST_F(MilestoneChecksTest, TheFactsAreThoseOfTheMomentAndLogChangesCheckAtMostE
   EXPECT_EQ(checkTimers.started().size(), 2u);
 }
 
-TEST(NotificationsWiringTest, MilestoneTitlesFollowTheActiveLanguage) {
+// The service's words, taps and notices as the wiring gives them.
+class NotificationsWiringTest : public testing::Test {
+ protected:
+  std::unique_ptr<NotificationsWiring> wire(QDateTime now, std::optional<QDBusConnection> bus = std::nullopt) {
+    return NotificationsWiring::wire(prefs, std::make_unique<NotificationsService>(std::move(bus)), nav, settings,
+                                     std::move(now));
+  }
+
   Preferences prefs;
-  const auto wiring = NotificationsWiring::wire(prefs);
+  SettingsStore settings{prefs};
+  NavController nav;
+  const QDateTime secondOfMarch{QDate(2026, 3, 2), QTime(9, 0)};
+};
+
+TEST_F(NotificationsWiringTest, MilestoneTitlesFollowTheActiveLanguage) {
+  const auto wiring = wire(secondOfMarch);
   ASSERT_TRUE(wiring->milestones->titleOf);
-  EXPECT_FALSE(wiring->milestones->announce) << "nothing is shown until desktop notifications exist";
+  ASSERT_TRUE(wiring->milestones->announce);
+  // Without a notification server the announcement shows nothing and fails nothing.
+  wiring->milestones->announce(MilestoneKind::curator, u"Curator"_s);
   installSharedWords(lookupL(u"de"));
   EXPECT_EQ(wiring->milestones->titleOf(MilestoneKind::curator), lookupL(u"de").mlCurator());
   installSharedWords(lookupL(u"en"));
   EXPECT_EQ(wiring->milestones->titleOf(MilestoneKind::curator), u"Curator"_s);
+}
+
+TEST_F(NotificationsWiringTest, AStatisticsTapOpensTheStatisticsPage) {
+  const auto wiring = wire(secondOfMarch);
+  ASSERT_TRUE(wiring->service->openStats);
+  wiring->service->openStats();
+  EXPECT_EQ(nav.screen(), AppScreen::stats);
+}
+
+TEST_F(NotificationsWiringTest, WithoutAServerTheRecapIsNotMarkedAsGiven) {
+  test::await(settings.setMonthlyRecapNotify(true));
+  const auto wiring = wire(secondOfMarch);
+  test::settle();
+  EXPECT_EQ(settings.recapNotifiedFor(), QString());
+}
+
+// Against a fake notification server on a private bus.
+class NotificationsWiringOnBus : public NotificationsWiringTest {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    ASSERT_TRUE(server.publish());
+  }
+  test::FakeNotificationServer server;
+};
+
+TEST_F(NotificationsWiringOnBus, TheMonthlyRecapComesOnceInTheFirstDaysOfAMonth) {
+  test::await(settings.setMonthlyRecapNotify(true));
+  auto wiring = wire(secondOfMarch, QDBusConnection::sessionBus());
+  ASSERT_TRUE(test::spinUntil([&] { return !settings.recapNotifiedFor().isEmpty(); }));
+  ASSERT_EQ(server.shown.size(), 1u);
+  EXPECT_EQ(server.shown.front().summary, u"Your February recap is ready"_s);
+  EXPECT_EQ(settings.recapNotifiedFor(), u"2026-3"_s);
+  wiring = wire(secondOfMarch.addDays(1), QDBusConnection::sessionBus());
+  test::await(wiring->service->start());
+  test::settle();
+  EXPECT_EQ(server.shown.size(), 1u) << "the month was given already";
+}
+
+TEST_F(NotificationsWiringOnBus, NoRecapOnTheFifthNorWhileTheNoticeIsOff) {
+  auto wiring = wire(secondOfMarch, QDBusConnection::sessionBus());
+  test::await(wiring->service->start());
+  test::await(settings.setMonthlyRecapNotify(true));
+  wiring = wire(QDateTime(QDate(2026, 3, 5), QTime(9, 0)), QDBusConnection::sessionBus());
+  test::await(wiring->service->start());
+  test::settle();
+  EXPECT_TRUE(server.shown.empty());
+}
+
+TEST_F(NotificationsWiringOnBus, AnUnlockedMilestoneIsAnnounced) {
+  const auto wiring = wire(secondOfMarch, QDBusConnection::sessionBus());
+  wiring->milestones->announce(MilestoneKind::curator, u"Curator"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return !server.shown.empty(); }));
+  EXPECT_EQ(server.shown.front().summary, u"Milestone unlocked"_s);
+  EXPECT_EQ(server.shown.front().body, u"Curator"_s);
 }
 
 }  // namespace
