@@ -26,6 +26,7 @@
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/sources_wiring.h"
+#include "state/wiring/tag_fill_wiring.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
 
@@ -207,6 +208,8 @@ QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   // The playlist relinker, made here for want of the settings-copy step.
   build.relinker = wireRelinker(*build.library->library, *build.stores->playlists, *build.stores->trackMemory,
                                 *build.settingsStore);
+  build.tagFill = TagFillWiring::wire(build.host(), build.inputs.channels, *build.sources->mediaOps,
+                                      *build.settingsStore, *build.library->library);
   co_return;
 }
 
@@ -215,6 +218,7 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
                               *build.sources,        build.supportFolder(), build.inputs.audioOutput,
                               build.host()};
   build.playback = PlaybackWiring::wire(inputs, build.inputs.startAudioService);
+  if (build.tagFill) build.tagFill->followPlayer(*build.playback->player);
   co_return;
 }
 
@@ -240,6 +244,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
   services.notifications_ = std::move(build.notifications);
+  services.tagFill_ = std::move(build.tagFill);
   AppServices* held = &services;
   services.playback_->prepareRestore(
       services.library(), *build.settingsStore, [held](const QString& id) { return held->trackFor(id); },

@@ -37,6 +37,8 @@ class SettingsController;
 class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
+class TagFillController;
+struct TagFillWiring;
 struct LibraryWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
@@ -88,6 +90,7 @@ class AppServices : public QObject {
   SelectionController& selection() const { return *selection_; }
   MusicFoldersController& musicFolders() const { return *musicFolders_; }
   NavController& nav() const { return *nav_; }
+  TagFillController& tagFill() const;
   // Writes what the stores and the player hold back, for a window on its way out of sight.
   void flushForBackground();
   // Writes what must reach the disk before the process ends (the listening log).
@@ -171,6 +174,7 @@ class AppServices : public QObject {
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<NotificationsWiring> notifications_;
   std::unique_ptr<LaunchArrivals> arrivals_;
+  std::unique_ptr<TagFillWiring> tagFill_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -194,6 +198,7 @@ struct ServicesBuild {
   std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<NotificationsWiring> notifications;
+  std::unique_ptr<TagFillWiring> tagFill;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

@@ -56,13 +56,13 @@ TEST(TrackMenuItems, FeaturesNotBuiltOfferNothingEvenWhenTheSourceAllowsThem) {
   EXPECT_EQ(offered.count(TrackAction::playlist), 1u);
 }
 
-TEST(TrackMenuItems, TheEditSubmenuNeedsEditableTagsAndHoldsInfoAndArtwork) {
+TEST(TrackMenuItems, TheEditSubmenuNeedsEditableTagsAndHoldsInfoArtworkAndTheTagFill) {
   TrackMenuFacts facts = factsFor(localActions());
   const MenuEntries entries = trackMenuItems(facts, {});
   const MenuEntry* edit = entryOf(entries, "Edit");
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->kind, MenuEntry::Kind::submenu);
-  EXPECT_EQ(labelsOf(edit->children), (QStringList{"Edit info…", "Change artwork…"}));
+  EXPECT_EQ(labelsOf(edit->children), (QStringList{"Edit info…", "Change artwork…", "Fill in details…"}));
   facts.canEditTags = false;
   EXPECT_FALSE(labelsOf(trackMenuItems(facts, {})).contains("Edit")) << "a file whose tags cannot be written";
 }
