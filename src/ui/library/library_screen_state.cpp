@@ -99,14 +99,14 @@ QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& play
   remove.danger = true;
   remove.run = [scope](TrackList tracks) { return TrackActions::deleteTracks(scope, std::move(tracks)); };
 
-  if (!hostOf(scope).moveFiles) return {queue, playlist, edit, fill, remove};
+  if (!hostOf(scope).moveFiles) return {queue, playlist, edit, remove, fill};
   SelectionAction move;
   move.icon = QStringLiteral("glyphs/file_move.svg");
   move.label = QStringLiteral("cmnMove");
   move.menuLabel = QStringLiteral("cmnMoveToFolder");
   move.menuAsks = true;
   move.run = [scope](TrackList tracks) { return moveMovable(scope, std::move(tracks)); };
-  return {queue, playlist, edit, fill, move, remove};
+  return {queue, playlist, edit, move, remove, fill};
 }
 
 bool LibraryScreenState::barShown() const {
