@@ -10,6 +10,7 @@
 
 extern "C" {
 #include <libavcodec/avfft.h>
+#include <libavutil/mem.h>
 }
 
 namespace pylo::chromaprint {
@@ -32,16 +33,22 @@ using Band = std::array<double, bands>;
 // and borderline classifier values only come out the same with the same rounding.
 class Spectrum {
  public:
-  Spectrum() : context_(av_rdft_init(frameBits, DFT_R2C)), data_(frameSize) {}
-  ~Spectrum() { av_rdft_end(context_); }
+  // The transform's SIMD code needs its buffer aligned as FFmpeg allocates.
+  Spectrum()
+      : context_(av_rdft_init(frameBits, DFT_R2C)),
+        data_(static_cast<FFTSample*>(av_malloc(sizeof(FFTSample) * frameSize))) {}
+  ~Spectrum() {
+    av_rdft_end(context_);
+    av_free(data_);
+  }
   Spectrum(const Spectrum&) = delete;
   Spectrum& operator=(const Spectrum&) = delete;
 
-  bool usable() const { return context_ != nullptr; }
+  bool usable() const { return context_ && data_; }
 
   void powerOf(const std::vector<float>& frame, std::vector<double>& power) {
-    std::copy(frame.begin(), frame.end(), data_.begin());
-    av_rdft_calc(context_, data_.data());
+    std::copy(frame.begin(), frame.end(), data_);
+    av_rdft_calc(context_, data_);
     // Packed: the DC term, the Nyquist term, then real and imaginary parts by bin.
     power[0] = data_[0] * data_[0];
     power[frameSize / 2] = data_[1] * data_[1];
@@ -54,7 +61,7 @@ class Spectrum {
 
  private:
   RDFTContext* context_;
-  std::vector<FFTSample> data_;
+  FFTSample* data_;
 };
 
 // Spectrum bins from 28 Hz to 3520 Hz folded onto the 12 notes of the octave.
