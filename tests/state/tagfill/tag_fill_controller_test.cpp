@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include "core/storage/preferences.h"
+#include "core/stores/settings_store.h"
 #include "data/library/stored_tags.h"
 #include "data/media/media_files.h"
 #include "data/musicbrainz/musicbrainz_client.h"
@@ -65,6 +67,73 @@ class TagFillControllerTest : public testing::Test {
   std::unique_ptr<TagFillController> fill;
   QSet<QString> rescanned;
 };
+
+// The automatic fill, with the setting on and its 5 s wait passed at once.
+class AutoFillTest : public TagFillControllerTest {
+ protected:
+  void SetUp() override {
+    TagFillControllerTest::SetUp();
+    timers.longest = std::chrono::seconds(10);
+    fill = std::make_unique<TagFillController>(
+        TagFillParts{brainz.get(), nullptr, nullptr, &media, &settings, &timers});
+    fill->onWritten = [this](QSet<QString> paths) -> QCoro::Task<> {
+      rescanned += paths;
+      co_return;
+    };
+    test::await(fill->setAutoFill(true));
+  }
+
+  Preferences prefs;
+  SettingsStore settings{prefs};
+};
+
+TEST_F(AutoFillTest, APlayingSongsBlankTagsArePreparedAndWrittenOnceThePlayerLetsGo) {
+  const TrackPtr song = taggedSong(u"song.mp3"_s);
+  test::await(fill->autoFill(song, [] { return true; }));
+  ASSERT_EQ(fill->pendingCount(), 1);
+  test::await(fill->applyPendingAuto(std::nullopt, song->id));
+  EXPECT_EQ(fill->pendingCount(), 1) << "the current song's file stays alone";
+  test::await(fill->applyPendingAuto(song->id, u"other"_s));
+  EXPECT_EQ(fill->pendingCount(), 1) << "nor while it fades out";
+  test::await(fill->applyPendingAuto(std::nullopt, u"other"_s));
+  EXPECT_EQ(fill->pendingCount(), 0);
+  EXPECT_EQ(rescanned, (QSet<QString>{song->ref}));
+  EXPECT_EQ(StoredTags::read(song->ref)->album, u"The Album"_s);
+}
+
+TEST_F(AutoFillTest, ASongSkippedDuringTheWaitIsTriedAgainNextTime) {
+  const TrackPtr song = taggedSong(u"song.mp3"_s);
+  test::await(fill->autoFill(song, [] { return false; }));
+  EXPECT_EQ(fill->pendingCount(), 0);
+  test::await(fill->autoFill(song, [] { return true; }));
+  EXPECT_EQ(fill->pendingCount(), 1);
+  test::await(fill->autoFill(song, [] { return true; }));
+  EXPECT_EQ(fill->pendingCount(), 1) << "each song is tried once a run";
+}
+
+TEST_F(AutoFillTest, AFieldTypedInMeanwhileIsNotOverwritten) {
+  const TrackPtr song = taggedSong(u"song.mp3"_s);
+  test::await(fill->autoFill(song, [] { return true; }));
+  Track typed = *song;
+  typed.year = 2005;
+  const TrackPtr now = makeTrack(typed);
+  fill->trackById = [now](const QString&) { return now; };
+  test::await(fill->applyPendingAuto(std::nullopt, std::nullopt));
+  const auto stored = StoredTags::read(song->ref);
+  EXPECT_EQ(stored->album, u"The Album"_s);
+  EXPECT_NE(stored->year, 1999);
+}
+
+TEST_F(AutoFillTest, TurningTheFillOffAndOnTriesSongsAgain) {
+  const TrackPtr song = taggedSong(u"song.mp3"_s);
+  test::await(fill->autoFill(song, [] { return true; }));
+  test::await(fill->setAutoFill(false));
+  test::await(fill->autoFill(song, [] { return true; }));
+  EXPECT_EQ(fill->pendingCount(), 1) << "off: nothing is tried";
+  test::await(fill->setAutoFill(true));
+  test::await(fill->autoFill(song, [] { return true; }));
+  EXPECT_EQ(fill->pendingCount(), 2);
+}
 
 TEST_F(TagFillControllerTest, ReviewsASongAndWritesTheTickedChangesIntoItsFile) {
   const TrackPtr song = taggedSong(u"song.mp3"_s);
