@@ -4,11 +4,14 @@
 
 #include "l10n/messages.h"
 #include "qml/kit_window_test.h"
+#include "core/storage/preferences.h"
+#include "state/library/tags_controller.h"
 #include "state/tagfill/tag_fill_controller.h"
 #include "support/async.h"
 #include "ui/actions/edit_sheets.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/sheet_stack.h"
+#include "ui/tagfill/edit_tags_sheet_state.h"
 #include "ui/tagfill/library_fill_sheet_state.h"
 #include "ui/tagfill/tag_fill_sheet_state.h"
 
@@ -42,10 +45,10 @@ class TagFillSheetsTest : public test::KitWindowTest {
     test::spinUntil([&] { return (found = item(name)) != nullptr && found->isVisible(); });
     return found;
   }
-  int show(const QString& file, QObject* state) {
+  int show(const QString& file, QObject* state, const QString& name = u"fill"_s) {
     SheetStack* sheets = EngineObjects::find<SheetStack>(&engine);
     SheetStack::Options options;
-    options.properties = {{u"fill"_s, QVariant::fromValue(state)}};
+    options.properties = {{name, QVariant::fromValue(state)}};
     return sheets->showSheet(sheetComponent(engine, file), [this](std::optional<QVariant>) { closed = true; },
                              std::move(options));
   }
@@ -76,6 +79,24 @@ TEST_F(TagFillSheetsTest, TheLibraryFillWithNothingEditableOffersNoStart) {
   show(u"LibraryFillSheet.qml"_s, &state);
   ASSERT_TRUE(waitFor("libraryFillSetup"));
   EXPECT_FALSE(item("libraryFillStart")->isVisible());
+}
+
+TEST_F(TagFillSheetsTest, TheEditTagsSheetShowsAChipPerLabelAndAddsTheTypedOne) {
+  Preferences prefs;
+  TagsStore store{prefs};
+  TagsController tags{store};
+  EditTagsSheetState state(tags, song());
+  show(u"EditTagsSheet.qml"_s, &state, u"tags"_s);
+  QQuickItem* chips = waitFor("editTagsChips");
+  ASSERT_TRUE(chips);
+  const int offered = int(TagsController::genres().size());
+  EXPECT_TRUE(test::spinUntil([&] { return chips->childItems().size() >= offered; }));
+  QQuickItem* field = item("editTagsField");
+  ASSERT_TRUE(field);
+  field->setProperty("text", u"road trip"_s);
+  QMetaObject::invokeMethod(field, "accepted");
+  EXPECT_EQ(tags.tagsOf(u"s"_s), QStringList{u"road trip"_s});
+  EXPECT_EQ(field->property("text").toString(), QString()) << "the field empties";
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ void TrackActionsView::fillDetails(const QString& id) {
   });
 }
 
+void TrackActionsView::editTags(const QString& id) {
+  if (!services_) return;
+  if (TrackPtr track = services_->trackFor(id)) showEditTagsSheet({services_, engine_, this}, track);
+}
+
 void TrackActionsView::changeArtwork(const QString& id) {
   if (!services_) return;
   TrackPtr track = services_->trackFor(id);

@@ -163,6 +163,7 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
                                  QString::fromLatin1(facts.neverPlay ? MenuActions::neverPlayOff : MenuActions::neverPlayOn)));
     edit.append(facts.hasNote ? opening(l.sgEditNote(), MenuIcons::noteFilled, MenuActions::note)
                               : opening(l.sgAddNote(), MenuIcons::note, MenuActions::note));
+    edit.append(opening(l.menuEditTags(), MenuIcons::editTags, MenuActions::editTags));
   }
   if (facts.allows(TrackAction::fileDetails)) edit.append(opening(l.sgDetails(), MenuIcons::details, MenuActions::details));
 

@@ -12,6 +12,8 @@
 #include "ui/kit/failure_report.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/kit/sheet_stack.h"
+#include "state/wiring/listener_stores.h"
+#include "ui/tagfill/edit_tags_sheet_state.h"
 #include "ui/tagfill/library_fill_sheet_state.h"
 #include "ui/tagfill/tag_fill_sheet_state.h"
 
@@ -97,6 +99,22 @@ QCoro::Task<bool> showLibraryFillSheet(ActionScope scope, TrackList songs) {
                                    std::move(options));
   releaseWithSheet(*sheets, id, state);
   co_return co_await closed;
+}
+
+QCoro::Task<> showEditTagsSheet(ActionScope scope, TrackPtr track) {
+  SheetStack* sheets = EngineObjects::find<SheetStack>(scope.engine);
+  if (!scope.shown() || !sheets || !track) co_return;
+  auto* state = new EditTagsSheetState(*scope.services->stores().tags, std::move(track), sheets);
+  QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
+  Completion<bool> closed;
+  SheetStack::Options options;
+  options.heightFactor = 0.7;
+  options.properties = {{u"tags"_s, QVariant::fromValue(state)}};
+  const int id = sheets->showSheet(sheetComponent(*scope.engine, u"EditTagsSheet.qml"_s),
+                                   [closed](std::optional<QVariant>) mutable { closed.complete(true); },
+                                   std::move(options));
+  releaseWithSheet(*sheets, id, state);
+  co_await closed;
 }
 
 }  // namespace pylo

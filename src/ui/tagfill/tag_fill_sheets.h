@@ -14,5 +14,7 @@ QCoro::Task<> showTagFillSheet(ActionScope scope, TrackPtr track);
 // The library fill of `songs` in its sheet; true once the sheet was shown. The fill goes on
 // after the sheet has closed.
 QCoro::Task<bool> showLibraryFillSheet(ActionScope scope, TrackList songs);
+// The song's own labels in their sheet; completes when it closes.
+QCoro::Task<> showEditTagsSheet(ActionScope scope, TrackPtr track);
 
 }  // namespace pylo
