@@ -184,7 +184,8 @@ TEST_F(LibraryScreenTest, ARightClickOpensTheSelectionMenuWithTheRowSelected) {
   QStringList actions{QStringLiteral("Add to queue"), QStringLiteral("Add to playlist\u2026"),
                       QStringLiteral("Edit info\u2026")};
   if (processHost().moveFiles) actions.append(QStringLiteral("Move to folder\u2026"));
-  actions << QStringLiteral("Delete\u2026") << QString() << QStringLiteral("Done");
+  actions << QStringLiteral("Delete\u2026") << QStringLiteral("Fill in missing details\u2026") << QString()
+          << QStringLiteral("Done");
   EXPECT_EQ(texts, actions)
       << "nothing selectable in an empty library: no select-all entry";
   ASSERT_NE(done, nullptr);

@@ -111,7 +111,11 @@ QCoro::Task<MediaOpsResult<void>> MediaOps::moveOne(TrackPtr track, QString fold
   auto move = [from = *path, target, rename = hooks.renameNoReplace] {
     return filemoves::moveNoReplace(from, target, rename);
   };
-  const WorkerResult<filemoves::MoveResult> moved = co_await runOffUi(std::move(move), u"file-move"_s);
+  // In the file's write turn, so a tag write or a repair of it never runs under a move.
+  auto inTurn = [move = std::move(move)]() -> QCoro::Task<WorkerResult<filemoves::MoveResult>> {
+    co_return co_await runOffUi(move, u"file-move"_s);
+  };
+  const WorkerResult<filemoves::MoveResult> moved = co_await WriteTurns::take(*path, std::move(inTurn));
   if (!moved) co_return failure(appLines()->moveFailed(name + u" — "_s + moved.error().message));
   switch (moved->outcome) {
     case filemoves::MoveOutcome::moved: co_return MediaOpsResult<void>();
@@ -221,7 +225,9 @@ QCoro::Task<MediaOpsResult<QSet<TagField>>> MediaOps::writeInTurn(QString path, 
   const auto checked = co_await runWorker(std::move(check), u"tag-check"_s, {checkLimit, std::nullopt, &timers()});
   tagwrite::ReadBack back;
   if (!checked && checked.error().kind == WorkerFailure::gaveNoAnswer) {
+    // Unconfirmed is not written: the caller must not report tags it never saw in the file.
     qDebug().noquote() << u"Pylo: reading tags back timed out ("_s + path + u')';
+    back.problem = u"reading back timed out"_s;
   } else if (!checked) {
     back.problem = checked.error().message;
   } else {

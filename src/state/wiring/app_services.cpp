@@ -32,6 +32,7 @@
 #include "state/wiring/sources_wiring.h"
 #include "state/wiring/update_wiring.h"
 #include "state/update/update_controller.h"
+#include "state/wiring/tag_fill_wiring.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
 
@@ -216,6 +217,8 @@ QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   // The playlist relinker, made here for want of the settings-copy step.
   build.relinker = wireRelinker(*build.library->library, *build.stores->playlists, *build.stores->trackMemory,
                                 *build.settingsStore);
+  build.tagFill = TagFillWiring::wire(build.host(), build.inputs.channels, *build.sources->mediaOps,
+                                      *build.settingsStore, *build.library->library);
   co_return;
 }
 
@@ -224,6 +227,7 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
                               *build.sources,        build.supportFolder(), build.inputs.audioOutput,
                               build.host()};
   build.playback = PlaybackWiring::wire(inputs, build.inputs.startAudioService);
+  if (build.tagFill) build.tagFill->followPlayer(*build.playback->player);
   co_return;
 }
 
@@ -288,6 +292,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.update_ = std::move(build.updates);
   services.shortcuts_ = std::make_unique<ShortcutsController>(*build.settingsStore);
   services.deepLinks_ = std::move(build.deepLinks);
+  services.tagFill_ = std::move(build.tagFill);
   AppServices* held = &services;
   if (services.update_)
     services.update_->endProcess = [held] {

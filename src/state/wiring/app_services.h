@@ -42,6 +42,8 @@ class SettingsStore;
 class SmartPlaylistsController;
 class SystemAccentSource;
 class UpdateController;
+class TagFillController;
+struct TagFillWiring;
 struct LibraryWiring;
 struct MixerWiring;
 struct NotificationsWiring;
@@ -95,6 +97,7 @@ class AppServices : public QObject {
   MusicFoldersController& musicFolders() const { return *musicFolders_; }
   NavController& nav() const { return *nav_; }
   UpdateController& update() const { return *update_; }
+  TagFillController& tagFill() const;
   // Writes what the stores and the player hold back, for a window on its way out of sight.
   void flushForBackground();
   // Writes what must reach the disk before the process ends (the listening log).
@@ -195,6 +198,7 @@ class AppServices : public QObject {
   std::unique_ptr<DeepLinkHandler> deepLinks_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   std::unique_ptr<ShortcutsController> shortcuts_;
+  std::unique_ptr<TagFillWiring> tagFill_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -222,6 +226,7 @@ struct ServicesBuild {
   std::unique_ptr<NotificationsWiring> notifications;
   std::unique_ptr<MixerWiring> mixer;
   std::unique_ptr<UpdateController> updates;
+  std::unique_ptr<TagFillWiring> tagFill;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

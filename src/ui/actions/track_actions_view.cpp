@@ -5,6 +5,7 @@
 
 #include "state/wiring/app_services.h"
 #include "ui/actions/track_actions.h"
+#include "ui/tagfill/tag_fill_sheets.h"
 
 namespace pylo {
 
@@ -74,6 +75,21 @@ void TrackActionsView::editInfoBulk(const QStringList& ids) {
   TrackActions::editInfoBulk({services_, engine_, this}, tracksOf(*services_, ids)).then([self](bool done) {
     if (self) emit self->finished(QStringLiteral("editInfoBulk"), done);
   });
+}
+
+void TrackActionsView::fillDetails(const QString& id) {
+  if (!services_) return;
+  TrackPtr track = services_->trackFor(id);
+  if (!track) return;
+  QPointer<TrackActionsView> self(this);
+  showTagFillSheet({services_, engine_, this}, track).then([self] {
+    if (self) emit self->finished(QStringLiteral("fillDetails"), true);
+  });
+}
+
+void TrackActionsView::editTags(const QString& id) {
+  if (!services_) return;
+  if (TrackPtr track = services_->trackFor(id)) showEditTagsSheet({services_, engine_, this}, track);
 }
 
 void TrackActionsView::changeArtwork(const QString& id) {

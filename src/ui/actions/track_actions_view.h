@@ -25,6 +25,8 @@ class TrackActionsView : public ServicesItem {
   Q_INVOKABLE void editInfo(const QString& id);
   Q_INVOKABLE void editInfoBulk(const QStringList& ids);
   Q_INVOKABLE void changeArtwork(const QString& id);
+  Q_INVOKABLE void fillDetails(const QString& id);
+  Q_INVOKABLE void editTags(const QString& id);
   // `playlistId` undefined: the chooser sheet; -1: a new playlist; else that playlist.
   Q_INVOKABLE void addToPlaylist(const QStringList& ids, const QVariant& playlistId = QVariant());
 

@@ -13,6 +13,7 @@
 #include "state/wiring/app_services.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/tagfill/tag_fill_sheets.h"
 
 namespace pylo {
 namespace {
@@ -85,6 +86,12 @@ QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& play
   edit.menuAsks = true;
   edit.run = [scope](TrackList tracks) { return TrackActions::editInfoBulk(scope, std::move(tracks)); };
 
+  SelectionAction fill;
+  fill.icon = QStringLiteral("glyphs/menu_info.svg");
+  fill.label = QStringLiteral("menuFillMissing");
+  fill.menuAsks = true;
+  fill.run = [scope](TrackList tracks) { return showLibraryFillSheet(scope, std::move(tracks)); };
+
   SelectionAction remove;
   remove.icon = QStringLiteral("glyphs/trash.svg");
   remove.label = QStringLiteral("commonDelete");
@@ -92,14 +99,14 @@ QList<SelectionAction> LibraryScreenState::libraryActions(PlayerController& play
   remove.danger = true;
   remove.run = [scope](TrackList tracks) { return TrackActions::deleteTracks(scope, std::move(tracks)); };
 
-  if (!hostOf(scope).moveFiles) return {queue, playlist, edit, remove};
+  if (!hostOf(scope).moveFiles) return {queue, playlist, edit, remove, fill};
   SelectionAction move;
   move.icon = QStringLiteral("glyphs/file_move.svg");
   move.label = QStringLiteral("cmnMove");
   move.menuLabel = QStringLiteral("cmnMoveToFolder");
   move.menuAsks = true;
   move.run = [scope](TrackList tracks) { return moveMovable(scope, std::move(tracks)); };
-  return {queue, playlist, edit, move, remove};
+  return {queue, playlist, edit, move, remove, fill};
 }
 
 bool LibraryScreenState::barShown() const {

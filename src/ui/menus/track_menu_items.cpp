@@ -155,13 +155,15 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
   if (facts.canEditTags)
     edit.append(MenuEntry::submenu(l.plEdit(), QString::fromLatin1(MenuIcons::edit),
                                    {opening(l.menuEditInfo(), MenuIcons::editInfo, MenuActions::editInfo),
-                                    opening(l.menuChangeArtwork(), MenuIcons::artwork, MenuActions::changeArtwork)}));
+                                    opening(l.menuChangeArtwork(), MenuIcons::artwork, MenuActions::changeArtwork),
+                                    opening(l.menuFillDetails(), MenuIcons::fillDetails, MenuActions::fillDetails)}));
   if (facts.allows(TrackAction::songRecord)) {
     edit.append(MenuEntry::submenu(l.cmRate(), QString::fromLatin1(MenuIcons::rate), rateChildren(facts.stars)));
     edit.append(MenuEntry::check(l.sgNeverPlay(), facts.neverPlay,
                                  QString::fromLatin1(facts.neverPlay ? MenuActions::neverPlayOff : MenuActions::neverPlayOn)));
     edit.append(facts.hasNote ? opening(l.sgEditNote(), MenuIcons::noteFilled, MenuActions::note)
                               : opening(l.sgAddNote(), MenuIcons::note, MenuActions::note));
+    edit.append(opening(l.menuEditTags(), MenuIcons::editTags, MenuActions::editTags));
   }
   if (facts.allows(TrackAction::fileDetails)) edit.append(opening(l.sgDetails(), MenuIcons::details, MenuActions::details));
 

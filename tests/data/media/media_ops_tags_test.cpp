@@ -22,6 +22,7 @@
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/files.h"
+#include "support/instant_timers.h"
 #include "support/manual_timers.h"
 #include "../library/tagged_files.h"
 
@@ -322,6 +323,22 @@ TEST_F(MediaOpsTags, AWriteThatWaitedTooLongNeverRuns) {
   const StoredTags stored = *StoredTags::read(path);
   EXPECT_EQ(stored.title, u"First"_s);
   EXPECT_EQ(stored.artist, QString());
+}
+
+TEST_F(MediaOpsTags, AReadBackThatTimesOutFailsTheWrite) {
+  const QString path = made(u"a.mp3"_s);
+  Gate gate;
+  test::InstantTimers timers;
+  timers.longest = std::chrono::seconds(10);  // the read-back's 6 s pass, the turn's 60 s never
+  ops.hooks.timers = &timers;
+  ops.hooks.storedTagsReader = gate.reader();
+  TagEdit edit;
+  edit.title = u"First"_s;
+  const auto written = test::await(ops.writeTags(songAt(path), edit));
+  ASSERT_FALSE(written);
+  EXPECT_TRUE(written.error().message.startsWith(u"The changes didn\u2019t stick"_s)) << written.error().message.toStdString();
+  gate.open->release();
+  ASSERT_TRUE(test::spinUntil([&] { return !WriteTurns::holds(path); }));
 }
 
 TEST_F(MediaOpsTags, ReadsStoredTagsOrNothing) {

@@ -26,19 +26,21 @@ class LibraryFileActionsTest : public TrackActionsTest {
   SelectionController& selection() { return services->selection(); }
 };
 
-TEST_F(LibraryFileActionsTest, TheBarOffersPlaylistEditMoveAndDeleteAfterTheQueue) {
+TEST_F(LibraryFileActionsTest, TheBarOffersPlaylistEditMoveDeleteAndTheTagFillAfterTheQueue) {
   auto state = screen();
   const SelectionBarState& bar = *state->bar();
-  EXPECT_EQ(field(bar, u"label"_s), (QStringList{"Queue", "Playlist", "Edit", "Move", "Delete"}));
-  EXPECT_EQ(field(bar, u"menuLabel"_s),
-            (QStringList{"Add to queue", "Add to playlist…", "Edit info…", "Move to folder…", "Delete…"}));
-  EXPECT_EQ(field(bar, u"danger"_s), (QStringList{"false", "false", "false", "false", "true"}));
+  EXPECT_EQ(field(bar, u"label"_s),
+            (QStringList{"Queue", "Playlist", "Edit", "Move", "Delete", "Fill in missing details"}));
+  EXPECT_EQ(field(bar, u"menuLabel"_s), (QStringList{"Add to queue", "Add to playlist…", "Edit info…", "Move to folder…",
+                                                      "Delete…", "Fill in missing details…"}));
+  EXPECT_EQ(field(bar, u"danger"_s), (QStringList{"false", "false", "false", "false", "true", "false"}));
 }
 
 TEST_F(LibraryFileActionsTest, MovingIsLeftOutWhereTheHostCannotMoveFiles) {
   host.moveFiles = false;
   auto state = screen();
-  EXPECT_EQ(field(*state->bar(), u"label"_s), (QStringList{"Queue", "Playlist", "Edit", "Delete"}));
+  EXPECT_EQ(field(*state->bar(), u"label"_s),
+            (QStringList{"Queue", "Playlist", "Edit", "Delete", "Fill in missing details"}));
 }
 
 TEST_F(LibraryFileActionsTest, DeletingTheSelectionEndsItOnlyWhenFilesWent) {

@@ -36,11 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                    localActions(),
                    {"Play next", "Add to queue", "Add to playlist", "Like", "Share…", "-", "Go to album", "Go to artist", "-",
                     "Edit", "Rate",
-                    "Never play", "Add a note…", "Details…", "-", "Pin to Home", "Move to folder…", "Show in folder",
+                    "Never play", "Add a note…", "Edit tags…", "Details…", "-", "Pin to Home", "Move to folder…", "Show in folder",
                     "Delete…"}},
         SourceCase{"external",
                    ExternalMediaSource().supportedActions(),
-                   {"Play next", "Add to queue", "Like", "Share…", "-", "Rate", "Never play", "Add a note…", "Details…"}},
+                   {"Play next", "Add to queue", "Like", "Share…", "-", "Rate", "Never play", "Add a note…", "Edit tags…", "Details…"}},
         SourceCase{"remote", {TrackAction::queue, TrackAction::playlist, TrackAction::listenTogether},
                    {"Play next", "Add to queue", "Add to playlist", "Like"}},
         SourceCase{"unknownSource", {}, {"Like"}},
@@ -56,13 +56,13 @@ TEST(TrackMenuItems, FeaturesNotBuiltOfferNothingEvenWhenTheSourceAllowsThem) {
   EXPECT_EQ(offered.count(TrackAction::playlist), 1u);
 }
 
-TEST(TrackMenuItems, TheEditSubmenuNeedsEditableTagsAndHoldsInfoAndArtwork) {
+TEST(TrackMenuItems, TheEditSubmenuNeedsEditableTagsAndHoldsInfoArtworkAndTheTagFill) {
   TrackMenuFacts facts = factsFor(localActions());
   const MenuEntries entries = trackMenuItems(facts, {});
   const MenuEntry* edit = entryOf(entries, "Edit");
   ASSERT_TRUE(edit);
   EXPECT_EQ(edit->kind, MenuEntry::Kind::submenu);
-  EXPECT_EQ(labelsOf(edit->children), (QStringList{"Edit info…", "Change artwork…"}));
+  EXPECT_EQ(labelsOf(edit->children), (QStringList{"Edit info…", "Change artwork…", "Fill in details…"}));
   facts.canEditTags = false;
   EXPECT_FALSE(labelsOf(trackMenuItems(facts, {})).contains("Edit")) << "a file whose tags cannot be written";
 }

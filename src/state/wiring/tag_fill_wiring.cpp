@@ -1,0 +1,85 @@
+#include "state/wiring/tag_fill_wiring.h"
+
+#include <QCoreApplication>
+
+#include "core/startup/host.h"
+#include "core/util/timer_source.h"
+#include "data/chromaprint/acoustid_client.h"
+#include "data/musicbrainz/musicbrainz_client.h"
+#include "playback/audio_decoder.h"
+#include "playback/player_controller.h"
+#include "playback/track_fingerprinter.h"
+#include "state/library/library_controller.h"
+#include "state/tagfill/tag_fill_controller.h"
+#include "state/wiring/app_services.h"
+
+#ifndef PYLO_ACOUSTID_CLIENT
+#define PYLO_ACOUSTID_CLIENT ""
+#endif
+
+namespace pylo {
+
+namespace {
+
+QCoro::Task<> rescanWritten(const TagFillWiring& wiring, QSet<QString> refs) {
+  co_await wiring.library->rescan(refs);
+  TrackList fresh;
+  for (const TrackPtr& track : wiring.library->sortedSongs()) {
+    if (refs.contains(track->ref)) fresh << track;
+  }
+  if (!fresh.isEmpty() && wiring.player) wiring.player->refreshTracks(fresh);
+}
+
+void offerCurrentSong(TagFillWiring& wiring, PlayerController& player) {
+  const TrackPtr current = player.currentTrack();
+  const QString id = current ? current->id : QString();
+  if (id == wiring.lastCurrent) return;
+  const QString previous = std::exchange(wiring.lastCurrent, id);
+  TagFillController& fill = *wiring.controller;
+  // The song before may still be fading out in the crossfade tail.
+  fill.applyPendingAuto(previous.isEmpty() ? std::nullopt : std::optional<QString>(previous),
+                        id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+  if (current) fill.autoFill(current, [&player, id] { return player.currentTrack() && player.currentTrack()->id == id; });
+}
+
+}  // namespace
+
+TagFillWiring::~TagFillWiring() { QObject::disconnect(playing); }
+
+std::unique_ptr<TagFillWiring> TagFillWiring::wire(const Host& host, ChannelEnd* channels, MediaOps& media,
+                                                   SettingsStore& settings, LibraryController& library) {
+  auto wiring = std::make_unique<TagFillWiring>();
+  wiring->library = &library;
+  MusicBrainzOptions brainz;
+  brainz.version = QCoreApplication::applicationVersion();
+  wiring->musicBrainz = std::make_unique<MusicBrainzClient>(brainz);
+  AcoustIdOptions acoustId;
+  acoustId.clientKey = QStringLiteral(PYLO_ACOUSTID_CLIENT);
+  wiring->acoustId = std::make_unique<AcoustIdClient>(acoustId);
+  TagFillParts parts{wiring->musicBrainz.get(), nullptr, nullptr, &media, &settings, nullptr};
+  if (channels && host.nativeDecoder && !acoustId.clientKey.isEmpty()) {
+    wiring->decoder = std::make_unique<AudioDecoder>(host, *channels, TimerSource::system());
+    wiring->fingerprinter = std::make_unique<TrackFingerprinter>(media, *wiring->decoder);
+    parts.acoustId = wiring->acoustId.get();
+    parts.fingerprinter = wiring->fingerprinter.get();
+  }
+  wiring->controller = std::make_unique<TagFillController>(parts);
+  TagFillWiring* held = wiring.get();
+  wiring->controller->onWritten = [held](QSet<QString> refs) { return rescanWritten(*held, std::move(refs)); };
+  wiring->controller->trackById = [&library](const QString& id) -> TrackPtr {
+    for (const TrackPtr& track : library.sortedSongs()) {
+      if (track->id == id) return track;
+    }
+    return nullptr;
+  };
+  return wiring;
+}
+
+void TagFillWiring::followPlayer(PlayerController& playing_) {
+  player = &playing_;
+  playing = QObject::connect(&playing_, &PlayerController::changed, [this] { offerCurrentSong(*this, *player); });
+}
+
+TagFillController& AppServices::tagFill() const { return *tagFill_->controller; }
+
+}  // namespace pylo
