@@ -99,6 +99,7 @@ class AppServices : public QObject {
   StatsController& stats() const { return *stores_->stats; }
   MilestonesController& milestones() const;
   ListenLog& listenLog() const { return *stores_->listenLog; }
+  LyricsWiring& lyrics() const { return *stores_->lyrics; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
   PlaylistRelinker& playlistRelinker() const { return *relinker_; }
@@ -138,6 +139,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wireSources(ServicesBuild& build);
   static QCoro::Task<> wireLibrary(ServicesBuild& build);
   static QCoro::Task<> makeSelection(ServicesBuild& build);
+  static QCoro::Task<> wireKaraoke(ServicesBuild& build);
   static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
   static QCoro::Task<> noteStartAccent(ServicesBuild& build);

@@ -74,8 +74,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
-                                "music folders", "sources", "library", "playback", "notifications", "selection",
-                                "container", "arrivals", "late members", "track lookup", "milestone checks",
+                                "music folders", "sources", "library", "playback", "notifications", "karaoke",
+                                "selection", "container", "arrivals", "late members", "track lookup", "milestone checks",
                                 "library init"}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
                                           "music folders", "sources", "library", "playback", "notifications",
-                                          "selection", "container", "arrivals", "late members", "track lookup",
+                                          "karaoke", "selection", "container", "arrivals", "late members", "track lookup",
                                           "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
