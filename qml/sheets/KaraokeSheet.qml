@@ -19,6 +19,7 @@ SheetShell {
 
     heightFactor: 1.0
     scrollable: false
+    dialogForm: false
 
     KaraokeView { id: view }
 
@@ -42,7 +43,7 @@ SheetShell {
 
     Item {
         width: parent.width
-        height: Window.window ? Window.window.height - 24 : 800
+        height: root.cap - 56
 
         Rectangle {
             anchors.fill: parent
@@ -176,7 +177,7 @@ SheetShell {
                             font.pixelSize: 26 * root.textScale
                             font.weight: Font.Bold
                             font.letterSpacing: -0.3
-                            color: row.active ? root.paint.dim(0.62)
+                            color: row.active ? root.paint.ops.dim(0.62)
                                 : root.karaoke && root.karaoke.activeLine > row.index ? root.paint.tertiary
                                 : root.paint.secondary
                             Accessible.ignored: true

@@ -72,7 +72,7 @@ SheetShell {
                     anchors.fill: parent
                     radius: PyloRadius.chip
                     visible: line.picked
-                    color: root.paint.wash(PyloContext.accent, 0.12)
+                    color: root.paint.ops.wash(PyloContext.accent, 0.12)
                 }
                 Text {
                     id: lineText

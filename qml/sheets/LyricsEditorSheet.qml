@@ -18,17 +18,18 @@ SheetShell {
 
     heightFactor: 1.0
     scrollable: false
+    dialogForm: false
 
     LyricsEditorView {
         id: view
-        trackId: root.options.trackId || ""
         startInSync: root.options.startInSync === true
+        trackId: root.options.trackId || ""
         onCloseRequested: SheetStack.dismiss(root.sheetId)
     }
 
     Item {
         width: parent.width
-        height: Window.window ? Window.window.height - 24 : 800
+        height: root.cap - 56
 
         RowLayout {
             id: header
@@ -156,6 +157,7 @@ SheetShell {
             model: root.editor ? root.editor.rows : []
             Accessible.role: Accessible.List
             delegate: RowLayout {
+                id: entry
                 required property var modelData
                 required property int index
                 x: 16
@@ -166,21 +168,21 @@ SheetShell {
                     Layout.preferredWidth: 62
                     Layout.preferredHeight: 28
                     radius: PyloRadius.chip
-                    color: parent.modelData.timed ? Qt.rgba(PyloContext.accent.r, PyloContext.accent.g, PyloContext.accent.b, 0.18)
+                    color: entry.modelData.timed ? Qt.rgba(PyloContext.accent.r, PyloContext.accent.g, PyloContext.accent.b, 0.18)
                                                   : root.paint.fill8
                     Text {
                         anchors.centerIn: parent
-                        text: parent.parent.modelData.stamp
+                        text: entry.modelData.stamp
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: parent.parent.modelData.timed ? PyloContext.accentText : root.paint.tertiary
+                        color: entry.modelData.timed ? PyloContext.accentText : root.paint.tertiary
                     }
                 }
                 Text {
                     id: lineText
                     Layout.fillWidth: true
-                    text: parent.modelData.text
+                    text: entry.modelData.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -192,7 +194,7 @@ SheetShell {
                     objectName: "lyricsEditorStamp"
                     icon: "glyphs/ml_timer.svg"
                     label: (KitTexts.revision, KitTexts.text("a11yStampLine"))
-                    onTapped: root.editor.stamp(parent.index)
+                    onTapped: root.editor.stamp(entry.index)
                 }
             }
         }

@@ -13,7 +13,7 @@ SheetShell {
 
     LyricsPanel {
         width: parent.width
-        height: Window.window ? Window.window.height * 0.7 - 48 : 480
+        height: root.cap - 56
         inSheet: true
     }
 }

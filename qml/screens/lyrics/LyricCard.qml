@@ -21,7 +21,7 @@ Item {
         radius: PyloRadius.card
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: root.paint.wash(PyloContext.accent, 0.3) }
+            GradientStop { position: 0; color: root.paint.ops.wash(PyloContext.accent, 0.3) }
             GradientStop { position: 1; color: root.paint.surface }
         }
     }

@@ -48,20 +48,23 @@ ColumnLayout {
         Repeater {
             model: root.panel ? root.panel.nudgeLabels : []
             delegate: Pressable {
+                id: step
                 required property string modelData
                 required property int index
                 Layout.fillWidth: true
                 Layout.preferredHeight: 36
+                implicitWidth: 60
+                implicitHeight: 36
                 radius: PyloRadius.chip
                 themeFill: root.paint.fill8
                 pressedScale: 0.97
                 semanticLabel: modelData
-                onTapped: root.panel.nudge(index)
+                onTapped: root.panel.nudge(step.index)
                 Text {
                     anchors.centerIn: parent
-                    width: parent.width - 8
+                    width: step.width - 8
                     horizontalAlignment: Text.AlignHCenter
-                    text: parent.modelData
+                    text: step.modelData
                     textFormat: Text.PlainText
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10

@@ -62,7 +62,22 @@ LyricsEditorView::LyricsEditorView(QQuickItem* parent) : ServicesItem(parent) {}
 
 LyricsEditorView::~LyricsEditorView() = default;
 
+void LyricsEditorView::setTrackId(const QString& trackId) {
+  if (trackId == trackId_) return;
+  trackId_ = trackId;
+  makeEditor();
+}
+
 void LyricsEditorView::bind(AppServices& services, QQmlEngine& engine) {
+  services_ = &services;
+  engine_ = &engine;
+  makeEditor();
+}
+
+void LyricsEditorView::makeEditor() {
+  if (state_ || !services_ || !engine_ || trackId_.isEmpty()) return;
+  AppServices& services = *services_;
+  QQmlEngine& engine = *engine_;
   const TrackPtr track = services.trackFor(trackId_);
   if (!track) return;
   PlayerController* player = &services.player();

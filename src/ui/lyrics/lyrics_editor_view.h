@@ -13,7 +13,8 @@ namespace pylo {
 class LyricsEditorView : public ServicesItem {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QString trackId MEMBER trackId_)
+  // Set once the sheet's options are known; the editor is made for the first song named.
+  Q_PROPERTY(QString trackId READ trackId WRITE setTrackId NOTIFY editorChanged)
   Q_PROPERTY(bool startInSync MEMBER startInSync_)
   Q_PROPERTY(pylo::LyricsEditorState* editor READ editor NOTIFY editorChanged)
  public:
@@ -21,6 +22,8 @@ class LyricsEditorView : public ServicesItem {
   ~LyricsEditorView() override;
 
   LyricsEditorState* editor() const { return state_.get(); }
+  QString trackId() const { return trackId_; }
+  void setTrackId(const QString& trackId);
 
  signals:
   void editorChanged();
@@ -31,6 +34,10 @@ class LyricsEditorView : public ServicesItem {
   void bind(AppServices& services, QQmlEngine& engine) override;
 
  private:
+  void makeEditor();
+
+  AppServices* services_ = nullptr;
+  QQmlEngine* engine_ = nullptr;
   QString trackId_;
   bool startInSync_ = false;
   std::unique_ptr<LyricsEditorState> state_;
