@@ -15,7 +15,7 @@ std::unique_ptr<LyricsWiring> LyricsWiring::wireStore(AppStorage& storage, Prefe
   LyricsStore* store = lyrics->store.get();
   store->onQuarantine = std::move(onQuarantine);
   QCoro::Task<> loading = store->load();
-  flushAtQuit(store, preferences, [store] { QCoro::Task<> writing = store->flush(); });
+  flushAtQuit(store, preferences, [store] { store->dispose(); });
   return lyrics;
 }
 
@@ -35,6 +35,11 @@ void wireLyricsLookups(LyricsWiring& lyrics, SettingsStore& settings, PlayerCont
   lyrics.controller = std::make_unique<LyricsController>(LyricsSources::of(lyrics.fetcher), settings, *lyrics.store);
   lyrics.karaoke = std::make_unique<KaraokeController>(settings);
   LyricsController* controller = lyrics.controller.get();
+  KaraokeController* karaoke = lyrics.karaoke.get();
+  flushAtQuit(controller, settings.preferences(), [controller, karaoke] {
+    karaoke->dispose();
+    controller->dispose();
+  });
   PlayerController* heard = &player;
   const auto askForCurrent = [controller, heard] {
     const TrackPtr track = heard->currentTrack();
