@@ -8,12 +8,14 @@
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/karaoke_display.h"
 #include "desktop/quick_window_control.h"
 #include "desktop/system_tray.h"
 #include "desktop/window_place.h"
 #include "state/settings/settings_controller.h"
 #include "state/update/update_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/wiring/lyrics_wiring.h"
 
 namespace pylo {
 namespace {
@@ -124,6 +126,7 @@ DesktopShell* DesktopWiring::startShell(AppServices& services, std::function<voi
   // Every close of the window goes through the shell, which ends the run itself.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   shell->start();
+  holdDisplayForKaraoke(*services.lyrics().karaoke, bus_);
   return shell;
 }
 

@@ -491,6 +491,58 @@ class DeepLink(unittest.TestCase):
         self.assertFalse(self.pylo.ended(), "the first pylo still runs")
 
 
+class SidecarLyrics(unittest.TestCase):
+    """A library of one song with a ".lrc" beside it, its name in capitals."""
+
+    ARTIST = "The Journeys"
+    LINES = [(0, "Morning comes in slowly"), (6, "Over the quiet hills"), (12, "We keep the last light"),
+             (18, "Until the song is over")]
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        journey.make_song(os.path.join(self.pylo.music, FIRST + ".mp3"), FIRST, self.ARTIST, "Sung Along", 1,
+                          seconds=30)
+        with open(os.path.join(self.pylo.music, FIRST + ".LRC"), "w", encoding="utf-8") as sidecar:
+            sidecar.write("[ti:%s]\n" % FIRST)
+            for seconds, text in self.LINES:
+                sidecar.write("[00:%02d.00]%s\n" % (seconds, text))
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        self.pylo.start()
+        self.app = journey.application()
+        self.window = journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def showing(self, name, role=BUTTON, limit=journey.STEP_LIMIT):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.window, name, role), limit)
+
+    def lit(self):
+        """The lyric line drawn as the one being sung, or None."""
+        import pyatspi
+        for _, text in self.LINES:
+            node = journey.find_showing(self.window, text, BUTTON)
+            if node is not None and node.getState().contains(pyatspi.STATE_SELECTED):
+                return text
+        return None
+
+    def test_the_lyrics_panel_follows_the_song_and_a_seek(self):
+        journey.press(self.showing("Library", TAB, journey.START_LIMIT))
+        journey.press(self.showing("Songs", TAB))
+        journey.press(self.showing("%s, %s" % (FIRST, self.ARTIST), BUTTON, journey.START_LIMIT))
+        journey.wait_status("Playing")
+        journey.press(self.showing(FIRST))
+        journey.press(self.showing("Lyrics"))
+        self.showing(self.LINES[1][1])
+        journey.wait_until("the first line to light", lambda: self.lit() == self.LINES[0][1])
+        journey.wait_until("the second line to light", lambda: self.lit() == self.LINES[1][1], 20)
+        # A tap on a line seeks there, and the lit line follows.
+        journey.press(self.showing(self.LINES[3][1]))
+        journey.wait_until("the last line to light after the seek", lambda: self.lit() == self.LINES[3][1])
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -527,7 +579,7 @@ def main():
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
-                                                                                Statistics, SettingsChoices, DeepLink)
+                                                                                Statistics, SettingsChoices, DeepLink, SidecarLyrics)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

@@ -19,6 +19,10 @@ Item {
         id: sleepSheet
         SleepDialSheet { nav: root.nav }
     }
+    Component {
+        id: lyricsSheet
+        LyricsSheet {}
+    }
 
     Flow {
         id: flow
@@ -42,12 +46,15 @@ Item {
                 compact: root.compact
                 icon: modelData === "like" ? (root.now.liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg")
                     : modelData === "sleep" ? "glyphs/night.svg"
+                    : modelData === "lyrics" ? "glyphs/mic.svg"
                     : "glyphs/queue_music.svg"
                 label: KitTexts.revision, modelData === "like" ? KitTexts.text("npLike")
                     : modelData === "sleep" ? root.now.sleepLabel
+                    : modelData === "lyrics" ? KitTexts.text("lyLyrics")
                     : KitTexts.text("npUpNext")
                 on: modelData === "sleep" ? root.now.sleepActive
                     : modelData === "upNext" ? root.paneFits && root.now.nowPane === "queue"
+                    : modelData === "lyrics" ? root.paneFits && root.now.nowPane === "lyrics"
                     : false
                 coloured: modelData === "like" ? root.now.liked : on
                 onTapped: {
@@ -56,6 +63,11 @@ Item {
                         root.now.toggleLike()
                     } else if (modelData === "sleep") {
                         SheetStack.showPyloSheet(sleepSheet)
+                    } else if (modelData === "lyrics") {
+                        if (root.paneFits)
+                            root.now.toggleNowPane("lyrics")
+                        else
+                            SheetStack.showPyloSheet(lyricsSheet)
                     } else if (root.paneFits) {
                         root.now.toggleNowPane("queue")
                     } else if (root.nav) {

@@ -54,6 +54,26 @@ Item {
         text: sourceLabel.text
     }
 
+    Component {
+        id: karaokeSheet
+        KaraokeSheet {}
+    }
+
+    CircleIconButton {
+        objectName: "npKaraoke"
+        anchors.right: more.visible ? more.left : parent.right
+        anchors.rightMargin: more.visible ? 8 : 24
+        y: 24
+        visible: root.now !== null && root.now.actionSlots.indexOf("lyrics") >= 0
+        icon: "glyphs/mic.svg"
+        size: 38
+        iconSize: 17
+        circleFill: root.paint.fill10
+        label: KitTexts.revision, KitTexts.text("karKaraoke")
+        tooltip: label
+        onTapped: SheetStack.showPyloSheet(karaokeSheet)
+    }
+
     CircleIconButton {
         id: more
         objectName: "npMore"

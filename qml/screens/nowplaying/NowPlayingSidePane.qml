@@ -2,14 +2,15 @@ import QtQuick
 import Pylo
 import Pylo.Ui
 
-// The pane beside the page on a wide desktop window: the queue, with its tab and a close
-// button. Lyrics come with the lyrics feature; until then the pane shows the queue.
+// The pane beside the page on a wide desktop window: the queue or the lyrics, with its tab and
+// a close button.
 Rectangle {
     id: root
 
     property QtObject nav
     property NowPlayingModel now
     readonly property var paint: PyloThemeScope.colours
+    readonly property bool lyrics: now !== null && now.nowPane === "lyrics"
 
     width: 360
     color: Qt.rgba(paint.surface.r, paint.surface.g, paint.surface.b, 0.72)
@@ -43,7 +44,7 @@ Rectangle {
                 id: tabText
                 x: 8
                 y: 8
-                text: KitTexts.revision, KitTexts.text("npUpNext")
+                text: KitTexts.revision, KitTexts.text(root.lyrics ? "lyLyrics" : "npUpNext")
                 textFormat: Text.PlainText
                 font.family: root.paint.headingFamily
                 font.pixelSize: 17
@@ -66,9 +67,19 @@ Rectangle {
         }
     }
 
+    Loader {
+        objectName: "npPaneLyrics"
+        active: root.lyrics
+        anchors.top: top.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 1
+        sourceComponent: Component { LyricsPanel {} }
+    }
     QueueList {
         objectName: "npPaneQueue"
-        visible: root.now.queueCount > 0
+        visible: !root.lyrics && root.now.queueCount > 0
         nav: root.nav
         anchors.top: top.bottom
         anchors.left: parent.left
@@ -77,7 +88,7 @@ Rectangle {
         anchors.leftMargin: 1
     }
     Text {
-        visible: root.now.queueCount === 0
+        visible: !root.lyrics && root.now.queueCount === 0
         anchors.centerIn: parent
         text: KitTexts.revision, KitTexts.text("queueEmpty")
         textFormat: Text.PlainText

@@ -25,6 +25,7 @@
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/mixer_wiring.h"
+#include "state/wiring/lyrics_wiring.h"
 #include "state/wiring/music_folders_wiring.h"
 #include "state/wiring/notifications_wiring.h"
 #include "state/wiring/resolver_wiring.h"
@@ -110,7 +111,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("drive copy"), notBuiltYet},
       {QStringLiteral("tools history"), notBuiltYet},
       {QStringLiteral("cloud fixes"), notBuiltYet},
-      {QStringLiteral("karaoke"), notBuiltYet},
+      {QStringLiteral("karaoke"), &wireKaraoke},
       {QStringLiteral("selection"), &makeSelection},
       {QStringLiteral("library tools"), notBuiltYet},
       {QStringLiteral("cover fetcher"), notBuiltYet},
@@ -189,6 +190,8 @@ QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
   wireListenLog(*build.stores, build.supportFolder());
+  build.stores->lyrics =
+      LyricsWiring::wireStore(*build.stores->storage, *build.inputs.preferences, build.stores->onQuarantine);
   wirePlaylists(*build.stores, *build.settingsStore, build.supportFolder());
   wirePlaylistResolver(*build.stores);
   co_return;
@@ -213,6 +216,7 @@ QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
   wireListenerAnswers(*build.library->library, *build.stores);
   wireSmartPlaylists(*build.library, *build.stores, *build.inputs.preferences);
+  wireLyricSearch(*build.library->library, *build.stores->lyrics->store);
   if (build.musicFolders) wireMusicFolders(*build.musicFolders, *build.library->library);
   // The playlist relinker, made here for want of the settings-copy step.
   build.relinker = wireRelinker(*build.library->library, *build.stores->playlists, *build.stores->trackMemory,
@@ -263,6 +267,11 @@ QCoro::Task<> AppServices::installServiceWords(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::makeUpdates(ServicesBuild& build) {
   build.updates = wireUpdates(build.host(), *build.settingsStore, QProcessEnvironment::systemEnvironment());
+  co_return;
+}
+
+QCoro::Task<> AppServices::wireKaraoke(ServicesBuild& build) {
+  wireLyricsLookups(*build.stores->lyrics, *build.settingsStore, *build.playback->player);
   co_return;
 }
 
@@ -347,12 +356,14 @@ void AppServices::flushForBackground() {
   // The sampler first: its last stretch goes into the log's write.
   playback_->sampler->flush();
   QCoro::Task<> writing = stores_->listenLog->flush();
+  QCoro::Task<> lyricsWriting = stores_->lyrics->store->flush();
   playback_->session->flushPosition();
 }
 
 QCoro::Task<> AppServices::flushBeforeExit() {
   playback_->sampler->flush();
   co_await stores_->listenLog->flush();
+  co_await stores_->lyrics->store->flush();
 }
 
 TrackPtr AppServices::trackFor(const QString& id) const {

@@ -116,6 +116,7 @@ class AppServices : public QObject {
   // The keyboard shortcuts with the user's keys.
   ShortcutsController& shortcuts() const { return *shortcuts_; }
   ListenLog& listenLog() const { return *stores_->listenLog; }
+  LyricsWiring& lyrics() const { return *stores_->lyrics; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
   PlaylistRelinker& playlistRelinker() const { return *relinker_; }
@@ -155,6 +156,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wireSources(ServicesBuild& build);
   static QCoro::Task<> wireLibrary(ServicesBuild& build);
   static QCoro::Task<> makeSelection(ServicesBuild& build);
+  static QCoro::Task<> wireKaraoke(ServicesBuild& build);
   static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
   static QCoro::Task<> wireLanguage(ServicesBuild& build);
   static QCoro::Task<> noteStartAccent(ServicesBuild& build);

@@ -9,6 +9,7 @@
 #include "data/library/local_media_source.h"
 #include "state/library/flush_at_quit.h"
 #include "state/library/like_rehoming.h"
+#include "state/wiring/lyrics_wiring.h"
 
 namespace pylo {
 
@@ -42,13 +43,16 @@ void wireStats(ListenerStores& stores, Preferences& preferences) {
 
 }  // namespace
 
+ListenerStores::ListenerStores() = default;
+
+ListenerStores::~ListenerStores() = default;
+
 std::unique_ptr<ListenerStores> ListenerStores::wire(Preferences& preferences) {
   auto stores = std::make_unique<ListenerStores>();
   stores->statsStore = std::make_unique<StatsStore>(preferences);
   wireStats(*stores, preferences);
   Preferences* prefs = &preferences;
   stores->onQuarantine = [prefs](const QString& store) { QuarantineNotice::record(*prefs, store); };
-  // The lyrics come here with their controllers.
   stores->pins = std::make_unique<PinsController>(preferences);
   stores->songMarksStore = std::make_unique<SongMarksStore>(preferences);
   stores->songMarks = std::make_unique<SongMarksController>(*stores->songMarksStore);

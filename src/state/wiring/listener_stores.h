@@ -21,6 +21,7 @@
 
 namespace pylo {
 
+struct LyricsWiring;
 class Preferences;
 class RadioFavourites;
 class SettingsStore;
@@ -28,6 +29,9 @@ class SettingsStore;
 // The stores and controllers of what the listener does and files. They depend on no song
 // source, so they exist before the sources, the library and the player, which take them.
 struct ListenerStores {
+  ListenerStores();
+  ~ListenerStores();
+
   // The statistics store, with its per-install salt minted, and the play counter over it.
   std::unique_ptr<StatsStore> statsStore;
   std::unique_ptr<StatsController> stats;
@@ -39,6 +43,9 @@ struct ListenerStores {
   // Made by `wireListenLog`, its first load started at once; `ListenLog::firstLoad` tells
   // when it has ended.
   std::unique_ptr<ListenLog> listenLog;
+  // The lyrics store, made with the listen log; its lookups and karaoke mode join it in the
+  // karaoke step, once the player exists.
+  std::unique_ptr<LyricsWiring> lyrics;
   std::unique_ptr<PinsController> pins;
   std::unique_ptr<SongMarksStore> songMarksStore;
   std::unique_ptr<SongMarksController> songMarks;

@@ -76,8 +76,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
                                 "music folders", "sources", "library", "playback", "deep links", "updates",
-                                "notifications service", "notifications", "service words", "selection", "mixer",
-                                "container", "arrivals", "late members", "track lookup", "milestone checks",
+                                "notifications service", "notifications", "service words", "karaoke", "selection",
+                                "mixer", "container", "arrivals", "late members", "track lookup", "milestone checks",
                                 "library init"}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "accent listener", "listener stores", "navigation",
                                           "music folders", "sources", "library", "playback", "deep links",
                                           "updates", "notifications service", "notifications", "service words",
-                                          "selection", "mixer", "container", "arrivals", "late members",
+                                          "karaoke", "selection", "mixer", "container", "arrivals", "late members",
                                           "track lookup", "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";

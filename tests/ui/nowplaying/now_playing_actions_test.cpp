@@ -21,6 +21,7 @@ TEST_P(ActionRowKinds, PicksTheActionsOfTheSongKind) {
 }
 
 const QStringList kBuilt{"like", "sleep", "upNext"};
+const QStringList kBuiltWithLyrics{"lyrics", "like", "sleep", "upNext"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActionRowKinds,
@@ -28,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"localSongWithLyricsAndTrim",
                  {false, false, {TrackAction::editLyrics, TrackAction::trim}},
                  {"lyrics", "like", "speed", "sleep", "trim", "upNext"},
-                 kBuilt},
-        KindCase{"localSongWithoutTrim", {false, false, {TrackAction::editLyrics}}, {"lyrics", "like", "speed", "sleep", "upNext"}, kBuilt},
+                 kBuiltWithLyrics},
+        KindCase{"localSongWithoutTrim", {false, false, {TrackAction::editLyrics}}, {"lyrics", "like", "speed", "sleep", "upNext"}, kBuiltWithLyrics},
         KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}, kBuilt},
         KindCase{"podcastEpisode",
                  {false, true, {TrackAction::editLyrics, TrackAction::trim}},

@@ -1,0 +1,403 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Window
+import Pylo
+import Pylo.Ui
+
+// The karaoke screen over the whole window: the lines of the song playing, the one being
+// sung swept in the accent, a countdown before a line after a long pause, and a card with
+// play and pause, the text size and the timing. Karaoke mode (the display kept awake) lasts
+// while it is open.
+SheetShell {
+    id: root
+    objectName: "karaokeSheet"
+
+    readonly property KaraokeScreenState karaoke: view.karaoke
+    readonly property var paint: PyloThemeScope.colours
+    readonly property real textScale: karaoke ? karaoke.textScale : 1
+
+    heightFactor: 1.0
+    scrollable: false
+    dialogForm: false
+
+    KaraokeView { id: view }
+
+    Component {
+        id: editorSheet
+        LyricsEditorSheet {}
+    }
+
+    Binding {
+        target: root.karaoke
+        property: "reducedMotion"
+        value: PyloMotion.reduced
+        when: root.karaoke !== null
+    }
+    Connections {
+        target: root.karaoke
+        function onShowActive() { lines.showActive() }
+    }
+    onKaraokeChanged: if (karaoke) karaoke.entered()
+    Component.onDestruction: if (karaoke) karaoke.left()
+
+    Item {
+        width: parent.width
+        height: root.cap - 56
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(PyloContext.accent.r, PyloContext.accent.g, PyloContext.accent.b, 0.22) }
+                GradientStop { position: 0.65; color: "transparent" }
+            }
+        }
+
+        RowLayout {
+            id: header
+            x: 12
+            width: parent.width - 24
+            height: 56
+            CircleIconButton {
+                objectName: "karaokeClose"
+                icon: "glyphs/close.svg"
+                label: (KitTexts.revision, KitTexts.text("commonClose"))
+                onTapped: SheetStack.dismiss(root.sheetId)
+            }
+            Column {
+                Layout.fillWidth: true
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: (KitTexts.revision, KitTexts.text("karKaraoke"))
+                    textFormat: Text.PlainText
+                    font: PyloType.eyebrow
+                    color: PyloContext.accentText
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.karaoke ? root.karaoke.songLine : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: 13
+                    color: root.paint.secondary
+                }
+            }
+            CircleIconButton {
+                objectName: "karaokeAdjust"
+                icon: "glyphs/menu_tune.svg"
+                circleFill: root.karaoke && root.karaoke.adjustOpen ? PyloContext.accent : root.paint.fill8
+                ink: root.karaoke && root.karaoke.adjustOpen ? root.paint.onAccent : root.paint.text
+                label: (KitTexts.revision, KitTexts.text("karAdjust"))
+                onTapped: root.karaoke.toggleAdjust()
+            }
+        }
+
+        ListView {
+            id: lines
+            objectName: "karaokeLines"
+            anchors.top: header.bottom
+            anchors.bottom: card.top
+            width: parent.width
+            visible: root.karaoke !== null && root.karaoke.usable
+            clip: true
+            model: root.karaoke && root.karaoke.usable ? root.karaoke.lines : []
+            bottomMargin: 96
+            Accessible.role: Accessible.List
+            Accessible.name: (KitTexts.revision, KitTexts.text("karKaraoke"))
+            onMovementStarted: if (root.karaoke) root.karaoke.userScrolled()
+
+            NumberAnimation {
+                id: glide
+                target: lines
+                property: "contentY"
+                duration: PyloMotion.base
+                easing.type: Easing.OutCubic
+            }
+            function showActive() {
+                if (!root.karaoke || root.karaoke.activeLine < 0 || root.karaoke.activeLine >= count) return
+                const item = itemAtIndex(root.karaoke.activeLine)
+                if (!item) {
+                    positionViewAtIndex(root.karaoke.activeLine, ListView.Center)
+                    return
+                }
+                glide.stop()
+                glide.to = Math.max(originY, item.y - height * 0.35)
+                glide.start()
+            }
+
+            delegate: Pressable {
+                id: row
+                required property string modelData
+                required property int index
+                readonly property bool active: root.karaoke !== null && root.karaoke.activeLine === index
+                width: ListView.view.width
+                implicitHeight: column.implicitHeight + 16 * root.textScale
+                semanticLabel: modelData
+                onTapped: root.karaoke.tapLine(index)
+                Column {
+                    id: column
+                    y: 8 * root.textScale
+                    width: row.width
+                    Row {
+                        objectName: "karaokeCountdown"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 8
+                        visible: root.karaoke !== null && root.karaoke.countdownLine === row.index
+                                 && root.karaoke.countdownSeconds > 0
+                        Repeater {
+                            model: 3
+                            Rectangle {
+                                required property int index
+                                width: 10
+                                height: 10
+                                radius: 5
+                                color: root.karaoke && index < root.karaoke.countdownSeconds ? PyloContext.accent : root.paint.fill14
+                                Behavior on color { ColorAnimation { duration: PyloMotion.base } }
+                            }
+                        }
+                    }
+                    Item {
+                        width: row.width
+                        height: unsung.implicitHeight
+                        Text {
+                            id: unsung
+                            x: 24
+                            width: parent.width - 48
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: row.modelData
+                            textFormat: Text.PlainText
+                            lineHeight: 1.3
+                            font.family: root.paint.headingFamily
+                            font.pixelSize: 26 * root.textScale
+                            font.weight: Font.Bold
+                            font.letterSpacing: -0.3
+                            color: row.active ? root.paint.ops.dim(0.62)
+                                : root.karaoke && root.karaoke.activeLine > row.index ? root.paint.tertiary
+                                : root.paint.secondary
+                            Accessible.ignored: true
+                        }
+                        Item {
+                            objectName: "karaoke-sung-line"
+                            visible: row.active
+                            x: unsung.x + (unsung.width - unsung.contentWidth) / 2
+                            width: unsung.contentWidth * sweep.value
+                            height: unsung.height
+                            clip: true
+                            Text {
+                                x: -(unsung.width - unsung.contentWidth) / 2
+                                width: unsung.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: row.modelData
+                                textFormat: Text.PlainText
+                                lineHeight: 1.3
+                                font: unsung.font
+                                color: PyloContext.accent
+                                Accessible.ignored: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        QtObject {
+            id: sweep
+            property real value: 0
+        }
+        NumberAnimation {
+            id: sweepRun
+            target: sweep
+            property: "value"
+            to: 1
+        }
+        Connections {
+            target: root.karaoke
+            function onSweepChanged() {
+                sweepRun.stop()
+                sweep.value = root.karaoke.sweepFrom
+                if (root.karaoke.sweepRunning) {
+                    sweepRun.from = root.karaoke.sweepFrom
+                    sweepRun.duration = root.karaoke.sweepMs
+                    sweepRun.start()
+                }
+            }
+        }
+
+        Column {
+            objectName: "karaokeGate"
+            visible: root.karaoke !== null && !root.karaoke.usable
+            anchors.top: header.bottom
+            anchors.topMargin: 32
+            x: 24
+            width: parent.width - 48
+            spacing: 12
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.karaoke ? root.karaoke.gateTitle : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: root.paint.headingFamily
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                color: root.paint.text
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: (KitTexts.revision, KitTexts.text(root.karaoke && root.karaoke.canEdit ? "karNeedsTimings" : "lyPreviewNoLyrics"))
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: root.paint.secondary
+            }
+            AccentButton {
+                objectName: "karaokeFindTimed"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.karaoke !== null && root.karaoke.canEdit
+                enabled: root.karaoke !== null && !root.karaoke.searching
+                label: (KitTexts.revision, KitTexts.text(root.karaoke && root.karaoke.searching ? "lySearching" : "karFindTimed"))
+                onTapped: root.karaoke.findTimed()
+            }
+            GhostButton {
+                objectName: "karaokeWriteOrTime"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.karaoke !== null && root.karaoke.canEdit
+                label: (KitTexts.revision, KitTexts.text(root.karaoke && root.karaoke.hasLines ? "karTimeThem" : "lyWriteMyOwn"))
+                onTapped: {
+                    // Karaoke mode rests while the editor is open.
+                    root.karaoke.left()
+                    SheetStack.showPyloSheet(editorSheet, function() { if (root.karaoke) root.karaoke.entered() },
+                                             { properties: { trackId: root.karaoke.trackId, startInSync: root.karaoke.hasLines } })
+                }
+            }
+            Text {
+                visible: root.karaoke !== null && root.karaoke.hasLines
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: (KitTexts.revision, KitTexts.text("karUntimedWords"))
+                textFormat: Text.PlainText
+                font: PyloType.eyebrow
+                color: root.paint.tertiary
+            }
+            Repeater {
+                model: root.karaoke && !root.karaoke.usable ? root.karaoke.lines : []
+                Text {
+                    required property string modelData
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.pixelSize: 15
+                    color: root.paint.secondary
+                }
+            }
+        }
+
+        Pressable {
+            objectName: "karaokeFollowSong"
+            visible: root.karaoke !== null && root.karaoke.usable && !root.karaoke.following
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: card.top
+            anchors.bottomMargin: 16
+            implicitWidth: followText.implicitWidth + 32
+            implicitHeight: 40
+            radius: PyloRadius.card
+            pressedScale: 0.97
+            semanticLabel: followText.text
+            onTapped: root.karaoke.followAgain()
+            Rectangle { anchors.fill: parent; radius: PyloRadius.card; color: PyloContext.accent }
+            Text {
+                id: followText
+                anchors.centerIn: parent
+                text: (KitTexts.revision, KitTexts.text("lyFollowSong"))
+                textFormat: Text.PlainText
+                font.weight: Font.Bold
+                font.pixelSize: 14
+                color: root.paint.onAccent
+                Accessible.ignored: true
+            }
+        }
+
+        Rectangle {
+            id: card
+            anchors.bottom: parent.bottom
+            x: 12
+            width: parent.width - 24
+            height: cardColumn.implicitHeight + 24
+            radius: PyloRadius.card
+            color: root.paint.surface
+            Behavior on height { NumberAnimation { duration: PyloMotion.base } }
+            ColumnLayout {
+                id: cardColumn
+                x: 16
+                y: 12
+                width: parent.width - 32
+                spacing: 10
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    CircleIconButton {
+                        objectName: "karaokePlayPause"
+                        icon: (root.karaoke !== null && root.karaoke.playing) ? "glyphs/pause.svg" : "glyphs/play.svg"
+                        circleFill: PyloContext.accent
+                        ink: root.paint.onAccent
+                        label: (KitTexts.revision, KitTexts.text((root.karaoke !== null && root.karaoke.playing) ? "commonPause" : "commonPlay"))
+                        onTapped: root.karaoke.togglePlay()
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: (KitTexts.revision, KitTexts.text("karAndroidOnly"))
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: root.paint.secondary
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: root.karaoke !== null && root.karaoke.adjustOpen
+                    Text {
+                        Layout.fillWidth: true
+                        text: (KitTexts.revision, KitTexts.text("karTextSize"))
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        color: root.paint.text
+                    }
+                    CircleIconButton {
+                        objectName: "karaokeSmaller"
+                        icon: "glyphs/minus.svg"
+                        label: (KitTexts.revision, KitTexts.text("karTextSmaller"))
+                        onTapped: root.karaoke.smaller()
+                    }
+                    Text {
+                        objectName: "karaokeScale"
+                        text: root.karaoke ? root.karaoke.scaleText : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: root.paint.text
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    CircleIconButton {
+                        objectName: "karaokeLarger"
+                        icon: "glyphs/plus.svg"
+                        label: (KitTexts.revision, KitTexts.text("karTextLarger"))
+                        onTapped: root.karaoke.larger()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#include "ui/lyrics/lyrics_nudge.h"
+
+#include <cmath>
+
+#include "l10n/messages.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+QString signedNumber(double value) {
+  const double tenths = std::round(value * 10) / 10;
+  if (tenths > 0) return u"+"_s + QString::number(tenths, 'f', 1);
+  if (tenths < 0) return u"\u2212"_s + QString::number(-tenths, 'f', 1);
+  return QString::number(0.0, 'f', 1);
+}
+
+QString nudgeSeconds(qint64 ms) { return L::of().karSeconds(signedNumber(double(ms) / 1000.0)); }
+
+QStringList nudgeStepLabels() {
+  QStringList labels;
+  for (int step : kLyricsNudgeSteps) labels.append(nudgeSeconds(step));
+  return labels;
+}
+
+}  // namespace pylo
