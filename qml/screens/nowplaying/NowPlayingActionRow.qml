@@ -19,6 +19,10 @@ Item {
         id: sleepSheet
         SleepDialSheet { nav: root.nav }
     }
+    Component {
+        id: speedSheet
+        SpeedSheet {}
+    }
 
     Flow {
         id: flow
@@ -42,11 +46,14 @@ Item {
                 compact: root.compact
                 icon: modelData === "like" ? (root.now.liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg")
                     : modelData === "sleep" ? "glyphs/night.svg"
+                    : modelData === "speed" ? "glyphs/speed.svg"
                     : "glyphs/queue_music.svg"
                 label: KitTexts.revision, modelData === "like" ? KitTexts.text("npLike")
                     : modelData === "sleep" ? root.now.sleepLabel
+                    : modelData === "speed" ? root.now.speedLabel
                     : KitTexts.text("npUpNext")
                 on: modelData === "sleep" ? root.now.sleepActive
+                    : modelData === "speed" ? root.now.speedOn
                     : modelData === "upNext" ? root.paneFits && root.now.nowPane === "queue"
                     : false
                 coloured: modelData === "like" ? root.now.liked : on
@@ -56,6 +63,8 @@ Item {
                         root.now.toggleLike()
                     } else if (modelData === "sleep") {
                         SheetStack.showPyloSheet(sleepSheet)
+                    } else if (modelData === "speed") {
+                        SheetStack.showPyloSheet(speedSheet)
                     } else if (root.paneFits) {
                         root.now.toggleNowPane("queue")
                     } else if (root.nav) {

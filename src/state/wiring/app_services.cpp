@@ -26,6 +26,8 @@
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/sources_wiring.h"
+#include "state/wiring/surfaces_wiring.h"
+#include "state/audio/outputs_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
 
@@ -84,7 +86,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("drive account names"), notBuiltYet},
       {QStringLiteral("updates"), notBuiltYet},
       // Outputs and the desktop shell.
-      {QStringLiteral("playback surfaces"), notBuiltYet},
+      {QStringLiteral("playback surfaces"), &wireSurfaces},
       {QStringLiteral("streaming"), notBuiltYet},
       {QStringLiteral("notifications service"), notBuiltYet},
       // The milestones controller.
@@ -218,6 +220,11 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireSurfaces(ServicesBuild& build) {
+  build.outputs = wireOutputs(build.host(), *build.settingsStore, *build.playback->handler, *build.playback->player);
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
   build.notifications = NotificationsWiring::wire(*build.inputs.preferences);
   co_return;
@@ -239,6 +246,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.musicFolders_ = std::move(build.musicFolders);
   services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
+  services.outputs_ = std::move(build.outputs);
   services.notifications_ = std::move(build.notifications);
   AppServices* held = &services;
   services.playback_->prepareRestore(

@@ -23,6 +23,8 @@
 namespace pylo {
 
 class ChannelEnd;
+class EqualizerController;
+class OutputsController;
 class LaunchArrivals;
 class LibraryController;
 class MediaOps;
@@ -103,6 +105,8 @@ class AppServices : public QObject {
   SmartPlaylistsController& smartPlaylists() const;
   PlaylistRelinker& playlistRelinker() const { return *relinker_; }
   PyloAudioHandler& audioHandler() const { return *playback_->handler; }
+  EqualizerController& equalizer() const { return *playback_->equalizer; }
+  OutputsController& outputs() const { return *outputs_; }
   // None until the late members are set.
   PlaybackStateStore* playbackState() const { return playbackState_; }
   // The system notices raised in this run.
@@ -145,6 +149,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
+  static QCoro::Task<> wireSurfaces(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
@@ -169,6 +174,8 @@ class AppServices : public QObject {
   std::unique_ptr<MusicFoldersController> musicFolders_;
   std::unique_ptr<NavController> nav_;
   std::unique_ptr<PlaybackWiring> playback_;
+  // Made over the player's handler: it goes first.
+  std::unique_ptr<OutputsController> outputs_;
   std::unique_ptr<NotificationsWiring> notifications_;
   std::unique_ptr<LaunchArrivals> arrivals_;
   PlaybackStateStore* playbackState_ = nullptr;
@@ -193,6 +200,7 @@ struct ServicesBuild {
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;
   std::unique_ptr<PlaybackWiring> playback;
+  std::unique_ptr<OutputsController> outputs;
   std::unique_ptr<NotificationsWiring> notifications;
 
   // Set by a step that failed; no further step runs.

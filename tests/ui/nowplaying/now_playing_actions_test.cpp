@@ -20,7 +20,8 @@ TEST_P(ActionRowKinds, PicksTheActionsOfTheSongKind) {
   EXPECT_EQ(nowSlotNames(builtNowSlots(nowSlotsFor(c.kind))), c.built);
 }
 
-const QStringList kBuilt{"like", "sleep", "upNext"};
+const QStringList kBuilt{"like", "speed", "sleep", "upNext"};
+const QStringList kBuiltStation{"like", "sleep", "upNext"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActionRowKinds,
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"lyrics", "like", "speed", "sleep", "trim", "upNext"},
                  kBuilt},
         KindCase{"localSongWithoutTrim", {false, false, {TrackAction::editLyrics}}, {"lyrics", "like", "speed", "sleep", "upNext"}, kBuilt},
-        KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}, kBuilt},
+        KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}, kBuiltStation},
         KindCase{"podcastEpisode",
                  {false, true, {TrackAction::editLyrics, TrackAction::trim}},
                  {"chapters", "like", "speed", "sleep", "trim", "upNext"},
