@@ -33,6 +33,8 @@ QString effectsGraph(const AudioEffects& effects) {
   filters << QStringLiteral("volume@gain=precision=float:volume=") + number(gain(effects));
   // Without its own levelling, which would raise quiet music to the ceiling.
   filters << QStringLiteral("alimiter@limit=level=0:attack=5:release=50:limit=") + number(ceiling(effects));
+  // The limiter works in doubles; the outputs get floats, as from the pitch keeper before it.
+  filters << QStringLiteral("aformat=sample_fmts=flt");
   return filters.join(QLatin1Char(','));
 }
 

@@ -57,6 +57,7 @@ class MediaPlayer : public QObject {
   // The sound outputs mpv knows, the output driver it plays through ("pulse"; empty before
   // its first sound) and the device it plays on ("auto": the system's default).
   QList<MpvAudioDevice> audioDevices() const { return mpv_.audioDevices(); }
+  void watchAudioDevices() { mpv_.watchAudioDevices(); }
   QString audioDriver() const { return mpv_.textOf("current-ao"); }
   // The output driver it was told to use; empty for mpv's own list.
   const QString& configuredDriver() const { return configuredDriver_; }

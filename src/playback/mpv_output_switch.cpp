@@ -46,6 +46,8 @@ MpvOutputSwitch::MpvOutputSwitch(PyloAudioHandler& handler, QObject* parent) : Q
 std::optional<QList<AudioOutput>> MpvOutputSwitch::list() {
   MediaPlayer& player = handler_.player();
   if (!player.isAvailable()) return std::nullopt;
+  // Outputs are looked for once someone asks for them, and followed from then on.
+  player.watchAudioDevices();
   const QString driver = player.audioDriver();
   return outputsOf(player.audioDevices(), driver.isEmpty() ? player.configuredDriver() : driver);
 }

@@ -45,7 +45,11 @@ MpvSession::MpvSession(const MediaPlayerOptions& options, QObject* parent) : QOb
   mpv_observe_property(mpv_, timePosProperty, "time-pos", MPV_FORMAT_DOUBLE);
   mpv_observe_property(mpv_, durationProperty, "duration", MPV_FORMAT_DOUBLE);
   mpv_observe_property(mpv_, icyTitleProperty, "metadata/by-key/icy-title", MPV_FORMAT_STRING);
-  mpv_observe_property(mpv_, audioDevicesProperty, "audio-device-list", MPV_FORMAT_NONE);
+}
+
+void MpvSession::watchAudioDevices() {
+  if (mpv_ && !watchingDevices_) mpv_observe_property(mpv_, audioDevicesProperty, "audio-device-list", MPV_FORMAT_NONE);
+  watchingDevices_ = true;
 }
 
 MpvSession::~MpvSession() {

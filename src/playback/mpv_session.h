@@ -48,6 +48,8 @@ class MpvSession : public QObject {
   // Empty when mpv has no such text property.
   QString textOf(const char* name) const;
   QList<MpvAudioDevice> audioDevices() const;
+  // From now on, tells when an output comes or goes; mpv looks for outputs only from then.
+  void watchAudioDevices();
 
  signals:
   void fileStarted(qint64 entryId);
@@ -66,6 +68,7 @@ class MpvSession : public QObject {
   void onPropertyChanged(const mpv_event& event);
 
   mpv_handle* mpv_ = nullptr;
+  bool watchingDevices_ = false;
 };
 
 }  // namespace pylo

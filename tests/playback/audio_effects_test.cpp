@@ -11,14 +11,15 @@ TEST(AudioEffects, TheGraphHasOneFilterPerBandThenShelfWidenerGainAndLimiter) {
   AudioEffects effects;
   effects.bands[5] = 12;
   const QStringList filters = effectsGraph(effects).split(u',');
-  ASSERT_EQ(filters.size(), 14);
+  ASSERT_EQ(filters.size(), 15);
   EXPECT_EQ(filters[5], u"equalizer@b5=f=1000:t=o:w=1:g=12"_s);
   EXPECT_TRUE(filters[10].startsWith(u"bass@shelf="_s));
   EXPECT_TRUE(filters[11].startsWith(u"extrastereo@wide="_s));
   EXPECT_TRUE(filters[12].startsWith(u"volume@gain="_s));
   EXPECT_TRUE(filters[13].startsWith(u"alimiter@limit=level=0"_s));
   EXPECT_TRUE(filters[13].endsWith(u"limit=0.891"_s)) << "a raised band engages the limiter";
-  EXPECT_TRUE(effectsGraph(AudioEffects{}).endsWith(u"limit=1"_s)) << "untouched sound passes";
+  EXPECT_EQ(filters[14], u"aformat=sample_fmts=flt"_s);
+  EXPECT_TRUE(effectsGraph(AudioEffects{}).split(u',')[13].endsWith(u"limit=1"_s)) << "untouched sound passes";
 }
 
 TEST(AudioEffects, ChangesBecomeCommandsForTheValuesThatMoved) {

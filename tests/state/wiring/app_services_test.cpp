@@ -74,7 +74,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
-                                "music folders", "sources", "library", "playback", "notifications", "selection",
+                                "music folders", "sources", "library", "playback", "playback surfaces",
+                                "notifications", "selection",
                                 "container", "arrivals", "late members", "track lookup", "milestone checks",
                                 "library init"}));
 }
@@ -88,7 +89,8 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
-                                          "music folders", "sources", "library", "playback", "notifications",
+                                          "music folders", "sources", "library", "playback",
+                                          "playback surfaces", "notifications",
                                           "selection", "container", "arrivals", "late members", "track lookup",
                                           "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
