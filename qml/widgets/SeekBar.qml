@@ -11,6 +11,10 @@ Item {
     property real position: 0
     property real length: 0
     property real barHeight: 44
+    // The song's waveform behind the track, and the part of it drawn at full strength.
+    property var peaks: null
+    property real keptFrom: 0
+    property real keptTo: 1
     readonly property bool dragging: bar.dragging
     readonly property real fraction: bar.fraction
     // For screen readers' value interface.
@@ -48,6 +52,20 @@ Item {
         onDragCommitted: PyloHaptics.light()
     }
 
+    WaveformPainter {
+        objectName: "seekWaveform"
+        visible: root.peaks !== null
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        height: Math.max(0, Math.min(28, root.barHeight - 8))
+        shape: root.peaks !== null ? root.peaks : new ArrayBuffer(0)
+        progress: bar.fraction
+        played: Qt.rgba(PyloContext.accent.r, PyloContext.accent.g, PyloContext.accent.b, 0.4)
+        rest: Qt.rgba(root.paint.text.r, root.paint.text.g, root.paint.text.b, 0.14)
+        windowStart: root.keptFrom
+        windowEnd: root.keptTo
+        Accessible.ignored: true
+    }
     Rectangle {
         objectName: "seekTrack"
         anchors.verticalCenter: parent.verticalCenter

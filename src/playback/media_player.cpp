@@ -16,7 +16,8 @@ PlayerResult noMpv() { return PlayerResult(Unexpected{PlayerError{PlayerFailure:
 
 }  // namespace
 
-MediaPlayer::MediaPlayer(MediaPlayerOptions options, QObject* parent) : QObject(parent), mpv_(options) {
+MediaPlayer::MediaPlayer(MediaPlayerOptions options, QObject* parent)
+    : QObject(parent), mpv_(options), configuredDriver_(options.audioOutput) {
   if (!mpv_.isAvailable()) return;
   connect(&mpv_, &MpvSession::fileStarted, this, &MediaPlayer::onFileStarted);
   connect(&mpv_, &MpvSession::fileLoaded, this, [this] { setProcessing(ProcessingState::ready); });
@@ -24,6 +25,7 @@ MediaPlayer::MediaPlayer(MediaPlayerOptions options, QObject* parent) : QObject(
   connect(&mpv_, &MpvSession::positionObserved, this, &MediaPlayer::onPosition);
   connect(&mpv_, &MpvSession::durationObserved, this, &MediaPlayer::onDuration);
   connect(&mpv_, &MpvSession::icyTitleObserved, this, &MediaPlayer::onIcyTitle);
+  connect(&mpv_, &MpvSession::audioDevicesChanged, this, &MediaPlayer::audioDevicesChanged);
   applyPause();
   applyFilters();
   mpv_.listen();
@@ -283,7 +285,31 @@ void MediaPlayer::setVolume(double volume) {
 
 void MediaPlayer::applyPause() { mpv_.setFlag("pause", !playing_); }
 
-void MediaPlayer::applyFilters() { mpv_.setText("af", pitchKept_ ? "scaletempo2" : ""); }
+void MediaPlayer::setAudioDevice(const QString& name) {
+  const QByteArray device = name.toUtf8();
+  mpv_.setText("audio-device", device.constData());
+}
+
+void MediaPlayer::setEffects(const AudioEffects& effects) {
+  if (effects == effects_) return;
+  const QList<EffectsCommand> commands = effectsCommands(effects_, effects);
+  effects_ = effects;
+  for (const EffectsCommand& c : commands) {
+    const QByteArray option = c.option.toUtf8();
+    const QByteArray value = c.value.toUtf8();
+    const QByteArray target = c.target.toUtf8();
+    if (!mpv_.command({"af-command", effectsLabel, option.constData(), value.constData(), target.constData()})) {
+      applyFilters();
+      return;
+    }
+  }
+}
+
+void MediaPlayer::applyFilters() {
+  const QString effects = QStringLiteral("@%1:lavfi=[%2]").arg(QLatin1String(effectsLabel), effectsGraph(effects_));
+  const QString chain = pitchKept_ ? QStringLiteral("scaletempo2,") + effects : effects;
+  mpv_.setText("af", chain.toUtf8().constData());
+}
 
 void MediaPlayer::forgetEntries() {
   currentEntry_ = 0;

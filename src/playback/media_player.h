@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "playback/audio_effects.h"
 #include "playback/mpv_loader.h"
 #include "playback/mpv_session.h"
 #include "playback/queue_handler.h"
@@ -50,6 +51,18 @@ class MediaPlayer : public QObject {
   void setLoopMode(LoopMode mode);
   void setSpeed(double speed);
   void setPitchKept(bool kept);
+  // Changes a playing graph through commands; only a graph mpv refused them is built anew.
+  void setEffects(const AudioEffects& effects);
+  const AudioEffects& effects() const { return effects_; }
+  // The sound outputs mpv knows, the output driver it plays through ("pulse"; empty before
+  // its first sound) and the device it plays on ("auto": the system's default).
+  QList<MpvAudioDevice> audioDevices() const { return mpv_.audioDevices(); }
+  void watchAudioDevices() { mpv_.watchAudioDevices(); }
+  QString audioDriver() const { return mpv_.textOf("current-ao"); }
+  // The output driver it was told to use; empty for mpv's own list.
+  const QString& configuredDriver() const { return configuredDriver_; }
+  void setAudioDevice(const QString& name);
+  QString audioDevice() const { return mpv_.textOf("audio-device"); }
   // Linear gain 0 .. 1.
   void setVolume(double volume);
 
@@ -77,6 +90,7 @@ class MediaPlayer : public QObject {
   void shuffleModeChanged();
   void loopModeChanged();
   void icyTitleChanged();
+  void audioDevicesChanged();
   // `previousIndex` is the index of the source that ended (auto-advance) or was left (seek).
   void positionDiscontinuity(DiscontinuityReason reason, std::optional<int> previousIndex);
   void errorOccurred(PlayerError error);
@@ -120,6 +134,8 @@ class MediaPlayer : public QObject {
   LoopMode loop_ = LoopMode::off;
   double speed_ = 1.0;
   bool pitchKept_ = true;
+  AudioEffects effects_;
+  QString configuredDriver_;
   double volume_ = 1.0;
   QString icyTitle_;
 };

@@ -12,7 +12,7 @@ namespace pylo {
 
 namespace {
 
-enum ObservedProperty : uint64_t { timePosProperty = 1, durationProperty, icyTitleProperty };
+enum ObservedProperty : uint64_t { timePosProperty = 1, durationProperty, icyTitleProperty, audioDevicesProperty };
 
 // Runs on one of mpv's threads: it only posts, the UI thread drains the events.
 void wakeup(void* context) {
@@ -47,6 +47,11 @@ MpvSession::MpvSession(const MediaPlayerOptions& options, QObject* parent) : QOb
   mpv_observe_property(mpv_, icyTitleProperty, "metadata/by-key/icy-title", MPV_FORMAT_STRING);
 }
 
+void MpvSession::watchAudioDevices() {
+  if (mpv_ && !watchingDevices_) mpv_observe_property(mpv_, audioDevicesProperty, "audio-device-list", MPV_FORMAT_NONE);
+  watchingDevices_ = true;
+}
+
 MpvSession::~MpvSession() {
   if (!mpv_) return;
   mpv_set_wakeup_callback(mpv_, nullptr, nullptr);
@@ -68,6 +73,37 @@ void MpvSession::setFlag(const char* name, bool on) {
   if (!mpv_) return;
   int flag = on ? 1 : 0;
   mpv_set_property(mpv_, name, MPV_FORMAT_FLAG, &flag);
+}
+
+QString MpvSession::textOf(const char* name) const {
+  if (!mpv_) return {};
+  char* text = mpv_get_property_string(mpv_, name);
+  const QString value = text ? QString::fromUtf8(text) : QString();
+  mpv_free(text);
+  return value;
+}
+
+QList<MpvAudioDevice> MpvSession::audioDevices() const {
+  QList<MpvAudioDevice> devices;
+  mpv_node list;
+  if (!mpv_ || mpv_get_property(mpv_, "audio-device-list", MPV_FORMAT_NODE, &list) < 0) return devices;
+  if (list.format == MPV_FORMAT_NODE_ARRAY) {
+    for (int i = 0; i < list.u.list->num; ++i) {
+      const mpv_node& entry = list.u.list->values[i];
+      if (entry.format != MPV_FORMAT_NODE_MAP) continue;
+      MpvAudioDevice device;
+      for (int k = 0; k < entry.u.list->num; ++k) {
+        const mpv_node& value = entry.u.list->values[k];
+        if (value.format != MPV_FORMAT_STRING) continue;
+        const QByteArray key(entry.u.list->keys[k]);
+        if (key == "name") device.name = QString::fromUtf8(value.u.string);
+        if (key == "description") device.description = QString::fromUtf8(value.u.string);
+      }
+      if (!device.name.isEmpty()) devices.append(device);
+    }
+  }
+  mpv_free_node_contents(&list);
+  return devices;
 }
 
 void MpvSession::setDouble(const char* name, double value) {
@@ -128,6 +164,9 @@ void MpvSession::onPropertyChanged(const mpv_event& event) {
     case durationProperty:
       emit durationObserved(property->format == MPV_FORMAT_DOUBLE ? std::optional<qint64>(msOf(*property))
                                                                   : std::nullopt);
+      return;
+    case audioDevicesProperty:
+      emit audioDevicesChanged();
       return;
     case icyTitleProperty:
       emit icyTitleObserved(property->format == MPV_FORMAT_STRING

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -13,6 +14,14 @@ struct mpv_event;
 namespace pylo {
 
 enum class MpvEnd { endOfFile, error, other };
+
+// One entry of mpv's list of sound outputs: "pulse/alsa_output.pci…", "Built-in Audio".
+struct MpvAudioDevice {
+  QString name;
+  QString description;
+
+  bool operator==(const MpvAudioDevice&) const = default;
+};
 
 // mpv's text for a time in seconds.
 QString mpvSeconds(qint64 ms);
@@ -36,6 +45,11 @@ class MpvSession : public QObject {
   void setDouble(const char* name, double value);
   void setText(const char* name, const char* value);
   qint64 intOf(const char* name) const;
+  // Empty when mpv has no such text property.
+  QString textOf(const char* name) const;
+  QList<MpvAudioDevice> audioDevices() const;
+  // From now on, tells when an output comes or goes; mpv looks for outputs only from then.
+  void watchAudioDevices();
 
  signals:
   void fileStarted(qint64 entryId);
@@ -45,6 +59,8 @@ class MpvSession : public QObject {
   // None when mpv knows no duration.
   void durationObserved(std::optional<qint64> ms);
   void icyTitleObserved(const QString& title);
+  // An output came or went.
+  void audioDevicesChanged();
 
  private:
   Q_INVOKABLE void drainEvents();
@@ -52,6 +68,7 @@ class MpvSession : public QObject {
   void onPropertyChanged(const mpv_event& event);
 
   mpv_handle* mpv_ = nullptr;
+  bool watchingDevices_ = false;
 };
 
 }  // namespace pylo

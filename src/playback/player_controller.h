@@ -96,6 +96,7 @@ class PlayerController : public QObject, public PlayerHooks {
   // Speed and volume.
   static double clampSpeed(double speed) { return SpeedControl::clampSpeed(speed); }
   double effectiveSpeed() const { return speed_.effectiveSpeed(); }
+  double speed() const { return speed_.speed(); }
   bool speedHeld() const { return speed_.held(); }
   QCoro::Task<> setSpeed(double speed) { return speed_.setSpeed(speed); }
   void holdSpeed(const void* owner, double speed) { speed_.holdSpeed(owner, speed); }

@@ -81,6 +81,16 @@ class PyloAudioHandler : public PlaybackHandler {
   void refreshControls() override;
   std::shared_ptr<TailPlayer> makeTailPlayer() override { return tails_.take(); }
   void prepareTailPlayer() override { tails_.prepare(); }
+  // The equalizer's effects, on this player and the tails made from now on.
+  void setEffects(const AudioEffects& effects) {
+    player_.setEffects(effects);
+    tails_.setEffects(effects);
+  }
+  // The sound output of this player and of the tails made from now on.
+  void setAudioDevice(const QString& name) {
+    player_.setAudioDevice(name);
+    tails_.setAudioDevice(name);
+  }
   // The start-up task that play requests wait for; its failure counts as done.
   void setReady(Done gate) { transport_.setReady(std::move(gate)); }
 

@@ -26,6 +26,8 @@ class SpeedControl {
 
   static double clampSpeed(double speed);
   double effectiveSpeed() const { return holds_.active().value_or(speed_); }
+  // The speed the user set, without holds.
+  double speed() const { return speed_; }
   bool held() const { return holds_.active().has_value(); }
   QCoro::Task<> setSpeed(double speed) { return setSpeedFrom(true, speed); }
   void holdSpeed(const void* owner, double speed);

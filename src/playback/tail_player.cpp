@@ -31,7 +31,20 @@ void MediaTailPlayer::stop() {
 }
 
 void TailPlayers::prepare() {
-  if (!spare_) spare_ = std::make_shared<MediaTailPlayer>(options_);
+  if (spare_) return;
+  spare_ = std::make_shared<MediaTailPlayer>(options_);
+  spare_->setEffects(effects_);
+  if (!device_.isEmpty()) spare_->setAudioDevice(device_);
+}
+
+void TailPlayers::setAudioDevice(const QString& name) {
+  device_ = name;
+  if (spare_) spare_->setAudioDevice(name);
+}
+
+void TailPlayers::setEffects(const AudioEffects& effects) {
+  effects_ = effects;
+  if (spare_) spare_->setEffects(effects);
 }
 
 std::shared_ptr<TailPlayer> TailPlayers::take() {

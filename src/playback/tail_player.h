@@ -39,6 +39,8 @@ class MediaTailPlayer : public TailPlayer {
   void setSpeed(double speed) override { player_->setSpeed(speed); }
   void setVolume(double volume) override { player_->setVolume(volume); }
   void stop() override;
+  void setEffects(const AudioEffects& effects) { player_->setEffects(effects); }
+  void setAudioDevice(const QString& name) { player_->setAudioDevice(name); }
 
   const MediaPlayer& player() const { return *player_; }
 
@@ -59,10 +61,15 @@ class TailPlayers {
   // Hands out the spare (made now when there was none).
   std::shared_ptr<TailPlayer> take();
   bool hasSpare() const { return spare_ != nullptr; }
+  // What the next tails play with; a tail already handed out keeps its own.
+  void setEffects(const AudioEffects& effects);
+  void setAudioDevice(const QString& name);
 
  private:
   MediaPlayerOptions options_;
-  std::shared_ptr<TailPlayer> spare_;
+  AudioEffects effects_;
+  QString device_;
+  std::shared_ptr<MediaTailPlayer> spare_;
 };
 
 }  // namespace pylo

@@ -24,15 +24,16 @@ QProcessEnvironment privateEnvironment(const QString& folder) {
 
 }  // namespace
 
-PulseSink::PulseSink() {
+PulseSink::PulseSink(const QStringList& sinks) {
   if (!dir_.isValid()) return;
   const QString socket = dir_.filePath("pulse.sock");
   server_.setProcessEnvironment(privateEnvironment(dir_.path()));
   server_.setProcessChannelMode(QProcess::MergedChannels);
   server_.setStandardOutputFile(dir_.filePath("server.log"));
-  server_.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                               "--disable-shm", "-L", "module-null-sink sink_name=out",
-                               "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+  QStringList args{"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--disable-shm"};
+  for (const QString& sink : sinks) args << "-L" << "module-null-sink sink_name=" + sink;
+  args << "-L" << "module-native-protocol-unix auth-anonymous=1 socket=" + socket;
+  server_.start("pulseaudio", args);
   if (!server_.waitForStarted(10000)) return;
   const QDeadlineTimer deadline(10000);
   while (!QFileInfo::exists(socket) && !deadline.hasExpired() && server_.state() == QProcess::Running)
@@ -52,20 +53,26 @@ PulseSink::~PulseSink() {
 
 QString PulseSink::server() const { return "unix:" + dir_.filePath("pulse.sock"); }
 
-bool PulseSink::startRecording(const QString& wavPath) {
-  recorder_.setProcessEnvironment(privateEnvironment(dir_.path()));
-  recorder_.start("parec", {"-d", "out.monitor", "--rate=" + QString::number(sampleRate), "--channels=2",
+bool PulseSink::startRecording(const QString& wavPath, const QString& sink) {
+  auto recorder = std::make_unique<QProcess>();
+  recorder->setProcessEnvironment(privateEnvironment(dir_.path()));
+  recorder->start("parec", {"-d", sink + ".monitor", "--rate=" + QString::number(sampleRate), "--channels=2",
                             "--file-format=wav", "--latency-msec=20", wavPath});
-  return recorder_.waitForStarted(10000);
+  const bool started = recorder->waitForStarted(10000);
+  recorders_.push_back(std::move(recorder));
+  return started;
 }
 
 void PulseSink::stopRecording() {
-  if (recorder_.state() == QProcess::NotRunning) return;
-  recorder_.terminate();
-  if (!recorder_.waitForFinished(5000)) {
-    recorder_.kill();
-    recorder_.waitForFinished(5000);
+  for (const std::unique_ptr<QProcess>& recorder : recorders_) {
+    if (recorder->state() == QProcess::NotRunning) continue;
+    recorder->terminate();
+    if (!recorder->waitForFinished(5000)) {
+      recorder->kill();
+      recorder->waitForFinished(5000);
+    }
   }
+  recorders_.clear();
 }
 
 QVector<double> bandLevels(const QString& wavPath, const QStringList& filter, int windowMs) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 namespace pylo::test {
 
@@ -11,21 +13,23 @@ namespace pylo::test {
 // its folder, home and socket are its own, and it stops when destroyed.
 class PulseSink {
  public:
-  PulseSink();
+  // One null output per name.
+  explicit PulseSink(const QStringList& sinks = {"out"});
   ~PulseSink();
 
   // Whether the server runs and takes clients.
   bool ready() const { return ready_; }
   // The address for PULSE_SERVER.
   QString server() const;
-  // Records the null output's monitor into a WAV file until `stopRecording`.
-  bool startRecording(const QString& wavPath);
+  // Records a null output's monitor into a WAV file until `stopRecording`; several outputs
+  // can be recorded at once.
+  bool startRecording(const QString& wavPath, const QString& sink = "out");
   void stopRecording();
 
  private:
   QTemporaryDir dir_;
   QProcess server_;
-  QProcess recorder_;
+  std::vector<std::unique_ptr<QProcess>> recorders_;
   bool ready_ = false;
 };
 

@@ -23,6 +23,10 @@ Item {
         id: lyricsSheet
         LyricsSheet {}
     }
+    Component {
+        id: speedSheet
+        SpeedSheet {}
+    }
 
     Flow {
         id: flow
@@ -47,12 +51,15 @@ Item {
                 icon: modelData === "like" ? (root.now.liked ? "glyphs/heart.svg" : "glyphs/heart_outline.svg")
                     : modelData === "sleep" ? "glyphs/night.svg"
                     : modelData === "lyrics" ? "glyphs/mic.svg"
+                    : modelData === "speed" ? "glyphs/speed.svg"
                     : "glyphs/queue_music.svg"
                 label: KitTexts.revision, modelData === "like" ? KitTexts.text("npLike")
                     : modelData === "sleep" ? root.now.sleepLabel
                     : modelData === "lyrics" ? KitTexts.text("lyLyrics")
+                    : modelData === "speed" ? root.now.speedLabel
                     : KitTexts.text("npUpNext")
                 on: modelData === "sleep" ? root.now.sleepActive
+                    : modelData === "speed" ? root.now.speedOn
                     : modelData === "upNext" ? root.paneFits && root.now.nowPane === "queue"
                     : modelData === "lyrics" ? root.paneFits && root.now.nowPane === "lyrics"
                     : false
@@ -68,6 +75,8 @@ Item {
                             root.now.toggleNowPane("lyrics")
                         else
                             SheetStack.showPyloSheet(lyricsSheet)
+                    } else if (modelData === "speed") {
+                        SheetStack.showPyloSheet(speedSheet)
                     } else if (root.paneFits) {
                         root.now.toggleNowPane("queue")
                     } else if (root.nav) {

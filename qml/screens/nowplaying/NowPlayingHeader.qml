@@ -16,6 +16,11 @@ Item {
 
     implicitHeight: 24 + Math.max(44, sourceLabel.implicitHeight)
 
+    Component {
+        id: outputSheet
+        OutputPickerSheet {}
+    }
+
     CircleIconButton {
         id: close
         objectName: "npClose"
@@ -91,10 +96,20 @@ Item {
         onTapped: {
             if (!root.now || root.now.trackId === "") return
             const window = root.Window.window
+            const nav = root.nav
             TrackMenus.openTrackMenu(more, root.now.trackId, { leading: [{
                 label: (KitTexts.revision, more.full ? KitTexts.text("npExitFullScreen") : KitTexts.text("npEnterFullScreen")),
                 icon: "",
                 run: function() { window.visibility = more.full ? Window.Windowed : Window.FullScreen }
+            }, {
+                // The sound's own places, until the More screen and the settings hold them.
+                label: (KitTexts.revision, KitTexts.text("cmnEqualizer")),
+                icon: "",
+                run: function() { if (nav) nav.openUtil("eq") }
+            }, {
+                label: (KitTexts.revision, KitTexts.text("outPlayOn")),
+                icon: "",
+                run: function() { SheetStack.showPyloSheet(outputSheet) }
             }] })
         }
     }

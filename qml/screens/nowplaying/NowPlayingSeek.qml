@@ -44,6 +44,11 @@ Item {
         }
     }
 
+    WaveformSource {
+        id: wave
+        trackId: root.now ? root.now.trackId : ""
+    }
+
     Column {
         visible: !root.live
         opacity: root.known ? 1 : 0
@@ -61,6 +66,7 @@ Item {
             length: root.now ? root.now.duration : 0
             activeFocusOnTab: root.known
             Accessible.ignored: !root.known
+            peaks: wave.hasShape ? wave.shape : null
             onSeek: ms => root.now.seek(ms)
         }
         Item {

@@ -28,4 +28,9 @@ QCoro::Task<> PlaybackSettings::setNowPane(const QString& v) { return prefs_->se
 double PlaybackSettings::karaokeTextScale() const { return doubleOr(*prefs_, u"karaokeTextScale"_s, 1.0); }
 QCoro::Task<> PlaybackSettings::setKaraokeTextScale(double v) { return prefs_->setDouble(u"karaokeTextScale"_s, v); }
 
+std::optional<QString> PlaybackSettings::audioOutputPick() const { return text(*prefs_, u"audioOutputPick"_s); }
+QCoro::Task<> PlaybackSettings::setAudioOutputPick(const std::optional<QString>& v) {
+  return v ? prefs_->setString(u"audioOutputPick"_s, *v) : prefs_->remove(u"audioOutputPick"_s);
+}
+
 }  // namespace pylo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -32,6 +33,9 @@ class PlaybackSettings {
   QCoro::Task<> setNowPane(const QString& value);
   double karaokeTextScale() const;
   QCoro::Task<> setKaraokeTextScale(double value);
+  // The picked sound output as its stored JSON text; none stands for the automatic choice.
+  std::optional<QString> audioOutputPick() const;
+  QCoro::Task<> setAudioOutputPick(const std::optional<QString>& json);
 
  private:
   Preferences* prefs_;

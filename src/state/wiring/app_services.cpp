@@ -34,6 +34,8 @@
 #include "state/wiring/update_wiring.h"
 #include "state/update/update_controller.h"
 #include "state/wiring/tag_fill_wiring.h"
+#include "state/wiring/surfaces_wiring.h"
+#include "state/audio/outputs_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
 
@@ -95,7 +97,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("drive account names"), notBuiltYet},
       {QStringLiteral("updates"), &makeUpdates},
       // Outputs and the desktop shell.
-      {QStringLiteral("playback surfaces"), notBuiltYet},
+      {QStringLiteral("playback surfaces"), &wireSurfaces},
       {QStringLiteral("streaming"), notBuiltYet},
       {QStringLiteral("notifications service"), &makeNotificationsService},
       // The service's words and taps, the monthly recap notice and the milestones controller.
@@ -249,6 +251,11 @@ QCoro::Task<> AppServices::makeNotificationsService(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireSurfaces(ServicesBuild& build) {
+  build.outputs = wireOutputs(build.host(), *build.settingsStore, *build.playback->handler, *build.playback->player);
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
   build.notifications = NotificationsWiring::wire(*build.inputs.preferences, std::move(build.notificationsService),
                                                   *build.nav, *build.settingsStore, QDateTime::currentDateTime());
@@ -296,6 +303,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.musicFolders_ = std::move(build.musicFolders);
   services.nav_ = std::move(build.nav);
   services.playback_ = std::move(build.playback);
+  services.outputs_ = std::move(build.outputs);
   services.notifications_ = std::move(build.notifications);
   services.mixer_ = std::move(build.mixer);
   services.update_ = std::move(build.updates);

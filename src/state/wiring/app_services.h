@@ -24,6 +24,8 @@ namespace pylo {
 
 class ChannelEnd;
 class DeepLinkHandler;
+class EqualizerController;
+class OutputsController;
 class LaunchArrivals;
 class LibraryController;
 class MediaOps;
@@ -121,6 +123,8 @@ class AppServices : public QObject {
   SmartPlaylistsController& smartPlaylists() const;
   PlaylistRelinker& playlistRelinker() const { return *relinker_; }
   PyloAudioHandler& audioHandler() const { return *playback_->handler; }
+  EqualizerController& equalizer() const { return *playback_->equalizer; }
+  OutputsController& outputs() const { return *outputs_; }
   // None until the late members are set.
   PlaybackStateStore* playbackState() const { return playbackState_; }
   // The system notices raised in this run.
@@ -166,6 +170,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
   static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
+  static QCoro::Task<> wireSurfaces(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
   static QCoro::Task<> makeUpdates(ServicesBuild& build);
   static QCoro::Task<> installServiceWords(ServicesBuild& build);
@@ -193,6 +198,8 @@ class AppServices : public QObject {
   std::unique_ptr<MusicFoldersController> musicFolders_;
   std::unique_ptr<NavController> nav_;
   std::unique_ptr<PlaybackWiring> playback_;
+  // Made over the player's handler: it goes first.
+  std::unique_ptr<OutputsController> outputs_;
   std::unique_ptr<NotificationsWiring> notifications_;
   std::unique_ptr<UpdateController> update_;
   std::unique_ptr<MixerWiring> mixer_;
@@ -225,6 +232,7 @@ struct ServicesBuild {
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<DeepLinkHandler> deepLinks;
   std::unique_ptr<NotificationsService> notificationsService;
+  std::unique_ptr<OutputsController> outputs;
   std::unique_ptr<NotificationsWiring> notifications;
   std::unique_ptr<MixerWiring> mixer;
   std::unique_ptr<UpdateController> updates;

@@ -11,6 +11,8 @@
 #include "playback/play_time_sampler.h"
 #include "playback/position_file.h"
 #include "playback/pylo_audio_handler.h"
+#include "state/audio/bridged_cast.h"
+#include "state/audio/equalizer_controller.h"
 #include "state/library/library_controller.h"
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/listener_stores.h"
@@ -80,6 +82,26 @@ void wireTrackMemory(PlayerController& player, TrackMemory& memory) {
   QObject::connect(&player, &PlayerController::changed, &memory, [&player, &memory] { memory.rememberAll(player.queue()); });
 }
 
+// The equalizer follows the song that starts and is heard on the handler's players.
+std::unique_ptr<EqualizerController> wireEqualizer(PlayerController& player, PyloAudioHandler& handler,
+                                                   SettingsStore& settings) {
+  auto equalizer = std::make_unique<EqualizerController>(settings);
+  equalizer->applyEffects = [&handler](const AudioEffects& effects) { handler.setEffects(effects); };
+  equalizer->applyNow();
+  EqualizerController* eq = equalizer.get();
+  player.noteSong = [eq](const TrackPtr& track) { eq->noteSong(track); };
+  eq->noteSong(player.currentTrack());
+  return equalizer;
+}
+
+// The player's remote output over this host's bridge, which never finds a device.
+std::unique_ptr<BridgedCast> wireCast(PlayerController& player) {
+  auto cast = std::make_unique<BridgedCast>(std::make_unique<NoCastBridge>());
+  player.attachRemote(cast.get());
+  QCoro::Task<> starting = cast->start();
+  return cast;
+}
+
 QCoro::Task<StepOutcome<bool>> noAudioSession() { co_return false; }
 
 // The desktop's media controls and the audio session start beside the start-up; play
@@ -128,6 +150,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   ListenerStores& stores = inputs.stores;
   wireDefaultArt(*w.player, *w.session, *w.defaultArt);
   wireAutoplay(*w.player, *inputs.library.library);
+  w.cast = wireCast(*w.player);
   wireMarks(*w.player, *w.session, *stores.marks);
   wireCrossfade(*w.player, inputs.settings);
   wireTrackEnd(*w.player, *stores.marks, *stores.listenLog, inputs.settings);
@@ -135,6 +158,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   wireListens(*w.player, *stores.stats, inputs.settings);
   wireNeverPlay(*w.player, *stores.songMarks);
   wireTrackMemory(*w.player, *stores.trackMemory);
+  w.equalizer = wireEqualizer(*w.player, *w.handler, inputs.settings);
 
   w.handler->setReady(w.mediaSession);
   QCoro::Task<> starting = startMediaSession(w.handler.get(), w.player.get(), std::move(audioService), w.mediaSession);

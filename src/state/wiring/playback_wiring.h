@@ -15,6 +15,8 @@ namespace pylo {
 
 struct Host;
 class DefaultArtProvider;
+class BridgedCast;
+class EqualizerController;
 class LibraryController;
 class PendingAudio;
 class PlaybackStateStore;
@@ -58,6 +60,9 @@ struct PlaybackWiring {
   std::unique_ptr<PlayerController> player;
   std::unique_ptr<PlaybackSession> session;
   std::unique_ptr<PlayTimeSampler> sampler;
+  std::unique_ptr<EqualizerController> equalizer;
+  // Held after the player, which reaches it only while it lives.
+  std::unique_ptr<BridgedCast> cast;
   SessionRestore restore;
   // Completed once both media-session steps have ended, started or not.
   Done mediaSession;

@@ -7,6 +7,7 @@
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "ui/nowplaying/now_playing_actions.h"
+#include "ui/speed/speed_sheet_state.h"
 
 namespace pylo {
 
@@ -55,6 +56,8 @@ QString NowPlayingModel::repeatText() const {
 
 double NowPlayingModel::effectiveSpeed() const { return player_.effectiveSpeed(); }
 bool NowPlayingModel::speedHeld() const { return player_.speedHeld(); }
+QString NowPlayingModel::speedLabel() const { return speedOn() ? fmtSpeed(player_.speed()) : L::of().secSpeed(); }
+bool NowPlayingModel::speedOn() const { return player_.speed() != 1.0; }
 
 bool NowPlayingModel::sleepActive() const { return player_.sleepActive(); }
 double NowPlayingModel::volume() const { return player_.volume(); }

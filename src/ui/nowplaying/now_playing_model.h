@@ -61,6 +61,8 @@ class NowPlayingModel : public QObject {
   Q_PROPERTY(bool liked READ liked NOTIFY likedChanged)
   Q_PROPERTY(double effectiveSpeed READ effectiveSpeed NOTIFY speedChanged)
   Q_PROPERTY(bool speedHeld READ speedHeld NOTIFY speedChanged)
+  Q_PROPERTY(QString speedLabel READ speedLabel NOTIFY speedChanged)
+  Q_PROPERTY(bool speedOn READ speedOn NOTIFY speedChanged)
   Q_PROPERTY(bool sleepActive READ sleepActive NOTIFY sleepChanged)
   Q_PROPERTY(QString sleepLabel READ sleepLabel NOTIFY sleepChanged)
   Q_PROPERTY(QString nowPane READ nowPane NOTIFY paneChanged)
@@ -100,6 +102,9 @@ class NowPlayingModel : public QObject {
   bool liked() const { return liked_; }
   double effectiveSpeed() const;
   bool speedHeld() const;
+  // The speed set for playback ("1.25×"), or "Speed" at exactly 1×.
+  QString speedLabel() const;
+  bool speedOn() const;
   bool sleepActive() const;
   QString sleepLabel() const { return sleepLabel_; }
   QString nowPane() const { return pane_; }

@@ -13,6 +13,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::now: return page("screens/nowplaying/NowPlayingScreen.qml");
     case AppScreen::queue: return page("screens/queue/QueueScreen.qml");
     case AppScreen::sleep: return page("screens/sleep/SleepScreen.qml");
+    case AppScreen::eq: return page("screens/eq/EqScreen.qml");
     case AppScreen::library: return page("screens/library/LibraryScreen.qml");
     case AppScreen::album: return page("screens/library/AlbumScreen.qml");
     case AppScreen::artist: return page("screens/library/ArtistScreen.qml");

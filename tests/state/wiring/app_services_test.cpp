@@ -76,8 +76,9 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
                                 "music folders", "sources", "library", "playback", "deep links", "updates",
-                                "notifications service", "notifications", "service words", "karaoke", "selection",
-                                "mixer", "container", "arrivals", "late members", "track lookup", "milestone checks",
+                                "playback surfaces", "notifications service", "notifications", "service words",
+                                "karaoke", "selection", "mixer", "container", "arrivals", "late members",
+                                "track lookup", "milestone checks",
                                 "library init"}));
 }
 
@@ -91,9 +92,9 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
                                           "music folders", "sources", "library", "playback", "deep links",
-                                          "updates", "notifications service", "notifications", "service words",
-                                          "karaoke", "selection", "mixer", "container", "arrivals", "late members",
-                                          "track lookup", "milestone checks", "library init"}));
+                                          "updates", "playback surfaces", "notifications service", "notifications",
+                                          "service words", "karaoke", "selection", "mixer", "container", "arrivals",
+                                          "late members", "track lookup", "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }

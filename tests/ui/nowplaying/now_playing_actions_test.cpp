@@ -20,8 +20,9 @@ TEST_P(ActionRowKinds, PicksTheActionsOfTheSongKind) {
   EXPECT_EQ(nowSlotNames(builtNowSlots(nowSlotsFor(c.kind))), c.built);
 }
 
-const QStringList kBuilt{"like", "sleep", "upNext"};
-const QStringList kBuiltWithLyrics{"lyrics", "like", "sleep", "upNext"};
+const QStringList kBuilt{"like", "speed", "sleep", "upNext"};
+const QStringList kBuiltWithLyrics{"lyrics", "like", "speed", "sleep", "upNext"};
+const QStringList kBuiltStation{"like", "sleep", "upNext"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActionRowKinds,
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"lyrics", "like", "speed", "sleep", "trim", "upNext"},
                  kBuiltWithLyrics},
         KindCase{"localSongWithoutTrim", {false, false, {TrackAction::editLyrics}}, {"lyrics", "like", "speed", "sleep", "upNext"}, kBuiltWithLyrics},
-        KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}, kBuilt},
+        KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}, kBuiltStation},
         KindCase{"podcastEpisode",
                  {false, true, {TrackAction::editLyrics, TrackAction::trim}},
                  {"chapters", "like", "speed", "sleep", "trim", "upNext"},

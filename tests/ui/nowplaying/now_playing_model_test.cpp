@@ -48,7 +48,7 @@ TEST_F(NowPlayingModelTest, ShowsTheCurrentSong) {
   EXPECT_EQ(now.previousArt().value("trackId"), QStringLiteral("local:0"));
   EXPECT_EQ(now.nextArt().value("trackId"), QStringLiteral("local:2"));
   EXPECT_EQ(now.queueCount(), 3);
-  EXPECT_EQ(now.actionSlots(), (QStringList{"like", "sleep", "upNext"}));
+  EXPECT_EQ(now.actionSlots(), (QStringList{"like", "speed", "sleep", "upNext"}));
 }
 
 TEST_F(NowPlayingModelTest, FollowsASongChangeOnce) {
