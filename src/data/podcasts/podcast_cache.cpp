@@ -18,7 +18,9 @@ using namespace Qt::StringLiterals;
 namespace json = boost::json;
 
 PodcastCache::PodcastCache(AppStorage& storage, QString supportFolder)
-    : storage_(&storage), supportFolder_(std::move(supportFolder)) {}
+    : state_(std::make_shared<State>(State{&storage, 0})), supportFolder_(std::move(supportFolder)) {}
+
+PodcastCache::~PodcastCache() { state_->storage = nullptr; }
 
 QString PodcastCache::keyFor(const QString& text) {
   return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
@@ -27,7 +29,7 @@ QString PodcastCache::keyFor(const QString& text) {
 QString PodcastCache::listKey(const QString& feed) { return u"podcasts/"_s + keyFor(feed) + u".json"_s; }
 
 QCoro::Task<QList<Episode>> PodcastCache::read(QString feed) {
-  const auto stored = co_await storage_->readString(listKey(feed));
+  const auto stored = co_await state_->storage->readString(listKey(feed));
   if (!stored) {
     qDebug().noquote() << u"Pylo: podcast cache read failed (%1)"_s.arg(stored.error().message);
     co_return {};
@@ -60,17 +62,26 @@ QCoro::Task<> PodcastCache::write(QString feed, QList<Episode> episodes) {
   for (const Episode& e : episodes) items.push_back(e.toJson());
   const QString key = listKey(feed);
   QString text = storedJsonText(items);
-  AppStorage* storage = storage_;
-  const auto written = co_await WriteTurns::take(key, [storage, key, text = std::move(text)]() {
-    return storage->writeString(key, text);
+  const std::shared_ptr<State> state = state_;
+  ++state->writes;
+  // A write waits for the one before it; the cache may be gone by its turn.
+  const auto written = co_await WriteTurns::take(key, [state, key, text = std::move(text)]() -> QCoro::Task<StorageResult<>> {
+    if (!state->storage) co_return StorageResult<>{};
+    co_return co_await state->storage->writeString(key, text);
   });
+  --state->writes;
   if (!written) qDebug().noquote() << u"Pylo: podcast cache write failed (%1)"_s.arg(written.error().message);
 }
 
 QCoro::Task<> PodcastCache::forget(QString feed) {
   const QString key = listKey(feed);
-  AppStorage* storage = storage_;
-  co_await WriteTurns::take(key, [storage, key]() { return storage->remove(key); });
+  const std::shared_ptr<State> state = state_;
+  ++state->writes;
+  co_await WriteTurns::take(key, [state, key]() -> QCoro::Task<StorageResult<>> {
+    if (!state->storage) co_return StorageResult<>{};
+    co_return co_await state->storage->remove(key);
+  });
+  --state->writes;
 }
 
 QString PodcastCache::audioDir() const {

@@ -20,6 +20,7 @@ class PodcastCache {
  public:
   // `storage` is rooted at `supportFolder`; both outlive the cache.
   PodcastCache(AppStorage& storage, QString supportFolder);
+  ~PodcastCache();
 
   QCoro::Task<QList<Episode>> read(QString feed);
   // Atomic, and one write of a feed after the other.
@@ -31,6 +32,8 @@ class PodcastCache {
   QString audioPathFor(const QString& reference, const QString& audioUrl) const;
   // Each file of the audio folder (".part" files too) and its size.
   QMap<QString, qint64> downloadSizes() const;
+  // No write is waiting or running.
+  bool idle() const { return state_->writes == 0; }
   // Whether a path stored in an episode state lies in our audio folder.
   bool isDownloadPath(const QString& path) const;
 
@@ -40,7 +43,12 @@ class PodcastCache {
  private:
   static QString listKey(const QString& feed);
 
-  AppStorage* storage_;
+  struct State {
+    AppStorage* storage = nullptr;  // none once the cache is gone
+    int writes = 0;
+  };
+
+  std::shared_ptr<State> state_;
   QString supportFolder_;
 };
 

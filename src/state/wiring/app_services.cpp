@@ -25,6 +25,7 @@
 #include "state/wiring/notifications_wiring.h"
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "state/wiring/sources_wiring.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
@@ -55,6 +56,10 @@ LibraryController& AppServices::library() const { return *libraryWiring_->librar
 SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryWiring_->smartPlaylists; }
 
 MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
+
+PodcastsController& AppServices::podcasts() const { return *sources_->podcasts->podcasts; }
+
+RadioController& AppServices::radio() const { return *sources_->podcasts->radio; }
 
 QList<WiringStep> AppServices::wiringSteps() {
   return {
@@ -191,6 +196,7 @@ QCoro::Task<> AppServices::makeNavigation(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
   build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, build.supportFolder());
+  rehomeStationLikes(*build.stores, *build.sources->podcasts->radio);
   co_return;
 }
 

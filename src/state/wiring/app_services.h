@@ -33,6 +33,8 @@ class MilestonesController;
 class MusicFoldersController;
 class NavController;
 class PlaylistRelinker;
+class PodcastsController;
+class RadioController;
 class SettingsController;
 class SettingsStore;
 class SmartPlaylistsController;
@@ -98,6 +100,8 @@ class AppServices : public QObject {
   PlaylistsController& playlists() const { return *stores_->playlists; }
   StatsController& stats() const { return *stores_->stats; }
   MilestonesController& milestones() const;
+  PodcastsController& podcasts() const;
+  RadioController& radio() const;
   ListenLog& listenLog() const { return *stores_->listenLog; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;

@@ -15,6 +15,7 @@
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/playback_session_wiring.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "state/wiring/sources_wiring.h"
 
 namespace pylo {
@@ -135,6 +136,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   wireListens(*w.player, *stores.stats, inputs.settings);
   wireNeverPlay(*w.player, *stores.songMarks);
   wireTrackMemory(*w.player, *stores.trackMemory);
+  wirePodcastPlayback(*w.player, *w.handler, *inputs.sources.podcasts, stores);
 
   w.handler->setReady(w.mediaSession);
   QCoro::Task<> starting = startMediaSession(w.handler.get(), w.player.get(), std::move(audioService), w.mediaSession);

@@ -1,0 +1,85 @@
+#include "state/wiring/podcasts_wiring.h"
+
+#include "core/storage/app_storage.h"
+#include "core/stores/podcast_store.h"
+#include "core/stores/radio_store.h"
+#include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_rss.h"
+#include "data/podcasts/podcast_source.h"
+#include "data/radio/radio_browser.h"
+#include "data/radio/radio_source.h"
+#include "playback/player_controller.h"
+#include "playback/pylo_audio_handler.h"
+#include "state/library/favorites_controller.h"
+#include "state/library/like_rehoming.h"
+#include "state/library/marks_controller.h"
+#include "state/podcasts/podcasts_controller.h"
+#include "state/radio/radio_controller.h"
+#include "state/wiring/listener_stores.h"
+
+namespace pylo {
+
+PodcastsWiring::~PodcastsWiring() = default;
+
+std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(Preferences& preferences, const QString& supportFolder,
+                                                     MediaSourceRegistry& registry) {
+  auto w = std::make_unique<PodcastsWiring>();
+  w->podcastStore = std::make_unique<PodcastStore>(preferences);
+  w->storage = std::make_unique<FileAppStorage>([supportFolder]() -> QCoro::Task<QString> { co_return supportFolder; });
+  w->cache = std::make_unique<PodcastCache>(*w->storage, supportFolder);
+  w->rss = std::make_unique<PodcastRss>();
+  w->podcasts = std::make_unique<PodcastsController>(*w->podcastStore, *w->cache, *w->rss);
+  w->radioStore = std::make_unique<RadioStore>(preferences);
+  w->browser = std::make_unique<RadioBrowser>();
+  w->radio = std::make_unique<RadioController>(*w->radioStore, *w->browser);
+
+  registry.registerSource(std::make_shared<RadioSource>());
+  PodcastsController* podcasts = w->podcasts.get();
+  registry.registerSource(std::make_shared<PodcastSource>(
+      [podcasts](QString reference) { return podcasts->findEpisode(std::move(reference)); },
+      [podcasts](const QString& reference) { return podcasts->localFile(reference); },
+      [podcasts] { return podcasts->followedFeeds(); }));
+  return w;
+}
+
+void rehomeStationLikes(ListenerStores& stores, RadioController& radio) {
+  stores.radio = &radio;
+  applyLikeRehoming(planLikeRehoming(*stores.favorites), *stores.favorites, *stores.episodeFavorites, &radio);
+}
+
+void wirePodcastPlayback(PlayerController& player, PyloAudioHandler& handler, PodcastsWiring& wiring,
+                         ListenerStores& stores) {
+  PodcastsController& podcasts = *wiring.podcasts;
+  RadioController& radio = *wiring.radio;
+  player.isPodcast = [](const Track& track) { return PodcastSource::isPodcast(&track); };
+  player.notePosition = [&podcasts, &handler](const Track& track, qint64 ms) {
+    if (!PodcastSource::isPodcast(&track)) return;
+    const qint64 length = track.durationMs > 0 ? track.durationMs : handler.player().durationMs().value_or(0);
+    podcasts.notePosition(track.ref, length, ms);
+  };
+  player.podcastSpeedFor = [&podcasts](const Track& track) {
+    return PodcastSource::isPodcast(&track) ? podcasts.speedFor(track.ref) : 0.0;
+  };
+  player.savePodcastSpeed = [&podcasts](const Track& track, double speed) {
+    if (!PodcastSource::isPodcast(&track)) return false;
+    const QString feed = podcasts.feedOfRef(track.ref);
+    if (!podcasts.isSubscribed(feed)) return false;
+    podcasts.setSpeedFor(feed, speed);
+    return true;
+  };
+  MarksController* marks = stores.marks.get();
+  podcasts.onPlayed = [marks](const QString& reference) {
+    if (marks) marks->clearResume(PodcastSource::trackPrefix + reference);
+  };
+
+  // On every playback event: the entry now playing, then the stream's own title.
+  const auto tellRadio = [&player, &handler, &radio] {
+    const TrackPtr current = player.currentTrack();
+    radio.setNowPlayingStation(current ? current->title : QString());
+    radio.setIcyTitle(RadioSource::isRadio(current.get()) ? handler.player().icyTitle().trimmed() : QString());
+  };
+  QObject::connect(&player, &PlayerController::changed, &radio, tellRadio);
+  QObject::connect(&handler.player(), &MediaPlayer::icyTitleChanged, &radio, tellRadio);
+}
+
+}  // namespace pylo
