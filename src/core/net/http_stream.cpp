@@ -1,6 +1,7 @@
 #include "core/net/http_stream.h"
 
 #include <QMetaEnum>
+#include <QPointer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -70,6 +71,13 @@ QCoro::Task<StreamEnd> streamGet(QNetworkAccessManager& network, QNetworkRequest
   });
   QObject::connect(raw, &QNetworkReply::finished, raw, [state] { state->finished.complete({}); });
   timer.start(limits.answer);
+  if (limits.onStart) {
+    limits.onStart([state, guard = QPointer<QNetworkReply>(raw)] {
+      if (!guard || state->finished.isComplete()) return;
+      state->stopped = true;
+      guard->abort();
+    });
+  }
   if (raw->isFinished()) state->finished.complete({});
   co_await state->finished;
   timer.stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QNetworkRequest>
 #include <QString>
 #include <chrono>
@@ -16,6 +17,8 @@ namespace pylo {
 struct StreamLimits {
   std::chrono::milliseconds answer{20000};         // until the status line and headers
   std::chrono::milliseconds betweenChunks{20000};  // the longest wait for the next piece
+  // Given, once the request is out, a function that stops it (harmless after the end).
+  std::function<void(std::function<void()> stop)> onStart;
 };
 
 struct StreamEnd {

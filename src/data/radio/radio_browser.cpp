@@ -327,7 +327,10 @@ QCoro::Task<> RadioBrowser::noteClick(QString stationId) {
   const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(stationId));
   QUrl url = options_.addressOf ? options_.addressOf(mirror_) : QUrl(u"https://"_s + mirror_);
   url.setPath(url.path() + u"/json/url/"_s + segment, QUrl::StrictMode);
+  const std::shared_ptr<int> clicks = clicks_;
+  ++*clicks;
   co_await getWithin(*network_, url, radioUserAgent(QCoreApplication::applicationVersion()).toUtf8(), options_.clickLimit);
+  --*clicks;
 }
 
 }  // namespace pylo

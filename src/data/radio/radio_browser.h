@@ -77,6 +77,8 @@ class RadioBrowser {
   QCoro::Task<> noteClick(QString stationId);
 
   const QString& mirror() const { return mirror_; }
+  // No play note is on its way.
+  bool idle() const { return *clicks_ == 0; }
 
  private:
   using Query = QList<std::pair<QString, QString>>;
@@ -104,6 +106,7 @@ class RadioBrowser {
   std::optional<QStringList> mirrorList_;
   std::optional<QDateTime> mirrorListAt_;
   std::optional<Completion<std::optional<QStringList>>> mirrorListRequest_;
+  std::shared_ptr<int> clicks_ = std::make_shared<int>(0);
 };
 
 }  // namespace pylo

@@ -137,6 +137,7 @@ QCoro::Task<> PodcastsController::unsubscribe(QString feed) {
 }
 
 void PodcastsController::updateSub(const Subscription& sub) {
+  const std::optional<Subscription> before = subFor(sub.show.feed);
   bool found = false;
   for (Subscription& held : subs_) {
     if (held.show.feed != sub.show.feed) continue;
@@ -148,6 +149,7 @@ void PodcastsController::updateSub(const Subscription& sub) {
   if (!found) return;
   saveSubs();
   emit changed();
+  if (sub.autoDownload > (before ? before->autoDownload : 0)) QCoro::Task<> keeping = autoDownload(sub.show.feed);
 }
 
 void PodcastsController::remember(const QString& feed, const ParsedFeed& parsed, const QString& etag,
@@ -197,6 +199,7 @@ QCoro::Task<int> PodcastsController::refreshOne(QString feed, RefreshOptions opt
     if (!known.contains(e.reference())) ++fresh;
   }
   emit changed();
+  QCoro::Task<> keeping = autoDownload(feed);
   if (known.isEmpty()) co_return 0;
   const std::optional<Subscription> sub = subFor(feed);
   if (options.notify && fresh > 0 && sub && sub->notify) announce(fresh, {sub->show.title});
@@ -371,6 +374,7 @@ void PodcastsController::setPlayed(const QString& reference, bool played) {
   EpisodeState state = stateFor(reference);
   state.played = played;
   writeState(reference, state);
+  if (played) QCoro::Task<> deleting = deleteIfWanted(reference);
   if (played && onPlayed) onPlayed(reference);
   emit changed();
 }

@@ -28,6 +28,10 @@ struct Track;
 // and path), or empty when it is not one. Never holds a fragment.
 QString normalizeFeedUrl(const QString& text);
 
+// The newest `count` unplayed episodes of a list that is newest first.
+QList<Episode> autoDownloadTargets(const QList<Episode>& episodes, int count,
+                                   const std::function<bool(const QString& reference)>& isPlayed);
+
 // The podcasts: followed shows, each feed's episodes, the state of each episode and each
 // feed's fetch state; follows, refreshes in lanes, announcements, previews, episode state and
 // chapters. One for the run.
@@ -101,6 +105,33 @@ class PodcastsController : public QObject {
   const QList<Chapter>& chapters() const { return chapters_; }
   const QString& chaptersRef() const { return chaptersRef_; }
 
+  // Downloads.
+  struct EpisodeDownload {
+    qint64 received = 0;
+    qint64 total = 0;  // 0 or less: not known
+    bool cancelled = false;
+    std::function<void()> stop;
+    // None while the size is not known.
+    std::optional<double> progress() const;
+  };
+  // True when the file is on disk at the end. A transfer that breaks keeps its partial file,
+  // and the next attempt asks for the rest.
+  QCoro::Task<bool> download(Episode episode, bool automatic = false);
+  void cancelDownload(const QString& reference);
+  const EpisodeDownload* downloadOf(const QString& reference) const;
+  QString downloadFailure(const QString& reference) const { return downloadFailures_.value(reference); }
+  bool isDownloaded(const QString& reference) const;
+  QCoro::Task<> deleteDownload(QString reference, bool quiet = false);
+  QCoro::Task<int> clearAllDownloads();
+  QCoro::Task<int> clearDownloadsOf(QString feed);
+  // Bytes on disk per followed feed, the rest under the empty key.
+  QMap<QString, qint64> storageByShow() const;
+  // Is the network unmetered? The automatic downloads ask when on Wi-Fi only.
+  std::function<QCoro::Task<bool>()> unmetered;
+  std::function<bool()> wifiOnly;
+  std::chrono::milliseconds responseDeadline{30000};
+  std::chrono::milliseconds stallLimit{30000};
+
   static constexpr int kLanes = 4;
   static constexpr std::chrono::milliseconds kLaneAnswerLimit{10000};
 
@@ -117,6 +148,9 @@ class PodcastsController : public QObject {
   void writeState(const QString& reference, const EpisodeState& state);
   qint64 nowMs() const;
   QCoro::Task<bool> refreshPass(bool force);
+  QCoro::Task<> autoDownload(QString feed);
+  QCoro::Task<> deleteIfWanted(QString reference);
+  QCoro::Task<int> clearWhere(std::function<bool(const QString& reference)> keep);
 
   PodcastStore* store_;
   PodcastCache* cache_;
@@ -132,6 +166,8 @@ class PodcastsController : public QObject {
   RefreshGate<bool> gate_;
   int lastNewEpisodes_ = 0;
   QString lastFeedError_;
+  QHash<QString, std::shared_ptr<EpisodeDownload>> downloads_;
+  QHash<QString, QString> downloadFailures_;
   QList<Chapter> chapters_;
   QString chaptersRef_;
 };

@@ -57,10 +57,6 @@ SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryW
 
 MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
 
-PodcastsController& AppServices::podcasts() const { return *sources_->podcasts->podcasts; }
-
-RadioController& AppServices::radio() const { return *sources_->podcasts->radio; }
-
 QList<WiringStep> AppServices::wiringSteps() {
   return {
       {QStringLiteral("settings store"), &makeSettingsStore},

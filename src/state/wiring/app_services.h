@@ -33,8 +33,6 @@ class MilestonesController;
 class MusicFoldersController;
 class NavController;
 class PlaylistRelinker;
-class PodcastsController;
-class RadioController;
 class SettingsController;
 class SettingsStore;
 class SmartPlaylistsController;
@@ -100,8 +98,6 @@ class AppServices : public QObject {
   PlaylistsController& playlists() const { return *stores_->playlists; }
   StatsController& stats() const { return *stores_->stats; }
   MilestonesController& milestones() const;
-  PodcastsController& podcasts() const;
-  RadioController& radio() const;
   ListenLog& listenLog() const { return *stores_->listenLog; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;

@@ -1,8 +1,12 @@
 #include "state/wiring/podcasts_wiring.h"
 
+#include <QHash>
+#include <QNetworkInformation>
+
 #include "core/storage/app_storage.h"
 #include "core/stores/podcast_store.h"
 #include "core/stores/radio_store.h"
+#include "core/stores/settings_store.h"
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "data/podcasts/podcast_source.h"
@@ -19,16 +23,37 @@
 
 namespace pylo {
 
-PodcastsWiring::~PodcastsWiring() = default;
+namespace {
 
-std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(Preferences& preferences, const QString& supportFolder,
+QHash<const MediaSourceRegistry*, PodcastsWiring*>& byRegistry() {
+  static QHash<const MediaSourceRegistry*, PodcastsWiring*> wirings;
+  return wirings;
+}
+
+}  // namespace
+
+PodcastsWiring::~PodcastsWiring() {
+  if (registry_) byRegistry().remove(registry_);
+}
+
+PodcastsWiring* PodcastsWiring::of(const MediaSourceRegistry& registry) { return byRegistry().value(&registry); }
+
+std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, const QString& supportFolder,
                                                      MediaSourceRegistry& registry) {
+  Preferences& preferences = settings.preferences();
   auto w = std::make_unique<PodcastsWiring>();
   w->podcastStore = std::make_unique<PodcastStore>(preferences);
   w->storage = std::make_unique<FileAppStorage>([supportFolder]() -> QCoro::Task<QString> { co_return supportFolder; });
   w->cache = std::make_unique<PodcastCache>(*w->storage, supportFolder);
   w->rss = std::make_unique<PodcastRss>();
   w->podcasts = std::make_unique<PodcastsController>(*w->podcastStore, *w->cache, *w->rss);
+  w->podcasts->wifiOnly = [&settings] { return settings.podcastWifiOnly(); };
+  // Unmetered unless the system says otherwise; a network that cannot be read counts as free.
+  w->podcasts->unmetered = []() -> QCoro::Task<bool> {
+    if (!QNetworkInformation::instance()) QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Metered);
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    co_return !info || !info->supports(QNetworkInformation::Feature::Metered) || !info->isMetered();
+  };
   w->radioStore = std::make_unique<RadioStore>(preferences);
   w->browser = std::make_unique<RadioBrowser>();
   w->radio = std::make_unique<RadioController>(*w->radioStore, *w->browser);
@@ -39,6 +64,8 @@ std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(Preferences& preferences, c
       [podcasts](QString reference) { return podcasts->findEpisode(std::move(reference)); },
       [podcasts](const QString& reference) { return podcasts->localFile(reference); },
       [podcasts] { return podcasts->followedFeeds(); }));
+  w->registry_ = &registry;
+  byRegistry().insert(&registry, w.get());
   return w;
 }
 

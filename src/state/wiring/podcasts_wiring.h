@@ -12,11 +12,11 @@ class PodcastCache;
 class PodcastRss;
 class PodcastsController;
 class PodcastStore;
-class Preferences;
 class PyloAudioHandler;
 class RadioBrowser;
 class RadioController;
 class RadioStore;
+class SettingsStore;
 struct ListenerStores;
 
 // Podcasts and radio: their stores, clients and controllers, and the "radio" and "podcast"
@@ -32,8 +32,14 @@ struct PodcastsWiring {
   std::unique_ptr<RadioController> radio;
 
   ~PodcastsWiring();
-  static std::unique_ptr<PodcastsWiring> wire(Preferences& preferences, const QString& supportFolder,
+  static std::unique_ptr<PodcastsWiring> wire(SettingsStore& settings, const QString& supportFolder,
                                               MediaSourceRegistry& registry);
+  // The podcasts and radio of the container whose registry holds their sources; none before
+  // the sources step.
+  static PodcastsWiring* of(const MediaSourceRegistry& registry);
+
+ private:
+  const MediaSourceRegistry* registry_ = nullptr;
 };
 
 // The station likes the liked songs held while there were no radio favourites move there.

@@ -26,7 +26,7 @@ std::unique_ptr<SourcesWiring> SourcesWiring::wire(const Host& host, SettingsSto
   sources->registry = std::make_unique<MediaSourceRegistry>();
   sources->registry->registerSource(sources->librarySource);
   sources->registry->registerSource(std::make_shared<ExternalMediaSource>());
-  sources->podcasts = PodcastsWiring::wire(settings.preferences(), supportFolder, *sources->registry);
+  sources->podcasts = PodcastsWiring::wire(settings, supportFolder, *sources->registry);
   sources->mediaOps = std::make_unique<MediaOps>(*sources->registry, supportFolder);
   return sources;
 }

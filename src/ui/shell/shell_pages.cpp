@@ -24,6 +24,9 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::stats: return page("screens/stats/StatsPage.qml");
     case AppScreen::history: return page("screens/history/HistoryPage.qml");
     case AppScreen::recap: return page("screens/recap/RecapPage.qml");
+    case AppScreen::podcasts: return page("screens/podcasts/PodcastsPage.qml");
+    case AppScreen::podcastShow: return page("screens/podcasts/PodcastShowPage.qml");
+    case AppScreen::radio: return page("screens/radio/RadioPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }
