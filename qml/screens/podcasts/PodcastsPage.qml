@@ -42,10 +42,24 @@ Rectangle {
     }
 
     AddressBox {
-        id: box
-        objectName: "podcastsAddress"
+        id: finder
+        objectName: "podcastsSearch"
         anchors.top: header.bottom
         anchors.topMargin: 12
+        x: 24
+        width: root.width - 48
+        hint: (KitTexts.revision, KitTexts.text("pcSearchHint"))
+        actionLabel: (KitTexts.revision, KitTexts.text("screenSearch"))
+        busy: root.podcasts !== null && root.podcasts.searching
+        onEdited: (text) => { if (root.podcasts) root.podcasts.query = text }
+        onSubmitted: if (root.podcasts) root.podcasts.submitSearch()
+    }
+
+    AddressBox {
+        id: box
+        objectName: "podcastsAddress"
+        anchors.top: finder.bottom
+        anchors.topMargin: 8
         x: 24
         width: root.width - 48
         hint: (KitTexts.revision, KitTexts.text("pcAddByAddressBody"))
@@ -65,7 +79,7 @@ Rectangle {
         anchors { top: box.bottom; topMargin: 8; left: box.left; right: box.right }
         visible: text !== ""
         height: visible ? implicitHeight : 0
-        text: root.podcasts ? root.podcasts.message : ""
+        text: root.podcasts ? (root.podcasts.message !== "" ? root.podcasts.message : root.podcasts.searchError) : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: root.paint.dangerText
@@ -76,7 +90,7 @@ Rectangle {
 
     EmptyState {
         objectName: "podcastsEmpty"
-        visible: root.podcasts !== null && root.podcasts.empty
+        visible: root.podcasts !== null && root.podcasts.empty && root.podcasts.results.count === 0
         anchors { left: parent.left; right: parent.right; top: problem.bottom; bottom: parent.bottom }
         icon: "\u{1F399}"
         title: (KitTexts.revision, KitTexts.text("pcNoShows"))
@@ -86,7 +100,7 @@ Rectangle {
     Flickable {
         id: scroller
         objectName: "podcastsList"
-        visible: root.podcasts !== null && !root.podcasts.empty
+        visible: root.podcasts !== null && (!root.podcasts.empty || root.podcasts.results.count > 0)
         anchors { left: parent.left; right: parent.right; top: problem.bottom; topMargin: 8; bottom: parent.bottom }
         clip: true
         contentHeight: column.height + 32
@@ -96,6 +110,31 @@ Rectangle {
             id: column
             width: scroller.width
 
+            SectionLabel {
+                x: 24
+                width: parent.width - 48
+                visible: root.podcasts !== null && root.podcasts.results.count > 0
+                topPadding: 8
+                bottomPadding: 8
+                text: (KitTexts.revision, KitTexts.text("pcResults"))
+            }
+            Repeater {
+                model: root.podcasts ? root.podcasts.results : null
+                delegate: PodcastRow {
+                    required property int index
+                    required property string title
+                    required property string subtitle
+                    required property string artwork
+                    required property bool following
+                    width: column.width
+                    rowTitle: title
+                    rowSubtitle: subtitle
+                    art: artwork
+                    markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
+                    onTapped: if (!following) root.podcasts.followResult(index)
+                    onMarked: if (!following) root.podcasts.followResult(index)
+                }
+            }
             SectionLabel {
                 x: 24
                 width: parent.width - 48

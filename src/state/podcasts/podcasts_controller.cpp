@@ -13,6 +13,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "data/podcasts/podcast_source.h"
+#include "core/util/timer_source.h"
 
 namespace pylo {
 
@@ -59,6 +60,8 @@ PodcastsController::PodcastsController(PodcastStore& store, PodcastCache& cache,
   states_ = store.loadStates();
   feedMeta_ = store.loadMeta();
 }
+
+PodcastsController::~PodcastsController() = default;
 
 qint64 PodcastsController::nowMs() const { return now ? now() : QDateTime::currentMSecsSinceEpoch(); }
 

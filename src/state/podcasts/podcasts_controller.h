@@ -15,12 +15,15 @@
 #include "core/stores/podcast_store.h"
 #include "core/util/refresh_gate.h"
 #include "data/podcasts/chapters.h"
+#include "data/podcasts/podcast_directories.h"
 #include "data/podcasts/feed_parser.h"
 #include "data/podcasts/subscription.h"
 
 namespace pylo {
 
+class PendingTimer;
 class PodcastCache;
+class TimerSource;
 class PodcastRss;
 struct Track;
 
@@ -39,6 +42,7 @@ class PodcastsController : public QObject {
   Q_OBJECT
  public:
   PodcastsController(PodcastStore& store, PodcastCache& cache, PodcastRss& rss);
+  ~PodcastsController() override;
 
   // Told the new-episode sentence; the notifications wiring fills it.
   std::function<void(const QString& sentence)> onNewEpisodes;
@@ -132,6 +136,20 @@ class PodcastsController : public QObject {
   std::chrono::milliseconds responseDeadline{30000};
   std::chrono::milliseconds stallLimit{30000};
 
+  // Directory search: `search` on every keystroke (450 ms later), `submitSearch` on enter.
+  PodcastDirectories* directories = nullptr;
+  TimerSource* timers = nullptr;
+  void search(const QString& text);
+  void submitSearch(const QString& text);
+  QCoro::Task<> searchNow(QString text);
+  const QList<ShowResult>& searchResults() const { return searchResults_; }
+  bool searching() const { return searching_; }
+  bool searched() const { return searched_; }
+  const QString& searchError() const { return searchError_; }
+  // Follows a directory's show, then reads its feed.
+  QCoro::Task<> subscribeTo(ShowResult result);
+  static constexpr std::chrono::milliseconds kSearchPause{450};
+
   static constexpr int kLanes = 4;
   static constexpr std::chrono::milliseconds kLaneAnswerLimit{10000};
 
@@ -168,6 +186,14 @@ class PodcastsController : public QObject {
   QString lastFeedError_;
   QHash<QString, std::shared_ptr<EpisodeDownload>> downloads_;
   QHash<QString, QString> downloadFailures_;
+  QList<ShowResult> searchResults_;
+  bool searching_ = false;
+  bool searched_ = false;
+  QString searchError_;
+  QString pendingQuery_;
+  QString lastQuery_;
+  int searchGeneration_ = 0;
+  std::unique_ptr<PendingTimer> searchTimer_;
   QList<Chapter> chapters_;
   QString chaptersRef_;
 };

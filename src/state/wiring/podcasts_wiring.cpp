@@ -8,6 +8,7 @@
 #include "core/stores/radio_store.h"
 #include "core/stores/settings_store.h"
 #include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_directories.h"
 #include "data/podcasts/podcast_rss.h"
 #include "data/podcasts/podcast_source.h"
 #include "data/radio/radio_browser.h"
@@ -30,6 +31,23 @@ QHash<const MediaSourceRegistry*, PodcastsWiring*>& byRegistry() {
   return wirings;
 }
 
+// Where the station directory is asked: its mirrors, unless PYLO_RADIO_DIRECTORY names one
+// address that stands for every mirror (tests and journeys point it at a fake).
+RadioBrowserOptions radioOptions() {
+  RadioBrowserOptions options;
+  const QUrl base(qEnvironmentVariable("PYLO_RADIO_DIRECTORY"));
+  if (base.isValid() && !base.host().isEmpty()) options.addressOf = [base](const QString&) { return base; };
+  return options;
+}
+
+// The show directories; PYLO_PODCAST_DIRECTORY puts one address in place of the search's.
+DirectoryOptions directoryOptions() {
+  DirectoryOptions options;
+  const QUrl base(qEnvironmentVariable("PYLO_PODCAST_DIRECTORY"));
+  if (base.isValid() && !base.host().isEmpty()) options.itunes = base;
+  return options;
+}
+
 }  // namespace
 
 PodcastsWiring::~PodcastsWiring() {
@@ -47,6 +65,8 @@ std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, co
   w->cache = std::make_unique<PodcastCache>(*w->storage, supportFolder);
   w->rss = std::make_unique<PodcastRss>();
   w->podcasts = std::make_unique<PodcastsController>(*w->podcastStore, *w->cache, *w->rss);
+  w->directories = std::make_unique<PodcastDirectories>(directoryOptions());
+  w->podcasts->directories = w->directories.get();
   w->podcasts->wifiOnly = [&settings] { return settings.podcastWifiOnly(); };
   // Unmetered unless the system says otherwise; a network that cannot be read counts as free.
   w->podcasts->unmetered = []() -> QCoro::Task<bool> {
@@ -55,7 +75,7 @@ std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, co
     co_return !info || !info->supports(QNetworkInformation::Feature::Metered) || !info->isMetered();
   };
   w->radioStore = std::make_unique<RadioStore>(preferences);
-  w->browser = std::make_unique<RadioBrowser>();
+  w->browser = std::make_unique<RadioBrowser>(radioOptions());
   w->radio = std::make_unique<RadioController>(*w->radioStore, *w->browser);
 
   registry.registerSource(std::make_shared<RadioSource>());

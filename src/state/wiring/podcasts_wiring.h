@@ -9,6 +9,7 @@ class FileAppStorage;
 class MediaSourceRegistry;
 class PlayerController;
 class PodcastCache;
+class PodcastDirectories;
 class PodcastRss;
 class PodcastsController;
 class PodcastStore;
@@ -26,6 +27,7 @@ struct PodcastsWiring {
   std::unique_ptr<FileAppStorage> storage;
   std::unique_ptr<PodcastCache> cache;
   std::unique_ptr<PodcastRss> rss;
+  std::unique_ptr<PodcastDirectories> directories;
   std::unique_ptr<PodcastsController> podcasts;
   std::unique_ptr<RadioStore> radioStore;
   std::unique_ptr<RadioBrowser> browser;

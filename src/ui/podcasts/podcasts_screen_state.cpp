@@ -5,6 +5,7 @@
 #include "core/text/app_words.h"
 #include "core/text/formatting.h"
 #include "data/podcasts/podcast.h"
+#include "data/podcasts/podcast_directories.h"
 #include "state/podcasts/podcasts_controller.h"
 
 namespace pylo {
@@ -15,6 +16,7 @@ namespace {
 
 const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork"};
 const QList<QByteArray> kShowRoles{"feed", "title", "author", "artwork"};
+const QList<QByteArray> kResultRoles{"feed", "title", "subtitle", "artwork", "following"};
 
 TrackList tracksOf(const PodcastsController& podcasts, const QList<Episode>& episodes) {
   TrackList tracks;
@@ -49,7 +51,7 @@ QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episod
 }
 
 PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent)
-    : QObject(parent), podcasts_(&podcasts), inputs_(std::move(inputs)), shows_(kShowRoles), upNext_(kEpisodeRoles) {
+    : QObject(parent), podcasts_(&podcasts), inputs_(std::move(inputs)), shows_(kShowRoles), upNext_(kEpisodeRoles), results_(kResultRoles) {
   connect(&podcasts, &PodcastsController::changed, this, &PodcastsScreenState::rebuild);
   rebuild();
   QCoro::Task<> loading = podcasts.loadCaches();
@@ -69,7 +71,40 @@ void PodcastsScreenState::rebuild() {
   }
   shows_.setRows(std::move(rows), std::move(keys));
   fillEpisodes(upNext_, *podcasts_, podcasts_->unplayed().mid(0, 50));
+  QList<QVariantMap> found;
+  QStringList foundKeys;
+  for (const ShowResult& show : podcasts_->searchResults()) {
+    if (foundKeys.contains(show.feedUrl)) continue;
+    found << QVariantMap{{u"feed"_s, show.feedUrl},
+                         {u"title"_s, show.title},
+                         {u"subtitle"_s, show.subtitle()},
+                         {u"artwork"_s, show.artwork},
+                         {u"following"_s, podcasts_->isSubscribed(show.feedUrl)}};
+    foundKeys << show.feedUrl;
+  }
+  results_.setRows(std::move(found), std::move(foundKeys));
   emit listsChanged();
+}
+
+void PodcastsScreenState::setQuery(const QString& query) {
+  if (query == query_) return;
+  query_ = query;
+  emit queryChanged();
+  podcasts_->search(query);
+}
+
+bool PodcastsScreenState::searching() const { return podcasts_->searching(); }
+QString PodcastsScreenState::searchError() const { return podcasts_->searchError(); }
+void PodcastsScreenState::submitSearch() { podcasts_->submitSearch(query_); }
+
+void PodcastsScreenState::followResult(int row) {
+  const QString feed = results_.keyAt(row);
+  for (const ShowResult& show : podcasts_->searchResults()) {
+    if (show.feedUrl == feed) {
+      QCoro::Task<> following = podcasts_->subscribeTo(show);
+      return;
+    }
+  }
 }
 
 void PodcastsScreenState::setAddress(const QString& address) {

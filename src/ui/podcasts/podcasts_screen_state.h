@@ -33,6 +33,10 @@ class PodcastsScreenState : public QObject {
   QML_UNCREATABLE("made by the podcasts page's view")
   Q_PROPERTY(pylo::MapRowsModel* shows READ shows CONSTANT)
   Q_PROPERTY(pylo::MapRowsModel* upNext READ upNext CONSTANT)
+  Q_PROPERTY(pylo::MapRowsModel* results READ results CONSTANT)
+  Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+  Q_PROPERTY(bool searching READ searching NOTIFY listsChanged)
+  Q_PROPERTY(QString searchError READ searchError NOTIFY listsChanged)
   Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(QString message READ message NOTIFY messageChanged)
@@ -43,6 +47,13 @@ class PodcastsScreenState : public QObject {
 
   MapRowsModel* shows() { return &shows_; }
   MapRowsModel* upNext() { return &upNext_; }
+  MapRowsModel* results() { return &results_; }
+  QString query() const { return query_; }
+  void setQuery(const QString& query);
+  bool searching() const;
+  QString searchError() const;
+  Q_INVOKABLE void submitSearch();
+  Q_INVOKABLE void followResult(int row);
   QString address() const { return address_; }
   void setAddress(const QString& address);
   bool busy() const { return busy_; }
@@ -59,6 +70,7 @@ class PodcastsScreenState : public QObject {
 
  signals:
   void addressChanged();
+  void queryChanged();
   void busyChanged();
   void messageChanged();
   void listsChanged();
@@ -71,7 +83,9 @@ class PodcastsScreenState : public QObject {
   PodcastPagesInputs inputs_;
   MapRowsModel shows_;
   MapRowsModel upNext_;
+  MapRowsModel results_;
   QString address_;
+  QString query_;
   bool busy_ = false;
   QString message_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

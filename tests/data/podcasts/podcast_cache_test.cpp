@@ -84,7 +84,7 @@ TEST_P(PodcastExtensions, FollowTheAddressPath) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PodcastExtensions,
                          ::testing::Values(ExtensionCase{u"https://a/b.M4B", u".m4b"},
-                                           ExtensionCase{u"https://a/ogg/stream", u".ogg"},
+                                           ExtensionCase{u"https://a/show.ogg/stream", u".ogg"},
                                            ExtensionCase{u"https://a/play?f=x.flac", u".mp3"},
                                            ExtensionCase{u"https://a/x.opus?y=1", u".opus"},
                                            ExtensionCase{u"https://a/file", u".mp3"}));

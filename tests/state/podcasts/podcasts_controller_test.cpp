@@ -11,6 +11,7 @@
 #include "domain/library/track.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
+#include "support/manual_timers.h"
 
 namespace pylo {
 namespace {
@@ -219,6 +220,47 @@ TEST_F(PodcastsControllerTest, UnfollowingKeepsEpisodeStates) {
   EXPECT_TRUE(c->episodesOf(feed()).isEmpty());
   EXPECT_TRUE(store.loadStates().value(ref).played);
   EXPECT_TRUE(test::await(cache.read(feed())).isEmpty());
+}
+
+}  // namespace
+}  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST_F(PodcastsControllerTest, SearchesWaitForAPauseAndFollowAResult) {
+  QList<QByteArray> terms;
+  test::FakeHttpServer itunes([this, &terms](const test::HttpRequest& r) {
+    terms << r.path;
+    const QByteArray body = "{\"results\":[{\"feedUrl\":\"" + feed("found").toUtf8() + "\",\"collectionName\":\"Found\"}]}";
+    return test::HttpResponse{200, "application/json", body};
+  });
+  DirectoryOptions options;
+  options.itunes = itunes.baseUrl();
+  PodcastDirectories directories(options);
+  test::ManualTimers timers;
+  auto c = make();
+  c->directories = &directories;
+  c->timers = &timers;
+  c->search(u"fo"_s);
+  c->search(u"found"_s);
+  EXPECT_EQ(timers.pending(), 1);
+  EXPECT_EQ(timers.started().back(), PodcastsController::kSearchPause);
+  timers.fireNext();
+  ASSERT_TRUE(test::spinUntil([&] { return c->searched(); }));
+  ASSERT_EQ(terms.size(), 1);
+  EXPECT_TRUE(terms[0].contains("term=found"));
+  ASSERT_EQ(c->searchResults().size(), 1);
+  c->submitSearch(u"found"_s);
+  test::settle();
+  EXPECT_EQ(terms.size(), 1);
+
+  test::await(c->subscribeTo(c->searchResults()[0]));
+  EXPECT_TRUE(c->isSubscribed(feed("found")));
+  EXPECT_EQ(c->episodesOf(feed("found")).size(), 2);
+  c->search(QString());
+  EXPECT_TRUE(c->searchResults().isEmpty());
+  EXPECT_FALSE(c->searched());
 }
 
 }  // namespace
