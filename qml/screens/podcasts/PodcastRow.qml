@@ -10,10 +10,12 @@ Pressable {
     property string rowSubtitle
     property string art
     property string markLabel
+    property string extraLabel
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: PyloKit.textScale
 
     signal marked()
+    signal extra()
 
     height: Math.max(64, 16 + Math.ceil((15 + 12) * 1.3 * textScale) + 2)
     pressedScale: 0.985
@@ -31,7 +33,7 @@ Pressable {
         anchors {
             left: picture.right
             leftMargin: 12
-            right: markButton.visible ? markButton.left : parent.right
+            right: extraButton.visible ? extraButton.left : markButton.visible ? markButton.left : parent.right
             rightMargin: markButton.visible ? 8 : 24
             verticalCenter: parent.verticalCenter
         }
@@ -55,6 +57,13 @@ Pressable {
             font.pixelSize: 12 * root.textScale
             Accessible.ignored: true
         }
+    }
+    GhostButton {
+        id: extraButton
+        anchors { right: markButton.visible ? markButton.left : parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        visible: root.extraLabel !== ""
+        label: root.extraLabel
+        onTapped: root.extra()
     }
     GhostButton {
         id: markButton

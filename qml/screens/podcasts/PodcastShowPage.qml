@@ -125,8 +125,12 @@ Rectangle {
                     required property string subtitle
                     required property string artwork
                     required property bool played
+                    required property string download
                     width: column.width
                     rowTitle: title
+                    extraLabel: (KitTexts.revision, KitTexts.text(download === "running" ? "pcCancelDownload"
+                        : download === "done" ? "pcRemoveDownload" : download === "failed" ? "pcDownloadAgain" : "pcDownload"))
+                    onExtra: root.show.toggleDownload(index)
                     rowSubtitle: played ? (KitTexts.revision, KitTexts.text("pcPlayed")) + (subtitle === "" ? "" : " \u00B7 " + subtitle) : subtitle
                     art: artwork
                     markLabel: (KitTexts.revision, KitTexts.text(played ? "pcMarkUnplayed" : "pcMarkPlayed"))

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork"};
+const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download"};
 const QList<QByteArray> kShowRoles{"feed", "title", "author", "artwork"};
 const QList<QByteArray> kResultRoles{"feed", "title", "subtitle", "artwork", "following"};
 
@@ -42,12 +42,23 @@ QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episod
   if (episode.published) parts << QLocale().toString(episode.published->date(), QLocale::ShortFormat);
   if (episode.durationMs > 0) parts << counts()->minutes(std::max<qint64>(1, episode.durationMs / 60000));
   const QString show = podcasts.titleOf(episode.feed);
+  const QString reference = episode.reference();
+  // What the row's download button says: "" (none yet), "running", "done" or "failed".
+  QString download;
+  if (podcasts.downloadOf(reference)) {
+    download = u"running"_s;
+  } else if (podcasts.isDownloaded(reference)) {
+    download = u"done"_s;
+  } else if (!podcasts.downloadFailure(reference).isEmpty()) {
+    download = u"failed"_s;
+  }
   return {{u"reference"_s, episode.reference()},
           {u"title"_s, episode.title},
           {u"show"_s, show},
           {u"subtitle"_s, parts.join(u" \u00B7 "_s)},
           {u"played"_s, podcasts.isPlayed(episode.reference())},
-          {u"artwork"_s, episode.artwork.isEmpty() ? podcasts.artOf(episode.feed) : episode.artwork}};
+          {u"artwork"_s, episode.artwork.isEmpty() ? podcasts.artOf(episode.feed) : episode.artwork},
+          {u"download"_s, download}};
 }
 
 PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent)
@@ -241,6 +252,20 @@ void PodcastShowState::togglePlayed(int row) {
 }
 
 void PodcastShowState::refresh() { open(true); }
+
+void PodcastShowState::toggleDownload(int row) {
+  const QList<Episode> list = ordered();
+  if (row < 0 || row >= list.size()) return;
+  const Episode& episode = list[row];
+  const QString reference = episode.reference();
+  if (podcasts_->downloadOf(reference)) {
+    podcasts_->cancelDownload(reference);
+  } else if (podcasts_->isDownloaded(reference)) {
+    QCoro::Task<> removing = podcasts_->deleteDownload(reference);
+  } else {
+    QCoro::Task<bool> loading = podcasts_->download(episode);
+  }
+}
 
 void PodcastShowState::unfollow() {
   QCoro::Task<> leaving = podcasts_->unsubscribe(feed_);

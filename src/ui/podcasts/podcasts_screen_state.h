@@ -123,6 +123,8 @@ class PodcastShowState : public QObject {
   Q_INVOKABLE void togglePlayed(int row);
   Q_INVOKABLE void refresh();
   Q_INVOKABLE void unfollow();
+  // Downloads the episode, cancels its download, or removes the file it has.
+  Q_INVOKABLE void toggleDownload(int row);
   void rebuild();
 
  signals:

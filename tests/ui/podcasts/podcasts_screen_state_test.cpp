@@ -111,3 +111,26 @@ TEST_F(PodcastsScreenStateTest, AShowPageListsItsEpisodesAndUnfollows) {
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST_F(PodcastsScreenStateTest, AShowPageDownloadsAndRemovesAnEpisode) {
+  FakeHttpServer audio([](const HttpRequest&) { return HttpResponse{200, "audio/mpeg", QByteArray(5000, 'x')}; });
+  const QByteArray feedText = "<rss><channel><title>Show</title><item><title>Only</title><guid>1</guid><enclosure url='" +
+                              audio.baseUrl().toString().toUtf8() + "/1.mp3' type='audio/mpeg'/></item></channel></rss>";
+  FakeHttpServer feeds([&feedText](const HttpRequest&) { return HttpResponse{200, "text/xml", feedText}; });
+  const QString address = feeds.baseUrl().toString() + u"/f.xml"_s;
+  ASSERT_EQ(test::await(podcasts.subscribeByUrl(address)), std::nullopt);
+  PodcastShowState show(podcasts, address, inputs());
+  ASSERT_TRUE(test::spinUntil([&] { return !show.loading(); }));
+  ASSERT_EQ(show.episodes()->count(), 1);
+  EXPECT_EQ(show.episodes()->row(0).value(u"download"_s), QString());
+  show.toggleDownload(0);
+  ASSERT_TRUE(test::spinUntil([&] { return show.episodes()->row(0).value(u"download"_s) == u"done"_s; }));
+  show.toggleDownload(0);
+  ASSERT_TRUE(test::spinUntil([&] { return show.episodes()->row(0).value(u"download"_s) == QString(); }));
+}
+
+}  // namespace
+}  // namespace pylo
