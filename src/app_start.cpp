@@ -22,6 +22,8 @@
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/podcasts/podcasts_controller.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "ui/folders/non_music_dialog.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
@@ -218,8 +220,11 @@ void AppStart::showRoot() {
   screens_->followLanguage(services_->language());
   if (window_) {
     LibraryController& library = services_->library();
-    resumeWatch_ = std::make_unique<ResumeWatch>(
-        *window_, [&library] { QCoro::Task<> checking = library.maybeRescanOnResume(); });
+    PodcastsWiring* podcasts = PodcastsWiring::of(services_->sources());
+    resumeWatch_ = std::make_unique<ResumeWatch>(*window_, [&library, podcasts] {
+      QCoro::Task<> checking = library.maybeRescanOnResume();
+      if (podcasts) QCoro::Task<> refreshing = podcasts->podcasts->refreshAutoDownloadShows();
+    });
   }
   app_ = std::make_unique<PyloApp>(*services_);
   QObject* made = rootScreen_->createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app_.get())}});
