@@ -5,6 +5,8 @@ namespace pylo {
 MapRowsModel::MapRowsModel(QList<QByteArray> roles, QObject* parent) : KeyedListModel(parent), roles_(std::move(roles)) {}
 
 void MapRowsModel::setRows(QList<QVariantMap> rows, QStringList keys) {
+  // The pages rebuild on every change of their controller; unchanged rows repaint nothing.
+  if (rows == rows_ && keys == keys_) return;
   const int before = count();
   moveTo(rows_, std::move(rows), keys_, std::move(keys), false);
   if (count() != before) emit countChanged();
