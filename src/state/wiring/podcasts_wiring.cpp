@@ -119,11 +119,18 @@ void wirePodcastPlayback(PlayerController& player, PyloAudioHandler& handler, Po
     if (marks) marks->clearResume(PodcastSource::trackPrefix + reference);
   };
 
-  // On every playback event: the entry now playing, then the stream's own title.
+  // On every playback event: the entry now playing, then the stream's own title, which the
+  // media controls show as the artist while the station plays.
   const auto tellRadio = [&player, &handler, &radio] {
     const TrackPtr current = player.currentTrack();
     radio.setNowPlayingStation(current ? current->title : QString());
-    radio.setIcyTitle(RadioSource::isRadio(current.get()) ? handler.player().icyTitle().trimmed() : QString());
+    const bool station = RadioSource::isRadio(current.get());
+    radio.setIcyTitle(station ? handler.player().icyTitle().trimmed() : QString());
+    const std::optional<MediaItem>& shown = handler.publishedItem();
+    if (!station || !shown || shown->id != current->id) return;
+    MediaItem item = *shown;
+    item.artist = radio.icyTitle().isEmpty() ? current->artist : radio.icyTitle();
+    if (item != *shown) handler.replaceQueueItems({{item.id, item}});
   };
   QObject::connect(&player, &PlayerController::changed, &radio, tellRadio);
   QObject::connect(&handler.player(), &MediaPlayer::icyTitleChanged, &radio, tellRadio);
