@@ -17,7 +17,7 @@ import pylo_journey as journey  # noqa: E402
 
 SKIPPED = 77
 # The whole run under its display and bus, however the steps fare.
-RUN_LIMIT = 540
+RUN_LIMIT = 660
 
 FIRST = "First Light"
 SECOND = "Second Wind"
@@ -392,6 +392,91 @@ class Statistics(unittest.TestCase):
         self.assertEqual(sorted(play["t"] for play in log["plays"]), sorted("local|" + song for song in self.songs))
 
 
+class RadioStation(unittest.TestCase):
+    """The radio page lists the stations of a fake directory; a station plays from a local
+    stream whose ICY title changes, and the page, the now-playing line and the media controls
+    follow the song on air."""
+
+    TITLES = ("Band - First song", "Band - Second song")
+
+    def setUp(self):
+        self.folder = journey.private_folder()
+        audio = os.path.join(self.folder, "live.mp3")
+        journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=40",
+                     "-ac", "2", "-b:a", "128k", audio])
+        with open(audio, "rb") as f:
+            self.audio = f.read()
+        self.stream = self.serve(self.icy)
+        stations = json.dumps([{"stationuuid": "journey-1", "name": "Journey FM", "tags": "jazz",
+                                "url": "http://127.0.0.1:%d/live" % self.stream.server_port}]).encode()
+        self.directory = self.serve(lambda handler: self.answer(handler, stations))
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.pylo.env["PYLO_RADIO_DIRECTORY"] = "http://127.0.0.1:%d" % self.directory.server_port
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+        for server in (self.stream, self.directory):
+            server.shutdown()
+
+    def serve(self, respond):
+        import http.server
+        import threading
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.0"
+
+            def do_GET(self):
+                respond(self)
+
+            def log_message(self, *args):
+                pass
+
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return server
+
+    @staticmethod
+    def answer(handler, body):
+        handler.send_response(200)
+        handler.send_header("Content-Type", "application/json")
+        handler.send_header("Content-Length", str(len(body)))
+        handler.end_headers()
+        handler.wfile.write(body)
+
+    def icy(self, handler):
+        interval = 8192
+        handler.send_response(200)
+        handler.send_header("Content-Type", "audio/mpeg")
+        handler.send_header("icy-metaint", str(interval))
+        handler.end_headers()
+        try:
+            for at in range(0, len(self.audio) - interval, interval):
+                title = self.TITLES[0] if at < len(self.audio) // 3 else self.TITLES[1]
+                meta = ("StreamTitle='%s';" % title).encode()
+                meta += b"\0" * ((16 - len(meta) % 16) % 16)
+                handler.wfile.write(self.audio[at:at + interval] + bytes([len(meta) // 16]) + meta)
+                time.sleep(0.4)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def test_a_station_plays_and_its_song_on_air_follows_the_stream(self):
+        journey.press(journey.wait_until("the Radio place", lambda: journey.find_showing(self.app, "Radio", TAB),
+                                         journey.START_LIMIT))
+        journey.press(journey.wait_until("the station's row",
+                                         lambda: journey.find_showing(self.app, "Journey FM", BUTTON),
+                                         journey.START_LIMIT))
+        journey.wait_status("Playing", journey.START_LIMIT)
+        for title in self.TITLES:
+            journey.wait_until("the song on air: " + title, lambda: journey.find(self.app, title), 60)
+            journey.wait_until("the media controls' artist: " + title,
+                               lambda: journey.playerctl("metadata", "artist").strip() == title, 30)
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -426,9 +511,12 @@ def main():
     except journey.JourneyError as why:
         print("journeys skipped: %s" % why)
         return SKIPPED
-    suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
-                               for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
-                                                                                Statistics))
+    cases = (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport, Statistics, RadioStation)
+    # PYLO_JOURNEYS names the journeys to run (a comma-separated list of their classes).
+    chosen = [name for name in os.environ.get("PYLO_JOURNEYS", "").split(",") if name]
+    if chosen:
+        cases = tuple(case for case in cases if case.__name__ in chosen)
+    suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case) for case in cases)
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 
