@@ -477,6 +477,86 @@ class RadioStation(unittest.TestCase):
                                lambda: journey.playerctl("metadata", "artist").strip() == title, 30)
 
 
+class PodcastEpisode(unittest.TestCase):
+    """A show found in a fake directory is followed from the podcasts page; its page lists the
+    feed's episodes; one is downloaded from a local server and played from the file."""
+
+    def setUp(self):
+        self.folder = journey.private_folder()
+        audio = os.path.join(self.folder, "episode.mp3")
+        journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=330:duration=20",
+                     "-ac", "2", "-b:a", "128k", audio])
+        with open(audio, "rb") as f:
+            self.audio = f.read()
+        self.server = RadioStation.serve(self, self.respond)
+        self.base = "http://127.0.0.1:%d" % self.server.server_port
+        self.downloads = 0
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.pylo.env["PYLO_PODCAST_DIRECTORY"] = self.base
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+        self.server.shutdown()
+
+    def respond(self, handler):
+        if handler.path.startswith("/search"):
+            body = json.dumps({"results": [{"feedUrl": self.base + "/feed.xml", "collectionName": "Journey Cast",
+                                            "artistName": "Hosts", "trackCount": 1}]}).encode()
+            RadioStation.answer(handler, body)
+        elif handler.path == "/feed.xml":
+            body = ("<rss><channel><title>Journey Cast</title><item><title>Pilot episode</title><guid>p1</guid>"
+                    "<enclosure url='%s/pilot.mp3' type='audio/mpeg'/><itunes:duration>20</itunes:duration>"
+                    "</item></channel></rss>" % self.base).encode()
+            handler.send_response(200)
+            handler.send_header("Content-Type", "application/rss+xml")
+            handler.send_header("Content-Length", str(len(body)))
+            handler.end_headers()
+            handler.wfile.write(body)
+        elif handler.path == "/pilot.mp3":
+            self.downloads += 1
+            handler.send_response(200)
+            handler.send_header("Content-Type", "audio/mpeg")
+            handler.send_header("Content-Length", str(len(self.audio)))
+            handler.end_headers()
+            handler.wfile.write(self.audio)
+        else:
+            handler.send_error(404)
+
+    def followed_show(self):
+        """The row of the followed show under "Your shows" (the found show's row comes first)."""
+        rows = [node for node in journey.walk(self.app)
+                if node.name == "Journey Cast" and journey.role_name(node) == BUTTON and journey.showing(node)]
+        return rows[-1] if len(rows) > 1 else None
+
+    def test_find_follow_download_and_play_an_episode(self):
+        journey.press(journey.wait_until("the Podcasts place",
+                                         lambda: journey.find_showing(self.app, "Podcasts", TAB), journey.START_LIMIT))
+        field = journey.wait_until("the show search", lambda: journey.find_showing(
+            self.app, "Search shows, or paste a feed", "text"), journey.START_LIMIT)
+        journey.type_text(field, "journey")
+        # A found show's row follows it, and once followed opens its page.
+        found = journey.wait_until("the found show", lambda: journey.find_showing(self.app, "Journey Cast", BUTTON), 30)
+        journey.press(found)
+        journey.press(journey.wait_until("the followed show in the list of shows", self.followed_show, 30))
+        journey.press(journey.wait_until("the episode's Download",
+                                         lambda: journey.find_showing(self.app, "Download", BUTTON), 30))
+        journey.wait_until("the downloaded episode", lambda: journey.find_showing(self.app, "Remove download", BUTTON), 30)
+        self.assertEqual(self.downloads, 1)
+        files = os.listdir(os.path.join(self.pylo.support, "podcasts", "audio"))
+        self.assertEqual([name for name in files if name.endswith(".mp3")], [name for name in files])
+        # The podcasts page under the show's page holds a row of the episode too; the show's is the last.
+        rows = [node for node in journey.walk(self.app)
+                if node.name == "Pilot episode" and journey.role_name(node) == BUTTON and journey.showing(node)]
+        journey.press(rows[-1])
+        journey.wait_status("Playing", journey.START_LIMIT)
+        journey.wait_title("Pilot episode", 30)
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -511,7 +591,7 @@ def main():
     except journey.JourneyError as why:
         print("journeys skipped: %s" % why)
         return SKIPPED
-    cases = (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport, Statistics, RadioStation)
+    cases = (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport, Statistics, RadioStation, PodcastEpisode)
     # PYLO_JOURNEYS names the journeys to run (a comma-separated list of their classes).
     chosen = [name for name in os.environ.get("PYLO_JOURNEYS", "").split(",") if name]
     if chosen:

@@ -131,8 +131,8 @@ Rectangle {
                     rowSubtitle: subtitle
                     art: artwork
                     markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
-                    onTapped: if (!following) root.podcasts.followResult(index)
-                    onMarked: if (!following) root.podcasts.followResult(index)
+                    onTapped: root.podcasts.followResult(index)
+                    onMarked: root.podcasts.followResult(index)
                 }
             }
             SectionLabel {

@@ -110,6 +110,10 @@ void PodcastsScreenState::submitSearch() { podcasts_->submitSearch(query_); }
 
 void PodcastsScreenState::followResult(int row) {
   const QString feed = results_.keyAt(row);
+  if (podcasts_->isSubscribed(feed)) {
+    if (inputs_.openShow) inputs_.openShow(podcasts_->subFor(feed)->show.feed);
+    return;
+  }
   for (const ShowResult& show : podcasts_->searchResults()) {
     if (show.feedUrl == feed) {
       QCoro::Task<> following = podcasts_->subscribeTo(show);

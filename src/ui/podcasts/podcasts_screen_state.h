@@ -53,6 +53,7 @@ class PodcastsScreenState : public QObject {
   bool searching() const;
   QString searchError() const;
   Q_INVOKABLE void submitSearch();
+  // Follows a found show; one already followed opens.
   Q_INVOKABLE void followResult(int row);
   QString address() const { return address_; }
   void setAddress(const QString& address);
