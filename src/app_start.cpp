@@ -32,6 +32,8 @@
 #include "state/shortcuts/shortcuts_controller.h"
 #include "core/storage/app_storage.h"
 #include "core/theme/pylo_colors.h"
+#include "state/podcasts/podcasts_controller.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "ui/folders/non_music_dialog.h"
 #include "ui/shell/data_import_question.h"
 #include "ui/kit/engine_objects.h"
@@ -281,9 +283,11 @@ void AppStart::showRoot() {
   QCoro::Task<> checkingUpdates = update.check();
   if (window_) {
     LibraryController& library = services_->library();
-    resumeWatch_ = std::make_unique<ResumeWatch>(*window_, [&library, &update] {
+    PodcastsWiring* podcasts = PodcastsWiring::of(services_->sources());
+    resumeWatch_ = std::make_unique<ResumeWatch>(*window_, [&library, &update, podcasts] {
       QCoro::Task<> checking = library.maybeRescanOnResume();
       QCoro::Task<> checkingUpdates = update.check();
+      if (podcasts) QCoro::Task<> refreshing = podcasts->podcasts->refreshAutoDownloadShows();
     });
   }
   app_ = std::make_unique<PyloApp>(*services_);

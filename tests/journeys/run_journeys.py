@@ -19,7 +19,7 @@ import pylo_journey as journey  # noqa: E402
 
 SKIPPED = 77
 # The whole run under its display and bus, however the steps fare.
-RUN_LIMIT = 540
+RUN_LIMIT = 660
 
 FIRST = "First Light"
 SECOND = "Second Wind"
@@ -543,6 +543,171 @@ class SidecarLyrics(unittest.TestCase):
         journey.wait_until("the last line to light after the seek", lambda: self.lit() == self.LINES[3][1])
 
 
+class RadioStation(unittest.TestCase):
+    """The radio page lists the stations of a fake directory; a station plays from a local
+    stream whose ICY title changes, and the page, the now-playing line and the media controls
+    follow the song on air."""
+
+    TITLES = ("Band - First song", "Band - Second song")
+
+    def setUp(self):
+        self.folder = journey.private_folder()
+        audio = os.path.join(self.folder, "live.mp3")
+        journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=40",
+                     "-ac", "2", "-b:a", "128k", audio])
+        with open(audio, "rb") as f:
+            self.audio = f.read()
+        self.stream = self.serve(self.icy)
+        stations = json.dumps([{"stationuuid": "journey-1", "name": "Journey FM", "tags": "jazz",
+                                "url": "http://127.0.0.1:%d/live" % self.stream.server_port}]).encode()
+        self.directory = self.serve(lambda handler: self.answer(handler, stations))
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.pylo.env["PYLO_RADIO_DIRECTORY"] = "http://127.0.0.1:%d" % self.directory.server_port
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+        for server in (self.stream, self.directory):
+            server.shutdown()
+
+    def serve(self, respond):
+        import http.server
+        import threading
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            protocol_version = "HTTP/1.0"
+
+            def do_GET(self):
+                respond(self)
+
+            def log_message(self, *args):
+                pass
+
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        return server
+
+    @staticmethod
+    def answer(handler, body):
+        handler.send_response(200)
+        handler.send_header("Content-Type", "application/json")
+        handler.send_header("Content-Length", str(len(body)))
+        handler.end_headers()
+        handler.wfile.write(body)
+
+    def icy(self, handler):
+        interval = 8192
+        handler.send_response(200)
+        handler.send_header("Content-Type", "audio/mpeg")
+        handler.send_header("icy-metaint", str(interval))
+        handler.end_headers()
+        try:
+            for at in range(0, len(self.audio) - interval, interval):
+                title = self.TITLES[0] if at < len(self.audio) // 3 else self.TITLES[1]
+                meta = ("StreamTitle='%s';" % title).encode()
+                meta += b"\0" * ((16 - len(meta) % 16) % 16)
+                handler.wfile.write(self.audio[at:at + interval] + bytes([len(meta) // 16]) + meta)
+                time.sleep(0.4)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def test_a_station_plays_and_its_song_on_air_follows_the_stream(self):
+        journey.press(journey.wait_until("the Radio place", lambda: journey.find_showing(self.app, "Radio", TAB),
+                                         journey.START_LIMIT))
+        journey.press(journey.wait_until("the station's row",
+                                         lambda: journey.find_showing(self.app, "Journey FM", BUTTON),
+                                         journey.START_LIMIT))
+        journey.wait_status("Playing", journey.START_LIMIT)
+        for title in self.TITLES:
+            journey.wait_until("the song on air: " + title, lambda: journey.find(self.app, title), 60)
+            journey.wait_until("the media controls' artist: " + title,
+                               lambda: journey.playerctl("metadata", "artist").strip() == title, 30)
+
+
+class PodcastEpisode(unittest.TestCase):
+    """A show found in a fake directory is followed from the podcasts page; its page lists the
+    feed's episodes; one is downloaded from a local server and played from the file."""
+
+    def setUp(self):
+        self.folder = journey.private_folder()
+        audio = os.path.join(self.folder, "episode.mp3")
+        journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=330:duration=20",
+                     "-ac", "2", "-b:a", "128k", audio])
+        with open(audio, "rb") as f:
+            self.audio = f.read()
+        self.server = RadioStation.serve(self, self.respond)
+        self.base = "http://127.0.0.1:%d" % self.server.server_port
+        self.downloads = 0
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.pylo.env["PYLO_PODCAST_DIRECTORY"] = self.base
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+        self.server.shutdown()
+
+    def respond(self, handler):
+        if handler.path.startswith("/search"):
+            body = json.dumps({"results": [{"feedUrl": self.base + "/feed.xml", "collectionName": "Journey Cast",
+                                            "artistName": "Hosts", "trackCount": 1}]}).encode()
+            RadioStation.answer(handler, body)
+        elif handler.path == "/feed.xml":
+            body = ("<rss><channel><title>Journey Cast</title><item><title>Pilot episode</title><guid>p1</guid>"
+                    "<enclosure url='%s/pilot.mp3' type='audio/mpeg'/><itunes:duration>20</itunes:duration>"
+                    "</item></channel></rss>" % self.base).encode()
+            handler.send_response(200)
+            handler.send_header("Content-Type", "application/rss+xml")
+            handler.send_header("Content-Length", str(len(body)))
+            handler.end_headers()
+            handler.wfile.write(body)
+        elif handler.path == "/pilot.mp3":
+            self.downloads += 1
+            handler.send_response(200)
+            handler.send_header("Content-Type", "audio/mpeg")
+            handler.send_header("Content-Length", str(len(self.audio)))
+            handler.end_headers()
+            handler.wfile.write(self.audio)
+        else:
+            handler.send_error(404)
+
+    def followed_show(self):
+        """The row of the followed show under "Your shows" (the found show's row comes first)."""
+        rows = [node for node in journey.walk(self.app)
+                if node.name == "Journey Cast" and journey.role_name(node) == BUTTON and journey.showing(node)]
+        return rows[-1] if len(rows) > 1 else None
+
+    def test_find_follow_download_and_play_an_episode(self):
+        journey.press(journey.wait_until("the Podcasts place",
+                                         lambda: journey.find_showing(self.app, "Podcasts", TAB), journey.START_LIMIT))
+        field = journey.wait_until("the show search", lambda: journey.find_showing(
+            self.app, "Search shows, or paste a feed", "text"), journey.START_LIMIT)
+        journey.type_text(field, "journey")
+        # A found show's row follows it, and once followed opens its page.
+        found = journey.wait_until("the found show", lambda: journey.find_showing(self.app, "Journey Cast", BUTTON), 30)
+        journey.press(found)
+        journey.press(journey.wait_until("the followed show in the list of shows", self.followed_show, 30))
+        journey.press(journey.wait_until("the episode's Download",
+                                         lambda: journey.find_showing(self.app, "Download", BUTTON), 30))
+        journey.wait_until("the downloaded episode", lambda: journey.find_showing(self.app, "Remove download", BUTTON), 30)
+        self.assertEqual(self.downloads, 1)
+        files = os.listdir(os.path.join(self.pylo.support, "podcasts", "audio"))
+        self.assertEqual([name for name in files if name.endswith(".mp3")], [name for name in files])
+        # The podcasts page under the show's page holds a row of the episode too; the show's is the last.
+        rows = [node for node in journey.walk(self.app)
+                if node.name == "Pilot episode" and journey.role_name(node) == BUTTON and journey.showing(node)]
+        journey.press(rows[-1])
+        journey.wait_status("Playing", journey.START_LIMIT)
+        journey.wait_title("Pilot episode", 30)
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -579,7 +744,8 @@ def main():
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
-                                                                                Statistics, SettingsChoices, DeepLink, SidecarLyrics)
+                                                                                Statistics, SettingsChoices, DeepLink, SidecarLyrics,
+                                             RadioStation, PodcastEpisode)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

@@ -36,6 +36,8 @@ struct FeedMeta {
   // {"e", "m", "at"}, empty texts left out.
   boost::json::object toJson() const;
   static FeedMeta fromJson(const boost::json::value& value);
+  // Checked more than six hours before `nowMs`; an empty state always is.
+  bool staleAt(qint64 nowMs) const { return nowMs - at > 21600000; }
   bool operator==(const FeedMeta&) const = default;
 };
 

@@ -30,6 +30,7 @@
 #include "state/wiring/notifications_wiring.h"
 #include "state/wiring/resolver_wiring.h"
 #include "state/wiring/relinker_wiring.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "state/wiring/sources_wiring.h"
 #include "state/wiring/update_wiring.h"
 #include "state/update/update_controller.h"
@@ -206,6 +207,7 @@ QCoro::Task<> AppServices::makeNavigation(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
   build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, build.supportFolder());
+  rehomeStationLikes(*build.stores, *build.sources->podcasts->radio);
   co_return;
 }
 

@@ -17,6 +17,7 @@
 #include "state/wiring/library_wiring.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/playback_session_wiring.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "state/wiring/sources_wiring.h"
 
 namespace pylo {
@@ -159,6 +160,7 @@ std::unique_ptr<PlaybackWiring> PlaybackWiring::wire(const PlaybackInputs& input
   wireNeverPlay(*w.player, *stores.songMarks);
   wireTrackMemory(*w.player, *stores.trackMemory);
   w.equalizer = wireEqualizer(*w.player, *w.handler, inputs.settings);
+  wirePodcastPlayback(*w.player, *w.handler, *inputs.sources.podcasts, stores);
 
   w.handler->setReady(w.mediaSession);
   QCoro::Task<> starting = startMediaSession(w.handler.get(), w.player.get(), std::move(audioService), w.mediaSession);

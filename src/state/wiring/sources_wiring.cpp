@@ -3,9 +3,11 @@
 #include <QStandardPaths>
 
 #include "core/startup/host.h"
+#include "core/stores/settings_store.h"
 #include "data/library/documents_folder_discovery.h"
 #include "data/library/local_media_source.h"
 #include "domain/library/external_media_source.h"
+#include "state/wiring/podcasts_wiring.h"
 
 namespace pylo {
 
@@ -24,8 +26,12 @@ std::unique_ptr<SourcesWiring> SourcesWiring::wire(const Host& host, SettingsSto
   sources->registry = std::make_unique<MediaSourceRegistry>();
   sources->registry->registerSource(sources->librarySource);
   sources->registry->registerSource(std::make_shared<ExternalMediaSource>());
+  sources->podcasts = PodcastsWiring::wire(settings, supportFolder, *sources->registry);
   sources->mediaOps = std::make_unique<MediaOps>(*sources->registry, supportFolder);
   return sources;
 }
+
+SourcesWiring::SourcesWiring() = default;
+SourcesWiring::~SourcesWiring() = default;
 
 }  // namespace pylo

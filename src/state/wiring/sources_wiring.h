@@ -12,6 +12,7 @@ struct Host;
 class DocumentsFolderDiscovery;
 class LocalMediaSource;
 class SettingsStore;
+struct PodcastsWiring;
 
 // The song sources and the registry that maps a track's source id to its source. The sources
 // of cloud songs, podcasts, radio, catalogue previews and media servers join the registry, in
@@ -24,6 +25,11 @@ struct SourcesWiring {
   std::unique_ptr<MediaSourceRegistry> registry;
   // Built once every source is registered.
   std::unique_ptr<MediaOps> mediaOps;
+  // The podcasts and the radio with their sources.
+  std::unique_ptr<PodcastsWiring> podcasts;
+
+  SourcesWiring();
+  ~SourcesWiring();
 
   // `supportFolder` keeps the library's cache and its covers.
   static std::unique_ptr<SourcesWiring> wire(const Host& host, SettingsStore& settings, const QString& supportFolder);

@@ -2,8 +2,10 @@
 
 #include "core/stores/settings_store.h"
 #include "playback/player_controller.h"
+#include "state/radio/radio_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "ui/shell/app_scope.h"
 
 namespace pylo {
@@ -25,7 +27,10 @@ NowPlayingModel* sharedNowPlaying(AppServices& services) {
     if (SettingsStore* store = services.settingsStore()) QCoro::Task<> saving = store->setPrivateListening(on);
   };
   hooks.artTint = [&services] { return services.settingsStore() && services.settingsStore()->artTintOn(); };
+  RadioController* radio = PodcastsWiring::of(services.sources()) ? PodcastsWiring::of(services.sources())->radio.get() : nullptr;
+  if (radio) hooks.liveTitle = [radio] { return radio->icyTitle(); };
   auto* model = new NowPlayingModel(services.player(), std::move(hooks), &services);
+  if (radio) QObject::connect(radio, &RadioController::changed, model, &NowPlayingModel::followLiveTitle);
   for (FavoritesController* likes : {services.stores().favorites.get(), services.stores().episodeFavorites.get()}) {
     if (likes) QObject::connect(likes, &FavoritesController::changed, model, &NowPlayingModel::likesChanged);
   }

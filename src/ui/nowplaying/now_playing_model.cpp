@@ -30,7 +30,17 @@ NowPlayingModel::NowPlayingModel(PlayerController& player, NowPlayingHooks hooks
 
 QString NowPlayingModel::trackId() const { return track_ ? track_->id : QString(); }
 QString NowPlayingModel::title() const { return track_ ? track_->title : QString(); }
-QString NowPlayingModel::artist() const { return track_ ? track_->displayArtist() : QString(); }
+QString NowPlayingModel::artist() const {
+  if (radio_ && !liveTitle_.isEmpty()) return liveTitle_;
+  return track_ ? track_->displayArtist() : QString();
+}
+
+void NowPlayingModel::followLiveTitle() {
+  const QString live = radio_ && hooks_.liveTitle ? hooks_.liveTitle() : QString();
+  if (live == liveTitle_) return;
+  liveTitle_ = live;
+  emit songChanged();
+}
 
 QString NowPlayingModel::sourceLabel() const {
   if (!track_) return {};
@@ -153,6 +163,7 @@ void NowPlayingModel::followSong() {
   podcast_ = track_ && (player_.isPodcast ? player_.isPodcast(*track_) : track_->sourceId == u"podcast");
   allowed_ = track_ && hooks_.actionsFor ? hooks_.actionsFor(*track_) : TrackActionSet{};
   slots_ = nowSlotNames(builtNowSlots(nowSlotsFor(NowSongKind{radio_, podcast_, allowed_})));
+  liveTitle_ = radio_ && hooks_.liveTitle ? hooks_.liveTitle() : QString();
   emit songChanged();
 }
 

@@ -29,6 +29,8 @@ struct NowPlayingHooks {
   std::function<void(bool on)> setPrivateListening;
   // The page may tint itself from the cover (the cover then casts its shadow).
   std::function<bool()> artTint;
+  // The song a playing station says is on air; empty when it says nothing.
+  std::function<QString()> liveTitle;
 };
 
 // The song now playing as every surface shows it (mini player, now-playing page, desktop
@@ -72,6 +74,8 @@ class NowPlayingModel : public QObject {
   Q_PROPERTY(double volume READ volume NOTIFY volumeChanged)
 
  public:
+  // A station's song on air stands in the artist line while it plays.
+  void followLiveTitle();
   // Matches the player's repeat setting.
   enum RepeatMode { RepeatOff = 0, RepeatAll = 1, RepeatOne = 2 };
   Q_ENUM(RepeatMode)
@@ -163,6 +167,7 @@ class NowPlayingModel : public QObject {
 
   PlayerController& player_;
   NowPlayingHooks hooks_;
+  QString liveTitle_;
   TrackPtr track_;
   bool radio_ = false;
   bool podcast_ = false;

@@ -30,6 +30,9 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::dj: return page("screens/dj/DjScreen.qml");
     case AppScreen::beats: return page("screens/beats/BeatsScreen.qml");
     case AppScreen::shortcuts: return page("screens/shortcuts/ShortcutsPage.qml");
+    case AppScreen::podcasts: return page("screens/podcasts/PodcastsPage.qml");
+    case AppScreen::podcastShow: return page("screens/podcasts/PodcastShowPage.qml");
+    case AppScreen::radio: return page("screens/radio/RadioPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

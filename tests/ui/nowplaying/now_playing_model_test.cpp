@@ -183,3 +183,35 @@ TEST_F(NowPlayingModelTest, AnEmptyQueueShowsNothing) {
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+class InstantRadio : public test::ScriptedSource, public InstantMediaSource {
+ public:
+  InstantRadio() : ScriptedSource("radio") {}
+};
+
+TEST_F(NowPlayingModelTest, AStationsSongOnAirStandsInTheArtistLine) {
+  registry.registerSource(std::make_shared<InstantRadio>());
+  player = make();
+  test::await(player->playFromTracks(test::songs("radio", 1), 0));
+  QString live;
+  NowPlayingHooks hooks;
+  hooks.liveTitle = [&live] { return live; };
+  model = std::make_unique<NowPlayingModel>(*player, std::move(hooks));
+  const QString station = model->artist();
+  SignalCounter sent(*model);
+  live = QStringLiteral("Band - Tune");
+  model->followLiveTitle();
+  EXPECT_EQ(model->artist(), QStringLiteral("Band - Tune"));
+  EXPECT_EQ(sent.count("songChanged"), 1);
+  model->followLiveTitle();
+  EXPECT_EQ(sent.count("songChanged"), 1);
+  live.clear();
+  model->followLiveTitle();
+  EXPECT_EQ(model->artist(), station);
+}
+
+}  // namespace
+}  // namespace pylo

@@ -1,0 +1,75 @@
+import QtQuick
+import Pylo
+import Pylo.Ui
+
+// One show or episode: its picture, title and line below, and an optional mark button.
+Pressable {
+    id: root
+
+    property string rowTitle
+    property string rowSubtitle
+    property string art
+    property string markLabel
+    property string extraLabel
+    readonly property var paint: PyloThemeScope.colours
+    readonly property real textScale: PyloKit.textScale
+
+    signal marked()
+    signal extra()
+
+    height: Math.max(64, 16 + Math.ceil((15 + 12) * 1.3 * textScale) + 2)
+    pressedScale: 0.985
+    semanticLabel: rowTitle
+
+    RemoteArt {
+        id: picture
+        x: 24
+        anchors.verticalCenter: parent.verticalCenter
+        url: root.art
+        size: 48
+        radius: PyloRadius.control
+    }
+    Column {
+        anchors {
+            left: picture.right
+            leftMargin: 12
+            right: extraButton.visible ? extraButton.left : markButton.visible ? markButton.left : parent.right
+            rightMargin: markButton.visible ? 8 : 24
+            verticalCenter: parent.verticalCenter
+        }
+        Text {
+            width: parent.width
+            text: root.rowTitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.paint.text
+            font.pixelSize: 15 * root.textScale
+            font.weight: Font.Medium
+            Accessible.ignored: true
+        }
+        Text {
+            width: parent.width
+            visible: text !== ""
+            text: root.rowSubtitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.paint.secondary
+            font.pixelSize: 12 * root.textScale
+            Accessible.ignored: true
+        }
+    }
+    GhostButton {
+        id: extraButton
+        anchors { right: markButton.visible ? markButton.left : parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        visible: root.extraLabel !== ""
+        label: root.extraLabel
+        onTapped: root.extra()
+    }
+    GhostButton {
+        id: markButton
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        visible: root.markLabel !== ""
+        label: root.markLabel
+        onTapped: root.marked()
+    }
+}

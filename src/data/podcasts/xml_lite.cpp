@@ -1,0 +1,338 @@
+#include "data/podcasts/xml_lite.h"
+
+#include <QHash>
+#include <vector>
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QHash<QString, QChar>& namedReferences() {
+  static const QHash<QString, QChar> table{
+      {u"amp"_s, u'&'},         {u"lt"_s, u'<'},          {u"gt"_s, u'>'},          {u"quot"_s, QChar(0x22)},
+      {u"apos"_s, u'\''},       {u"nbsp"_s, QChar(0x20)}, {u"ndash"_s, QChar(0x2013)}, {u"mdash"_s, QChar(0x2014)},
+      {u"hellip"_s, QChar(0x2026)}, {u"lsquo"_s, QChar(0x2018)}, {u"rsquo"_s, QChar(0x2019)},
+      {u"ldquo"_s, QChar(0x201C)},  {u"rdquo"_s, QChar(0x201D)}, {u"bull"_s, QChar(0x2022)},
+      {u"middot"_s, QChar(0xB7)},   {u"copy"_s, QChar(0xA9)},    {u"reg"_s, QChar(0xAE)},
+      {u"trade"_s, QChar(0x2122)},  {u"deg"_s, QChar(0xB0)},     {u"eacute"_s, QChar(0xE9)},
+      {u"egrave"_s, QChar(0xE8)},   {u"agrave"_s, QChar(0xE0)},  {u"uuml"_s, QChar(0xFC)},
+      {u"ouml"_s, QChar(0xF6)},     {u"auml"_s, QChar(0xE4)},    {u"szlig"_s, QChar(0xDF)},
+      {u"ntilde"_s, QChar(0xF1)},   {u"laquo"_s, QChar(0xAB)},   {u"raquo"_s, QChar(0xBB)},
+  };
+  return table;
+}
+
+std::optional<QString> resolveReference(QStringView body) {
+  if (body.isEmpty()) return std::nullopt;
+  if (body.front() != u'#') {
+    const auto& table = namedReferences();
+    auto found = table.constFind(body.toString());
+    if (found == table.cend()) found = table.constFind(body.toString().toLower());
+    if (found == table.cend()) return std::nullopt;
+    return QString(*found);
+  }
+  const bool hex = body.size() >= 2 && (body[1] == u'x' || body[1] == u'X');
+  const QStringView digits = body.mid(hex ? 2 : 1);
+  if (digits.isEmpty()) return std::nullopt;
+  // toULongLong accepts a sign and blanks; a reference holds digits only.
+  for (QChar c : digits) {
+    const char16_t u = c.unicode();
+    const bool digit = u >= u'0' && u <= u'9';
+    const bool letter = (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+    if (!(digit || (hex && letter))) return std::nullopt;
+  }
+  bool ok = false;
+  const qulonglong code = digits.toULongLong(&ok, hex ? 16 : 10);
+  if (!ok || code < 0x20 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+  const char32_t point = char32_t(code);
+  return QString::fromUcs4(&point, 1);
+}
+
+bool isBlank(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
+
+bool allWhite(QStringView run) {
+  for (QChar c : run) {
+    if (!c.isSpace()) return false;
+  }
+  return true;
+}
+
+// The first ">" at or after `from` outside quotes; -1 when there is none.
+qsizetype unquotedClose(const QString& text, qsizetype from) {
+  QChar quote;
+  for (qsizetype i = from; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+    } else if (c == u'"' || c == u'\'') {
+      quote = c;
+    } else if (c == u'>') {
+      return i;
+    }
+  }
+  return -1;
+}
+
+void readAttributes(QStringView rest, XmlNode& node) {
+  qsizetype i = 0;
+  const qsizetype n = rest.size();
+  for (;;) {
+    while (i < n && isBlank(rest[i])) ++i;
+    const qsizetype nameStart = i;
+    while (i < n && !isBlank(rest[i]) && rest[i] != u'=') ++i;
+    if (i == nameStart) return;
+    const QString name = rest.mid(nameStart, i - nameStart).toString();
+    while (i < n && isBlank(rest[i])) ++i;
+    if (i >= n || rest[i] != u'=') {
+      node.setAttribute(name, QString());
+      continue;
+    }
+    ++i;
+    while (i < n && isBlank(rest[i])) ++i;
+    if (i >= n) return;
+    QStringView value;
+    bool last = false;
+    if (rest[i] == u'"' || rest[i] == u'\'') {
+      const QChar quote = rest[i++];
+      const qsizetype end = rest.indexOf(quote, i);
+      if (end < 0) {
+        value = rest.mid(i);
+        last = true;
+      } else {
+        value = rest.mid(i, end - i);
+        i = end + 1;
+      }
+    } else {
+      const qsizetype start = i;
+      while (i < n && !isBlank(rest[i])) ++i;
+      value = rest.mid(start, i - start);
+    }
+    node.setAttribute(name, decodeEntities(value.toString()));
+    if (last) return;
+  }
+}
+
+class Reader {
+ public:
+  Reader(const QString& text, XmlLimits limits) : text_(text), limits_(limits), document_(u"#document"_s) {
+    stack_.push_back(&document_);
+  }
+
+  XmlParse run() {
+    read();
+    XmlParse result;
+    result.cut = cut_;
+    for (XmlNode& child : document_.children()) {
+      if (!child.name().startsWith(u'#')) {
+        result.root = std::move(child);
+        break;
+      }
+    }
+    return result;
+  }
+
+ private:
+  void characters(QStringView run) {
+    if (run.isEmpty()) return;
+    XmlNode* top = stack_.back();
+    if (!allWhite(run)) {
+      top->addText(decodeEntities(run.toString()));
+    } else if (top != &document_) {
+      top->addText(u" "_s);
+    }
+  }
+
+  void read() {
+    qsizetype at = 0;
+    const qsizetype n = text_.size();
+    while (at < n) {
+      const qsizetype open = text_.indexOf(u'<', at);
+      if (open < 0) {
+        characters(QStringView(text_).mid(at));
+        return;
+      }
+      if (open > at) characters(QStringView(text_).mid(at, open - at));
+      const QStringView here = QStringView(text_).mid(open);
+      if (here.startsWith(u"<![CDATA[")) {
+        const qsizetype end = text_.indexOf(u"]]>", open + 9);
+        if (end < 0) {
+          stack_.back()->addText(text_.mid(open + 9));
+          return;
+        }
+        stack_.back()->addText(text_.mid(open + 9, end - open - 9));
+        at = end + 3;
+      } else if (here.startsWith(u"<!--")) {
+        const qsizetype end = text_.indexOf(u"-->", open + 4);
+        if (end < 0) return;
+        at = end + 3;
+      } else if (here.startsWith(u"<!") || here.startsWith(u"<?")) {
+        const qsizetype end = unquotedClose(text_, open + 2);
+        if (end < 0) return;
+        at = end + 1;
+      } else {
+        const qsizetype end = unquotedClose(text_, open + 1);
+        if (end < 0) {
+          characters(QStringView(text_).mid(open));
+          return;
+        }
+        if (!tag(QStringView(text_).mid(open + 1, end - open - 1).trimmed())) return;
+        at = end + 1;
+      }
+    }
+  }
+
+  // False once the element cap stops the reading.
+  bool tag(QStringView body) {
+    if (body.isEmpty()) return true;
+    if (body.front() == u'/') {
+      close(body.mid(1).trimmed());
+      return true;
+    }
+    const bool selfClosing = body.back() == u'/';
+    if (selfClosing) body.chop(1);
+    qsizetype nameEnd = 0;
+    while (nameEnd < body.size() && !isBlank(body[nameEnd]) && body[nameEnd] != u'/') ++nameEnd;
+    if (nameEnd == 0) return true;
+    if (++elements_ > limits_.maxElements) {
+      cut_ = true;
+      return false;
+    }
+    XmlNode element(body.left(nameEnd).toString());
+    readAttributes(body.mid(nameEnd), element);
+    XmlNode* top = stack_.back();
+    top->children().push_back(std::move(element));
+    if (!selfClosing && qsizetype(stack_.size()) < limits_.maxOpen) stack_.push_back(&top->children().back());
+    return true;
+  }
+
+  void close(QStringView name) {
+    for (size_t i = stack_.size() - 1; i > 0; --i) {
+      if (stack_[i]->name() == name) {
+        stack_.resize(i);
+        return;
+      }
+    }
+  }
+
+  const QString& text_;
+  XmlLimits limits_;
+  XmlNode document_;
+  std::vector<XmlNode*> stack_;
+  int elements_ = 0;
+  bool cut_ = false;
+};
+
+QStringView afterLastColon(const QString& name) {
+  const qsizetype colon = name.lastIndexOf(u':');
+  return colon < 0 ? QStringView(name) : QStringView(name).mid(colon + 1);
+}
+
+}  // namespace
+
+XmlNode::XmlNode(QString name, Attributes attributes) : name_(std::move(name)), attributes_(std::move(attributes)) {}
+
+QString XmlNode::local() const {
+  const qsizetype colon = name_.indexOf(u':');
+  return colon < 0 ? name_ : name_.mid(colon + 1);
+}
+
+const XmlNode* XmlNode::child(const QString& name) const {
+  for (const XmlNode& c : children_) {
+    if (c.name_ == name) return &c;
+  }
+  if (!name.contains(u':')) return nullptr;
+  const QStringView wanted = afterLastColon(name);
+  for (const XmlNode& c : children_) {
+    if (c.name_.contains(u':') && c.local() == wanted) return &c;
+  }
+  return nullptr;
+}
+
+QList<const XmlNode*> XmlNode::all(const QString& name) const {
+  QList<const XmlNode*> found;
+  for (const XmlNode& c : children_) {
+    if (c.name_ == name) found.push_back(&c);
+  }
+  if (!found.isEmpty()) return found;
+  const QStringView wanted = afterLastColon(name);
+  for (const XmlNode& c : children_) {
+    if (c.local() == wanted) found.push_back(&c);
+  }
+  return found;
+}
+
+QString XmlNode::attr(const QString& name) const {
+  for (const auto& [key, value] : attributes_) {
+    if (key == name) return value;
+  }
+  for (const auto& [key, value] : attributes_) {
+    if (key.contains(u':') && afterLastColon(key) == name) return value;
+  }
+  return {};
+}
+
+QString XmlNode::pick(const QStringList& names) const {
+  for (const QString& name : names) {
+    if (const XmlNode* c = child(name)) {
+      const QString trimmed = c->text_.trimmed();
+      if (!trimmed.isEmpty()) return trimmed;
+    }
+  }
+  return {};
+}
+
+void XmlNode::descendants(const std::function<bool(const XmlNode&)>& visit) const {
+  // An explicit stack: the tree's depth is capped, but the walk need not rely on it.
+  std::vector<const XmlNode*> pending{this};
+  while (!pending.empty()) {
+    const XmlNode* node = pending.back();
+    pending.pop_back();
+    if (!visit(*node)) return;
+    for (auto it = node->children_.crbegin(); it != node->children_.crend(); ++it) pending.push_back(&*it);
+  }
+}
+
+void XmlNode::setAttribute(const QString& name, const QString& value) {
+  for (auto& [key, old] : attributes_) {
+    if (key == name) {
+      old = value;
+      return;
+    }
+  }
+  attributes_.push_back({name, value});
+}
+
+XmlParse parseXmlTree(const QString& text, XmlLimits limits) { return Reader(text, limits).run(); }
+
+std::optional<XmlNode> parseXml(const QString& text) { return parseXmlTree(text).root; }
+
+QString decodeEntities(const QString& text) {
+  if (!text.contains(u'&')) return text;
+  QString out;
+  out.reserve(text.size());
+  qsizetype at = 0;
+  for (;;) {
+    const qsizetype amp = text.indexOf(u'&', at);
+    if (amp < 0) {
+      out += QStringView(text).mid(at);
+      return out;
+    }
+    out += QStringView(text).mid(at, amp - at);
+    // Only the next 12 characters are looked at, so a text full of "&" stays linear.
+    const qsizetype found = QStringView(text).mid(amp + 1, 12).indexOf(u';');
+    const qsizetype semi = found < 0 ? -1 : amp + 1 + found;
+    std::optional<QString> resolved;
+    if (semi >= 0) resolved = resolveReference(QStringView(text).mid(amp + 1, semi - amp - 1));
+    if (resolved) {
+      out += *resolved;
+      at = semi + 1;
+    } else {
+      out += u'&';
+      at = amp + 1;
+    }
+  }
+}
+
+}  // namespace pylo

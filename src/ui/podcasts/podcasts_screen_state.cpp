@@ -1,0 +1,279 @@
+#include "ui/podcasts/podcasts_screen_state.h"
+
+#include <QLocale>
+
+#include "core/text/app_words.h"
+#include "core/text/formatting.h"
+#include "data/podcasts/podcast.h"
+#include "data/podcasts/podcast_directories.h"
+#include "state/podcasts/podcasts_controller.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download"};
+const QList<QByteArray> kShowRoles{"feed", "title", "author", "artwork"};
+const QList<QByteArray> kResultRoles{"feed", "title", "subtitle", "artwork", "following"};
+
+TrackList tracksOf(const PodcastsController& podcasts, const QList<Episode>& episodes) {
+  TrackList tracks;
+  tracks.reserve(episodes.size());
+  for (const Episode& e : episodes) tracks.push_back(std::make_shared<const Track>(podcasts.trackFor(e)));
+  return tracks;
+}
+
+void fillEpisodes(MapRowsModel& model, const PodcastsController& podcasts, const QList<Episode>& episodes) {
+  QList<QVariantMap> rows;
+  QStringList keys;
+  for (const Episode& e : episodes) {
+    rows << episodeRow(podcasts, e);
+    keys << e.reference();
+  }
+  model.setRows(std::move(rows), std::move(keys));
+}
+
+}  // namespace
+
+QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode) {
+  QStringList parts;
+  if (episode.published) parts << QLocale().toString(episode.published->date(), QLocale::ShortFormat);
+  if (episode.durationMs > 0) parts << counts()->minutes(std::max<qint64>(1, episode.durationMs / 60000));
+  const QString show = podcasts.titleOf(episode.feed);
+  const QString reference = episode.reference();
+  // What the row's download button says: "" (none yet), "running", "done" or "failed".
+  QString download;
+  if (podcasts.downloadOf(reference)) {
+    download = u"running"_s;
+  } else if (podcasts.isDownloaded(reference)) {
+    download = u"done"_s;
+  } else if (!podcasts.downloadFailure(reference).isEmpty()) {
+    download = u"failed"_s;
+  }
+  return {{u"reference"_s, episode.reference()},
+          {u"title"_s, episode.title},
+          {u"show"_s, show},
+          {u"subtitle"_s, parts.join(u" \u00B7 "_s)},
+          {u"played"_s, podcasts.isPlayed(episode.reference())},
+          {u"artwork"_s, episode.artwork.isEmpty() ? podcasts.artOf(episode.feed) : episode.artwork},
+          {u"download"_s, download}};
+}
+
+PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent)
+    : QObject(parent), podcasts_(&podcasts), inputs_(std::move(inputs)), shows_(kShowRoles), upNext_(kEpisodeRoles), results_(kResultRoles) {
+  connect(&podcasts, &PodcastsController::changed, this, &PodcastsScreenState::rebuild);
+  rebuild();
+  QCoro::Task<> loading = podcasts.loadCaches();
+}
+
+PodcastsScreenState::~PodcastsScreenState() { *alive_ = false; }
+
+void PodcastsScreenState::rebuild() {
+  QList<QVariantMap> rows;
+  QStringList keys;
+  for (const Subscription& sub : podcasts_->subs()) {
+    rows << QVariantMap{{u"feed"_s, sub.show.feed},
+                        {u"title"_s, sub.show.title},
+                        {u"author"_s, sub.show.displayAuthor()},
+                        {u"artwork"_s, sub.show.artwork}};
+    keys << sub.show.feed;
+  }
+  shows_.setRows(std::move(rows), std::move(keys));
+  fillEpisodes(upNext_, *podcasts_, podcasts_->unplayed().mid(0, 50));
+  QList<QVariantMap> found;
+  QStringList foundKeys;
+  for (const ShowResult& show : podcasts_->searchResults()) {
+    if (foundKeys.contains(show.feedUrl)) continue;
+    found << QVariantMap{{u"feed"_s, show.feedUrl},
+                         {u"title"_s, show.title},
+                         {u"subtitle"_s, show.subtitle()},
+                         {u"artwork"_s, show.artwork},
+                         {u"following"_s, podcasts_->isSubscribed(show.feedUrl)}};
+    foundKeys << show.feedUrl;
+  }
+  results_.setRows(std::move(found), std::move(foundKeys));
+  emit listsChanged();
+}
+
+void PodcastsScreenState::setQuery(const QString& query) {
+  if (query == query_) return;
+  query_ = query;
+  emit queryChanged();
+  podcasts_->search(query);
+}
+
+bool PodcastsScreenState::searching() const { return podcasts_->searching(); }
+QString PodcastsScreenState::searchError() const { return podcasts_->searchError(); }
+void PodcastsScreenState::submitSearch() { podcasts_->submitSearch(query_); }
+
+void PodcastsScreenState::followResult(int row) {
+  const QString feed = results_.keyAt(row);
+  if (podcasts_->isSubscribed(feed)) {
+    if (inputs_.openShow) inputs_.openShow(podcasts_->subFor(feed)->show.feed);
+    return;
+  }
+  for (const ShowResult& show : podcasts_->searchResults()) {
+    if (show.feedUrl == feed) {
+      QCoro::Task<> following = podcasts_->subscribeTo(show);
+      return;
+    }
+  }
+}
+
+void PodcastsScreenState::setAddress(const QString& address) {
+  if (address == address_) return;
+  address_ = address;
+  emit addressChanged();
+}
+
+void PodcastsScreenState::setBusy(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  emit busyChanged();
+}
+
+void PodcastsScreenState::setMessage(const QString& message) {
+  if (message == message_) return;
+  message_ = message;
+  emit messageChanged();
+}
+
+void PodcastsScreenState::follow() {
+  if (busy_) return;
+  setBusy(true);
+  setMessage(QString());
+  [](PodcastsScreenState* self, std::shared_ptr<bool> alive, PodcastsController* podcasts, QString text) -> QCoro::Task<> {
+    const std::optional<QString> failure = co_await podcasts->subscribeByUrl(text);
+    if (!*alive) co_return;
+    self->setBusy(false);
+    if (failure) {
+      self->setMessage(*failure);
+    } else {
+      self->setAddress(QString());
+    }
+  }(this, alive_, podcasts_, address_);
+}
+
+void PodcastsScreenState::checkFeeds() {
+  if (busy_) return;
+  setBusy(true);
+  setMessage(QString());
+  [](PodcastsScreenState* self, std::shared_ptr<bool> alive, PodcastsController* podcasts) -> QCoro::Task<> {
+    const bool reached = co_await podcasts->refreshAll(true);
+    if (!*alive) co_return;
+    self->setBusy(false);
+    if (!reached) self->setMessage(appWords()->awFeedUnreachable);
+  }(this, alive_, podcasts_);
+}
+
+void PodcastsScreenState::playEpisode(int row) {
+  const QList<Episode> list = podcasts_->unplayed().mid(0, 50);
+  if (row < 0 || row >= list.size() || !inputs_.play) return;
+  inputs_.play(tracksOf(*podcasts_, list), row);
+}
+
+void PodcastsScreenState::togglePlayed(int row) {
+  const QString reference = upNext_.keyAt(row);
+  if (!reference.isEmpty()) podcasts_->setPlayed(reference, !podcasts_->isPlayed(reference));
+}
+
+void PodcastsScreenState::openShow(int row) {
+  const QString feed = shows_.keyAt(row);
+  if (!feed.isEmpty() && inputs_.openShow) inputs_.openShow(feed);
+}
+
+PodcastShowState::PodcastShowState(PodcastsController& podcasts, QString feed, PodcastPagesInputs inputs, QObject* parent)
+    : QObject(parent), podcasts_(&podcasts), feed_(std::move(feed)), inputs_(std::move(inputs)), episodes_(kEpisodeRoles) {
+  connect(&podcasts, &PodcastsController::changed, this, &PodcastShowState::rebuild);
+  rebuild();
+  open(false);
+}
+
+PodcastShowState::~PodcastShowState() { *alive_ = false; }
+
+QList<Episode> PodcastShowState::ordered() const {
+  QList<Episode> list = podcasts_->episodesOf(feed_);
+  const auto sub = podcasts_->subFor(feed_);
+  if (sub && sub->oldestFirst) std::reverse(list.begin(), list.end());
+  return list;
+}
+
+void PodcastShowState::rebuild() {
+  fillEpisodes(episodes_, *podcasts_, ordered());
+  emit showChanged();
+}
+
+void PodcastShowState::open(bool force) {
+  loading_ = true;
+  emit loadingChanged();
+  [](PodcastShowState* self, std::shared_ptr<bool> alive, PodcastsController* podcasts, QString feed,
+     bool force) -> QCoro::Task<> {
+    co_await podcasts->openShow(feed, force);
+    if (!*alive) co_return;
+    self->loading_ = false;
+    emit self->loadingChanged();
+    self->rebuild();
+  }(this, alive_, podcasts_, feed_, force);
+}
+
+QString PodcastShowState::title() const { return podcasts_->titleOf(feed_); }
+
+QString PodcastShowState::author() const {
+  const auto sub = podcasts_->subFor(feed_);
+  return sub ? sub->show.displayAuthor() : QString();
+}
+
+QString PodcastShowState::description() const {
+  const auto sub = podcasts_->subFor(feed_);
+  return sub ? sub->show.description : QString();
+}
+
+QString PodcastShowState::artwork() const { return podcasts_->artOf(feed_); }
+bool PodcastShowState::following() const { return podcasts_->isSubscribed(feed_); }
+
+QString PodcastShowState::problem() const {
+  if (episodes_.count() > 0 || loading_) return {};
+  return podcasts_->lastFeedError();
+}
+
+void PodcastShowState::playEpisode(int row) {
+  const QList<Episode> list = ordered();
+  if (row < 0 || row >= list.size() || !inputs_.play) return;
+  inputs_.play(tracksOf(*podcasts_, list), row);
+}
+
+void PodcastShowState::playLatest() {
+  const QList<Episode> newest = podcasts_->episodesOf(feed_);
+  if (newest.isEmpty() || !inputs_.play) return;
+  inputs_.play(tracksOf(*podcasts_, {newest.front()}), 0);
+}
+
+void PodcastShowState::togglePlayed(int row) {
+  const QString reference = episodes_.keyAt(row);
+  if (!reference.isEmpty()) podcasts_->setPlayed(reference, !podcasts_->isPlayed(reference));
+}
+
+void PodcastShowState::refresh() { open(true); }
+
+void PodcastShowState::toggleDownload(int row) {
+  const QList<Episode> list = ordered();
+  if (row < 0 || row >= list.size()) return;
+  const Episode& episode = list[row];
+  const QString reference = episode.reference();
+  if (podcasts_->downloadOf(reference)) {
+    podcasts_->cancelDownload(reference);
+  } else if (podcasts_->isDownloaded(reference)) {
+    QCoro::Task<> removing = podcasts_->deleteDownload(reference);
+  } else {
+    QCoro::Task<bool> loading = podcasts_->download(episode);
+  }
+}
+
+void PodcastShowState::unfollow() {
+  QCoro::Task<> leaving = podcasts_->unsubscribe(feed_);
+  if (inputs_.showClosed) inputs_.showClosed();
+}
+
+}  // namespace pylo

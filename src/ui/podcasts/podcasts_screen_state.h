@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+
+#include "domain/library/track.h"
+#include "ui/podcasts/map_rows_model.h"
+
+namespace pylo {
+
+class PodcastsController;
+struct Episode;
+
+// What the podcasts pages reach besides the controller.
+struct PodcastPagesInputs {
+  // Plays a list of episode tracks from one of them.
+  std::function<void(TrackList tracks, int index)> play;
+  std::function<void(const QString& feed)> openShow;
+  std::function<void()> showClosed;
+};
+
+// The rows of episodes as the pages show them: title, show, when and how long, played.
+QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode);
+
+// The podcasts page: the followed shows, the episodes up next, following by address and
+// checking every feed. Rebuilt on each change of the controller.
+class PodcastsScreenState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the podcasts page's view")
+  Q_PROPERTY(pylo::MapRowsModel* shows READ shows CONSTANT)
+  Q_PROPERTY(pylo::MapRowsModel* upNext READ upNext CONSTANT)
+  Q_PROPERTY(pylo::MapRowsModel* results READ results CONSTANT)
+  Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+  Q_PROPERTY(bool searching READ searching NOTIFY listsChanged)
+  Q_PROPERTY(QString searchError READ searchError NOTIFY listsChanged)
+  Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
+  Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+  Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+  Q_PROPERTY(bool empty READ empty NOTIFY listsChanged)
+ public:
+  PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent = nullptr);
+  ~PodcastsScreenState() override;
+
+  MapRowsModel* shows() { return &shows_; }
+  MapRowsModel* upNext() { return &upNext_; }
+  MapRowsModel* results() { return &results_; }
+  QString query() const { return query_; }
+  void setQuery(const QString& query);
+  bool searching() const;
+  QString searchError() const;
+  Q_INVOKABLE void submitSearch();
+  // Follows a found show; one already followed opens.
+  Q_INVOKABLE void followResult(int row);
+  QString address() const { return address_; }
+  void setAddress(const QString& address);
+  bool busy() const { return busy_; }
+  QString message() const { return message_; }
+  bool empty() const { return shows_.count() == 0; }
+
+  // Follows the typed address; the message tells how it went.
+  Q_INVOKABLE void follow();
+  Q_INVOKABLE void checkFeeds();
+  Q_INVOKABLE void playEpisode(int row);
+  Q_INVOKABLE void togglePlayed(int row);
+  Q_INVOKABLE void openShow(int row);
+  void rebuild();
+
+ signals:
+  void addressChanged();
+  void queryChanged();
+  void busyChanged();
+  void messageChanged();
+  void listsChanged();
+
+ private:
+  void setBusy(bool busy);
+  void setMessage(const QString& message);
+
+  PodcastsController* podcasts_;
+  PodcastPagesInputs inputs_;
+  MapRowsModel shows_;
+  MapRowsModel upNext_;
+  MapRowsModel results_;
+  QString address_;
+  QString query_;
+  bool busy_ = false;
+  QString message_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// One show's page: its episodes in the show's order, follow state, play and played marks.
+class PodcastShowState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the show page's view")
+  Q_PROPERTY(pylo::MapRowsModel* episodes READ episodes CONSTANT)
+  Q_PROPERTY(QString title READ title NOTIFY showChanged)
+  Q_PROPERTY(QString author READ author NOTIFY showChanged)
+  Q_PROPERTY(QString description READ description NOTIFY showChanged)
+  Q_PROPERTY(QString artwork READ artwork NOTIFY showChanged)
+  Q_PROPERTY(bool following READ following NOTIFY showChanged)
+  Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+  Q_PROPERTY(QString problem READ problem NOTIFY showChanged)
+ public:
+  PodcastShowState(PodcastsController& podcasts, QString feed, PodcastPagesInputs inputs, QObject* parent = nullptr);
+  ~PodcastShowState() override;
+
+  MapRowsModel* episodes() { return &episodes_; }
+  QString title() const;
+  QString author() const;
+  QString description() const;
+  QString artwork() const;
+  bool following() const;
+  bool loading() const { return loading_; }
+  // Why a show without episodes shows none.
+  QString problem() const;
+
+  Q_INVOKABLE void playEpisode(int row);
+  Q_INVOKABLE void playLatest();
+  Q_INVOKABLE void togglePlayed(int row);
+  Q_INVOKABLE void refresh();
+  Q_INVOKABLE void unfollow();
+  // Downloads the episode, cancels its download, or removes the file it has.
+  Q_INVOKABLE void toggleDownload(int row);
+  void rebuild();
+
+ signals:
+  void showChanged();
+  void loadingChanged();
+
+ private:
+  QList<Episode> ordered() const;
+  void open(bool force);
+
+  PodcastsController* podcasts_;
+  QString feed_;
+  PodcastPagesInputs inputs_;
+  MapRowsModel episodes_;
+  bool loading_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace pylo

@@ -1,0 +1,84 @@
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "support/app_window.h"
+#include "support/async.h"
+#include "support/fake_http_server.h"
+#include "ui/shell/shell_pages.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The podcasts, show and radio pages in a real (offscreen) window over a real container.
+class PodcastsRadioScreensTest : public test::ThreeSongsWindowTest {
+ protected:
+  // The station directory the container asks, and a feed: fakes.
+  test::FakeHttpServer directory{[](const test::HttpRequest& r) {
+    if (r.path == "/feed.xml") {
+      return test::HttpResponse{200, "text/xml", "<rss><channel><title>Fake</title></channel></rss>"};
+    }
+    return test::HttpResponse{200, "application/json", R"([{"stationuuid":"a","name":"Alpha","url":"http://s/a"}])"};
+  }};
+  bool settled(const char* state, const char* busy) {
+    QObject* page = item(u"page"_s);
+    QObject* held = page ? page->property(state).value<QObject*>() : nullptr;
+    return held && !held->property(busy).toBool();
+  }
+  void SetUp() override {
+    qputenv("PYLO_RADIO_DIRECTORY", directory.baseUrl().toString().toUtf8());
+    ThreeSongsWindowTest::SetUp();
+  }
+  void TearDown() override {
+    ThreeSongsWindowTest::TearDown();
+    qunsetenv("PYLO_RADIO_DIRECTORY");
+  }
+
+  void showPage(const QByteArray& page, const QByteArray& entry = "QtObject {}") {
+    show("    " + page + " { objectName: 'page'; anchors.fill: parent\n"
+         "      nav: QtObject { property bool canPop: true; property var calls: []\n"
+         "        function pop() { calls = calls.concat(['pop']) }\n"
+         "        function openPodcastShow(feed) { calls = calls.concat(['show:' + feed]) } }\n"
+         "      entry: " + entry + " }\n");
+  }
+};
+
+TEST_F(PodcastsRadioScreensTest, TheShellShowsEachPageForItsScreen) {
+  for (const AppScreen screen : {AppScreen::podcasts, AppScreen::podcastShow, AppScreen::radio}) {
+    EXPECT_TRUE(ShellPages::built(screen));
+    QQmlComponent page(&engine, ShellPages::sourceFor(screen));
+    EXPECT_TRUE(page.isReady()) << page.errorString().toStdString();
+  }
+}
+
+TEST_F(PodcastsRadioScreensTest, ThePodcastsPageStartsEmptyWithItsControlsNamed) {
+  showPage("PodcastsPage");
+  ASSERT_NE(waitFor(u"podcastsEmpty"_s), nullptr);
+  EXPECT_TRUE(item(u"podcastsEmpty"_s)->isVisible());
+  QQuickItem* field = waitFor(u"podcastsAddressField"_s);
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(waitFor(u"podcastsCheckFeeds"_s), nullptr);
+  test::settle();
+}
+
+TEST_F(PodcastsRadioScreensTest, TheShowAndRadioPagesOpen) {
+  showPage("PodcastShowPage", "QtObject { property var feed: '" + directory.baseUrl().toString().toUtf8() + "/feed.xml' }");
+  ASSERT_NE(waitFor(u"podcastShowHeader"_s), nullptr);
+  ASSERT_NE(waitFor(u"podcastShowList"_s), nullptr);
+  ASSERT_TRUE(test::spinUntil([this] { return settled("show", "loading"); }));
+  showPage("RadioPage");
+  ASSERT_NE(waitFor(u"radioSearchField"_s), nullptr);
+  ASSERT_NE(waitFor(u"radioAddStreamField"_s), nullptr);
+  ASSERT_TRUE(test::spinUntil([this] {
+    QObject* radio = item(u"page"_s)->property("radio").value<QObject*>();
+    return radio && radio->property("stations").value<QObject*>()->property("count").toInt() == 1;
+  }));
+}
+
+}  // namespace
+}  // namespace pylo

@@ -1,0 +1,136 @@
+#include "ui/podcasts/podcasts_screen_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QTemporaryDir>
+
+#include "core/storage/app_storage.h"
+#include "core/storage/preferences.h"
+#include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_rss.h"
+#include "state/podcasts/podcasts_controller.h"
+#include "support/async.h"
+#include "support/fake_http_server.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::FakeHttpServer;
+using test::HttpRequest;
+using test::HttpResponse;
+
+const QByteArray kFeed =
+    "<rss><channel><title>Show</title>"
+    "<item><title>New</title><guid>2</guid><enclosure url='https://a/2.mp3' type='audio/mpeg'/>"
+    "<pubDate>2 Jan 2024 10:00 GMT</pubDate><itunes:duration>600</itunes:duration></item>"
+    "<item><title>Old</title><guid>1</guid><enclosure url='https://a/1.mp3' type='audio/mpeg'/>"
+    "<pubDate>1 Jan 2024 10:00 GMT</pubDate></item></channel></rss>";
+
+class PodcastsScreenStateTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  Preferences prefs;
+  PodcastStore store{prefs};
+  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
+  PodcastCache cache{storage, dir.path()};
+  PodcastRss rss;
+  FakeHttpServer server{[](const HttpRequest& r) {
+    if (r.path == "/feed.xml") return HttpResponse{200, "text/xml", kFeed};
+    return HttpResponse{404, "text/plain", "no"};
+  }};
+  PodcastsController podcasts{store, cache, rss};
+  TrackList played;
+  int playedFrom = -1;
+  QStringList opened;
+
+  PodcastPagesInputs inputs() {
+    PodcastPagesInputs in;
+    in.play = [this](TrackList tracks, int index) {
+      played = std::move(tracks);
+      playedFrom = index;
+    };
+    in.openShow = [this](const QString& feed) { opened << feed; };
+    return in;
+  }
+  QString feed() const { return server.baseUrl().toString() + u"/feed.xml"_s; }
+  void TearDown() override { EXPECT_TRUE(test::spinUntil([this] { return cache.idle(); })); }
+};
+
+TEST_F(PodcastsScreenStateTest, FollowingFillsTheShowsAndUpNext) {
+  PodcastsScreenState page(podcasts, inputs());
+  QAbstractItemModelTester showsTester(page.shows());
+  QAbstractItemModelTester episodesTester(page.upNext());
+  EXPECT_TRUE(page.empty());
+  page.setAddress(server.baseUrl().toString() + u"/missing.xml"_s);
+  page.follow();
+  ASSERT_TRUE(test::spinUntil([&] { return !page.busy(); }));
+  EXPECT_EQ(page.message(), u"The feed answered 404."_s);
+
+  page.setAddress(feed());
+  page.follow();
+  ASSERT_TRUE(test::spinUntil([&] { return !page.busy() && !page.empty(); }));
+  EXPECT_TRUE(page.message().isEmpty());
+  EXPECT_TRUE(page.address().isEmpty());
+  ASSERT_EQ(page.shows()->count(), 1);
+  EXPECT_EQ(page.shows()->row(0).value(u"title"_s), u"Show"_s);
+  ASSERT_EQ(page.upNext()->count(), 2);
+  EXPECT_EQ(page.upNext()->row(0).value(u"title"_s), u"New"_s);
+  EXPECT_EQ(page.upNext()->row(0).value(u"show"_s), u"Show"_s);
+  EXPECT_TRUE(page.upNext()->row(0).value(u"subtitle"_s).toString().contains(u"10"_s));
+
+  page.playEpisode(1);
+  ASSERT_EQ(played.size(), 2);
+  EXPECT_EQ(playedFrom, 1);
+  EXPECT_EQ(played[1]->title, u"Old"_s);
+  EXPECT_EQ(played[1]->sourceId, u"podcast"_s);
+
+  page.togglePlayed(0);
+  EXPECT_EQ(page.upNext()->count(), 1);
+  page.openShow(0);
+  EXPECT_EQ(opened, QStringList{feed()});
+}
+
+TEST_F(PodcastsScreenStateTest, AShowPageListsItsEpisodesAndUnfollows) {
+  ASSERT_EQ(test::await(podcasts.subscribeByUrl(feed())), std::nullopt);
+  PodcastShowState show(podcasts, feed(), inputs());
+  QAbstractItemModelTester tester(show.episodes());
+  ASSERT_TRUE(test::spinUntil([&] { return !show.loading(); }));
+  EXPECT_EQ(show.title(), u"Show"_s);
+  EXPECT_TRUE(show.following());
+  ASSERT_EQ(show.episodes()->count(), 2);
+  show.playLatest();
+  ASSERT_EQ(played.size(), 1);
+  EXPECT_EQ(played[0]->title, u"New"_s);
+  show.togglePlayed(1);
+  EXPECT_TRUE(show.episodes()->row(1).value(u"played"_s).toBool());
+  show.unfollow();
+  ASSERT_TRUE(test::spinUntil([&] { return !show.following(); }));
+}
+
+}  // namespace
+}  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST_F(PodcastsScreenStateTest, AShowPageDownloadsAndRemovesAnEpisode) {
+  FakeHttpServer audio([](const HttpRequest&) { return HttpResponse{200, "audio/mpeg", QByteArray(5000, 'x')}; });
+  const QByteArray feedText = "<rss><channel><title>Show</title><item><title>Only</title><guid>1</guid><enclosure url='" +
+                              audio.baseUrl().toString().toUtf8() + "/1.mp3' type='audio/mpeg'/></item></channel></rss>";
+  FakeHttpServer feeds([&feedText](const HttpRequest&) { return HttpResponse{200, "text/xml", feedText}; });
+  const QString address = feeds.baseUrl().toString() + u"/f.xml"_s;
+  ASSERT_EQ(test::await(podcasts.subscribeByUrl(address)), std::nullopt);
+  PodcastShowState show(podcasts, address, inputs());
+  ASSERT_TRUE(test::spinUntil([&] { return !show.loading(); }));
+  ASSERT_EQ(show.episodes()->count(), 1);
+  EXPECT_EQ(show.episodes()->row(0).value(u"download"_s), QString());
+  show.toggleDownload(0);
+  ASSERT_TRUE(test::spinUntil([&] { return show.episodes()->row(0).value(u"download"_s) == u"done"_s; }));
+  show.toggleDownload(0);
+  ASSERT_TRUE(test::spinUntil([&] { return show.episodes()->row(0).value(u"download"_s) == QString(); }));
+}
+
+}  // namespace
+}  // namespace pylo
