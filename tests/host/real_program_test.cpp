@@ -59,8 +59,10 @@ class RealProgram : public testing::Test {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     env.remove("PYLO_TEST_HARNESS");
-    // The update check at start goes to a closed local port, never to the product site.
+    // The update check at start and the lyrics lookup go to a closed local port, never to
+    // the outside services.
     env.insert("PYLO_UPDATE_SITE", "http://127.0.0.1:9");
+    env.insert("PYLO_LYRICS_SERVICE", "http://127.0.0.1:9");
   }
   void TearDown() override {
     for (QProcess* process : {&first, &second}) {

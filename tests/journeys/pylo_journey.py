@@ -152,8 +152,10 @@ class Pylo:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_QPA_PLATFORM": "xcb",
             "ASAN_OPTIONS": "detect_leaks=0",
-            # the update check at start goes to a closed local port, never to the product site
+            # the update check at start and the lyrics lookup go to a closed local port, never
+            # to the outside services
             "PYLO_UPDATE_SITE": "http://127.0.0.1:9",
+            "PYLO_LYRICS_SERVICE": "http://127.0.0.1:9",
         })
         self.env.pop("PYLO_TEST_HARNESS", None)
         for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):

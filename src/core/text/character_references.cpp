@@ -61,9 +61,10 @@ QString decodeEntities(const QString& text) {
       break;
     }
     out += QStringView(text).mid(i, amp - i);
-    const qsizetype semi = text.indexOf(u';', amp + 1);
+    // Only the next 12 characters are looked at, so a text full of "&" stays linear.
+    const qsizetype found = QStringView(text).mid(amp + 1, 12).indexOf(u';');
     const std::optional<char32_t> value =
-        semi < 0 || semi - amp > 12 ? std::nullopt : resolve(QStringView(text).mid(amp + 1, semi - amp - 1));
+        found < 0 ? std::nullopt : resolve(QStringView(text).mid(amp + 1, found));
     if (!value) {
       out += u'&';
       i = amp + 1;

@@ -1,6 +1,5 @@
 #include "data/podcasts/xml_lite.h"
 
-#include <QHash>
 #include <vector>
 
 namespace pylo {
@@ -8,47 +7,6 @@ namespace pylo {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QHash<QString, QChar>& namedReferences() {
-  static const QHash<QString, QChar> table{
-      {u"amp"_s, u'&'},         {u"lt"_s, u'<'},          {u"gt"_s, u'>'},          {u"quot"_s, QChar(0x22)},
-      {u"apos"_s, u'\''},       {u"nbsp"_s, QChar(0x20)}, {u"ndash"_s, QChar(0x2013)}, {u"mdash"_s, QChar(0x2014)},
-      {u"hellip"_s, QChar(0x2026)}, {u"lsquo"_s, QChar(0x2018)}, {u"rsquo"_s, QChar(0x2019)},
-      {u"ldquo"_s, QChar(0x201C)},  {u"rdquo"_s, QChar(0x201D)}, {u"bull"_s, QChar(0x2022)},
-      {u"middot"_s, QChar(0xB7)},   {u"copy"_s, QChar(0xA9)},    {u"reg"_s, QChar(0xAE)},
-      {u"trade"_s, QChar(0x2122)},  {u"deg"_s, QChar(0xB0)},     {u"eacute"_s, QChar(0xE9)},
-      {u"egrave"_s, QChar(0xE8)},   {u"agrave"_s, QChar(0xE0)},  {u"uuml"_s, QChar(0xFC)},
-      {u"ouml"_s, QChar(0xF6)},     {u"auml"_s, QChar(0xE4)},    {u"szlig"_s, QChar(0xDF)},
-      {u"ntilde"_s, QChar(0xF1)},   {u"laquo"_s, QChar(0xAB)},   {u"raquo"_s, QChar(0xBB)},
-  };
-  return table;
-}
-
-std::optional<QString> resolveReference(QStringView body) {
-  if (body.isEmpty()) return std::nullopt;
-  if (body.front() != u'#') {
-    const auto& table = namedReferences();
-    auto found = table.constFind(body.toString());
-    if (found == table.cend()) found = table.constFind(body.toString().toLower());
-    if (found == table.cend()) return std::nullopt;
-    return QString(*found);
-  }
-  const bool hex = body.size() >= 2 && (body[1] == u'x' || body[1] == u'X');
-  const QStringView digits = body.mid(hex ? 2 : 1);
-  if (digits.isEmpty()) return std::nullopt;
-  // toULongLong accepts a sign and blanks; a reference holds digits only.
-  for (QChar c : digits) {
-    const char16_t u = c.unicode();
-    const bool digit = u >= u'0' && u <= u'9';
-    const bool letter = (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-    if (!(digit || (hex && letter))) return std::nullopt;
-  }
-  bool ok = false;
-  const qulonglong code = digits.toULongLong(&ok, hex ? 16 : 10);
-  if (!ok || code < 0x20 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-  const char32_t point = char32_t(code);
-  return QString::fromUcs4(&point, 1);
-}
 
 bool isBlank(QChar c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
 
@@ -307,32 +265,5 @@ void XmlNode::setAttribute(const QString& name, const QString& value) {
 XmlParse parseXmlTree(const QString& text, XmlLimits limits) { return Reader(text, limits).run(); }
 
 std::optional<XmlNode> parseXml(const QString& text) { return parseXmlTree(text).root; }
-
-QString decodeEntities(const QString& text) {
-  if (!text.contains(u'&')) return text;
-  QString out;
-  out.reserve(text.size());
-  qsizetype at = 0;
-  for (;;) {
-    const qsizetype amp = text.indexOf(u'&', at);
-    if (amp < 0) {
-      out += QStringView(text).mid(at);
-      return out;
-    }
-    out += QStringView(text).mid(at, amp - at);
-    // Only the next 12 characters are looked at, so a text full of "&" stays linear.
-    const qsizetype found = QStringView(text).mid(amp + 1, 12).indexOf(u';');
-    const qsizetype semi = found < 0 ? -1 : amp + 1 + found;
-    std::optional<QString> resolved;
-    if (semi >= 0) resolved = resolveReference(QStringView(text).mid(amp + 1, semi - amp - 1));
-    if (resolved) {
-      out += *resolved;
-      at = semi + 1;
-    } else {
-      out += u'&';
-      at = amp + 1;
-    }
-  }
-}
 
 }  // namespace pylo

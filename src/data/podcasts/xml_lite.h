@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/character_references.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,7 +58,5 @@ struct XmlParse {
 XmlParse parseXmlTree(const QString& text, XmlLimits limits = {});
 std::optional<XmlNode> parseXml(const QString& text);
 
-// Named (a small table) and numeric character references replaced; others stay as written.
-QString decodeEntities(const QString& text);
 
 }  // namespace pylo

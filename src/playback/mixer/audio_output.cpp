@@ -7,7 +7,7 @@
 namespace pylo {
 namespace {
 
-class SdlOutput final : public AudioOutput {
+class SdlOutput final : public MixerOutput {
  public:
   ~SdlOutput() override { close(); }
 
@@ -49,6 +49,6 @@ class SdlOutput final : public AudioOutput {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> sdlAudioOutput() { return std::make_unique<SdlOutput>(); }
+std::unique_ptr<MixerOutput> sdlAudioOutput() { return std::make_unique<SdlOutput>(); }
 
 }  // namespace pylo

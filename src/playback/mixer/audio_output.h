@@ -9,9 +9,9 @@ namespace pylo {
 class MixerCore;
 
 // Where the mixer's frames go: a device that pulls `MixerCore::render` on its own thread.
-class AudioOutput {
+class MixerOutput {
  public:
-  virtual ~AudioOutput() = default;
+  virtual ~MixerOutput() = default;
   // None when the output runs; else why it could not start.
   virtual std::optional<QString> open(MixerCore& core) = 0;
   // Stops the pulls and waits for the last one.
@@ -19,6 +19,6 @@ class AudioOutput {
 };
 
 // SDL2's default output device (the driver as SDL picks it, or SDL_AUDIODRIVER).
-std::unique_ptr<AudioOutput> sdlAudioOutput();
+std::unique_ptr<MixerOutput> sdlAudioOutput();
 
 }  // namespace pylo

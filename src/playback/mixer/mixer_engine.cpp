@@ -25,7 +25,7 @@ double crossfadeGain(bool deckA, double x) {
   return deckA ? std::cos(t) : std::sin(t);
 }
 
-MixerEngine::MixerEngine(std::function<std::unique_ptr<AudioOutput>()> makeOutput)
+MixerEngine::MixerEngine(std::function<std::unique_ptr<MixerOutput>()> makeOutput)
     : makeOutput_(std::move(makeOutput)) {}
 
 MixerEngine::~MixerEngine() {
@@ -35,7 +35,7 @@ MixerEngine::~MixerEngine() {
 QCoro::Task<bool> MixerEngine::start() {
   if (started_) co_return true;
   auto core = std::make_unique<MixerCore>(rate);
-  std::unique_ptr<AudioOutput> output = makeOutput_ ? makeOutput_() : nullptr;
+  std::unique_ptr<MixerOutput> output = makeOutput_ ? makeOutput_() : nullptr;
   if (!output) {
     logFailure("mixer engine unavailable", QStringLiteral("no audio output"));
     unavailable_ = true;

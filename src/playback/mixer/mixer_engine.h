@@ -32,7 +32,7 @@ class MixerEngine {
   using Duration = std::chrono::microseconds;
   static constexpr int rate = 44100;
 
-  explicit MixerEngine(std::function<std::unique_ptr<AudioOutput>()> makeOutput = sdlAudioOutput);
+  explicit MixerEngine(std::function<std::unique_ptr<MixerOutput>()> makeOutput = sdlAudioOutput);
   ~MixerEngine();
   MixerEngine(const MixerEngine&) = delete;
   MixerEngine& operator=(const MixerEngine&) = delete;
@@ -84,8 +84,8 @@ class MixerEngine {
   void collect();
   void sendPattern();
 
-  std::function<std::unique_ptr<AudioOutput>()> makeOutput_;
-  std::unique_ptr<AudioOutput> output_;
+  std::function<std::unique_ptr<MixerOutput>()> makeOutput_;
+  std::unique_ptr<MixerOutput> output_;
   std::unique_ptr<MixerCore> core_;
   bool started_ = false;
   bool unavailable_ = false;

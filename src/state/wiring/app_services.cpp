@@ -280,7 +280,7 @@ QCoro::Task<> AppServices::makeUpdates(ServicesBuild& build) {
 }
 
 QCoro::Task<> AppServices::wireKaraoke(ServicesBuild& build) {
-  wireLyricsLookups(*build.stores->lyrics, *build.settingsStore, *build.playback->player);
+  wireLyricsLookups(*build.stores->lyrics, *build.settingsStore, *build.playback->player, lyricsServiceOptions());
   co_return;
 }
 

@@ -29,6 +29,13 @@ void wireLyricSearch(LibraryController& library, LyricsStore& store) {
   });
 }
 
+LyricsServiceOptions lyricsServiceOptions() {
+  LyricsServiceOptions options;
+  const QUrl base(qEnvironmentVariable("PYLO_LYRICS_SERVICE"));
+  if (base.isValid() && !base.host().isEmpty()) options.base = base;
+  return options;
+}
+
 void wireLyricsLookups(LyricsWiring& lyrics, SettingsStore& settings, PlayerController& player,
                        LyricsServiceOptions service) {
   lyrics.fetcher = std::make_shared<LyricsFetcher>(std::move(service));

@@ -35,6 +35,9 @@ void wireLyricSearch(LibraryController& library, LyricsStore& store);
 
 // The lookups and karaoke mode; every change of the player asks for the current song's
 // lyrics, and a lookup goes on only while that song stays current.
+// The online lookup's address: the service's, unless PYLO_LYRICS_SERVICE names another (tests
+// and journeys point it at a fake or a closed local port).
+LyricsServiceOptions lyricsServiceOptions();
 void wireLyricsLookups(LyricsWiring& lyrics, SettingsStore& settings, PlayerController& player,
                        LyricsServiceOptions service = {});
 

@@ -13,7 +13,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using std::chrono::microseconds;
 
-class FailingOutput final : public AudioOutput {
+class FailingOutput final : public MixerOutput {
  public:
   std::optional<QString> open(MixerCore&) override { return u"no device"_s; }
   void close() override {}
@@ -42,7 +42,7 @@ TEST(MixerEngine, EveryCallBeforeStartIsNeutral) {
 
 TEST(MixerEngine, AFailedStartIsUnavailableUntilAStartSucceeds) {
   bool fail = true;
-  MixerEngine engine([&fail]() -> std::unique_ptr<AudioOutput> {
+  MixerEngine engine([&fail]() -> std::unique_ptr<MixerOutput> {
     if (fail) return std::make_unique<FailingOutput>();
     return test::offlineOutput();
   });

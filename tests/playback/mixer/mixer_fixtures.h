@@ -13,13 +13,13 @@
 namespace pylo::test {
 
 // An output that never pulls: the test renders the core itself.
-class OfflineOutput final : public AudioOutput {
+class OfflineOutput final : public MixerOutput {
  public:
   std::optional<QString> open(MixerCore&) override { return std::nullopt; }
   void close() override {}
 };
 
-inline std::unique_ptr<AudioOutput> offlineOutput() { return std::make_unique<OfflineOutput>(); }
+inline std::unique_ptr<MixerOutput> offlineOutput() { return std::make_unique<OfflineOutput>(); }
 
 // A stereo sine of `frames` frames at `amplitude` (of full scale).
 inline SoundBuffer sine(double frequency, double amplitude, qint64 frames, int rate = 44100) {

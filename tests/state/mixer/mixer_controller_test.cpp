@@ -17,13 +17,13 @@ using namespace Qt::StringLiterals;
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-class NoPullOutput final : public AudioOutput {
+class NoPullOutput final : public MixerOutput {
  public:
   std::optional<QString> open(MixerCore&) override { return std::nullopt; }
   void close() override {}
 };
 
-class FailingOutput final : public AudioOutput {
+class FailingOutput final : public MixerOutput {
  public:
   std::optional<QString> open(MixerCore&) override { return u"no device"_s; }
   void close() override {}
@@ -45,7 +45,7 @@ class MixerControllerTest : public ::testing::Test {
   EqualizerSettings settings{prefs};
   BeatStore store{settings, home.path()};
   bool failing = false;
-  MixerController mixer{store, std::make_unique<MixerEngine>([this]() -> std::unique_ptr<AudioOutput> {
+  MixerController mixer{store, std::make_unique<MixerEngine>([this]() -> std::unique_ptr<MixerOutput> {
                           if (failing) return std::make_unique<FailingOutput>();
                           return std::make_unique<NoPullOutput>();
                         })};

@@ -19,7 +19,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class NoPullOutput final : public AudioOutput {
+class NoPullOutput final : public MixerOutput {
  public:
   std::optional<QString> open(MixerCore&) override { return std::nullopt; }
   void close() override {}
