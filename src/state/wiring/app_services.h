@@ -190,7 +190,6 @@ class AppServices : public QObject {
   std::unique_ptr<PlaybackWiring> playback_;
   std::unique_ptr<NotificationsWiring> notifications_;
   std::unique_ptr<UpdateController> update_;
-  std::unique_ptr<LaunchArrivals> arrivals_;
   std::unique_ptr<MixerWiring> mixer_;
   // Goes after the arrivals, which hand it their links.
   std::unique_ptr<DeepLinkHandler> deepLinks_;
