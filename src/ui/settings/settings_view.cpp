@@ -25,6 +25,9 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.systemAccentLive = hostOf(scope).systemAccent == SystemAccent::live;
   ports.version = QCoreApplication::applicationVersion();
   ports.exportListening = [scope] { QCoro::Task<> exporting = exportListening(scope); };
+  ports.shortcuts = &services.shortcuts();
+  ports.update = &services.update();
+  ports.updatesFromSite = hostOf(scope).updateChannel == UpdateChannel::site;
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());

@@ -28,7 +28,6 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::settings: return page("screens/settings/SettingsScreen.qml");
     case AppScreen::dj: return page("screens/dj/DjScreen.qml");
     case AppScreen::beats: return page("screens/beats/BeatsScreen.qml");
-    case AppScreen::shortcuts: return page("screens/shortcuts/ShortcutsPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }
@@ -54,7 +53,6 @@ QString titleKeyFor(AppScreen screen) {
     case AppScreen::social: return tabTitleKey(NavTab::social);
     case AppScreen::more: return tabTitleKey(NavTab::more);
     case AppScreen::settings: return QStringLiteral("screenSettings");
-    case AppScreen::shortcuts: return QStringLiteral("sectionShortcuts");
     default: return {};
   }
 }
