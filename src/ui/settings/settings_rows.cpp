@@ -246,7 +246,7 @@ SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& se
   shortcutsSection(rows, words, facts);
   rows << label(words, SettingsSection::about);
   SettingsElement about{Kind::plain, QStringLiteral("about"), QStringLiteral("about"), QStringLiteral("Pylo"),
-                        words.setByVersion(facts.version)};
+                        facts.version.isEmpty() ? QString() : words.setByVersion(facts.version)};
   rows << about;
   return rows;
 }

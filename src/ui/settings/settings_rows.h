@@ -25,7 +25,7 @@ struct SettingsFacts {
   bool updateCheck = false;
   ShortcutKeyMap shortcutKeys = defaultShortcutKeys();
   ShortcutOverrides customShortcuts;
-  QString version;
+  QString version;  // empty until the program's version is read
 };
 
 // The key of a shortcut command's row: "shortcut." and the command's name.

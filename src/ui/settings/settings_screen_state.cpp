@@ -17,7 +17,6 @@ namespace pylo {
 SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     : QObject(parent), ports_(std::move(ports)), rows_(this) {
   facts_.systemAccentLive = ports_.systemAccentLive;
-  facts_.version = ports_.version;
   connect(&ports_.settings, &SettingsController::changed, this, &SettingsScreenState::rebuild);
   connect(&ports_.library, &LibraryController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.marks) connect(ports_.marks, &SongMarksController::changed, this, &SettingsScreenState::rebuild);
@@ -214,6 +213,12 @@ void SettingsScreenState::stepCrossfade(int delta) {
 }
 
 void SettingsScreenState::chooseLanguage(const QString& code) { ports_.settings.setLanguage(code); }
+
+void SettingsScreenState::setVersion(const QString& version) {
+  if (version == facts_.version) return;
+  facts_.version = version;
+  rebuild();
+}
 
 void SettingsScreenState::catalogueReplaced() { rebuild(); }
 

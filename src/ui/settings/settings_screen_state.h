@@ -49,7 +49,6 @@ class SettingsScreenState : public QObject {
     LibraryController& library;
     SongMarksController* marks = nullptr;
     bool systemAccentLive = false;
-    QString version;
     // Writes the listening data out and hands it on; the state only starts it.
     std::function<void()> exportListening;
     // The keyboard shortcuts listed and edited; without it the defaults are listed.
@@ -98,6 +97,8 @@ class SettingsScreenState : public QObject {
   // A row of the language sheet; the empty code follows the system.
   Q_INVOKABLE void chooseLanguage(const QString& code);
 
+  // The program's version was read.
+  void setVersion(const QString& version);
   // The language changed: every text is read again.
   void catalogueReplaced();
 

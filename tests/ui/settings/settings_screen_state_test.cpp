@@ -29,7 +29,7 @@ class SettingsScreenTest : public test::FoldersLibrary {
   }
   void make(bool updatesFromSite) {
     tester.reset();
-    SettingsScreenState::Ports ports{settings, library, nullptr, false, u"1.2.3"_s, [this] { ++exports; }};
+    SettingsScreenState::Ports ports{settings, library, nullptr, false, [this] { ++exports; }};
     ports.shortcuts = &shortcuts;
     ports.update = &update;
     ports.updatesFromSite = updatesFromSite;
@@ -242,6 +242,14 @@ TEST_F(SettingsScreenTest, TheUpdateSwitchIsThereOnlyForASiteBuild) {
   EXPECT_FALSE(element(u"updateCheck"_s)->value);
   update.setEnabled(true);
   EXPECT_TRUE(element(u"updateCheck"_s)->value) << "the row follows the controller";
+}
+
+TEST_F(SettingsScreenTest, TheAboutBlockShowsTheVersionOnceRead) {
+  const auto block = [this] { return settingsSectionRows(state->catalogue(), u"about"_s).value(0); };
+  EXPECT_EQ(block().title, u"Pylo"_s);
+  EXPECT_EQ(block().subtitle, QString()) << "an empty line until the version is read";
+  state->setVersion(u"0.12.18"_s);
+  EXPECT_EQ(block().subtitle, u"By Tessaline \u00b7 Version 0.12.18"_s);
 }
 
 TEST(CrossfadeWordsTest, DimsTheStepAtEachEnd) {
