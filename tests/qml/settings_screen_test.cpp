@@ -41,6 +41,8 @@ class SettingsScreenPage : public testing::Test {
     app = std::make_unique<PyloApp>(*services);
   }
   void TearDown() override {
+    while (screens.sheets.top() != 0) screens.sheets.dismiss(screens.sheets.top());
+    test::settle();
     window.reset();
     PyloColors::reset();
   }
@@ -52,7 +54,8 @@ class SettingsScreenPage : public testing::Test {
                           QByteArray::number(width) +
                           "; height: 800; visible: true\n"
                           "  AppScope { anchors.fill: parent; app: w.app\n"
-                          "    SettingsScreen { objectName: 'page'; anchors.fill: parent } } }",
+                          "    SettingsScreen { objectName: 'page'; anchors.fill: parent }\n"
+                          "    SheetHost { anchors.fill: parent } } }",
                       QUrl());
     window.reset(qobject_cast<QQuickWindow*>(
         component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
@@ -82,6 +85,20 @@ TEST_F(SettingsScreenPage, TwoPanesShowTheChosenSectionsRows) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.gapless"_s) != nullptr; }, 5000));
   QMetaObject::invokeMethod(item(u"settingsRow.gapless"_s), "activate");
   EXPECT_EQ(preferences.getBool(u"gapless"_s), true);
+}
+
+TEST_F(SettingsScreenPage, AShortcutRowOpensTheEditorForItsCommand) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"shortcuts"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.shortcut.search"_s) != nullptr; }, 5000));
+  QQuickItem* row = item(u"settingsRow.shortcut.search"_s);
+  EXPECT_EQ(row->property("semanticLabel").toString(), u"Search: Ctrl+F"_s);
+  QMetaObject::invokeMethod(row, "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"shortcutEditor"_s) != nullptr; }, 5000));
+  auto* editor = item(u"shortcutEditor"_s)->property("editor").value<ShortcutEditorState*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->command(), ShortcutCommand::search);
 }
 
 TEST_F(SettingsScreenPage, OnePaneOpensASectionFromItsHeader) {

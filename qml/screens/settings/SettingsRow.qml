@@ -4,7 +4,8 @@ import Pylo
 import Pylo.Ui
 
 // One line of the settings list, drawn by its kind: a section's header or label, a switch row,
-// a row that opens something, a picker, the crossfade stepper, the about block.
+// a row that opens something, a picker, the crossfade stepper, the shortcuts' note, reset button
+// and rows, the about block.
 Item {
     id: root
 
@@ -16,6 +17,7 @@ Item {
     required property bool open
     required property string trailing
     required property var choices
+    required property string spoken
     property SettingsScreenState settings
     readonly property var paint: PyloThemeScope.colours
 
@@ -34,6 +36,9 @@ Item {
             case "swatches": return swatches
             case "appearance": return swatches
             case "crossfade": return crossfade
+            case "note": return note
+            case "resetShortcuts": return resetShortcuts
+            case "shortcut": return shortcut
             case "about": return about
             default: return empty
             }
@@ -224,6 +229,107 @@ Item {
                     iconSize: 16
                     opacity: fader.stepper.longerDim ? 0.25 : 1
                     onTapped: root.settings.stepCrossfade(1)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: note
+        ColumnLayout {
+            spacing: 0
+            Repeater {
+                model: [root.title, root.subtitle]
+                Text {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 24
+                    text: modelData
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12 * PyloKit.textScale
+                    color: root.paint.secondary
+                }
+            }
+            Item { implicitHeight: 8 }
+        }
+    }
+
+    Component {
+        id: resetShortcuts
+        Item {
+            implicitHeight: reset.implicitHeight + 8
+            GhostButton {
+                id: reset
+                objectName: "settingsRow.resetShortcuts"
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                label: root.title
+                onTapped: root.settings.activate(root.key)
+            }
+        }
+    }
+
+    Component {
+        id: shortcut
+        Pressable {
+            id: keys
+            objectName: "settingsRow." + root.key
+            pressedScale: 1
+            semanticLabel: root.spoken
+            semanticButton: true
+            implicitHeight: Math.max(description.implicitHeight, caps.implicitHeight) + 20
+            onTapped: root.settings.activate(root.key)
+            Text {
+                id: description
+                anchors { left: parent.left; leftMargin: 24; right: caps.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                text: root.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 14 * PyloKit.textScale
+                font.weight: root.value ? Font.DemiBold : Font.Normal
+                color: root.paint.text
+                Accessible.ignored: true
+            }
+            Flow {
+                id: caps
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                width: Math.min(implicitCaps.implicitWidth, (keys.width - 48) / 2)
+                spacing: 4
+                layoutDirection: LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
+                Repeater {
+                    model: root.choices
+                    ShortcutCap {
+                        required property string modelData
+                        label: modelData
+                    }
+                }
+                Text {
+                    visible: root.choices.length === 0
+                    text: root.subtitle
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12 * PyloKit.textScale
+                    font.weight: Font.DemiBold
+                    color: root.paint.secondary
+                    Accessible.ignored: true
+                }
+            }
+            Row {
+                id: implicitCaps
+                visible: false
+                spacing: 4
+                Repeater {
+                    model: root.choices
+                    ShortcutCap {
+                        required property string modelData
+                        label: modelData
+                    }
+                }
+                Text {
+                    visible: root.choices.length === 0
+                    text: root.subtitle
+                    font.pixelSize: 12 * PyloKit.textScale
+                    font.weight: Font.DemiBold
                 }
             }
         }

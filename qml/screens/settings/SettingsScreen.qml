@@ -40,10 +40,12 @@ Rectangle {
         function onLanguageSheetAsked() { SheetStack.showPyloSheet(languageSheet, null, { heightFactor: 0.9 }) }
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
+        function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
     }
 
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
     Component { id: neverPlaySheet; NeverPlaySheet {} }
+    Component { id: shortcutEditor; ShortcutEditorDialog {} }
 
     BottomChrome {
         id: chrome

@@ -10,7 +10,6 @@ constexpr std::array<const char*, appScreenCount> screenNames = {
     "now",     "queue",    "settings", "folders", "sleep",       "eq",      "stats",    "tags",          "libraryTools",
     "dj",      "beats",    "games",   "history", "radio",        "podcasts", "podcastShow", "about",       "legal",
     "social",  "profile",  "session", "spotify", "inbox",        "more",     "details", "importReview", "recap",
-    "shortcuts",
 };
 constexpr std::array<const char*, navTabCount> tabNames = {"home", "library", "search", "social", "more"};
 constexpr std::array<const char*, 4> libraryTabNames = {"songs", "albums", "artists", "playlists"};
@@ -60,7 +59,6 @@ bool isBarScreen(AppScreen screen) {
     case AppScreen::settings: case AppScreen::stats: case AppScreen::history: case AppScreen::radio:
     case AppScreen::podcasts: case AppScreen::podcastShow: case AppScreen::about: case AppScreen::social:
     case AppScreen::profile: case AppScreen::spotify: case AppScreen::inbox: case AppScreen::more:
-    case AppScreen::shortcuts:
       return true;
     default:
       return false;

@@ -23,6 +23,7 @@ struct SettingsElement {
   QVariantList choices;  // a picker's swatches or a stepper's facts
   QString searchTitle;   // a searchable row's words for search
   QString searchSub;
+  QString spoken;        // what a screen reader says of a row drawn without its own labels
   bool operator==(const SettingsElement&) const = default;
 };
 

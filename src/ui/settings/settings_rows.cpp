@@ -181,7 +181,42 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
               QStringLiteral("share"));
 }
 
+void tagsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  if (!facts.updatesFromSite) return;
+  rows << label(words, SettingsSection::tags);
+  rows << toggle(QStringLiteral("updateCheck"), words.setUpdateCheck(), words.upNotifySub(), facts.updateCheck);
+}
+
+void shortcutsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  rows << label(words, SettingsSection::shortcuts);
+  rows << SettingsElement{Kind::plain, QStringLiteral("shortcutsNote"), QStringLiteral("note"),
+                          words.kbShortcutsNote(), words.kbShortcutsEdit()};
+  // Drawn only while some key is the user's own.
+  rows << SettingsElement{Kind::plain, QStringLiteral("resetShortcuts"),
+                          facts.customShortcuts.isEmpty() ? QStringLiteral("empty") : QStringLiteral("resetShortcuts"),
+                          words.kbResetAll()};
+  for (ShortcutCommand command : allShortcutCommands()) {
+    const QString description = describeShortcut(words, command);
+    SettingsElement row{Kind::searchable, shortcutRowKey(command), QStringLiteral("shortcut"), description};
+    QStringList labels;
+    for (const KeyBinding& binding : facts.shortcutKeys[size_t(command)]) labels << shortcutLabel(words, binding);
+    for (const QString& text : labels) row.choices.append(text);
+    row.subtitle = labels.isEmpty() ? words.kbNotSet() : QString();
+    row.value = overrideOf(facts.customShortcuts, command) != nullptr;
+    row.spoken = description + QStringLiteral(": ") + (labels.isEmpty() ? words.kbNotSet() : labels.join(u", "));
+    rows << searchableAround(row, description, QString());
+  }
+}
+
 }  // namespace
+
+QString shortcutRowKey(ShortcutCommand command) { return QStringLiteral("shortcut.") + nameOf(command); }
+
+std::optional<ShortcutCommand> shortcutOfRow(const QString& key) {
+  static const QString prefix = QStringLiteral("shortcut.");
+  if (!key.startsWith(prefix)) return std::nullopt;
+  return shortcutCommandNamed(QStringView(key).mid(prefix.size()));
+}
 
 CrossfadeWords crossfadeWords(const L& words, int seconds) {
   CrossfadeWords fade;
@@ -207,9 +242,11 @@ SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& se
   rows << searchableAround(motion, words.setReduceMotion(), motion.subtitle);
   rows << label(words, SettingsSection::listening);
   listeningSection(rows, words, settings);
+  tagsSection(rows, words, facts);
+  shortcutsSection(rows, words, facts);
   rows << label(words, SettingsSection::about);
   SettingsElement about{Kind::plain, QStringLiteral("about"), QStringLiteral("about"), QStringLiteral("Pylo"),
-                        words.setByVersion(facts.version)};
+                        facts.version.isEmpty() ? QString() : words.setByVersion(facts.version)};
   rows << about;
   return rows;
 }

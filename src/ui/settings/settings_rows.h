@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "domain/shortcuts/shortcut_keys.h"
 #include "ui/settings/settings_catalogue.h"
 
 namespace pylo {
@@ -20,8 +21,16 @@ struct SettingsFacts {
   int neverPlayCount = 0;
   bool folderAsAlbum = false;
   bool motionSystemHeard = false;  // the system reports its own reduce-motion setting
-  QString version;
+  bool updatesFromSite = false;    // the host is updated from the site, not a store
+  bool updateCheck = false;
+  ShortcutKeyMap shortcutKeys = defaultShortcutKeys();
+  ShortcutOverrides customShortcuts;
+  QString version;  // empty until the program's version is read
 };
+
+// The key of a shortcut command's row: "shortcut." and the command's name.
+QString shortcutRowKey(ShortcutCommand command);
+std::optional<ShortcutCommand> shortcutOfRow(const QString& key);
 
 // The settings catalogue of this build in the catalogue's language: the sections of the
 // features there are, each with the rows of its settings; a section without rows is left out.

@@ -46,6 +46,7 @@ QVariant SettingsRowsModel::data(const QModelIndex& index, int role) const {
     case openRole: return line.open;
     case trailingRole: return line.element.trailing;
     case choicesRole: return line.element.choices;
+    case spokenRole: return line.element.spoken;
     default: return {};
   }
 }
@@ -53,7 +54,7 @@ QVariant SettingsRowsModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> SettingsRowsModel::roleNames() const {
   return {{kindRole, "kind"},         {keyRole, "key"},   {titleRole, "title"},
           {subtitleRole, "subtitle"}, {valueRole, "value"}, {openRole, "open"},
-          {trailingRole, "trailing"}, {choicesRole, "choices"}};
+          {trailingRole, "trailing"}, {choicesRole, "choices"}, {spokenRole, "spoken"}};
 }
 
 }  // namespace pylo

@@ -16,7 +16,7 @@ class SettingsRowsModel : public KeyedListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged)
  public:
   enum Role { kindRole = Qt::UserRole + 1, keyRole, titleRole, subtitleRole, valueRole, openRole, trailingRole,
-              choicesRole };
+              choicesRole, spokenRole };
 
   using KeyedListModel::KeyedListModel;
 

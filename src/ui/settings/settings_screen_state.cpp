@@ -7,18 +7,28 @@
 #include "state/library/library_controller.h"
 #include "state/library/song_marks_controller.h"
 #include "state/settings/settings_controller.h"
+#include "state/shortcuts/shortcuts_controller.h"
+#include "state/update/update_controller.h"
 #include "ui/settings/language_choices.h"
+#include "ui/sheets/shortcut_editor_state.h"
 
 namespace pylo {
 
 SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     : QObject(parent), ports_(std::move(ports)), rows_(this) {
   facts_.systemAccentLive = ports_.systemAccentLive;
-  facts_.version = ports_.version;
   connect(&ports_.settings, &SettingsController::changed, this, &SettingsScreenState::rebuild);
   connect(&ports_.library, &LibraryController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.marks) connect(ports_.marks, &SongMarksController::changed, this, &SettingsScreenState::rebuild);
   connect(PyloColors::notifier(), &PyloColorsSignals::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.shortcuts)
+    connect(ports_.shortcuts, &ShortcutsController::changed, this, &SettingsScreenState::rebuild);
+  // The update controller also tells every step of a check and a download; only the switch
+  // matters here.
+  if (ports_.update && ports_.updatesFromSite)
+    connect(ports_.update, &UpdateController::changed, this, [this] {
+      if (ports_.update->enabled() != shownUpdateCheck_) rebuild();
+    });
   rebuild();
 }
 
@@ -27,11 +37,19 @@ SettingsFacts SettingsScreenState::facts() const {
   facts.scanLabel = ports_.library.scanStatusLabel();
   facts.folderAsAlbum = ports_.library.folderAsAlbum();
   facts.neverPlayCount = ports_.marks ? int(ports_.marks->neverPlayIds().size()) : 0;
+  facts.updatesFromSite = ports_.update && ports_.updatesFromSite;
+  facts.updateCheck = facts.updatesFromSite && ports_.update->enabled();
+  if (ports_.shortcuts) {
+    facts.shortcutKeys = ports_.shortcuts->keys();
+    facts.customShortcuts = ports_.shortcuts->custom();
+  }
   return facts;
 }
 
 void SettingsScreenState::rebuild() {
-  catalogue_ = settingsCatalogue(L::of(), ports_.settings, facts());
+  const SettingsFacts shown = facts();
+  shownUpdateCheck_ = shown.updateCheck;
+  catalogue_ = settingsCatalogue(L::of(), ports_.settings, shown);
   QVariantList sections;
   const QString selected = selectedSection();
   for (const SettingsElement& label : settingsSections(catalogue_))
@@ -169,6 +187,17 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("language")) emit languageSheetAsked();
   else if (key == QLatin1String("neverPlay")) emit neverPlaySheetAsked();
   else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
+  else if (key == QLatin1String("updateCheck") && ports_.update) ports_.update->setEnabled(!ports_.update->enabled());
+  else if (key == QLatin1String("resetShortcuts") && ports_.shortcuts) ports_.shortcuts->setCustom({});
+  else editShortcut(key);
+}
+
+void SettingsScreenState::editShortcut(const QString& key) {
+  const std::optional<ShortcutCommand> command = shortcutOfRow(key);
+  if (!command || !ports_.shortcuts) return;
+  if (editor_) editor_->deleteLater();
+  editor_ = new ShortcutEditorState(*ports_.shortcuts, *command, this);
+  emit shortcutEditorAsked(editor_);
 }
 
 void SettingsScreenState::choose(const QString& key, const QString& choice) {
@@ -184,6 +213,12 @@ void SettingsScreenState::stepCrossfade(int delta) {
 }
 
 void SettingsScreenState::chooseLanguage(const QString& code) { ports_.settings.setLanguage(code); }
+
+void SettingsScreenState::setVersion(const QString& version) {
+  if (version == facts_.version) return;
+  facts_.version = version;
+  rebuild();
+}
 
 void SettingsScreenState::catalogueReplaced() { rebuild(); }
 

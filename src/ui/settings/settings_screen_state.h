@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -9,12 +10,15 @@
 
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
+#include "ui/sheets/shortcut_editor_state.h"
 
 namespace pylo {
 
 class LibraryController;
 class SettingsController;
+class ShortcutsController;
 class SongMarksController;
+class UpdateController;
 
 // What the settings screen shows and does: the catalogue of this build's settings, read again
 // on every change of what it shows; the one-pane list with its open sections, the two panes
@@ -45,9 +49,13 @@ class SettingsScreenState : public QObject {
     LibraryController& library;
     SongMarksController* marks = nullptr;
     bool systemAccentLive = false;
-    QString version;
     // Writes the listening data out and hands it on; the state only starts it.
     std::function<void()> exportListening;
+    // The keyboard shortcuts listed and edited; without it the defaults are listed.
+    ShortcutsController* shortcuts = nullptr;
+    // The update-check switch, shown when the host is updated from the site.
+    UpdateController* update = nullptr;
+    bool updatesFromSite = false;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -89,6 +97,8 @@ class SettingsScreenState : public QObject {
   // A row of the language sheet; the empty code follows the system.
   Q_INVOKABLE void chooseLanguage(const QString& code);
 
+  // The program's version was read.
+  void setVersion(const QString& version);
   // The language changed: every text is read again.
   void catalogueReplaced();
 
@@ -102,10 +112,13 @@ class SettingsScreenState : public QObject {
   void languageSheetAsked();
   void neverPlaySheetAsked();
   void fullScreenAsked();
+  // A shortcut row was tapped: the editor of its command, owned by the state.
+  void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
 
  private:
   void rebuild();
   void showLines();
+  void editShortcut(const QString& key);
   SettingsFacts facts() const;
 
   Ports ports_;
@@ -116,6 +129,8 @@ class SettingsScreenState : public QObject {
   QSet<QString> open_;
   bool twoPane_ = false;
   QVariantList sections_;
+  QPointer<ShortcutEditorState> editor_;
+  bool shownUpdateCheck_ = false;
 };
 
 }  // namespace pylo

@@ -1,10 +1,10 @@
 #include "ui/settings/settings_view.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QQmlEngine>
 
 #include "core/startup/host.h"
+#include "data/update/app_version.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "ui/actions/action_prompts.h"
@@ -13,6 +13,14 @@
 #include "ui/settings/listening_export.h"
 
 namespace pylo {
+namespace {
+
+QCoro::Task<> showVersion(QPointer<SettingsScreenState> state) {
+  const AppVersion version = co_await AppVersion::load();
+  if (state) state->setVersion(version.version);
+}
+
+}  // namespace
 
 SettingsView::SettingsView(QQuickItem* parent) : ServicesItem(parent) {}
 
@@ -23,11 +31,14 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   SettingsScreenState::Ports ports{services.settings(), services.library()};
   ports.marks = services.stores().songMarks.get();
   ports.systemAccentLive = hostOf(scope).systemAccent == SystemAccent::live;
-  ports.version = QCoreApplication::applicationVersion();
   ports.exportListening = [scope] { QCoro::Task<> exporting = exportListening(scope); };
+  ports.shortcuts = &services.shortcuts();
+  ports.update = &services.update();
+  ports.updatesFromSite = hostOf(scope).updateChannel == UpdateChannel::site;
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());
+  QCoro::Task<> reading = showVersion(state_.get());
   emit settingsChanged();
 }
 

@@ -30,6 +30,7 @@ class ShortcutEditorState : public QObject {
  public:
   ShortcutEditorState(ShortcutsController& shortcuts, ShortcutCommand command, QObject* parent = nullptr);
 
+  ShortcutCommand command() const { return command_; }
   QString heading() const;
   QString body() const;
   QString captured() const;

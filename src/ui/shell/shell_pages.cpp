@@ -29,7 +29,6 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::settings: return page("screens/settings/SettingsScreen.qml");
     case AppScreen::dj: return page("screens/dj/DjScreen.qml");
     case AppScreen::beats: return page("screens/beats/BeatsScreen.qml");
-    case AppScreen::shortcuts: return page("screens/shortcuts/ShortcutsPage.qml");
     case AppScreen::podcasts: return page("screens/podcasts/PodcastsPage.qml");
     case AppScreen::podcastShow: return page("screens/podcasts/PodcastShowPage.qml");
     case AppScreen::radio: return page("screens/radio/RadioPage.qml");
@@ -58,7 +57,6 @@ QString titleKeyFor(AppScreen screen) {
     case AppScreen::social: return tabTitleKey(NavTab::social);
     case AppScreen::more: return tabTitleKey(NavTab::more);
     case AppScreen::settings: return QStringLiteral("screenSettings");
-    case AppScreen::shortcuts: return QStringLiteral("sectionShortcuts");
     default: return {};
   }
 }

@@ -1,15 +1,19 @@
 #include "ui/settings/settings_screen_state.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "core/text/shared_words.h"
 #include "core/theme/pylo_colors.h"
 #include "l10n/lookup.h"
+#include "state/shortcuts/shortcuts_controller.h"
+#include "state/update/update_controller.h"
 #include "state/wiring/language_wiring.h"
 #include "ui/folders/folders_fixture.h"
 #include "ui/settings/listening_export.h"
 #include "ui/settings/settings_rows.h"
+#include "ui/sheets/shortcut_editor_state.h"
 
 namespace pylo {
 namespace {
@@ -21,8 +25,15 @@ class SettingsScreenTest : public test::FoldersLibrary {
   void SetUp() override {
     FoldersLibrary::SetUp();
     PyloColors::reset();
-    state = std::make_unique<SettingsScreenState>(
-        SettingsScreenState::Ports{settings, library, nullptr, false, u"1.2.3"_s, [this] { ++exports; }});
+    make(false);
+  }
+  void make(bool updatesFromSite) {
+    tester.reset();
+    SettingsScreenState::Ports ports{settings, library, nullptr, false, [this] { ++exports; }};
+    ports.shortcuts = &shortcuts;
+    ports.update = &update;
+    ports.updatesFromSite = updatesFromSite;
+    state = std::make_unique<SettingsScreenState>(std::move(ports));
     tester = std::make_unique<QAbstractItemModelTester>(state->rows(),
                                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
   }
@@ -44,6 +55,20 @@ class SettingsScreenTest : public test::FoldersLibrary {
     return nullptr;
   }
 
+  QStringList sectionKeys(const QString& id) const {
+    QStringList keys;
+    for (const SettingsElement& element : settingsSectionRows(state->catalogue(), id)) keys.append(element.key);
+    return keys;
+  }
+
+  QStringList capsOf(const QString& key) const {
+    QStringList caps;
+    for (const QVariant& cap : element(key)->choices) caps.append(cap.toString());
+    return caps;
+  }
+
+  ShortcutsController shortcuts{store};
+  UpdateController update{UpdateControllerInputs{store, Host{}, UpdateSite{}, nullptr, 0, nullptr, {}}};
   std::unique_ptr<SettingsScreenState> state;
   std::unique_ptr<QAbstractItemModelTester> tester;
   int exports = 0;
@@ -51,7 +76,7 @@ class SettingsScreenTest : public test::FoldersLibrary {
 
 TEST_F(SettingsScreenTest, EverySectionStartsClosedInOnePane) {
   EXPECT_EQ(shownKeys(), (QStringList{u"appearance"_s, u"playback"_s, u"library"_s, u"accessibility"_s,
-                                      u"listening"_s, u"about"_s}));
+                                      u"listening"_s, u"shortcuts"_s, u"about"_s}));
   state->toggleSection(u"playback"_s);
   EXPECT_TRUE(shownKeys().contains(u"gapless"_s));
   EXPECT_FALSE(shownKeys().contains(u"rescan"_s));
@@ -127,6 +152,104 @@ TEST_F(SettingsScreenTest, TheLanguageRowChangesTheCatalogue) {
 TEST_F(SettingsScreenTest, TheExportRowStartsTheExport) {
   state->activate(u"exportListening"_s);
   EXPECT_EQ(exports, 1);
+}
+
+TEST_F(SettingsScreenTest, TheShortcutsSectionListsEveryCommandInOrder) {
+  EXPECT_EQ(sectionKeys(u"shortcuts"_s),
+            (QStringList{u"shortcutsNote"_s, u"resetShortcuts"_s, u"shortcut.playPause"_s, u"shortcut.next"_s,
+                         u"shortcut.previous"_s, u"shortcut.seekForward"_s, u"shortcut.seekBack"_s,
+                         u"shortcut.seekForwardLong"_s, u"shortcut.seekBackLong"_s, u"shortcut.volumeUp"_s,
+                         u"shortcut.volumeDown"_s, u"shortcut.search"_s, u"shortcut.settings"_s, u"shortcut.home"_s,
+                         u"shortcut.library"_s, u"shortcut.searchTab"_s, u"shortcut.social"_s, u"shortcut.more"_s,
+                         u"shortcut.like"_s, u"shortcut.shuffle"_s, u"shortcut.repeat"_s,
+                         u"shortcut.exitFullScreen"_s, u"shortcut.close"_s, u"shortcut.back"_s,
+                         u"shortcut.fullScreen"_s, u"shortcut.quit"_s, u"shortcut.contextMenu"_s}));
+  const SettingsElement* note = element(u"shortcutsNote"_s);
+  EXPECT_EQ(note->title, u"They work anywhere in Pylo, except while you type in a field."_s);
+  EXPECT_EQ(note->subtitle, u"Click one to change it."_s);
+  const SettingsElement* search = element(u"shortcut.search"_s);
+  EXPECT_EQ(search->title, u"Search"_s);
+  EXPECT_EQ(search->searchTitle, u"Search"_s);
+  EXPECT_EQ(capsOf(u"shortcut.search"_s), QStringList{u"Ctrl+F"_s});
+  EXPECT_EQ(search->spoken, u"Search: Ctrl+F"_s);
+  EXPECT_FALSE(search->value) << "a default key is not drawn bold";
+  EXPECT_EQ(capsOf(u"shortcut.back"_s).size(), 2);
+  EXPECT_EQ(element(u"resetShortcuts"_s)->view, u"empty"_s) << "nothing to reset";
+}
+
+TEST_F(SettingsScreenTest, AKeyChangeIsShownAndResetAllUndoesIt) {
+  shortcuts.setCustom(assignShortcut({}, ShortcutCommand::search, {'k', true}));
+  EXPECT_EQ(capsOf(u"shortcut.search"_s), QStringList{u"Ctrl+K"_s});
+  EXPECT_TRUE(element(u"shortcut.search"_s)->value);
+  EXPECT_EQ(element(u"resetShortcuts"_s)->view, u"resetShortcuts"_s);
+  EXPECT_EQ(element(u"resetShortcuts"_s)->title, u"Reset all"_s);
+
+  shortcuts.setCustom(clearShortcut(shortcuts.custom(), ShortcutCommand::like));
+  EXPECT_TRUE(capsOf(u"shortcut.like"_s).isEmpty());
+  EXPECT_EQ(element(u"shortcut.like"_s)->subtitle, u"Not set"_s);
+  EXPECT_EQ(element(u"shortcut.like"_s)->spoken, element(u"shortcut.like"_s)->title + u": Not set"_s);
+
+  state->activate(u"resetShortcuts"_s);
+  EXPECT_TRUE(shortcuts.custom().isEmpty());
+  EXPECT_EQ(capsOf(u"shortcut.search"_s), QStringList{u"Ctrl+F"_s});
+  EXPECT_EQ(capsOf(u"shortcut.like"_s), QStringList{u"Ctrl+L"_s});
+  EXPECT_EQ(element(u"resetShortcuts"_s)->view, u"empty"_s);
+}
+
+TEST_F(SettingsScreenTest, ATapOnAShortcutRowOpensTheEditorForItsCommand) {
+  QSignalSpy asked(state.get(), &SettingsScreenState::shortcutEditorAsked);
+  state->activate(u"shortcut.like"_s);
+  ASSERT_EQ(asked.size(), 1);
+  auto* editor = asked.at(0).at(0).value<ShortcutEditorState*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->command(), ShortcutCommand::like);
+
+  // What the editor saves shows on the row at once.
+  editor->take({'j', true});
+  EXPECT_EQ(capsOf(u"shortcut.like"_s), QStringList{u"Ctrl+J"_s});
+
+  state->activate(u"shortcut.volumeUp"_s);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked.at(1).at(0).value<ShortcutEditorState*>()->command(), ShortcutCommand::volumeUp);
+  state->activate(u"shortcut.nothing"_s);
+  EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(SettingsScreenTest, SearchFindsShortcutRowsButNeverTheNoteOrResetAll) {
+  shortcuts.setCustom(assignShortcut({}, ShortcutCommand::search, {'k', true}));
+  state->setQuery(u"volume"_s);
+  EXPECT_EQ(shownKeys(), (QStringList{u"shortcuts"_s, u"shortcut.volumeUp"_s, u"shortcut.volumeDown"_s}));
+  for (const QString& words : {u"anywhere"_s, u"Click one"_s, u"Reset all"_s}) {
+    state->setQuery(words);
+    EXPECT_TRUE(shownKeys().isEmpty()) << words.toStdString();
+  }
+}
+
+TEST_F(SettingsScreenTest, TheUpdateSwitchIsThereOnlyForASiteBuild) {
+  EXPECT_TRUE(sectionKeys(u"tags"_s).isEmpty());
+  EXPECT_FALSE(element(u"tags"_s)) << "a store build's tags section has no rows";
+
+  make(true);
+  EXPECT_EQ(sectionKeys(u"tags"_s), QStringList{u"updateCheck"_s});
+  const SettingsElement* row = element(u"updateCheck"_s);
+  EXPECT_EQ(row->kind, SettingsElement::Kind::toggle);
+  EXPECT_EQ(row->title, u"Check for new builds"_s);
+  EXPECT_TRUE(row->value) << "on until turned off";
+
+  state->activate(u"updateCheck"_s);
+  EXPECT_FALSE(update.enabled());
+  EXPECT_FALSE(store.updateCheck());
+  EXPECT_FALSE(element(u"updateCheck"_s)->value);
+  update.setEnabled(true);
+  EXPECT_TRUE(element(u"updateCheck"_s)->value) << "the row follows the controller";
+}
+
+TEST_F(SettingsScreenTest, TheAboutBlockShowsTheVersionOnceRead) {
+  const auto block = [this] { return settingsSectionRows(state->catalogue(), u"about"_s).value(0); };
+  EXPECT_EQ(block().title, u"Pylo"_s);
+  EXPECT_EQ(block().subtitle, QString()) << "an empty line until the version is read";
+  state->setVersion(u"0.12.18"_s);
+  EXPECT_EQ(block().subtitle, u"By Tessaline \u00b7 Version 0.12.18"_s);
 }
 
 TEST(CrossfadeWordsTest, DimsTheStepAtEachEnd) {
