@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -103,7 +104,19 @@ TEST_F(RenderedSoundTest, TheMinuteTimerFadesTheSoundOverItsLastThirtySecondsAnd
     const qint64 until = sizeOf(out) + format.bytesFor(0.8);
     ASSERT_TRUE(test::spinUntil([&] { return sizeOf(out) >= until; }, 20000));
     handler->player().pause();
-    ends.append(sizeOf(out));
+    // On a busy machine the output still writes what it held when the pause came: the
+    // stretch ends once the file has stopped growing.
+    qint64 seen = -1;
+    QElapsedTimer still;
+    ASSERT_TRUE(test::spinUntil([&] {
+      const qint64 now = sizeOf(out);
+      if (now != seen) {
+        seen = now;
+        still.start();
+      }
+      return still.elapsed() >= 150;
+    }, 20000));
+    ends.append(seen);
   };
   renderStretch();
   for (int tick = 1; tick <= 30; ++tick) {

@@ -71,7 +71,7 @@ QString decodeEntities(const QString& text) {
       continue;
     }
     out += QString::fromUcs4(&*value, 1);
-    i = semi + 1;
+    i = amp + 1 + found + 1;
   }
   return out;
 }
