@@ -1,36 +1,18 @@
 #include "data/audio/amplitudes.h"
 
-#include <QDir>
-#include <QFile>
+#include "data/audio/audio_file.h"
+
 #include <cmath>
 #include <memory>
-#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
 namespace pylo {
 namespace {
-
-struct FormatClose {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct ResamplerFree {
-  void operator()(SwrContext* s) const { swr_free(&s); }
-};
 
 Unexpected<QString> failed(const char* why) { return Unexpected{QString::fromLatin1(why)}; }
 
@@ -84,7 +66,7 @@ class BlockMeans {
     inBlock_ = 0;
   }
 
-  std::unique_ptr<SwrContext, ResamplerFree> resampler_;
+  std::unique_ptr<SwrContext, AvResamplerFree> resampler_;
   int format_ = -1;
   int rate_ = 0;
   int channels_ = 0;
@@ -115,47 +97,29 @@ std::vector<float> shareReadings(const std::vector<float>& blocks, int count) {
 }
 
 Expected<std::vector<float>, QString> readAmplitudes(const QString& path, int count) {
-  static std::once_flag quiet;
-  std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
-  if (!QDir::isAbsolutePath(path) || path.contains(QChar(0))) return failed("not a local file");
-  AVFormatContext* opened = nullptr;
-  AVDictionary* options = nullptr;
-  av_dict_set(&options, "protocol_whitelist", "file", 0);
-  const QByteArray url = "file:" + QFile::encodeName(path);
-  const int openResult = avformat_open_input(&opened, url.constData(), nullptr, &options);
-  av_dict_free(&options);
-  if (openResult < 0) return failed("cannot open");
-  const std::unique_ptr<AVFormatContext, FormatClose> format(opened);
-  if (avformat_find_stream_info(format.get(), nullptr) < 0) return failed("no stream info");
-  const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-  if (stream < 0) return failed("no audio");
-  for (unsigned i = 0; i < format->nb_streams; ++i)
-    format->streams[i]->discard = int(i) == stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-  const AVCodecParameters* parameters = format->streams[stream]->codecpar;
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-  if (!codec) return failed("no decoder");
-  const std::unique_ptr<AVCodecContext, CodecFree> decoder(avcodec_alloc_context3(codec));
-  if (!decoder || avcodec_parameters_to_context(decoder.get(), parameters) < 0 ||
-      avcodec_open2(decoder.get(), codec, nullptr) < 0)
-    return failed("no decoder");
-  const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-  const std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+  Expected<OpenAudioFile, QString> file = openAudioFile(path);
+  if (!file) return Unexpected(file.error());
+  AVFormatContext* format = file->format.get();
+  AVCodecContext* decoder = file->decoder.get();
+  const int stream = file->stream;
+  const std::unique_ptr<AVPacket, AvPacketFree> packet(av_packet_alloc());
+  const std::unique_ptr<AVFrame, AvFrameFree> frame(av_frame_alloc());
   if (!packet || !frame) return failed("out of memory");
 
   BlockMeans means;
   bool broken = false;
   const auto drain = [&] {
-    while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+    while (avcodec_receive_frame(decoder, frame.get()) >= 0) {
       if (!means.take(*frame)) broken = true;
       av_frame_unref(frame.get());
     }
   };
-  while (!broken && av_read_frame(format.get(), packet.get()) >= 0) {
-    if (packet->stream_index == stream) avcodec_send_packet(decoder.get(), packet.get());
+  while (!broken && av_read_frame(format, packet.get()) >= 0) {
+    if (packet->stream_index == stream) avcodec_send_packet(decoder, packet.get());
     av_packet_unref(packet.get());
     drain();
   }
-  avcodec_send_packet(decoder.get(), nullptr);
+  avcodec_send_packet(decoder, nullptr);
   drain();
   if (broken) return failed("unexpected sample format");
   std::vector<float> blocks = means.finish();

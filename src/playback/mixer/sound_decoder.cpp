@@ -1,37 +1,19 @@
 #include "playback/mixer/sound_decoder.h"
 
-#include <QDir>
-#include <QFile>
+#include "data/audio/audio_file.h"
+
 #include <memory>
-#include <mutex>
 
 #include "domain/beats/beat_render.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
 namespace pylo {
 namespace {
-
-struct FormatClose {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecFree {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketFree {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FrameFree {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct ResamplerFree {
-  void operator()(SwrContext* s) const { swr_free(&s); }
-};
 
 Unexpected<QString> failed(const char* why) { return Unexpected(QString::fromLatin1(why)); }
 
@@ -100,47 +82,27 @@ class StereoSink {
   int inRate_ = 0;
   bool mono_ = false;
   AVChannelLayout inLayout_{};
-  std::unique_ptr<SwrContext, ResamplerFree> resampler_;
+  std::unique_ptr<SwrContext, AvResamplerFree> resampler_;
   std::vector<qint16> out_;
 };
 
 }  // namespace
 
 Expected<SoundBuffer, QString> decodeSoundFile(const QString& path, int rate) {
-  static std::once_flag quiet;
-  std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
-  if (!QDir::isAbsolutePath(path) || path.contains(QChar(0))) return failed("not an absolute path");
+  Expected<OpenAudioFile, QString> file = openAudioFile(path);
+  if (!file) return Unexpected(file.error());
+  AVFormatContext* format = file->format.get();
+  AVCodecContext* decoder = file->decoder.get();
+  const int stream = file->stream;
 
-  AVFormatContext* opened = nullptr;
-  AVDictionary* options = nullptr;
-  av_dict_set(&options, "protocol_whitelist", "file", 0);
-  const QByteArray url = "file:" + QFile::encodeName(path);
-  const int openResult = avformat_open_input(&opened, url.constData(), nullptr, &options);
-  av_dict_free(&options);
-  if (openResult < 0) return failed("the file could not be opened");
-  const std::unique_ptr<AVFormatContext, FormatClose> format(opened);
-  if (avformat_find_stream_info(format.get(), nullptr) < 0) return failed("the file could not be read");
-
-  const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-  if (stream < 0) return failed("the file has no audio");
-  for (unsigned i = 0; i < format->nb_streams; ++i)
-    format->streams[i]->discard = int(i) == stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-  const AVCodecParameters* parameters = format->streams[stream]->codecpar;
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-  if (!codec) return failed("no decoder reads the file");
-  const std::unique_ptr<AVCodecContext, CodecFree> decoder(avcodec_alloc_context3(codec));
-  if (!decoder || avcodec_parameters_to_context(decoder.get(), parameters) < 0 ||
-      avcodec_open2(decoder.get(), codec, nullptr) < 0)
-    return failed("no decoder reads the file");
-
-  const std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-  const std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+  const std::unique_ptr<AVPacket, AvPacketFree> packet(av_packet_alloc());
+  const std::unique_ptr<AVFrame, AvFrameFree> frame(av_frame_alloc());
   if (!packet || !frame) return failed("out of memory");
 
   StereoSink sink(rate, longestSoundSeconds * rate);
   auto drain = [&]() -> bool {
     while (!sink.full()) {
-      const int rc = avcodec_receive_frame(decoder.get(), frame.get());
+      const int rc = avcodec_receive_frame(decoder, frame.get());
       if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
       if (rc < 0) return false;
       const bool taken = sink.take(*frame);
@@ -150,14 +112,14 @@ Expected<SoundBuffer, QString> decodeSoundFile(const QString& path, int rate) {
     return true;
   };
   while (!sink.full()) {
-    const int read = av_read_frame(format.get(), packet.get());
+    const int read = av_read_frame(format, packet.get());
     if (read < 0) {
-      avcodec_send_packet(decoder.get(), nullptr);
+      avcodec_send_packet(decoder, nullptr);
       if (!drain()) return failed("the file could not be decoded");
       break;
     }
     const bool ours = packet->stream_index == stream;
-    const int sent = ours ? avcodec_send_packet(decoder.get(), packet.get()) : 0;
+    const int sent = ours ? avcodec_send_packet(decoder, packet.get()) : 0;
     av_packet_unref(packet.get());
     if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) return failed("the file could not be decoded");
     if (ours && !drain()) return failed("the file could not be decoded");
