@@ -4,15 +4,14 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 #include <QUrlQuery>
 
 #include <boost/json.hpp>
 #include <qcoro/qcoronetworkreply.h>
 
+#include "core/net/timed_get.h"
 #include "core/stores/stored_json.h"
 #include "core/text/app_lines.h"
 #include "core/text/app_words.h"
@@ -25,41 +24,6 @@ using namespace Qt::StringLiterals;
 namespace json = boost::json;
 
 namespace {
-
-struct Reply {
-  int status = 0;
-  QByteArray body;
-  QString error;
-};
-
-QCoro::Task<Reply> getWithin(QNetworkAccessManager& network, QNetworkRequest request, std::chrono::milliseconds limit) {
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(network.get(request));
-  QNetworkReply* raw = reply.get();
-  bool timedOut = false;
-  QTimer timer;
-  timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, raw, [raw, &timedOut] {
-    timedOut = true;
-    raw->abort();
-  });
-  timer.start(limit);
-  co_await raw;
-  timer.stop();
-  Reply out;
-  if (timedOut) {
-    out.error = u"timed out"_s;
-    co_return out;
-  }
-  out.status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (out.status == 0) {
-    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(raw->error());
-    out.error = name ? QString::fromLatin1(name) : u"network error"_s;
-    co_return out;
-  }
-  out.body = raw->readAll();
-  co_return out;
-}
 
 QString text(const json::object& o, std::string_view key) {
   const json::value* v = o.if_contains(key);
@@ -170,7 +134,7 @@ QCoro::Task<std::optional<json::value>> PodcastDirectories::indexGet(QString pat
        podcastIndexHeaders(agent, options_.apiKey, options_.apiSecret, QDateTime::currentSecsSinceEpoch())) {
     request.setRawHeader(name, value);
   }
-  const Reply reply = co_await getWithin(*network_, request, options_.requestLimit);
+  const TimedReply reply = co_await getWithin(*network_, request, options_.requestLimit);
   // The path alone is logged: never the query, the key or the signature.
   if (reply.status == 0) {
     qDebug().noquote() << u"Pylo: podcastindex %1 failed (%2)"_s.arg(path, reply.error);
@@ -224,7 +188,7 @@ QCoro::Task<DirectoryResult> PodcastDirectories::searchItunes(QString term) {
   if (trimmed.isEmpty()) co_return DirectoryResult{};
   QNetworkRequest request(withPath(options_.itunes, u"/search"_s,
                                    {{u"media"_s, u"podcast"_s}, {u"entity"_s, u"podcast"_s}, {u"term"_s, trimmed}, {u"limit"_s, u"25"_s}}));
-  const Reply reply = co_await getWithin(*network_, request, options_.requestLimit);
+  const TimedReply reply = co_await getWithin(*network_, request, options_.requestLimit);
   if (reply.status == 0) co_return DirectoryResult{{}, appWords()->awDirectoryUnreachable};
   if (reply.status == 403 || reply.status == 429) co_return DirectoryResult{{}, appWords()->awTooManySearches};
   if (reply.status != 200) co_return DirectoryResult{{}, appLines()->searchAnswered(reply.status)};

@@ -2,13 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
-#include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
 
@@ -16,6 +14,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/net/timed_get.h"
 #include "core/stores/stored_json.h"
 #include "core/text/app_lines.h"
 #include "core/text/app_words.h"
@@ -29,46 +28,11 @@ namespace {
 
 enum class ErrorKind { tls, format, other };
 
-struct Fetched {
-  int status = 0;
-  QByteArray body;
-  QString error;  // the failure's shape when no status came
-  ErrorKind kind = ErrorKind::other;
-};
-
-// One GET that ends within `limit`, body included.
-QCoro::Task<Fetched> getWithin(QNetworkAccessManager& network, QUrl url, QByteArray userAgent,
-                               std::chrono::milliseconds limit) {
+// One GET of the directory that ends within `limit`, body included.
+QCoro::Task<TimedReply> askDirectory(QNetworkAccessManager& network, QUrl url, std::chrono::milliseconds limit) {
   QNetworkRequest request(url);
-  request.setRawHeader("User-Agent", userAgent);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(network.get(request));
-  QNetworkReply* raw = reply.get();
-  bool timedOut = false;
-  QTimer timer;
-  timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, raw, [raw, &timedOut] {
-    timedOut = true;
-    raw->abort();
-  });
-  timer.start(limit);
-  co_await raw;
-  timer.stop();
-  Fetched fetched;
-  if (timedOut) {
-    fetched.error = u"timed out"_s;
-    co_return fetched;
-  }
-  fetched.status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (fetched.status == 0 || (fetched.status == 200 && raw->error() != QNetworkReply::NoError)) {
-    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(raw->error());
-    fetched.error = name ? QString::fromLatin1(name) : u"network error"_s;
-    if (raw->error() == QNetworkReply::SslHandshakeFailedError) fetched.kind = ErrorKind::tls;
-    fetched.status = 0;
-    co_return fetched;
-  }
-  fetched.body = raw->readAll();
-  co_return fetched;
+  request.setRawHeader("User-Agent", radioUserAgent(QCoreApplication::applicationVersion()).toUtf8());
+  co_return co_await getWithin(network, std::move(request), limit);
 }
 
 std::optional<json::value> decodeJson(const QByteArray& body, QString& error) {
@@ -167,11 +131,10 @@ QUrl RadioBrowser::addressOf(const QString& host, const QString& path, const Que
 
 QCoro::Task<RadioBrowser::MirrorAnswer> RadioBrowser::askAt(QString host, QString path, Query query) {
   const QUrl url = addressOf(host, path, query);
-  const Fetched fetched = co_await getWithin(*network_, url, radioUserAgent(QCoreApplication::applicationVersion()).toUtf8(),
-                                             options_.requestLimit);
+  const TimedReply fetched = co_await askDirectory(*network_, url, options_.requestLimit);
   if (fetched.status == 0) {
     qDebug().noquote() << u"Pylo: radio %1 failed (%2)"_s.arg(loggable(url), fetched.error);
-    co_return MirrorAnswer{{failureReason(fetched.kind), std::nullopt}, true};
+    co_return MirrorAnswer{{failureReason(fetched.tlsFailed ? ErrorKind::tls : ErrorKind::other), std::nullopt}, true};
   }
   if (fetched.status != 200) {
     qDebug().noquote() << u"Pylo: radio %1 for %2"_s.arg(fetched.status).arg(loggable(url));
@@ -227,8 +190,7 @@ QCoro::Task<QStringList> RadioBrowser::otherMirrors(QString current) {
 
 QCoro::Task<std::optional<QStringList>> RadioBrowser::askForMirrors() {
   const QUrl url = addressOf(options_.mirrorListHost, u"/json/servers"_s, {});
-  const Fetched fetched = co_await getWithin(*network_, url, radioUserAgent(QCoreApplication::applicationVersion()).toUtf8(),
-                                             options_.mirrorListLimit);
+  const TimedReply fetched = co_await askDirectory(*network_, url, options_.mirrorListLimit);
   if (fetched.status == 0) {
     qDebug().noquote() << u"Pylo: radio mirror list failed (%1)"_s.arg(fetched.error);
     co_return std::nullopt;
@@ -329,7 +291,7 @@ QCoro::Task<> RadioBrowser::noteClick(QString stationId) {
   url.setPath(url.path() + u"/json/url/"_s + segment, QUrl::StrictMode);
   const std::shared_ptr<int> clicks = clicks_;
   ++*clicks;
-  co_await getWithin(*network_, url, radioUserAgent(QCoreApplication::applicationVersion()).toUtf8(), options_.clickLimit);
+  co_await askDirectory(*network_, url, options_.clickLimit);
   --*clicks;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkRequest>
+#include <QString>
+#include <chrono>
+
+#include <qcoro/qcorotask.h>
+
+class QNetworkAccessManager;
+
+namespace pylo {
+
+// What one GET came back with: the status and the body, or status 0 with the failure's shape
+// (a refusal, a time-out, a transfer broken off after its status).
+struct TimedReply {
+  int status = 0;
+  QByteArray body;
+  QString error;
+  bool tlsFailed = false;  // the secure connection could not be made
+};
+
+// One GET on a shared client that ends within `limit`, body included; redirects are followed
+// only where they are no less safe.
+QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                  std::chrono::milliseconds limit);
+
+}  // namespace pylo
