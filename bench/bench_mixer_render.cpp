@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "playback/mixer/mixer_core.h"
-#include "playback/mixer/spectrum.h"
+#include "playback/mixer/frequency_magnitudes.h"
 
 namespace pylo {
 namespace {

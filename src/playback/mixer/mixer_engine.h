@@ -15,7 +15,7 @@
 
 #include "playback/mixer/audio_output.h"
 #include "playback/mixer/mixer_core.h"
-#include "playback/mixer/spectrum.h"
+#include "playback/mixer/frequency_magnitudes.h"
 
 namespace pylo {
 

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "domain/library/track.h"
-#include "ui/mixer/deck_spectrum.h"
+#include "ui/mixer/deck_bands.h"
 
 namespace pylo {
 

@@ -5,7 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-#include "ui/mixer/deck_spectrum.h"
+#include "ui/mixer/deck_bands.h"
 
 namespace pylo {
 

@@ -5,7 +5,7 @@
 
 #include "playback/mixer/mixer_core.h"
 #include "playback/mixer/mixer_engine.h"
-#include "playback/mixer/spectrum.h"
+#include "playback/mixer/frequency_magnitudes.h"
 #include "mixer_fixtures.h"
 
 namespace pylo {

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "ui/mixer/beats_screen_state.h"
-#include "ui/mixer/deck_spectrum.h"
+#include "ui/mixer/deck_bands.h"
 #include "ui/mixer/platter_geometry.h"
 
 namespace pylo {

@@ -1,4 +1,4 @@
-#include "playback/mixer/spectrum.h"
+#include "playback/mixer/frequency_magnitudes.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/mixer/deck_spectrum.h"
+#include "ui/mixer/deck_bands.h"
 
 #include <algorithm>
 #include <cmath>
