@@ -48,6 +48,14 @@ class PodcastsRadioScreensTest : public test::ThreeSongsWindowTest {
   }
 };
 
+TEST_F(PodcastsRadioScreensTest, ThePodcastAndRadioSheetsLoad) {
+  for (const char* sheet : {"PodcastStorageSheet", "EpisodeSheet", "RadioFilterSheet", "RadioPlaceSheet"}) {
+    QQmlComponent component(&engine);
+    component.setData("import Pylo\n" + QByteArray(sheet) + " {}\n", QUrl(u"inline.qml"_s));
+    EXPECT_TRUE(component.isReady()) << sheet << ": " << component.errorString().toStdString();
+  }
+}
+
 TEST_F(PodcastsRadioScreensTest, TheShellShowsEachPageForItsScreen) {
   for (const AppScreen screen : {AppScreen::podcasts, AppScreen::podcastShow, AppScreen::radio}) {
     EXPECT_TRUE(ShellPages::built(screen));
@@ -60,9 +68,10 @@ TEST_F(PodcastsRadioScreensTest, ThePodcastsPageStartsEmptyWithItsControlsNamed)
   showPage("PodcastsPage");
   ASSERT_NE(waitFor(u"podcastsEmpty"_s), nullptr);
   EXPECT_TRUE(item(u"podcastsEmpty"_s)->isVisible());
-  QQuickItem* field = waitFor(u"podcastsAddressField"_s);
-  ASSERT_NE(field, nullptr);
+  ASSERT_NE(waitFor(u"podcastsSearchField"_s), nullptr);
   ASSERT_NE(waitFor(u"podcastsCheckFeeds"_s), nullptr);
+  ASSERT_NE(waitFor(u"podcastsAddByAddress"_s), nullptr);
+  ASSERT_NE(waitFor(u"podcastsMenu"_s), nullptr);
   test::settle();
 }
 
@@ -74,6 +83,7 @@ TEST_F(PodcastsRadioScreensTest, TheShowAndRadioPagesOpen) {
   showPage("RadioPage");
   ASSERT_NE(waitFor(u"radioSearchField"_s), nullptr);
   ASSERT_NE(waitFor(u"radioAddStreamField"_s), nullptr);
+  ASSERT_NE(waitFor(u"radioFilterButton"_s), nullptr);
   ASSERT_TRUE(test::spinUntil([this] {
     QObject* radio = item(u"page"_s)->property("radio").value<QObject*>();
     return radio && radio->property("stations").value<QObject*>()->property("count").toInt() == 1;

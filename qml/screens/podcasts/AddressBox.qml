@@ -13,10 +13,19 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: PyloKit.textScale
 
+    // A clear button follows the field while it holds text.
+    property bool clearable: false
+
     signal edited(string text)
     signal submitted()
+    signal cleared()
 
     function clear() { field.clear() }
+    function setText(value) {
+        if (field.text === value) return
+        field.text = value
+        field.cursorPosition = value.length
+    }
 
     height: Math.max(44, field.implicitHeight)
     radius: PyloRadius.control
@@ -25,7 +34,7 @@ Rectangle {
     TextInput {
         id: field
         objectName: root.objectName + "Field"
-        anchors { left: parent.left; leftMargin: 16; right: action.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: 16; right: clearButton.visible ? clearButton.left : action.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
         topPadding: 12
         bottomPadding: 12
         clip: true
@@ -48,6 +57,20 @@ Rectangle {
             font: field.font
             color: root.paint.placeholder
             Accessible.ignored: true
+        }
+    }
+    CircleIconButton {
+        id: clearButton
+        objectName: root.objectName + "Clear"
+        anchors { right: action.left; verticalCenter: parent.verticalCenter }
+        visible: root.clearable && field.text !== ""
+        icon: "glyphs/close.svg"
+        size: 36
+        tapSize: 36
+        label: (KitTexts.revision, KitTexts.text("pcClear"))
+        onTapped: {
+            field.clear()
+            root.cleared()
         }
     }
     GhostButton {

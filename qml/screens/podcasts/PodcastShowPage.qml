@@ -18,6 +18,11 @@ Rectangle {
 
     color: paint.bg
 
+    Component {
+        id: episodeSheet
+        EpisodeSheet {}
+    }
+
     PodcastShowView {
         id: view
         feed: root.entry && root.entry.feed !== undefined ? root.entry.feed : ""
@@ -133,9 +138,11 @@ Rectangle {
                     onExtra: root.show.toggleDownload(index)
                     rowSubtitle: played ? (KitTexts.revision, KitTexts.text("pcPlayed")) + (subtitle === "" ? "" : " \u00B7 " + subtitle) : subtitle
                     art: artwork
-                    markLabel: (KitTexts.revision, KitTexts.text(played ? "pcMarkUnplayed" : "pcMarkPlayed"))
+                    required property string reference
+                    markLabel: (KitTexts.revision, KitTexts.text("cmnMoreOptions"))
                     onTapped: root.show.playEpisode(index)
-                    onMarked: root.show.togglePlayed(index)
+                    onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
+                    onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Pylo
 import Pylo.Ui
@@ -18,7 +19,28 @@ Rectangle {
 
     color: paint.bg
 
-    PodcastsView { id: view }
+    Component {
+        id: episodeSheet
+        EpisodeSheet {}
+    }
+
+    PodcastsView {
+        id: view
+        onStorageAsked: SheetStack.showPyloSheet(storageSheet)
+    }
+
+    Component {
+        id: storageSheet
+        PodcastStorageSheet {}
+    }
+
+    function addByAddress() {
+        KitDialogs.showPyloUrlPrompt((KitTexts.revision, KitTexts.text("commonAdd")),
+            (KitTexts.revision, KitTexts.text("pcAddByAddressBody")),
+            (KitTexts.revision, KitTexts.text("pcAddByAddress")), function(text) {
+                if (text !== undefined && root.podcasts) root.podcasts.addByAddress(text)
+            })
+    }
 
     PyloHeader {
         id: header
@@ -33,11 +55,30 @@ Rectangle {
             text: (KitTexts.revision, KitTexts.text("pcPodcasts"))
             elide: Text.ElideRight
         }
-        actions: GhostButton {
-            objectName: "podcastsCheckFeeds"
-            enabled: root.podcasts !== null && !root.podcasts.busy
-            label: (KitTexts.revision, KitTexts.text("pcCheckFeeds"))
-            onTapped: root.podcasts.checkFeeds()
+        actions: Row {
+            spacing: 4
+            CircleIconButton {
+                objectName: "podcastsCheckFeeds"
+                icon: "glyphs/restore.svg"
+                enabled: root.podcasts !== null && !root.podcasts.busy
+                label: (KitTexts.revision, KitTexts.text("cmRefresh"))
+                onTapped: root.podcasts.checkFeeds()
+            }
+            CircleIconButton {
+                objectName: "podcastsAddByAddress"
+                icon: "glyphs/plus.svg"
+                label: (KitTexts.revision, KitTexts.text("pcAddByAddress"))
+                onTapped: root.addByAddress()
+            }
+            CircleIconButton {
+                objectName: "podcastsMenu"
+                icon: "glyphs/more.svg"
+                label: (KitTexts.revision, KitTexts.text("cmnMoreOptions"))
+                onTapped: KitDialogs.showPyloActionSheet(root.podcasts.menuActions(),
+                    (KitTexts.revision, KitTexts.text("pcPodcasts")), function(choice) {
+                        if (choice !== undefined && root.podcasts) root.podcasts.runMenu(choice)
+                    })
+            }
         }
     }
 
@@ -55,28 +96,10 @@ Rectangle {
         onSubmitted: if (root.podcasts) root.podcasts.submitSearch()
     }
 
-    AddressBox {
-        id: box
-        objectName: "podcastsAddress"
-        anchors.top: finder.bottom
-        anchors.topMargin: 8
-        x: 24
-        width: root.width - 48
-        hint: (KitTexts.revision, KitTexts.text("pcAddByAddressBody"))
-        actionLabel: (KitTexts.revision, KitTexts.text("pcFollow"))
-        busy: root.podcasts !== null && root.podcasts.busy
-        onEdited: (text) => { if (root.podcasts) root.podcasts.address = text }
-        onSubmitted: if (root.podcasts) root.podcasts.follow()
-        Connections {
-            target: root.podcasts
-            function onAddressChanged() { if (root.podcasts.address === "") box.clear() }
-        }
-    }
-
     Text {
         id: problem
         objectName: "podcastsMessage"
-        anchors { top: box.bottom; topMargin: 8; left: box.left; right: box.right }
+        anchors { top: finder.bottom; topMargin: 8; left: finder.left; right: finder.right }
         visible: text !== ""
         height: visible ? implicitHeight : 0
         text: root.podcasts ? (root.podcasts.message !== "" ? root.podcasts.message : root.podcasts.searchError) : ""
@@ -90,8 +113,11 @@ Rectangle {
 
     EmptyState {
         objectName: "podcastsEmpty"
-        visible: root.podcasts !== null && root.podcasts.empty && root.podcasts.results.count === 0
+        visible: root.podcasts !== null && root.podcasts.onlyEmptyState && root.podcasts.results.count === 0
+            && root.podcasts.query.trim() === ""
         anchors { left: parent.left; right: parent.right; top: problem.bottom; bottom: parent.bottom }
+        actionLabel: (KitTexts.revision, KitTexts.text("pcImportOpml"))
+        action: function() { root.podcasts.importOpml() }
         icon: "\u{1F399}"
         title: (KitTexts.revision, KitTexts.text("pcNoShows"))
         body: (KitTexts.revision, KitTexts.text("pcNoShowsSub"))
@@ -100,7 +126,8 @@ Rectangle {
     Flickable {
         id: scroller
         objectName: "podcastsList"
-        visible: root.podcasts !== null && (!root.podcasts.empty || root.podcasts.results.count > 0)
+        visible: root.podcasts !== null && (!root.podcasts.onlyEmptyState || root.podcasts.results.count > 0
+            || root.podcasts.query.trim() !== "")
         anchors { left: parent.left; right: parent.right; top: problem.bottom; topMargin: 8; bottom: parent.bottom }
         clip: true
         contentHeight: column.height + 32
@@ -166,7 +193,7 @@ Rectangle {
             Text {
                 x: 24
                 width: parent.width - 48
-                visible: root.podcasts !== null && root.podcasts.upNext.count === 0
+                visible: root.podcasts !== null && root.podcasts.allHeard
                 text: (KitTexts.revision, KitTexts.text("pcAllHeard"))
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -186,9 +213,116 @@ Rectangle {
                     rowTitle: title
                     rowSubtitle: show === "" ? subtitle : (subtitle === "" ? show : show + " \u00B7 " + subtitle)
                     art: artwork
-                    markLabel: (KitTexts.revision, KitTexts.text(played ? "pcMarkUnplayed" : "pcMarkPlayed"))
+                    required property string reference
+                    markLabel: (KitTexts.revision, KitTexts.text("cmnMoreOptions"))
                     onTapped: root.podcasts.playEpisode(index)
-                    onMarked: root.podcasts.togglePlayed(index)
+                    onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
+                    onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
+                }
+            }
+
+            SectionLabel {
+                objectName: "podcastsTrendingHeading"
+                x: 24
+                width: parent.width - 48
+                visible: text !== ""
+                topPadding: 16
+                bottomPadding: 8
+                text: root.podcasts ? root.podcasts.trendingHeading : ""
+            }
+            Flickable {
+                objectName: "podcastsCategories"
+                x: 24
+                width: parent.width - 48
+                visible: root.podcasts !== null && root.podcasts.categories.length > 0
+                height: visible ? chips.implicitHeight + 8 : 0
+                contentWidth: chips.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Row {
+                    id: chips
+                    spacing: 8
+                    PyloChip {
+                        objectName: "podcastsCategoryAll"
+                        label: (KitTexts.revision, KitTexts.text("pcEverything"))
+                        selected: root.podcasts !== null && root.podcasts.trendingCategory === ""
+                        exclusive: true
+                        announceSelected: true
+                        onTapped: root.podcasts.chooseCategory("")
+                    }
+                    Repeater {
+                        model: root.podcasts ? root.podcasts.categories : []
+                        delegate: PyloChip {
+                            required property string modelData
+                            label: modelData
+                            selected: root.podcasts !== null && root.podcasts.trendingCategory === modelData
+                            exclusive: true
+                            announceSelected: true
+                            onTapped: root.podcasts.chooseCategory(modelData)
+                        }
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: visible ? 84 : 0
+                visible: root.podcasts !== null && (root.podcasts.switchingTrending || root.podcasts.refreshing)
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    running: parent.visible
+                }
+            }
+            Column {
+                x: 24
+                width: parent.width - 48
+                spacing: 8
+                visible: root.podcasts !== null && !root.podcasts.switchingTrending && root.podcasts.trendingError !== ""
+                Text {
+                    objectName: "podcastsTrendingError"
+                    width: parent.width
+                    text: root.podcasts ? root.podcasts.trendingError : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: root.paint.dangerText
+                    font.pixelSize: 13 * root.textScale
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+                GhostButton {
+                    objectName: "podcastsTrendingRetry"
+                    label: (KitTexts.revision, KitTexts.text("commonTryAgain"))
+                    onTapped: root.podcasts.retryTrending()
+                }
+            }
+            Text {
+                x: 24
+                width: parent.width - 48
+                visible: root.podcasts !== null && root.podcasts.nothingTrending
+                text: (KitTexts.revision, KitTexts.text("pcNothingTrending"))
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: root.paint.secondary
+                font.pixelSize: 12 * root.textScale
+                lineHeight: 1.5
+            }
+            Repeater {
+                model: root.podcasts && !root.podcasts.switchingTrending && root.podcasts.trendingError === "" ? root.podcasts.trending : null
+                delegate: PodcastRow {
+                    required property int index
+                    required property string title
+                    required property string subtitle
+                    required property string artwork
+                    required property bool following
+                    width: column.width
+                    rowTitle: title
+                    rowSubtitle: subtitle
+                    art: artwork
+                    markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
+                    onTapped: root.podcasts.followTrending(index)
+                    onMarked: root.podcasts.followTrending(index)
                 }
             }
         }

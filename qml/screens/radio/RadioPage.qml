@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Pylo
 import Pylo.Ui
@@ -19,6 +20,16 @@ Rectangle {
     color: paint.bg
 
     RadioPageView { id: view }
+
+    Component {
+        id: filterSheet
+        RadioFilterSheet {}
+    }
+
+    Connections {
+        target: root.radio
+        function onQueryChanged() { box.setText(root.radio.query) }
+    }
 
     PyloHeader {
         id: header
@@ -73,14 +84,87 @@ Rectangle {
         width: root.width - 48
         hint: (KitTexts.revision, KitTexts.text("raSearchStations"))
         actionLabel: (KitTexts.revision, KitTexts.text("screenSearch"))
+        clearable: true
         onEdited: (text) => { if (root.radio) root.radio.query = text }
         onSubmitted: if (root.radio) root.radio.search()
+        onCleared: if (root.radio) root.radio.clearSearch()
+    }
+
+    Item {
+        id: chipLine
+        objectName: "radioChips"
+        anchors { top: box.bottom; topMargin: 12; left: parent.left; right: parent.right; leftMargin: 24; rightMargin: 24 }
+        height: Math.max(chipStrip.height, filterButton.implicitHeight)
+        Flickable {
+            id: chipStrip
+            anchors { left: parent.left; right: filterButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            height: genreChips.implicitHeight
+            contentWidth: genreChips.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: genreChips
+                spacing: 8
+                PyloChip {
+                    objectName: "radioPopular"
+                    label: (KitTexts.revision, KitTexts.text("raPopular"))
+                    selected: root.radio !== null && root.radio.popularSelected
+                    exclusive: true
+                    announceSelected: true
+                    onTapped: root.radio.choosePopular()
+                }
+                Repeater {
+                    model: root.radio ? root.radio.genres : []
+                    delegate: PyloChip {
+                        required property var modelData
+                        label: modelData.label
+                        selected: modelData.selected
+                        exclusive: true
+                        announceSelected: true
+                        onTapped: root.radio.chooseGenre(modelData.value)
+                    }
+                }
+            }
+        }
+        PyloChip {
+            id: filterButton
+            objectName: "radioFilterButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            label: root.radio ? root.radio.filterLabel : ""
+            selected: root.radio !== null && root.radio.narrowed
+            onTapped: SheetStack.showPyloSheet(filterSheet)
+        }
+    }
+
+    Row {
+        id: filterLine
+        objectName: "radioFilterLine"
+        anchors { top: chipLine.bottom; topMargin: visible ? 8 : 0; left: parent.left; right: parent.right; leftMargin: 24; rightMargin: 24 }
+        visible: root.radio !== null && root.radio.narrowed
+        height: visible ? implicitHeight : 0
+        spacing: 8
+        Text {
+            width: Math.min(implicitWidth, filterLine.width - clearFilters.width - 8)
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.radio ? root.radio.filterWords : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.paint.secondary
+            font.pixelSize: 12 * root.textScale
+        }
+        TextButton {
+            id: clearFilters
+            objectName: "radioClearFilters"
+            label: (KitTexts.revision, KitTexts.text("pcClear"))
+            onTapped: root.radio.clearFilters()
+        }
     }
 
     AddressBox {
         id: stream
         objectName: "radioAddStream"
-        anchors.top: box.bottom
+        anchors.top: filterLine.bottom
         anchors.topMargin: 8
         x: 24
         width: root.width - 48
@@ -139,10 +223,39 @@ Rectangle {
                 width: parent.width - 48
                 topPadding: 16
                 bottomPadding: 8
-                text: (KitTexts.revision, KitTexts.text("raPopular"))
+                text: root.radio ? root.radio.viewHeading : ""
+            }
+            Item {
+                width: parent.width
+                height: visible ? 48 : 0
+                visible: root.radio !== null && root.radio.loading
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    running: parent.visible
+                }
+            }
+            GhostButton {
+                objectName: "radioRetry"
+                x: 24
+                visible: root.radio !== null && !root.radio.loading && root.radio.error !== ""
+                label: (KitTexts.revision, KitTexts.text("commonTryAgain"))
+                onTapped: root.radio.retry()
+            }
+            Text {
+                objectName: "radioNothingBack"
+                x: 24
+                width: parent.width - 48
+                visible: root.radio !== null && root.radio.nothingBack
+                text: (KitTexts.revision, KitTexts.text("raNothingBack"))
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: root.paint.secondary
+                font.pixelSize: 12 * root.textScale
             }
             Repeater {
-                model: root.radio ? root.radio.stations : null
+                model: root.radio && !root.radio.loading ? root.radio.stations : null
                 delegate: StationRow {
                     width: column.width
                     onTapped: root.radio.play(index, false)

@@ -67,4 +67,53 @@ QCoro::Task<> PodcastsController::subscribeTo(ShowResult result) {
   co_await refreshOne(feed, options);
 }
 
+QCoro::Task<bool> PodcastsController::loadTrending(QString category) {
+  if (!directories) co_return false;
+  if (categories_.isEmpty()) {
+    QCoro::Task<> listing = loadCategories();
+  }
+  const int generation = ++trendingGeneration_;
+  trendingCategory_ = category;
+  trendingLoading_ = true;
+  emit changed();
+  const std::shared_ptr<bool> alive = alive_;
+  const DirectoryResult answer = co_await directories->trending(category);
+  if (!*alive) co_return false;
+  const bool reached = answer.error.isEmpty();
+  if (generation != trendingGeneration_) co_return reached;
+  if (!reached) {
+    if (category != shownCategory_ || trendingShows_.isEmpty()) {
+      trendingShows_.clear();
+      shownCategory_ = category;
+      trendingError_ = answer.error;
+    }
+  } else {
+    trendingShows_ = answer.shows;
+    shownCategory_ = category;
+    trendingError_.clear();
+  }
+  trendingLoading_ = false;
+  emit changed();
+  co_return reached;
+}
+
+bool PodcastsController::switchingTrending() const {
+  return trendingLoading_ && (shownCategory_ != trendingCategory_ || !trendingError_.isEmpty());
+}
+
+bool PodcastsController::directoryKeyed() const { return directories && directories->keyed(); }
+
+// Callers while a load runs share it: the later ones simply find it running.
+QCoro::Task<> PodcastsController::loadCategories() {
+  if (categoriesLoading_ || !directories) co_return;
+  categoriesLoading_ = true;
+  const std::shared_ptr<bool> alive = alive_;
+  const QStringList names = co_await directories->categories();
+  if (!*alive) co_return;
+  categoriesLoading_ = false;
+  if (names.isEmpty()) co_return;
+  categories_ = names;
+  emit changed();
+}
+
 }  // namespace pylo

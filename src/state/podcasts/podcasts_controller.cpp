@@ -61,7 +61,7 @@ PodcastsController::PodcastsController(PodcastStore& store, PodcastCache& cache,
   feedMeta_ = store.loadMeta();
 }
 
-PodcastsController::~PodcastsController() = default;
+PodcastsController::~PodcastsController() { *alive_ = false; }
 
 qint64 PodcastsController::nowMs() const { return now ? now() : QDateTime::currentMSecsSinceEpoch(); }
 
@@ -277,6 +277,7 @@ QCoro::Task<> PodcastsController::refreshAutoDownloadShows() {
 }
 
 QCoro::Task<bool> PodcastsController::openShow(QString feed, bool force) {
+  if (onShowOpened) onShowOpened(feed);
   if (!episodesByFeed_.contains(feed)) {
     QList<Episode> cached = co_await cache_->read(feed);
     if (!episodesByFeed_.contains(feed)) episodesByFeed_.insert(feed, cached);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -50,6 +51,8 @@ class PodcastsController : public QObject {
   std::function<void(const QString& reference)> onPlayed;
   // Wall-clock milliseconds; tests turn it.
   std::function<qint64()> now;
+  // Told the feed of every show page opened (the "lastPodcastFeed" setting).
+  std::function<void(const QString& feed)> onShowOpened;
 
   const QList<Subscription>& subs() const { return subs_; }
   bool any() const { return !subs_.isEmpty(); }
@@ -148,6 +151,20 @@ class PodcastsController : public QObject {
   const QString& searchError() const { return searchError_; }
   // Follows a directory's show, then reads its feed.
   QCoro::Task<> subscribeTo(ShowResult result);
+
+  // The trending shelf of one category ("" for all): only the newest request lands, and a
+  // failure on the category shown keeps the shows already there. True without an error.
+  QCoro::Task<bool> loadTrending(QString category = {});
+  const QList<ShowResult>& trendingShows() const { return trendingShows_; }
+  const QStringList& categories() const { return categories_; }
+  const QString& trendingCategory() const { return trendingCategory_; }
+  const QString& shownCategory() const { return shownCategory_; }
+  bool trendingLoading() const { return trendingLoading_; }
+  const QString& trendingError() const { return trendingError_; }
+  // The shelf should show a spinner instead of its shows.
+  bool switchingTrending() const;
+  // Whether the directory of trending shows can be asked at all.
+  bool directoryKeyed() const;
   static constexpr std::chrono::milliseconds kSearchPause{450};
 
   static constexpr int kLanes = 4;
@@ -168,6 +185,7 @@ class PodcastsController : public QObject {
   QCoro::Task<bool> refreshPass(bool force);
   QCoro::Task<> autoDownload(QString feed);
   QCoro::Task<> deleteIfWanted(QString reference);
+  QCoro::Task<> loadCategories();
   QCoro::Task<int> clearWhere(std::function<bool(const QString& reference)> keep);
 
   PodcastStore* store_;
@@ -194,8 +212,17 @@ class PodcastsController : public QObject {
   QString lastQuery_;
   int searchGeneration_ = 0;
   std::unique_ptr<PendingTimer> searchTimer_;
+  QList<ShowResult> trendingShows_;
+  QStringList categories_;
+  QString trendingCategory_;
+  QString shownCategory_;
+  bool trendingLoading_ = false;
+  QString trendingError_;
+  int trendingGeneration_ = 0;
+  bool categoriesLoading_ = false;
   QList<Chapter> chapters_;
   QString chaptersRef_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace pylo

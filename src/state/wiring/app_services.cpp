@@ -261,6 +261,7 @@ QCoro::Task<> AppServices::wireSurfaces(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
   build.notifications = NotificationsWiring::wire(*build.inputs.preferences, std::move(build.notificationsService),
                                                   *build.nav, *build.settingsStore, QDateTime::currentDateTime());
+  announceNewEpisodes(*build.sources->podcasts->podcasts, *build.notifications->service);
   co_return;
 }
 

@@ -12,6 +12,7 @@
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlists_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 
 namespace pylo {
 
@@ -97,6 +98,14 @@ std::unique_ptr<NotificationsWiring> NotificationsWiring::wire(Preferences& pref
   };
   QCoro::Task<> announcing = announceRecap(*notices, settings, std::move(now));
   return wiring;
+}
+
+void announceNewEpisodes(PodcastsController& podcasts, NotificationsService& service) {
+  const QPointer<NotificationsService> held(&service);
+  podcasts.onNewEpisodes = [held](const QString& sentence) {
+    if (!held) return;
+    QCoro::Task<bool> showing = held->showNewEpisodes(sentence);
+  };
 }
 
 QCoro::Task<> announceRecap(NotificationsService& service, HomeSettings& settings, QDateTime now) {

@@ -40,11 +40,17 @@ RadioBrowserOptions radioOptions() {
   return options;
 }
 
-// The show directories; PYLO_PODCAST_DIRECTORY puts one address in place of the search's.
+// The show directories; PYLO_PODCAST_DIRECTORY puts one address in place of the search's,
+// PYLO_PODCAST_INDEX in place of the signed directory's, whose key and secret are
+// PYLO_PODCAST_INDEX_KEY and PYLO_PODCAST_INDEX_SECRET (without them it is not asked).
 DirectoryOptions directoryOptions() {
   DirectoryOptions options;
   const QUrl base(qEnvironmentVariable("PYLO_PODCAST_DIRECTORY"));
   if (base.isValid() && !base.host().isEmpty()) options.itunes = base;
+  const QUrl index(qEnvironmentVariable("PYLO_PODCAST_INDEX"));
+  if (index.isValid() && !index.host().isEmpty()) options.podcastIndex = index;
+  options.apiKey = qEnvironmentVariable("PYLO_PODCAST_INDEX_KEY");
+  options.apiSecret = qEnvironmentVariable("PYLO_PODCAST_INDEX_SECRET");
   return options;
 }
 
@@ -68,6 +74,7 @@ std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, co
   w->directories = std::make_unique<PodcastDirectories>(directoryOptions());
   w->podcasts->directories = w->directories.get();
   w->podcasts->wifiOnly = [&settings] { return settings.podcastWifiOnly(); };
+  w->podcasts->onShowOpened = [&settings](const QString& feed) { QCoro::Task<> noting = settings.setLastPodcastFeed(feed); };
   // Unmetered unless the system says otherwise; a network that cannot be read counts as free.
   w->podcasts->unmetered = []() -> QCoro::Task<bool> {
     if (!QNetworkInformation::instance()) QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Metered);

@@ -1,15 +1,34 @@
 #include "ui/podcasts/podcast_views.h"
 
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 #include <QQmlEngine>
 
+#include "core/system/portal_filter.h"
+#include "core/system/portal_folder_chooser.h"
+#include "core/text/file_types.h"
+#include "data/podcasts/podcast_cache.h"
+#include "l10n/messages.h"
+
+#include "core/startup/app_locale.h"
+#include "core/stores/settings_store.h"
 #include "playback/player_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/podcasts/podcasts_controller.h"
 #include "state/radio/radio_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/podcasts_wiring.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/kit_dialogs.h"
+#include "ui/kit/toast_queue.h"
 
 namespace pylo {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -26,13 +45,77 @@ PodcastPagesInputs pagesInputs(AppServices& services) {
   return inputs;
 }
 
+PortalFilter portalFilterOf(const FileTypeGroup& group) {
+  PortalFilter filter{group.label, {}};
+  for (const QString& extension : group.extensions) filter.patterns.append({0u, u"*."_s + extension});
+  for (const QString& mime : group.mimeTypes) filter.patterns.append({1u, mime});
+  return filter;
+}
+
+QCoro::Task<QString> pickOpmlFile() {
+  static int requests = 0;
+  registerPortalFilterTypes();
+  const PortalFilter filter = portalFilterOf(PyloFileTypes::opml());
+  const QVariantMap options{{u"multiple"_s, false},
+                            {u"modal"_s, true},
+                            {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{filter})},
+                            {u"current_filter"_s, QVariant::fromValue(filter)}};
+  const std::optional<QString> chosen = co_await askPortalFileChooser(
+      QDBusConnection::sessionBus(), u"OpenFile"_s, L::of().pcImportOpml(), u"pylo_opml_%1"_s.arg(++requests),
+      options, u"opml"_s);
+  co_return chosen.value_or(QString());
+}
+
+QCoro::Task<std::optional<QString>> pickOpmlSavePath(QString suggestedName) {
+  static int requests = 0;
+  registerPortalFilterTypes();
+  const PortalFilter filter = portalFilterOf(PyloFileTypes::opmlSave());
+  const QVariantMap options{{u"current_name"_s, suggestedName},
+                            {u"modal"_s, true},
+                            {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{filter})},
+                            {u"current_filter"_s, QVariant::fromValue(filter)}};
+  co_return co_await askPortalFileChooser(QDBusConnection::sessionBus(), u"SaveFile"_s, L::of().pcExportOpml(),
+                                          u"pylo_opml_save_%1"_s.arg(++requests), options, u"save"_s);
+}
+
+// The menu's reach: the portal's dialogs, an export folder of our own where no dialog answers,
+// and the kit's toasts and error panel while the page stands.
+PodcastMenuPorts menuPorts(AppServices& services, QQmlEngine& engine, QQuickItem* page) {
+  PodcastMenuPorts ports;
+  ports.pickOpml = [] { return pickOpmlFile(); };
+  ports.pickSavePath = [](QString name) { return pickOpmlSavePath(std::move(name)); };
+  const QString exports = QFileInfo(PodcastsWiring::of(services.sources())->cache->audioDir()).dir().filePath(u"exports"_s);
+  ports.exportFolder = [exports] {
+    if (!QDir().mkpath(exports)) return QString();
+    QFile::setPermissions(exports, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return exports;
+  };
+  const QPointer<ToastQueue> toasts = EngineObjects::find<ToastQueue>(&engine);
+  const QPointer<KitDialogs> dialogs = engine.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
+  ports.toast = [toasts](const QString& message) {
+    if (toasts) toasts->show(message);
+  };
+  ports.error = [dialogs](const QString& title, const QString& message) {
+    if (dialogs) dialogs->showPyloError(title, {{u"message"_s, message}});
+  };
+  const QPointer<QQuickItem> shown(page);
+  ports.shown = [shown] { return !shown.isNull() && shown->isVisible(); };
+  return ports;
+}
+
 }  // namespace
 
 PodcastsView::PodcastsView(QQuickItem* parent) : ServicesItem(parent) {}
 PodcastsView::~PodcastsView() = default;
 
-void PodcastsView::bind(AppServices& services, QQmlEngine&) {
-  state_ = std::make_unique<PodcastsScreenState>(podcastsOf(services), pagesInputs(services));
+void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
+  PodcastPagesInputs inputs = pagesInputs(services);
+  inputs.menu = menuPorts(services, engine, this);
+  const QPointer<PodcastsView> self(this);
+  inputs.openStorage = [self] {
+    if (self) emit self->storageAsked();
+  };
+  state_ = std::make_unique<PodcastsScreenState>(podcastsOf(services), std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   emit podcastsChanged();
 }
@@ -46,12 +129,52 @@ void PodcastShowView::bind(AppServices& services, QQmlEngine&) {
   emit showChanged();
 }
 
+EpisodeSheetView::EpisodeSheetView(QQuickItem* parent) : ServicesItem(parent) {}
+EpisodeSheetView::~EpisodeSheetView() = default;
+
+void EpisodeSheetView::bind(AppServices& services, QQmlEngine& engine) {
+  EpisodeSheetInputs inputs;
+  PlayerController* player = &services.player();
+  NavController* nav = &services.nav();
+  inputs.play = [player](TrackList tracks, int index) { QCoro::Task<> playing = player->playFromTracks(std::move(tracks), index); };
+  inputs.playNext = [player](TrackPtr track) { QCoro::Task<> adding = player->playNext(std::move(track)); };
+  inputs.addToQueue = [player](TrackPtr track) { QCoro::Task<> adding = player->addToQueue(std::move(track)); };
+  inputs.openNow = [nav] { nav->openNow(); };
+  inputs.openShow = [nav](const QString& feed) { nav->openPodcastShow(feed); };
+  const QPointer<ToastQueue> toasts = EngineObjects::find<ToastQueue>(&engine);
+  inputs.toast = [toasts](const QString& message) {
+    if (toasts) toasts->show(message);
+  };
+  inputs.share = [toasts](const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+    if (toasts) toasts->show(L::of().shCopied());
+  };
+  inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };
+  state_ = std::make_unique<EpisodeSheetState>(podcastsOf(services), reference_, std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit episodeChanged();
+}
+
+PodcastStorageView::PodcastStorageView(QQuickItem* parent) : ServicesItem(parent) {}
+PodcastStorageView::~PodcastStorageView() = default;
+
+void PodcastStorageView::bind(AppServices& services, QQmlEngine&) {
+  PodcastStorageInputs inputs;
+  SettingsStore* settings = services.settingsStore();
+  inputs.wifiOnly = [settings] { return settings->podcastWifiOnly(); };
+  inputs.setWifiOnly = [settings](bool on) { QCoro::Task<> saving = settings->setPodcastWifiOnly(on); };
+  state_ = std::make_unique<PodcastStorageState>(podcastsOf(services), std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit storageChanged();
+}
+
 RadioPageView::RadioPageView(QQuickItem* parent) : ServicesItem(parent) {}
 RadioPageView::~RadioPageView() = default;
 
 void RadioPageView::bind(AppServices& services, QQmlEngine&) {
   RadioScreenInputs inputs;
-  inputs.play = [&services](TrackPtr track) { services.player().playFromTracks({std::move(track)}, 0); };
+  inputs.play = [&services](TrackList tracks, int index) { services.player().playFromTracks(std::move(tracks), index); };
+  inputs.openNow = [&services] { services.nav().openNow(); };
   inputs.playingId = [&services] {
     const TrackPtr current = services.player().currentTrack();
     return current ? current->id : QString();
@@ -60,6 +183,15 @@ void RadioPageView::bind(AppServices& services, QQmlEngine&) {
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   connect(&services.player(), &PlayerController::changed, state_.get(), &RadioScreenState::rebuild);
   emit radioChanged();
+}
+
+RadioFilterView::RadioFilterView(QQuickItem* parent) : ServicesItem(parent) {}
+RadioFilterView::~RadioFilterView() = default;
+
+void RadioFilterView::bind(AppServices& services, QQmlEngine&) {
+  state_ = std::make_unique<RadioFilterState>(radioOf(services));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit filterChanged();
 }
 
 }  // namespace pylo

@@ -4,8 +4,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "ui/podcasts/episode_sheet_state.h"
+#include "ui/podcasts/podcast_storage_state.h"
 #include "ui/podcasts/podcasts_screen_state.h"
 #include "ui/queue/services_item.h"
+#include "ui/radio/radio_filter_state.h"
 #include "ui/radio/radio_screen_state.h"
 
 namespace pylo {
@@ -23,6 +26,8 @@ class PodcastsView : public ServicesItem {
 
  signals:
   void podcastsChanged();
+  // The menu's downloads and storage choice.
+  void storageAsked();
 
  protected:
   void bind(AppServices& services, QQmlEngine& engine) override;
@@ -54,6 +59,49 @@ class PodcastShowView : public ServicesItem {
   std::unique_ptr<PodcastShowState> state_;
 };
 
+// The episode sheet of `reference` over the podcasts, the player and the navigation.
+class EpisodeSheetView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString reference MEMBER reference_ NOTIFY referenceChanged)
+  Q_PROPERTY(pylo::EpisodeSheetState* episode READ episode NOTIFY episodeChanged)
+ public:
+  explicit EpisodeSheetView(QQuickItem* parent = nullptr);
+  ~EpisodeSheetView() override;
+  EpisodeSheetState* episode() const { return state_.get(); }
+
+ signals:
+  void referenceChanged();
+  void episodeChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  QString reference_;
+  std::unique_ptr<EpisodeSheetState> state_;
+};
+
+// The downloads and storage sheet's reach to the podcasts and the network setting.
+class PodcastStorageView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(pylo::PodcastStorageState* storage READ storage NOTIFY storageChanged)
+ public:
+  explicit PodcastStorageView(QQuickItem* parent = nullptr);
+  ~PodcastStorageView() override;
+  PodcastStorageState* storage() const { return state_.get(); }
+
+ signals:
+  void storageChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  std::unique_ptr<PodcastStorageState> state_;
+};
+
 class RadioPageView : public ServicesItem {
   Q_OBJECT
   QML_ELEMENT
@@ -71,6 +119,26 @@ class RadioPageView : public ServicesItem {
 
  private:
   std::unique_ptr<RadioScreenState> state_;
+};
+
+// The radio filter sheet's working copy over the radio controller.
+class RadioFilterView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(pylo::RadioFilterState* filter READ filter NOTIFY filterChanged)
+ public:
+  explicit RadioFilterView(QQuickItem* parent = nullptr);
+  ~RadioFilterView() override;
+  RadioFilterState* filter() const { return state_.get(); }
+
+ signals:
+  void filterChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  std::unique_ptr<RadioFilterState> state_;
 };
 
 }  // namespace pylo

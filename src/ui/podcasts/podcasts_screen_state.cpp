@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "core/text/app_words.h"
+#include "l10n/messages.h"
 #include "core/text/formatting.h"
 #include "data/podcasts/podcast.h"
 #include "data/podcasts/podcast_directories.h"
@@ -17,6 +18,23 @@ namespace {
 const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download"};
 const QList<QByteArray> kShowRoles{"feed", "title", "author", "artwork"};
 const QList<QByteArray> kResultRoles{"feed", "title", "subtitle", "artwork", "following"};
+constexpr int kUpNextRows = 12;
+constexpr int kTrendingRows = 15;
+
+void fillResults(MapRowsModel& model, const PodcastsController& podcasts, const QList<ShowResult>& shows) {
+  QList<QVariantMap> rows;
+  QStringList keys;
+  for (const ShowResult& show : shows) {
+    if (keys.contains(show.feedUrl)) continue;
+    rows << QVariantMap{{u"feed"_s, show.feedUrl},
+                        {u"title"_s, show.title},
+                        {u"subtitle"_s, show.subtitle()},
+                        {u"artwork"_s, show.artwork},
+                        {u"following"_s, podcasts.isSubscribed(show.feedUrl)}};
+    keys << show.feedUrl;
+  }
+  model.setRows(std::move(rows), std::move(keys));
+}
 
 TrackList tracksOf(const PodcastsController& podcasts, const QList<Episode>& episodes) {
   TrackList tracks;
@@ -62,10 +80,28 @@ QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episod
 }
 
 PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent)
-    : QObject(parent), podcasts_(&podcasts), inputs_(std::move(inputs)), shows_(kShowRoles), upNext_(kEpisodeRoles), results_(kResultRoles) {
+    : QObject(parent),
+      podcasts_(&podcasts),
+      inputs_(std::move(inputs)),
+      shows_(kShowRoles),
+      upNext_(kEpisodeRoles),
+      results_(kResultRoles),
+      trending_(kResultRoles) {
   connect(&podcasts, &PodcastsController::changed, this, &PodcastsScreenState::rebuild);
   rebuild();
-  QCoro::Task<> loading = podcasts.loadCaches();
+  QCoro::Task<> opening = open();
+}
+
+// The cached lists first, then the feeds that are due, and the shelf when it is empty.
+QCoro::Task<> PodcastsScreenState::open() {
+  const std::shared_ptr<bool> alive = alive_;
+  PodcastsController* podcasts = podcasts_;
+  co_await podcasts->loadCaches();
+  if (!*alive) co_return;
+  QCoro::Task<bool> refreshing = podcasts->refreshAll(false);
+  if (podcasts->directoryKeyed() && podcasts->trendingShows().isEmpty()) {
+    QCoro::Task<bool> trending = podcasts->loadTrending(podcasts->trendingCategory());
+  }
 }
 
 PodcastsScreenState::~PodcastsScreenState() { *alive_ = false; }
@@ -81,19 +117,9 @@ void PodcastsScreenState::rebuild() {
     keys << sub.show.feed;
   }
   shows_.setRows(std::move(rows), std::move(keys));
-  fillEpisodes(upNext_, *podcasts_, podcasts_->unplayed().mid(0, 50));
-  QList<QVariantMap> found;
-  QStringList foundKeys;
-  for (const ShowResult& show : podcasts_->searchResults()) {
-    if (foundKeys.contains(show.feedUrl)) continue;
-    found << QVariantMap{{u"feed"_s, show.feedUrl},
-                         {u"title"_s, show.title},
-                         {u"subtitle"_s, show.subtitle()},
-                         {u"artwork"_s, show.artwork},
-                         {u"following"_s, podcasts_->isSubscribed(show.feedUrl)}};
-    foundKeys << show.feedUrl;
-  }
-  results_.setRows(std::move(found), std::move(foundKeys));
+  fillEpisodes(upNext_, *podcasts_, podcasts_->unplayed().mid(0, kUpNextRows));
+  fillResults(results_, *podcasts_, podcasts_->searchResults());
+  fillResults(trending_, *podcasts_, podcasts_->trendingShows().mid(0, kTrendingRows));
   emit listsChanged();
 }
 
@@ -108,18 +134,74 @@ bool PodcastsScreenState::searching() const { return podcasts_->searching(); }
 QString PodcastsScreenState::searchError() const { return podcasts_->searchError(); }
 void PodcastsScreenState::submitSearch() { podcasts_->submitSearch(query_); }
 
-void PodcastsScreenState::followResult(int row) {
-  const QString feed = results_.keyAt(row);
-  if (podcasts_->isSubscribed(feed)) {
-    if (inputs_.openShow) inputs_.openShow(podcasts_->subFor(feed)->show.feed);
+void PodcastsScreenState::followResult(int row) { followOrOpen(podcasts_->searchResults(), results_.keyAt(row)); }
+void PodcastsScreenState::followTrending(int row) { followOrOpen(podcasts_->trendingShows(), trending_.keyAt(row)); }
+
+void PodcastsScreenState::followOrOpen(const QList<ShowResult>& shows, const QString& feed) {
+  if (feed.isEmpty()) return;
+  if (const auto sub = podcasts_->subFor(feed)) {
+    if (inputs_.openShow) inputs_.openShow(sub->show.feed);
     return;
   }
-  for (const ShowResult& show : podcasts_->searchResults()) {
+  for (const ShowResult& show : shows) {
     if (show.feedUrl == feed) {
+      if (inputs_.menu.toast) inputs_.menu.toast(L::of().pcFollowingShow(show.title));
       QCoro::Task<> following = podcasts_->subscribeTo(show);
       return;
     }
   }
+}
+
+QStringList PodcastsScreenState::categories() const { return podcasts_->categories(); }
+QString PodcastsScreenState::trendingCategory() const { return podcasts_->trendingCategory(); }
+
+QString PodcastsScreenState::trendingHeading() const {
+  const bool anything = !podcasts_->categories().isEmpty() || !podcasts_->trendingShows().isEmpty() ||
+                        switchingTrending() || !trendingError().isEmpty();
+  if (!anything) return {};
+  const QString category = podcasts_->trendingCategory();
+  return category.isEmpty() || podcasts_->categories().isEmpty() ? L::of().pcTrending() : category;
+}
+
+bool PodcastsScreenState::switchingTrending() const { return podcasts_->switchingTrending(); }
+QString PodcastsScreenState::trendingError() const { return podcasts_->trendingError(); }
+
+bool PodcastsScreenState::nothingTrending() const {
+  return !switchingTrending() && trendingError().isEmpty() && podcasts_->trendingShows().isEmpty() &&
+         !podcasts_->categories().isEmpty() && !podcasts_->trendingLoading();
+}
+
+bool PodcastsScreenState::refreshing() const { return podcasts_->refreshing(); }
+bool PodcastsScreenState::allHeard() const { return upNext_.count() == 0 && podcasts_->any() && !podcasts_->refreshing(); }
+
+bool PodcastsScreenState::onlyEmptyState() const {
+  return !podcasts_->any() && podcasts_->trendingShows().isEmpty() && podcasts_->categories().isEmpty();
+}
+
+void PodcastsScreenState::chooseCategory(const QString& category) {
+  QCoro::Task<bool> loading = podcasts_->loadTrending(category);
+}
+
+void PodcastsScreenState::retryTrending() { chooseCategory(podcasts_->trendingCategory()); }
+
+QVariantList PodcastsScreenState::menuActions() const { return podcastMenuActions(podcasts_->any()); }
+
+void PodcastsScreenState::runMenu(const QString& choice) {
+  if (choice == u"importOpml"_s) {
+    importOpml();
+  } else if (choice == u"exportOpml"_s) {
+    QCoro::Task<> exporting = exportOpmlFlow(*podcasts_, inputs_.menu);
+  } else if (choice == u"storage"_s) {
+    if (inputs_.openStorage) inputs_.openStorage();
+  } else if (choice == u"refresh"_s) {
+    checkFeeds();
+  }
+}
+
+void PodcastsScreenState::importOpml() { QCoro::Task<> importing = importOpmlFlow(*podcasts_, inputs_.menu); }
+
+void PodcastsScreenState::addByAddress(const QString& address) {
+  QCoro::Task<> adding = addByAddressFlow(*podcasts_, inputs_.menu, address);
 }
 
 void PodcastsScreenState::setAddress(const QString& address) {
@@ -160,16 +242,15 @@ void PodcastsScreenState::checkFeeds() {
   if (busy_) return;
   setBusy(true);
   setMessage(QString());
-  [](PodcastsScreenState* self, std::shared_ptr<bool> alive, PodcastsController* podcasts) -> QCoro::Task<> {
-    const bool reached = co_await podcasts->refreshAll(true);
-    if (!*alive) co_return;
-    self->setBusy(false);
-    if (!reached) self->setMessage(appWords()->awFeedUnreachable);
-  }(this, alive_, podcasts_);
+  [](PodcastsScreenState* self, std::shared_ptr<bool> alive, PodcastsController* podcasts,
+     PodcastMenuPorts ports) -> QCoro::Task<> {
+    co_await checkFeedsFlow(*podcasts, std::move(ports));
+    if (*alive) self->setBusy(false);
+  }(this, alive_, podcasts_, inputs_.menu);
 }
 
 void PodcastsScreenState::playEpisode(int row) {
-  const QList<Episode> list = podcasts_->unplayed().mid(0, 50);
+  const QList<Episode> list = podcasts_->unplayed().mid(0, kUpNextRows);
   if (row < 0 || row >= list.size() || !inputs_.play) return;
   inputs_.play(tracksOf(*podcasts_, list), row);
 }

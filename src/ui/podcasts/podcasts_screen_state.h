@@ -2,17 +2,21 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 
 #include "domain/library/track.h"
 #include "ui/podcasts/map_rows_model.h"
+#include "ui/podcasts/podcast_menu.h"
 
 namespace pylo {
 
 class PodcastsController;
 struct Episode;
+struct ShowResult;
 
 // What the podcasts pages reach besides the controller.
 struct PodcastPagesInputs {
@@ -20,6 +24,9 @@ struct PodcastPagesInputs {
   std::function<void(TrackList tracks, int index)> play;
   std::function<void(const QString& feed)> openShow;
   std::function<void()> showClosed;
+  // The downloads and storage sheet.
+  std::function<void()> openStorage;
+  PodcastMenuPorts menu;
 };
 
 // The rows of episodes as the pages show them: title, show, when and how long, played.
@@ -41,6 +48,16 @@ class PodcastsScreenState : public QObject {
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
   Q_PROPERTY(QString message READ message NOTIFY messageChanged)
   Q_PROPERTY(bool empty READ empty NOTIFY listsChanged)
+  Q_PROPERTY(pylo::MapRowsModel* trending READ trending CONSTANT)
+  Q_PROPERTY(QStringList categories READ categories NOTIFY listsChanged)
+  Q_PROPERTY(QString trendingCategory READ trendingCategory NOTIFY listsChanged)
+  Q_PROPERTY(QString trendingHeading READ trendingHeading NOTIFY listsChanged)
+  Q_PROPERTY(bool switchingTrending READ switchingTrending NOTIFY listsChanged)
+  Q_PROPERTY(QString trendingError READ trendingError NOTIFY listsChanged)
+  Q_PROPERTY(bool nothingTrending READ nothingTrending NOTIFY listsChanged)
+  Q_PROPERTY(bool refreshing READ refreshing NOTIFY listsChanged)
+  Q_PROPERTY(bool allHeard READ allHeard NOTIFY listsChanged)
+  Q_PROPERTY(bool onlyEmptyState READ onlyEmptyState NOTIFY listsChanged)
  public:
   PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent = nullptr);
   ~PodcastsScreenState() override;
@@ -67,6 +84,31 @@ class PodcastsScreenState : public QObject {
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void togglePlayed(int row);
   Q_INVOKABLE void openShow(int row);
+
+  // The trending shelf: its rows (the first 15), the category chips and their heading.
+  MapRowsModel* trending() { return &trending_; }
+  QStringList categories() const;
+  QString trendingCategory() const;
+  QString trendingHeading() const;
+  bool switchingTrending() const;
+  QString trendingError() const;
+  // The shelf says that nothing trends in the chosen category.
+  bool nothingTrending() const;
+  bool refreshing() const;
+  // Shows are followed and nothing is left unheard (while no refresh runs).
+  bool allHeard() const;
+  // Nothing followed, trending or listed: the page holds its empty state alone.
+  bool onlyEmptyState() const;
+  Q_INVOKABLE void chooseCategory(const QString& category);
+  Q_INVOKABLE void retryTrending();
+  // Follows a trending show; one already followed opens.
+  Q_INVOKABLE void followTrending(int row);
+
+  // The podcasts menu ({icon, label, value, detail} rows) and its choices by value.
+  Q_INVOKABLE QVariantList menuActions() const;
+  Q_INVOKABLE void runMenu(const QString& choice);
+  Q_INVOKABLE void addByAddress(const QString& address);
+  Q_INVOKABLE void importOpml();
   void rebuild();
 
  signals:
@@ -79,12 +121,15 @@ class PodcastsScreenState : public QObject {
  private:
   void setBusy(bool busy);
   void setMessage(const QString& message);
+  void followOrOpen(const QList<ShowResult>& shows, const QString& feed);
+  QCoro::Task<> open();
 
   PodcastsController* podcasts_;
   PodcastPagesInputs inputs_;
   MapRowsModel shows_;
   MapRowsModel upNext_;
   MapRowsModel results_;
+  MapRowsModel trending_;
   QString address_;
   QString query_;
   bool busy_ = false;

@@ -1,7 +1,10 @@
 #include "ui/radio/radio_screen_state.h"
 
+#include "core/text/vocabulary.h"
 #include "data/radio/radio_source.h"
+#include "l10n/messages.h"
 #include "state/radio/radio_controller.h"
+#include "ui/radio/radio_filter_state.h"
 
 namespace pylo {
 
@@ -9,6 +12,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QList<QByteArray> kStationRoles{"key", "name", "subtitle", "favicon", "favourite", "playing"};
+const QStringList kGenres{u"pop"_s, u"rock"_s,  u"jazz"_s, u"classical"_s, u"electronic"_s, u"hip hop"_s,
+                          u"metal"_s, u"news"_s, u"talk"_s, u"lofi"_s,      u"ambient"_s,    u"oldies"_s};
+
+VocabularyWords genreWords() {
+  VocabularyWords words = VocabularyWords::english();
+  const L& app = L::of();
+  words.awGenrePop = app.awGenrePop();
+  words.awGenreRock = app.awGenreRock();
+  words.awGenreJazz = app.awGenreJazz();
+  words.awGenreClassical = app.awGenreClassical();
+  words.awGenreElectronic = app.awGenreElectronic();
+  words.awGenreHipHop = app.awGenreHipHop();
+  words.awGenreMetal = app.awGenreMetal();
+  words.awGenreNews = app.awGenreNews();
+  words.awGenreTalk = app.awGenreTalk();
+  words.awGenreLofi = app.awGenreLofi();
+  words.awGenreAmbient = app.awGenreAmbient();
+  words.awGenreOldies = app.awGenreOldies();
+  return words;
+}
 }  // namespace
 
 RadioScreenState::RadioScreenState(RadioController& radio, RadioScreenInputs inputs, QObject* parent)
@@ -42,6 +65,11 @@ void RadioScreenState::rebuild() {
     model->setRows(std::move(rows), std::move(keys));
   }
   emit listChanged();
+  // A filter applied elsewhere (a saved one) brings its query into the box.
+  if (radio_->filter().query != copiedQuery_) {
+    copiedQuery_ = radio_->filter().query;
+    setQuery(copiedQuery_);
+  }
   const QString titles = radio_->nowPlayingStation() + u'\n' + radio_->icyTitle() + u'\n' + radio_->previousIcyTitle();
   if (titles != lastTitles_) {
     lastTitles_ = titles;
@@ -61,18 +89,68 @@ QString RadioScreenState::nowPlaying() const { return radio_->nowPlayingStation(
 QString RadioScreenState::streamTitle() const { return radio_->icyTitle(); }
 QString RadioScreenState::previousTitle() const { return radio_->previousIcyTitle(); }
 
+bool RadioScreenState::loaded() const { return radio_->loaded(); }
+
+QString RadioScreenState::viewHeading() const {
+  switch (radio_->view()) {
+    case RadioView::top: return L::of().raPopularNow();
+    case RadioView::genre: return radioGenreLabel(genreWords(), radio_->filter().tag);
+    case RadioView::search: return L::of().pcResults();
+  }
+  return {};
+}
+
+bool RadioScreenState::popularSelected() const { return radio_->view() == RadioView::top; }
+
+QVariantList RadioScreenState::genres() const {
+  const VocabularyWords words = genreWords();
+  const bool genreView = radio_->view() == RadioView::genre;
+  QVariantList chips;
+  for (const QString& tag : kGenres) {
+    chips << QVariantMap{{u"value"_s, tag},
+                         {u"label"_s, radioGenreLabel(words, tag)},
+                         {u"selected"_s, genreView && radio_->filter().tag == tag}};
+  }
+  return chips;
+}
+
+QString RadioScreenState::filterLabel() const {
+  const int count = radio_->filter().narrowedBy();
+  return count > 0 ? L::of().rdFiltersCount(count) : L::of().libFilter();
+}
+
+bool RadioScreenState::narrowed() const { return radio_->filter().narrowedBy() > 0; }
+QString RadioScreenState::filterWords() const { return radioFilterWords(radio_->filter()); }
+
+bool RadioScreenState::nothingBack() const {
+  return !radio_->loading() && !radio_->error() && radio_->loaded() && radio_->stations().isEmpty();
+}
+
+void RadioScreenState::choosePopular() { QCoro::Task<> loading = radio_->loadTop(true); }
+void RadioScreenState::chooseGenre(const QString& tag) { QCoro::Task<> loading = radio_->loadGenre(tag); }
+void RadioScreenState::clearFilters() { QCoro::Task<> clearing = radio_->clearFilters(); }
+
+void RadioScreenState::clearSearch() {
+  setQuery(QString());
+  QCoro::Task<> loading = radio_->loadTop(true);
+}
+
 void RadioScreenState::search() { QCoro::Task<> searching = radio_->search(query_); }
 void RadioScreenState::retry() { QCoro::Task<> again = radio_->retry(); }
 
 void RadioScreenState::play(int row, bool fromFavourites) {
   const QList<Station> list = fromFavourites ? radio_->favourites() : radio_->stations();
   const QString key = (fromFavourites ? favourites_ : stations_).keyAt(row);
+  TrackList tracks;
+  int index = -1;
   for (const Station& s : list) {
-    if (s.key != key) continue;
-    if (inputs_.play) inputs_.play(std::make_shared<const Track>(RadioSource::trackFor(s)));
-    if (!isCustomStation(s)) QCoro::Task<> noting = radio_->browser().noteClick(s.key);
-    return;
+    if (index < 0 && s.key == key) index = int(tracks.size());
+    tracks.push_back(std::make_shared<const Track>(RadioSource::trackFor(s)));
   }
+  if (index < 0) return;
+  if (inputs_.play) inputs_.play(std::move(tracks), index);
+  if (inputs_.openNow) inputs_.openNow();
+  if (!isCustomStation(list[index])) QCoro::Task<> noting = radio_->browser().noteClick(list[index].key);
 }
 
 void RadioScreenState::toggleFavourite(int row, bool fromFavourites) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@ namespace pylo {
 class RadioController;
 
 struct RadioScreenInputs {
-  std::function<void(TrackPtr track)> play;
+  // Plays a list of station tracks from one of them.
+  std::function<void(TrackList tracks, int index)> play;
+  std::function<void()> openNow;
   // The track id now playing, for the rows' playing mark.
   std::function<QString()> playingId;
 };
@@ -34,6 +37,14 @@ class RadioScreenState : public QObject {
   Q_PROPERTY(QString streamTitle READ streamTitle NOTIFY titleChanged)
   Q_PROPERTY(QString previousTitle READ previousTitle NOTIFY titleChanged)
   Q_PROPERTY(bool badStream READ badStream NOTIFY messageChanged)
+  Q_PROPERTY(bool loaded READ loaded NOTIFY listChanged)
+  Q_PROPERTY(QString viewHeading READ viewHeading NOTIFY listChanged)
+  Q_PROPERTY(bool popularSelected READ popularSelected NOTIFY listChanged)
+  Q_PROPERTY(QVariantList genres READ genres NOTIFY listChanged)
+  Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY listChanged)
+  Q_PROPERTY(bool narrowed READ narrowed NOTIFY listChanged)
+  Q_PROPERTY(QString filterWords READ filterWords NOTIFY listChanged)
+  Q_PROPERTY(bool nothingBack READ nothingBack NOTIFY listChanged)
  public:
   RadioScreenState(RadioController& radio, RadioScreenInputs inputs, QObject* parent = nullptr);
   ~RadioScreenState() override;
@@ -50,6 +61,24 @@ class RadioScreenState : public QObject {
   // The last typed stream was refused.
   bool badStream() const { return badStream_; }
 
+  bool loaded() const;
+  // The heading over the list: popular now, the genre's label, or the results.
+  QString viewHeading() const;
+  bool popularSelected() const;
+  // The genre chips as {value, label, selected}.
+  QVariantList genres() const;
+  // "Filter", or "Filters · n" while the filter narrows.
+  QString filterLabel() const;
+  bool narrowed() const;
+  QString filterWords() const;
+  // A finished run that brought nothing back.
+  bool nothingBack() const;
+
+  Q_INVOKABLE void choosePopular();
+  Q_INVOKABLE void chooseGenre(const QString& tag);
+  Q_INVOKABLE void clearFilters();
+  // Empties the search and loads the top list again.
+  Q_INVOKABLE void clearSearch();
   Q_INVOKABLE void search();
   Q_INVOKABLE void retry();
   Q_INVOKABLE void play(int row, bool fromFavourites);
@@ -74,6 +103,7 @@ class RadioScreenState : public QObject {
   QString query_;
   bool badStream_ = false;
   QString lastTitles_;
+  QString copiedQuery_;
 };
 
 }  // namespace pylo

@@ -31,7 +31,7 @@ TEST(RadioScreenState, ListsPlaysAndKeepsStations) {
   RadioController radio(store, browser);
   TrackPtr played;
   RadioScreenInputs inputs;
-  inputs.play = [&played](TrackPtr track) { played = std::move(track); };
+  inputs.play = [&played](TrackList tracks, int index) { played = tracks.at(index); };
   inputs.playingId = [&played] { return played ? played->id : QString(); };
   RadioScreenState page(radio, inputs);
   QAbstractItemModelTester tester(page.stations());
@@ -58,6 +58,109 @@ TEST(RadioScreenState, ListsPlaysAndKeepsStations) {
   EXPECT_EQ(page.streamTitle(), u"Band - Tune"_s);
   EXPECT_TRUE(test::spinUntil([&] { return server.requests().size() >= 2 && browser.idle(); }));
   EXPECT_TRUE(server.requests().last().path.startsWith("/json/url/a"));
+}
+
+// The station directory on 127.0.0.1 answering every list with one station named after the
+// request, so that the view asked shows in the list.
+class RadioScreenViews : public ::testing::Test {
+ protected:
+  FakeHttpServer server{[](const HttpRequest& r) {
+    const QByteArray name = r.path.contains("tagExact") ? "Tagged"
+                           : (r.path.contains("name=") || r.path.contains("tag=")) ? "Found" : "Top";
+    return HttpResponse{200, "application/json",
+                        "[{\"stationuuid\":\"" + name + "\",\"name\":\"" + name + "\",\"url\":\"http://s/" + name + "\"}]"};
+  }};
+  Preferences prefs;
+  RadioStore store{prefs};
+  std::unique_ptr<RadioBrowser> browser;
+  std::unique_ptr<RadioController> radio;
+  void SetUp() override {
+    RadioBrowser::Options options;
+    options.addressOf = [this](const QString&) { return server.baseUrl(); };
+    browser = std::make_unique<RadioBrowser>(options);
+    radio = std::make_unique<RadioController>(store, *browser);
+  }
+  void TearDown() override { EXPECT_TRUE(test::spinUntil([&] { return browser->idle() && !radio->loading(); })); }
+  bool listed(RadioScreenState& page, const QString& name) {
+    return test::spinUntil([&] { return !radio->loading() && page.stations()->count() == 1 &&
+                                        page.stations()->row(0).value(u"name"_s) == name; });
+  }
+};
+
+TEST_F(RadioScreenViews, ChipsPickTheViewAndItsHeading) {
+  RadioScreenState page(*radio, {});
+  ASSERT_TRUE(listed(page, u"Top"_s));
+  EXPECT_TRUE(page.popularSelected());
+  EXPECT_EQ(page.viewHeading(), u"Popular now"_s);
+  const QVariantList chips = page.genres();
+  ASSERT_EQ(chips.size(), 12);
+  EXPECT_EQ(chips[5].toMap().value(u"value"_s), u"hip hop"_s);
+
+  page.chooseGenre(u"jazz"_s);
+  ASSERT_TRUE(listed(page, u"Tagged"_s));
+  EXPECT_FALSE(page.popularSelected());
+  EXPECT_EQ(page.viewHeading(), u"Jazz"_s);
+  EXPECT_TRUE(page.genres()[2].toMap().value(u"selected"_s).toBool());
+
+  page.setQuery(u"found"_s);
+  page.search();
+  ASSERT_TRUE(listed(page, u"Found"_s));
+  EXPECT_EQ(page.viewHeading(), u"Results"_s);
+  page.clearSearch();
+  EXPECT_TRUE(page.query().isEmpty());
+  ASSERT_TRUE(listed(page, u"Top"_s));
+}
+
+TEST_F(RadioScreenViews, TheFilterButtonAndLineFollowTheNarrowing) {
+  RadioScreenState page(*radio, {});
+  ASSERT_TRUE(listed(page, u"Top"_s));
+  EXPECT_EQ(page.filterLabel(), u"Filter"_s);
+  EXPECT_FALSE(page.narrowed());
+  RadioFilter filter;
+  filter.country = u"FR"_s;
+  filter.countryName = u"France"_s;
+  filter.minBitrate = 128;
+  filter.order = RadioOrder::bitrate;
+  test::await(radio->setFilter(filter));
+  EXPECT_EQ(page.filterLabel(), u"Filters · 3"_s);
+  EXPECT_EQ(page.filterWords(), u"France · 128k+ · Best quality"_s);
+  page.clearFilters();
+  EXPECT_TRUE(test::spinUntil([&] { return !page.narrowed(); }));
+}
+
+TEST_F(RadioScreenViews, ASavedFilterBringsItsQueryIntoTheBox) {
+  RadioScreenState page(*radio, {});
+  ASSERT_TRUE(listed(page, u"Top"_s));
+  RadioFilter saved;
+  saved.query = u"late jazz"_s;
+  radio->saveCurrentFilter(u"Late"_s, saved);
+  test::await(radio->applySavedFilter(radio->savedFilters().front()));
+  EXPECT_EQ(page.query(), u"late jazz"_s);
+}
+
+TEST_F(RadioScreenViews, ARowPlaysItsWholeListAndOpensNowPlaying) {
+  TrackList played;
+  int from = -1;
+  int opened = 0;
+  RadioScreenInputs inputs;
+  inputs.play = [&](TrackList tracks, int index) {
+    played = std::move(tracks);
+    from = index;
+  };
+  inputs.openNow = [&] { ++opened; };
+  RadioScreenState page(*radio, inputs);
+  ASSERT_TRUE(listed(page, u"Top"_s));
+  radio->addCustom(u"https://one.example/live"_s);
+  radio->addCustom(u"https://two.example/live"_s);
+  ASSERT_EQ(page.favourites()->count(), 2);
+  const qsizetype asked = server.requests().size();
+  page.play(1, true);
+  ASSERT_EQ(played.size(), 2);
+  EXPECT_EQ(from, 1);
+  EXPECT_EQ(opened, 1);
+  // A stream of the user's own sends no play note.
+  test::settle();
+  EXPECT_EQ(server.requests().size(), asked);
 }
 
 }  // namespace
