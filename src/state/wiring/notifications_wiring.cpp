@@ -11,6 +11,7 @@
 #include "state/library/library_controller.h"
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "state/playlists/playlists_controller.h"
 
 namespace pylo {
@@ -97,6 +98,13 @@ std::unique_ptr<NotificationsWiring> NotificationsWiring::wire(Preferences& pref
   };
   QCoro::Task<> announcing = announceRecap(*notices, settings, std::move(now));
   return wiring;
+}
+
+void wireEpisodeNotices(PodcastsController& podcasts, HomeSettings& settings,
+                        std::function<void(const QString& sentence)> show) {
+  podcasts.onNewEpisodes = [&settings, show = std::move(show)](const QString& sentence) {
+    if (settings.notifPodcasts()) show(sentence);
+  };
 }
 
 QCoro::Task<> announceRecap(NotificationsService& service, HomeSettings& settings, QDateTime now) {
