@@ -333,6 +333,7 @@ void AppStart::startDesktopShell(QObject* root) {
   if (window_) shortcuts_ = startShortcuts(*window_, *services_, root, shell);
   windowLook_ = std::make_unique<WindowLook>(channels_, host_, services_->settings(), window_);
   windowLook_->sync();
+  chrome_.setGlass(&windowLook_->glass());
   chrome_.setShell(shell);
   chrome_.setClosedTo(closedTo(host_, shell->trayUp()));
   services_->notifications().showWindow = [held = QPointer<DesktopShell>(shell)] {

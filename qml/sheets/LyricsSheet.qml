@@ -8,6 +8,8 @@ SheetShell {
     id: root
     objectName: "lyricsSheet"
 
+    property QtObject nav
+
     heightFactor: 0.7
     scrollable: false
 
@@ -15,5 +17,8 @@ SheetShell {
         width: parent.width
         height: root.cap - 56
         inSheet: true
+        nav: root.nav
+        // The editor is a page: the sheet makes way for it.
+        onEditorOpening: SheetStack.dismiss(root.sheetId)
     }
 }

@@ -4,6 +4,7 @@
 
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
+#include "desktop/window_glass.h"
 #include "l10n/lookup.h"
 
 namespace pylo {
@@ -40,6 +41,19 @@ void DesktopChrome::setClosedTo(ClosedTo to) {
 
 QString DesktopChrome::keepPlayingSub() const {
   return pylo::keepPlayingSub(L::of(), closedTo_, quitKeyLabel(defaultKeyLabel));
+}
+
+void DesktopChrome::setGlass(WindowGlass* glass) {
+  disconnect(glassFollow_);
+  glass_ = glass;
+  if (glass) glassFollow_ = connect(glass, &WindowGlass::statusChanged, this, &DesktopChrome::glassChanged);
+  emit glassChanged();
+}
+
+QString DesktopChrome::glassHold() const { return nameOf(glass_ ? glass_->status().hold : GlassHold::off); }
+
+QString DesktopChrome::glassMaterial() const {
+  return nameOf(glass_ ? glass_->status().material : WindowMaterial::none);
 }
 
 bool DesktopChrome::hasShell() const { return !shell_.isNull(); }

@@ -11,6 +11,7 @@
 namespace pylo {
 
 class DesktopShell;
+class WindowGlass;
 
 // What the desktop chrome's screens bind to: the shell's full screen and its requests to
 // open settings, the rules of the reading width and the overlays' inset. One per engine; an engine given none (a test of a
@@ -25,6 +26,9 @@ class DesktopChrome : public QObject {
   Q_PROPERTY(bool hasShell READ hasShell NOTIFY fullScreenChanged)
   // Where a closed window goes while playing continues, and the key that quits.
   Q_PROPERTY(QString keepPlayingSub READ keepPlayingSub NOTIFY wordsChanged)
+  // What the host granted the window's glass, by name: "off" and "none" until it answered.
+  Q_PROPERTY(QString glassHold READ glassHold NOTIFY glassChanged)
+  Q_PROPERTY(QString glassMaterial READ glassMaterial NOTIFY glassChanged)
  public:
   // No default constructor, so that QML takes the engine's chrome from `create`.
   explicit DesktopChrome(QObject* parent);
@@ -38,6 +42,10 @@ class DesktopChrome : public QObject {
   QString keepPlayingSub() const;
   // The language changed: the words are read again.
   void languageChanged() { emit wordsChanged(); }
+
+  void setGlass(WindowGlass* glass);
+  QString glassHold() const;
+  QString glassMaterial() const;
 
   bool fullScreen() const;
   QString fullScreenKey() const;
@@ -58,10 +66,13 @@ class DesktopChrome : public QObject {
   void fullScreenChanged();
   void settingsRequested();
   void wordsChanged();
+  void glassChanged();
 
  private:
   QPointer<DesktopShell> shell_;
   QMetaObject::Connection follow_;
+  QPointer<WindowGlass> glass_;
+  QMetaObject::Connection glassFollow_;
   ClosedTo closedTo_ = ClosedTo::noTray;
 };
 

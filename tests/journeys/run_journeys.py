@@ -441,6 +441,7 @@ class SettingsChoices(unittest.TestCase):
 
     def test_language_and_light_appearance_are_kept(self):
         self.open_settings("en")
+        journey.press(self.shown(self.word("en", "sectionAppearance"), TAB))
         journey.press(self.shown(self.word("en", "settingsLanguage"), BUTTON))
         journey.press(self.shown("Deutsch", self.RADIO))
         # The tabs of the sections change at once, behind the sheet that stays open.

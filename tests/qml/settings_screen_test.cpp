@@ -87,6 +87,22 @@ TEST_F(SettingsScreenPage, TwoPanesShowTheChosenSectionsRows) {
   EXPECT_EQ(preferences.getBool(u"gapless"_s), true);
 }
 
+TEST_F(SettingsScreenPage, LevellingBringsItsPreampRowAndTheSheetOfItsWays) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"library"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.normalize"_s) != nullptr; }, 5000));
+  EXPECT_EQ(item(u"settingsRow.preamp"_s), nullptr);
+  QMetaObject::invokeMethod(item(u"settingsRow.normalize"_s), "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"preampValue"_s) != nullptr; }, 5000));
+  EXPECT_EQ(item(u"preampValue"_s)->property("text").toString(), u"0 dB"_s);
+  QMetaObject::invokeMethod(item(u"settingsRow.levelBy"_s), "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"levelMode.album"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"levelMode.album"_s), "activate");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"levelModeSheet"_s) == nullptr; }, 5000));
+  EXPECT_EQ(preferences.getString(u"normalizeMode"_s), u"album"_s);
+}
+
 TEST_F(SettingsScreenPage, AShortcutRowOpensTheEditorForItsCommand) {
   show(1280);
   ASSERT_NE(state(), nullptr);
@@ -115,6 +131,8 @@ TEST_F(SettingsScreenPage, OnePaneOpensASectionFromItsHeader) {
 
 TEST_F(SettingsScreenPage, ALightSwatchTurnsTheColoursLight) {
   show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"appearance"_s);
   ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"swatch.lightOrDark.light"_s) != nullptr; }, 5000));
   QMetaObject::invokeMethod(item(u"swatch.lightOrDark.light"_s), "activate");
   EXPECT_EQ(PyloColors::brightness(), Brightness::light);

@@ -10,15 +10,14 @@ Item {
     objectName: "lyricsPanel"
 
     property bool inSheet: false
+    property QtObject nav
     readonly property LyricsPanelState panel: view.panel
     readonly property var paint: PyloThemeScope.colours
 
     LyricsPanelView { id: view }
 
-    Component {
-        id: editorSheet
-        LyricsEditorSheet {}
-    }
+    // The editor is about to open as a page.
+    signal editorOpening()
     Component {
         id: cardSheet
         LyricCardSheet {}
@@ -32,7 +31,9 @@ Item {
         LyricCard {}
     }
     function openEditor() {
-        SheetStack.showPyloSheet(editorSheet, undefined, { properties: { trackId: panel.trackId, startInSync: false } })
+        if (!nav || !panel) return
+        editorOpening()
+        nav.openLyricsEditor(panel.trackId, false)
     }
 
     Column {

@@ -21,7 +21,7 @@ Item {
     }
     Component {
         id: lyricsSheet
-        LyricsSheet {}
+        LyricsSheet { nav: root.nav }
     }
     Component {
         id: speedSheet

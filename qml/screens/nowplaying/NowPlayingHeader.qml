@@ -59,11 +59,6 @@ Item {
         text: sourceLabel.text
     }
 
-    Component {
-        id: karaokeSheet
-        KaraokeSheet {}
-    }
-
     CircleIconButton {
         objectName: "npKaraoke"
         anchors.right: more.visible ? more.left : parent.right
@@ -76,7 +71,7 @@ Item {
         circleFill: root.paint.fill10
         label: KitTexts.revision, KitTexts.text("karKaraoke")
         tooltip: label
-        onTapped: SheetStack.showPyloSheet(karaokeSheet)
+        onTapped: if (root.nav) root.nav.openKaraoke(root.now.trackId)
     }
 
     CircleIconButton {

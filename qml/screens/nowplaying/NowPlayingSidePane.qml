@@ -75,7 +75,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.leftMargin: 1
-        sourceComponent: Component { LyricsPanel {} }
+        sourceComponent: Component { LyricsPanel { nav: root.nav } }
     }
     QueueList {
         objectName: "npPaneQueue"

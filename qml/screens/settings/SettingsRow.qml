@@ -19,6 +19,7 @@ Item {
     required property var choices
     required property string spoken
     property SettingsScreenState settings
+    property LoudnessPreampRowState preamp
     readonly property var paint: PyloThemeScope.colours
 
     width: ListView.view ? ListView.view.width : implicitWidth
@@ -40,12 +41,28 @@ Item {
             case "resetShortcuts": return resetShortcuts
             case "shortcut": return shortcut
             case "about": return about
+            case "preamp": return root.preamp ? preampRow : empty
             default: return empty
             }
         }
     }
 
     Component { id: empty; Item { implicitHeight: 0 } }
+
+    Component {
+        id: preampRow
+        Item {
+            objectName: "settingsRow.preamp"
+            implicitHeight: preampLine.implicitHeight + 24
+            LoudnessPreampRow {
+                id: preampLine
+                x: 24
+                width: parent.width - 48
+                anchors.verticalCenter: parent.verticalCenter
+                row: root.preamp
+            }
+        }
+    }
 
     Component {
         id: header

@@ -34,18 +34,25 @@ Rectangle {
     Binding { target: root.settings; when: root.settings !== null; property: "fullScreenKey"; value: DesktopChrome.fullScreenKey }
     Binding { target: root.settings; when: root.settings !== null; property: "keepPlayingSub"; value: DesktopChrome.keepPlayingSub }
     Binding { target: root.settings; when: root.settings !== null; property: "motionSystemHeard"; value: PyloMotion.systemHeard }
+    Binding { target: root.settings; when: root.settings !== null; property: "glassHold"; value: DesktopChrome.glassHold }
+    Binding { target: root.settings; when: root.settings !== null; property: "glassMaterial"; value: DesktopChrome.glassMaterial }
 
     Connections {
         target: root.settings
         function onLanguageSheetAsked() { SheetStack.showPyloSheet(languageSheet, null, { heightFactor: 0.9 }) }
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
+        function onOutputPickerAsked() { SheetStack.showPyloSheet(outputSheet) }
+        function onLevelModeSheetAsked() { SheetStack.showPyloSheet(levelModeSheet) }
+        function onToastAsked(text) { ToastQueue.showPyloToast(text) }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
     }
 
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
     Component { id: neverPlaySheet; NeverPlaySheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
+    Component { id: outputSheet; OutputPickerSheet {} }
+    Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
 
     BottomChrome {
         id: chrome
@@ -88,7 +95,7 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.desktop || !root.settings ? null : root.settings.rows
-            delegate: SettingsRow { settings: root.settings }
+            delegate: SettingsRow { settings: root.settings; preamp: view.preamp }
             footer: Item { width: 1; height: chrome.clearPlayer }
         }
     }
@@ -169,7 +176,7 @@ Rectangle {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.desktop && root.settings ? root.settings.rows : null
-                delegate: SettingsRow { settings: root.settings }
+                delegate: SettingsRow { settings: root.settings; preamp: view.preamp }
                 header: Item {
                     width: pane.width
                     height: root.settings && !root.settings.searching ? heading.implicitHeight + 20 : 0

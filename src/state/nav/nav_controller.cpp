@@ -87,6 +87,11 @@ void NavController::openHistory(const QString& day) {
 void NavController::openQueue() { append(AppScreen::queue); }
 void NavController::openTags() { append(AppScreen::tags); }
 void NavController::openDetails(const QString& trackId) { append(AppScreen::details, {.trackId = trackId}); }
+void NavController::openKaraoke(const QString& trackId) { append(AppScreen::karaoke, {.trackId = trackId}); }
+
+void NavController::openLyricsEditor(const QString& trackId, bool startInSync) {
+  append(AppScreen::lyricsEditor, {.trackId = trackId, .startInSync = startInSync});
+}
 
 void NavController::openRecap(const QString& month) {
   const QDate day = QDate::fromString(month, Qt::ISODate);

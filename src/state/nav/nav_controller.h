@@ -69,6 +69,10 @@ class NavController : public QObject {
   Q_INVOKABLE void openTags();
   // The song details page of one song.
   Q_INVOKABLE void openDetails(const QString& trackId);
+  // The karaoke screen, for the song playing (or, with an empty queue, `trackId`).
+  Q_INVOKABLE void openKaraoke(const QString& trackId);
+  // The lyrics editor of a song; `startInSync` opens it in timing mode when it has lines.
+  Q_INVOKABLE void openLyricsEditor(const QString& trackId, bool startInSync = false);
   // The recap of the month of an ISO date ("2025-03-01"); of the current year without one.
   Q_INVOKABLE void openRecap(const QString& month = {});
   // Nothing when the top page is already that screen.

@@ -13,9 +13,9 @@ namespace pylo {
 enum class AppScreen {
   home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
   sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
-  social, profile, session, spotify, inbox, more, details, importReview, recap,
+  social, profile, session, spotify, inbox, more, details, importReview, recap, karaoke, lyricsEditor,
 };
-inline constexpr int appScreenCount = int(AppScreen::recap) + 1;
+inline constexpr int appScreenCount = int(AppScreen::lyricsEditor) + 1;
 
 // The five tabs of the bottom bar, in the bar's order.
 enum class NavTab { home, library, search, social, more };
@@ -56,6 +56,8 @@ struct NavEntryArgs {
   // The month of a recap (its first day); none for the year's.
   std::optional<QDate> month;
   bool fromRail = false;
+  // The lyrics editor opens in timing mode (when the song has lines).
+  bool startInSync = false;
 };
 
 // One page of a stack. Its fields never change; two entries are two pages even when their
@@ -78,6 +80,7 @@ class NavEntry : public QObject {
   // "2025-03-01", or undefined.
   Q_PROPERTY(QVariant month READ monthValue CONSTANT)
   Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
+  Q_PROPERTY(bool startInSync READ startInSync CONSTANT)
 
  public:
   // Takes the next serial id of the run.
@@ -88,6 +91,7 @@ class NavEntry : public QObject {
   QString screenName() const { return nameOf(screen_); }
   const NavEntryArgs& args() const { return args_; }
   bool fromRail() const { return args_.fromRail; }
+  bool startInSync() const { return args_.startInSync; }
   // "NavEntry#12(album)", for diagnostics.
   QString toString() const;
 

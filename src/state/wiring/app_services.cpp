@@ -19,6 +19,7 @@
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlist_relinker.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "state/links/deep_link_handler.h"
 #include "state/settings/settings_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
@@ -261,7 +262,12 @@ QCoro::Task<> AppServices::wireSurfaces(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
   build.notifications = NotificationsWiring::wire(*build.inputs.preferences, std::move(build.notificationsService),
                                                   *build.nav, *build.settingsStore, QDateTime::currentDateTime());
-  announceNewEpisodes(*build.sources->podcasts->podcasts, *build.notifications->service);
+  if (build.sources && build.sources->podcasts) {
+    const QPointer<NotificationsService> notices(build.notifications->service.get());
+    wireEpisodeNotices(*build.sources->podcasts->podcasts, *build.settingsStore, [notices](const QString& sentence) {
+      if (notices) QCoro::Task<bool> showing = notices->showNewEpisodes(sentence);
+    });
+  }
   co_return;
 }
 

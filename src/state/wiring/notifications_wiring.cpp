@@ -100,11 +100,10 @@ std::unique_ptr<NotificationsWiring> NotificationsWiring::wire(Preferences& pref
   return wiring;
 }
 
-void announceNewEpisodes(PodcastsController& podcasts, NotificationsService& service) {
-  const QPointer<NotificationsService> held(&service);
-  podcasts.onNewEpisodes = [held](const QString& sentence) {
-    if (!held) return;
-    QCoro::Task<bool> showing = held->showNewEpisodes(sentence);
+void wireEpisodeNotices(PodcastsController& podcasts, HomeSettings& settings,
+                        std::function<void(const QString& sentence)> show) {
+  podcasts.onNewEpisodes = [&settings, show = std::move(show)](const QString& sentence) {
+    if (settings.notifPodcasts()) show(sentence);
   };
 }
 

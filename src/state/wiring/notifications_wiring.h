@@ -80,8 +80,10 @@ struct NotificationsWiring {
 // The previous month's recap notice when it is due at `now`; once a server took it, the
 // month is remembered, so that it comes once.
 QCoro::Task<> announceRecap(NotificationsService& service, HomeSettings& settings, QDateTime now);
-// The podcasts' new-episode sentences become notices (each show's own switch is the controller's).
-void announceNewEpisodes(PodcastsController& podcasts, NotificationsService& service);
+
+// The podcasts' new-episode sentences go to `show` while "New episodes" is switched on.
+void wireEpisodeNotices(PodcastsController& podcasts, HomeSettings& settings,
+                        std::function<void(const QString& sentence)> show);
 
 // Installs the facts of the moment, primes the milestones once both the library and the listen
 // log have loaded, and checks after changes of the log at most once per `checkSpacing`.

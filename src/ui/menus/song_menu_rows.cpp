@@ -82,8 +82,11 @@ SheetRows editSongRows(const TrackMenuFacts& facts) {
   SheetRows rows;
   if (facts.canEditTags) {
     rows.append(row(l.menuEditInfo(), MenuIcons::editInfo, MenuActions::editInfo, After::closeAll));
-    rows.append(row(l.menuChangeArtwork(), MenuIcons::artwork, MenuActions::changeArtwork, After::closeAll));
   }
+  if (facts.allows(TrackAction::editLyrics))
+    rows.append(row(l.menuEditLyrics(), MenuIcons::lyrics, MenuActions::editLyrics, After::closeAll));
+  if (facts.canEditTags)
+    rows.append(row(l.menuChangeArtwork(), MenuIcons::artwork, MenuActions::changeArtwork, After::closeAll));
   if (facts.allows(TrackAction::songRecord)) {
     SheetRow note = facts.hasNote ? row(l.sgEditNote(), MenuIcons::noteFilled, MenuActions::note, After::closeAll)
                                   : row(l.sgAddNote(), MenuIcons::note, MenuActions::note, After::closeAll);

@@ -90,8 +90,7 @@ QList<PlaylistChoiceItem> readPlaylistChoices(const AppServices& services) {
 }
 
 TrackActionSet offeredActions(TrackActionSet allowed) {
-  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::editLyrics,
-                             TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
+  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
     allowed.erase(absent);
   return allowed;
 }
@@ -157,6 +156,9 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
                                    {opening(l.menuEditInfo(), MenuIcons::editInfo, MenuActions::editInfo),
                                     opening(l.menuChangeArtwork(), MenuIcons::artwork, MenuActions::changeArtwork),
                                     opening(l.menuFillDetails(), MenuIcons::fillDetails, MenuActions::fillDetails)}));
+  if (facts.allows(TrackAction::editLyrics))
+    edit.append(MenuEntry::submenu(l.lyLyrics(), QString::fromLatin1(MenuIcons::lyrics),
+                                   {opening(l.menuEditLyrics(), MenuIcons::lyrics, MenuActions::editLyrics)}));
   if (facts.allows(TrackAction::songRecord)) {
     edit.append(MenuEntry::submenu(l.cmRate(), QString::fromLatin1(MenuIcons::rate), rateChildren(facts.stars)));
     edit.append(MenuEntry::check(l.sgNeverPlay(), facts.neverPlay,

@@ -127,6 +127,12 @@ void appearanceSection(SettingsCatalogue& rows, const L& words, const SettingsCo
                                  QStringLiteral("chevron"));
   rows << searchableAround(language, words.settingsLanguage(), QString());
   rows << appearanceRow(words, settings) << accentRow(words, settings, facts) << themeRow(words);
+  // Live rows, never found by search.
+  SettingsElement glass = toggle(QStringLiteral("transparentWindow"), words.setTransparentWindow(),
+                                 glassStatusLine(words, facts.glassHold, facts.glassMaterial),
+                                 settings.transparentWindow());
+  glass.kind = Kind::plain;
+  rows << glass;
   if (facts.desktopShell) {
     SettingsElement full = toggle(QStringLiteral("fullScreen"), words.kbFullScreen(),
                                   facts.fullScreenKey.isEmpty() ? words.kbNotSet() : facts.fullScreenKey,
@@ -134,6 +140,11 @@ void appearanceSection(SettingsCatalogue& rows, const L& words, const SettingsCo
     full.kind = Kind::plain;
     rows << full;
   }
+  rows << toggle(QStringLiteral("reduceEffects"), words.setReduceEffects(), words.setReduceEffectsSub(),
+                 settings.reduceEffects());
+  // A desktop has no home-screen player: the row draws nothing and only keeps its words.
+  SettingsElement pin{Kind::searchable, QStringLiteral("pinWidget"), QStringLiteral("empty")};
+  rows << searchableAround(pin, words.setPinWidget(), words.setPinWidgetSub());
 }
 
 void playbackSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
@@ -145,6 +156,10 @@ void playbackSection(SettingsCatalogue& rows, const L& words, const SettingsCont
   rows << toggle(QStringLiteral("gapless"), words.setGapless(), words.setGaplessSub(), settings.gaplessOn());
   rows << toggle(QStringLiteral("keepPlaying"), words.setKeepPlaying(), facts.keepPlayingSub,
                  settings.keepPlayingOnClose());
+  if (facts.outputs) {
+    SettingsElement playOn = nav(QStringLiteral("playOn"), words.outPlayOn(), facts.playOn, QStringLiteral("chevron"));
+    rows << searchableAround(playOn, words.outPlayOn(), words.outAutomatic());
+  }
   const int seconds = settings.crossfadeSec();
   const CrossfadeWords fade = crossfadeWords(words, seconds);
   SettingsElement crossfade{Kind::searchable, QStringLiteral("crossfade"), QStringLiteral("crossfade"),
@@ -162,6 +177,44 @@ void playbackSection(SettingsCatalogue& rows, const L& words, const SettingsCont
   rows << searchableAround(overlap, words.setTrueCrossfade(), words.setTrueCrossfadeSub());
 }
 
+// Levelling, then how it levels and the preamp, both drawn only while it is on.
+void loudnessRows(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  SettingsElement level = toggle(QStringLiteral("normalize"), words.setNormalise(), words.setNormaliseSub(),
+                                 facts.normalize);
+  rows << searchableAround(level, words.setNormalise(), words.setNormaliseSub());
+  SettingsElement by = nav(QStringLiteral("levelBy"), words.setNormaliseBy(),
+                           facts.normalizeAlbum ? words.setNormaliseByAlbum() : words.setNormaliseBySong(),
+                           QStringLiteral("chevron"));
+  if (!facts.normalize) by.view = QStringLiteral("empty");
+  rows << searchableAround(by, words.setNormaliseBy(),
+                           words.setNormaliseBySong() + QStringLiteral(" · ") + words.setNormaliseByAlbum());
+  SettingsElement preamp{Kind::searchable, QStringLiteral("preamp"),
+                         facts.normalize ? QStringLiteral("preamp") : QStringLiteral("empty"), words.setPreamp(),
+                         words.setPreampSub()};
+  rows << searchableAround(preamp, words.setPreamp(), words.setPreampSub());
+}
+
+void lyricsSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
+                   const SettingsFacts& facts) {
+  if (!facts.lyrics) return;
+  rows << label(words, SettingsSection::lyrics);
+  rows << toggle(QStringLiteral("autoLyrics"), words.setAutoLyrics(), words.setAutoLyricsSub(), facts.autoLyrics);
+  rows << toggle(QStringLiteral("replaceLyrics"), words.setReplaceLyrics(),
+                 facts.autoLyrics ? words.setOverwriteLyrics() : words.setNeedAutoLyrics(), facts.overwriteLyrics);
+  rows << toggle(QStringLiteral("romanizeLyrics"), words.setRomanizeLyrics(), words.setRomanizeLyricsSub(),
+                 settings.lyricsRomanize());
+}
+
+void songDetailsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  if (!facts.tagFill) return;
+  rows << label(words, SettingsSection::songDetails);
+  rows << toggle(QStringLiteral("fillDetails"), words.setFillDetails(), words.setFillDetailsSub(), facts.autoFill);
+  rows << toggle(QStringLiteral("fillComposer"), words.setIncludeComposer(), words.setIncludeComposerSub(),
+                 facts.fillComposer);
+  rows << nav(QStringLiteral("fillLibrary"), words.setFillWholeLibrary(), words.setFillWholeLibrarySub(),
+              QStringLiteral("chevron"));
+}
+
 void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
   rows << nav(QStringLiteral("rescan"), words.setRescan(), facts.scanLabel, QStringLiteral("refresh"));
   SettingsElement never = nav(QStringLiteral("neverPlay"), words.setNeverPlay(),
@@ -171,12 +224,16 @@ void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts
   rows << searchableAround(never, words.setNeverPlay(), QString());
   rows << toggle(QStringLiteral("folderAsAlbum"), words.setFoldersAsAlbums(), words.setFoldersAsAlbumsSub(),
                  facts.folderAsAlbum);
+  if (facts.loudness) loudnessRows(rows, words, facts);
 }
 
 void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings) {
   SettingsElement privately = toggle(QStringLiteral("privateListening"), words.setPrivateListening(),
                                      words.setPrivateListeningSub(), settings.privateListening());
   rows << searchableAround(privately, words.setPrivateListening(), words.setPrivateListeningSub());
+  SettingsElement recap = toggle(QStringLiteral("recapNotify"), words.setRecapNotify(), words.setRecapSub(),
+                                 settings.monthlyRecapNotify());
+  rows << searchableAround(recap, words.setRecapNotify(), words.setRecapSub());
   rows << nav(QStringLiteral("exportListening"), words.setExportData(), words.setExportDataSub(),
               QStringLiteral("share"));
 }
@@ -218,6 +275,21 @@ std::optional<ShortcutCommand> shortcutOfRow(const QString& key) {
   return shortcutCommandNamed(QStringView(key).mid(prefix.size()));
 }
 
+QString glassStatusLine(const L& words, const QString& hold, const QString& material) {
+  if (hold == u"unsupported") return words.setGlassUnsupported();
+  if (hold == u"reduceEffects") return words.setGlassReduced();
+  if (hold == u"noCompositor") return words.setGlassNoCompositor();
+  if (hold == u"restart") return words.setGlassRestart();
+  if (hold == u"highContrast") return words.setGlassContrast();
+  if (hold == u"none") {
+    if (material == u"vibrancy") return words.setGlassVibrancy();
+    if (material == u"alpha") return words.setGlassAlpha();
+    if (material == u"acrylic") return words.setGlassAcrylic();
+    if (material == u"mica") return words.setGlassMica();
+  }
+  return words.setTransparentWindowSub();
+}
+
 CrossfadeWords crossfadeWords(const L& words, int seconds) {
   CrossfadeWords fade;
   fade.subtitle = seconds > 0 ? words.stFadeOverSeconds(seconds) : words.setCrossfadeOff();
@@ -229,10 +301,15 @@ CrossfadeWords crossfadeWords(const L& words, int seconds) {
 
 SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& settings, const SettingsFacts& facts) {
   SettingsCatalogue rows;
+  rows << label(words, SettingsSection::notifications);
+  rows << toggle(QStringLiteral("notifPodcasts"), words.setPodcastEpisodes(), words.setPodcastEpisodesSub(),
+                 settings.notifPodcasts());
   rows << label(words, SettingsSection::appearance);
   appearanceSection(rows, words, settings, facts);
   rows << label(words, SettingsSection::playback);
   playbackSection(rows, words, settings, facts);
+  lyricsSection(rows, words, settings, facts);
+  songDetailsSection(rows, words, facts);
   rows << label(words, SettingsSection::library);
   librarySection(rows, words, facts);
   rows << label(words, SettingsSection::accessibility);

@@ -26,7 +26,29 @@ struct SettingsFacts {
   ShortcutKeyMap shortcutKeys = defaultShortcutKeys();
   ShortcutOverrides customShortcuts;
   QString version;  // empty until the program's version is read
+  // What the host granted the window's glass: the hold's and the material's names.
+  QString glassHold = QStringLiteral("off");
+  QString glassMaterial = QStringLiteral("none");
+  // The output switch, while the build has one: the row's value.
+  bool outputs = false;
+  QString playOn;
+  // The lyrics lookups' switches, while the lyrics are there.
+  bool lyrics = false;
+  bool autoLyrics = false;
+  bool overwriteLyrics = false;
+  // Tag filling's switches, while it is there.
+  bool tagFill = false;
+  bool autoFill = false;
+  bool fillComposer = false;
+  // Loudness levelling, while the marks controller is there.
+  bool loudness = false;
+  bool normalize = false;
+  bool normalizeAlbum = false;
 };
+
+// The transparent-window row's subtitle for what the host granted: a hold first, then the
+// material; names it does not know read as no glass.
+QString glassStatusLine(const L& words, const QString& hold, const QString& material);
 
 // The key of a shortcut command's row: "shortcut." and the command's name.
 QString shortcutRowKey(ShortcutCommand command);

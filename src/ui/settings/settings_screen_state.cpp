@@ -4,11 +4,16 @@
 
 #include "core/theme/pylo_colors.h"
 #include "l10n/lookup.h"
+#include "state/audio/outputs_controller.h"
 #include "state/library/library_controller.h"
+#include "state/library/marks_controller.h"
+#include "state/lyrics/lyrics_controller.h"
+#include "state/tagfill/tag_fill_controller.h"
 #include "state/library/song_marks_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
+#include "ui/outputs/output_picker_state.h"
 #include "ui/settings/language_choices.h"
 #include "ui/sheets/shortcut_editor_state.h"
 
@@ -23,6 +28,16 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
   connect(PyloColors::notifier(), &PyloColorsSignals::changed, this, &SettingsScreenState::rebuild);
   if (ports_.shortcuts)
     connect(ports_.shortcuts, &ShortcutsController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.lyrics) connect(ports_.lyrics, &LyricsController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.loudness) connect(ports_.loudness, &MarksController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.outputs && ports_.outputs->enabled())
+    connect(ports_.outputs, &OutputsController::changed, this, &SettingsScreenState::rebuild);
+  // The tag filler also tells every song of a run; only its two switches matter here.
+  if (ports_.tagFill)
+    connect(ports_.tagFill, &TagFillController::changed, this, [this] {
+      if (ports_.tagFill->autoFillOn() != facts_.autoFill || ports_.tagFill->composerOn() != facts_.fillComposer)
+        rebuild();
+    });
   // The update controller also tells every step of a check and a download; only the switch
   // matters here.
   if (ports_.update && ports_.updatesFromSite)
@@ -43,12 +58,25 @@ SettingsFacts SettingsScreenState::facts() const {
     facts.shortcutKeys = ports_.shortcuts->keys();
     facts.customShortcuts = ports_.shortcuts->custom();
   }
+  facts.outputs = ports_.outputs && ports_.outputs->enabled();
+  if (facts.outputs) facts.playOn = playOnLabel(ports_.outputs->picked());
+  facts.lyrics = ports_.lyrics != nullptr;
+  facts.autoLyrics = facts.lyrics && ports_.lyrics->autoImportOn();
+  facts.overwriteLyrics = facts.lyrics && ports_.lyrics->overwriteManual();
+  facts.tagFill = ports_.tagFill != nullptr;
+  facts.autoFill = facts.tagFill && ports_.tagFill->autoFillOn();
+  facts.fillComposer = facts.tagFill && ports_.tagFill->composerOn();
+  facts.loudness = ports_.loudness != nullptr;
+  facts.normalize = facts.loudness && ports_.loudness->normalize();
+  facts.normalizeAlbum = facts.loudness && ports_.loudness->mode() == NormalizeMode::album;
   return facts;
 }
 
 void SettingsScreenState::rebuild() {
   const SettingsFacts shown = facts();
   shownUpdateCheck_ = shown.updateCheck;
+  facts_.autoFill = shown.autoFill;
+  facts_.fillComposer = shown.fillComposer;
   catalogue_ = settingsCatalogue(L::of(), ports_.settings, shown);
   QVariantList sections;
   const QString selected = selectedSection();
@@ -61,6 +89,7 @@ void SettingsScreenState::rebuild() {
     emit sectionsChanged();
   }
   emit languagesChanged();
+  emit levelModesChanged();
   showLines();
 }
 
@@ -155,6 +184,37 @@ void SettingsScreenState::setMotionSystemHeard(bool heard) {
   rebuild();
 }
 
+void SettingsScreenState::setGlassHold(const QString& hold) {
+  if (hold == facts_.glassHold) return;
+  facts_.glassHold = hold;
+  emit windowFactsChanged();
+  rebuild();
+}
+
+void SettingsScreenState::setGlassMaterial(const QString& material) {
+  if (material == facts_.glassMaterial) return;
+  facts_.glassMaterial = material;
+  emit windowFactsChanged();
+  rebuild();
+}
+
+QVariantList SettingsScreenState::levelModes() const {
+  const L& words = L::of();
+  const bool album = ports_.loudness && ports_.loudness->mode() == NormalizeMode::album;
+  return {QVariantMap{{QStringLiteral("mode"), normalizeModeName(NormalizeMode::track)},
+                      {QStringLiteral("label"), words.setNormaliseBySong()},
+                      {QStringLiteral("detail"), words.setNormaliseBySongSub()},
+                      {QStringLiteral("selected"), !album}},
+          QVariantMap{{QStringLiteral("mode"), normalizeModeName(NormalizeMode::album)},
+                      {QStringLiteral("label"), words.setNormaliseByAlbum()},
+                      {QStringLiteral("detail"), words.setNormaliseByAlbumSub()},
+                      {QStringLiteral("selected"), album}}};
+}
+
+void SettingsScreenState::chooseLevelMode(const QString& mode) {
+  if (ports_.loudness) ports_.loudness->setMode(normalizeModeFromName(mode));
+}
+
 void SettingsScreenState::toggleSection(const QString& id) {
   if (!open_.remove(id)) open_.insert(id);
   showLines();
@@ -179,6 +239,15 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("trueCrossfade")) settings.setTrueCrossfade(!settings.trueCrossfade());
   else if (key == QLatin1String("reduceMotion")) settings.setReduceMotion(!settings.reduceMotion());
   else if (key == QLatin1String("privateListening")) settings.setPrivateListening(!settings.privateListening());
+  else if (key == QLatin1String("notifPodcasts")) settings.toggleNotifPodcasts();
+  else if (key == QLatin1String("recapNotify")) settings.setMonthlyRecapNotify(!settings.monthlyRecapNotify());
+  else if (key == QLatin1String("transparentWindow")) settings.setTransparentWindow(!settings.transparentWindow());
+  else if (key == QLatin1String("reduceEffects")) settings.setReduceEffects(!settings.reduceEffects());
+  else if (key == QLatin1String("romanizeLyrics")) settings.toggleLyricsRomanize();
+  else if (key == QLatin1String("playOn")) emit outputPickerAsked();
+  else if (key == QLatin1String("levelBy")) emit levelModeSheetAsked();
+  else if (key == QLatin1String("fillLibrary") && ports_.fillLibrary) ports_.fillLibrary();
+  else if (activateFeature(key)) return;
   else if (key == QLatin1String("folderAsAlbum")) ports_.library.setFolderAsAlbum(!ports_.library.folderAsAlbum());
   else if (key == QLatin1String("rescan")) {
     QCoro::Task<> scanning = ports_.library.rescan();
@@ -190,6 +259,25 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("updateCheck") && ports_.update) ports_.update->setEnabled(!ports_.update->enabled());
   else if (key == QLatin1String("resetShortcuts") && ports_.shortcuts) ports_.shortcuts->setCustom({});
   else editShortcut(key);
+}
+
+bool SettingsScreenState::activateFeature(const QString& key) {
+  if (ports_.lyrics && key == QLatin1String("autoLyrics")) {
+    ports_.lyrics->setAutoImport(!ports_.lyrics->autoImportOn());
+  } else if (ports_.lyrics && key == QLatin1String("replaceLyrics")) {
+    // Only automatic lookups replace anything, so the switch waits for them.
+    if (ports_.lyrics->autoImportOn()) ports_.lyrics->setOverwriteManual(!ports_.lyrics->overwriteManual());
+    else emit toastAsked(L::of().toastTurnOnAutoLyrics());
+  } else if (ports_.tagFill && key == QLatin1String("fillDetails")) {
+    QCoro::Task<> storing = ports_.tagFill->setAutoFill(!ports_.tagFill->autoFillOn());
+  } else if (ports_.tagFill && key == QLatin1String("fillComposer")) {
+    QCoro::Task<> storing = ports_.tagFill->setComposer(!ports_.tagFill->composerOn());
+  } else if (ports_.loudness && key == QLatin1String("normalize")) {
+    ports_.loudness->setNormalize(!ports_.loudness->normalize());
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void SettingsScreenState::editShortcut(const QString& key) {

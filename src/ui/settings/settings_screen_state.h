@@ -15,7 +15,11 @@
 namespace pylo {
 
 class LibraryController;
+class LyricsController;
+class MarksController;
+class OutputsController;
 class SettingsController;
+class TagFillController;
 class ShortcutsController;
 class SongMarksController;
 class UpdateController;
@@ -42,6 +46,11 @@ class SettingsScreenState : public QObject {
   Q_PROPERTY(QString fullScreenKey READ fullScreenKey WRITE setFullScreenKey NOTIFY windowFactsChanged)
   Q_PROPERTY(QString keepPlayingSub READ keepPlayingSub WRITE setKeepPlayingSub NOTIFY windowFactsChanged)
   Q_PROPERTY(bool motionSystemHeard READ motionSystemHeard WRITE setMotionSystemHeard NOTIFY windowFactsChanged)
+  // What the host granted the window's glass, by name.
+  Q_PROPERTY(QString glassHold READ glassHold WRITE setGlassHold NOTIFY windowFactsChanged)
+  Q_PROPERTY(QString glassMaterial READ glassMaterial WRITE setGlassMaterial NOTIFY windowFactsChanged)
+  // {mode, label, detail, selected}: the levelling sheet's two ways.
+  Q_PROPERTY(QVariantList levelModes READ levelModes NOTIFY levelModesChanged)
 
  public:
   struct Ports {
@@ -56,6 +65,13 @@ class SettingsScreenState : public QObject {
     // The update-check switch, shown when the host is updated from the site.
     UpdateController* update = nullptr;
     bool updatesFromSite = false;
+    // The rows of the features there are; each missing one leaves its rows out.
+    LyricsController* lyrics = nullptr;
+    TagFillController* tagFill = nullptr;
+    MarksController* loudness = nullptr;
+    OutputsController* outputs = nullptr;
+    // Opens the sheet that fills the whole library's missing tags.
+    std::function<void()> fillLibrary;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -82,6 +98,11 @@ class SettingsScreenState : public QObject {
   void setKeepPlayingSub(const QString& text);
   bool motionSystemHeard() const { return facts_.motionSystemHeard; }
   void setMotionSystemHeard(bool heard);
+  QString glassHold() const { return facts_.glassHold; }
+  void setGlassHold(const QString& hold);
+  QString glassMaterial() const { return facts_.glassMaterial; }
+  void setGlassMaterial(const QString& material);
+  QVariantList levelModes() const;
 
   // One pane: a section header opens or closes its section.
   Q_INVOKABLE void toggleSection(const QString& id);
@@ -96,6 +117,8 @@ class SettingsScreenState : public QObject {
   Q_INVOKABLE void stepCrossfade(int delta);
   // A row of the language sheet; the empty code follows the system.
   Q_INVOKABLE void chooseLanguage(const QString& code);
+  // A row of the levelling sheet: "track" or "album".
+  Q_INVOKABLE void chooseLevelMode(const QString& mode);
 
   // The program's version was read.
   void setVersion(const QString& version);
@@ -107,11 +130,16 @@ class SettingsScreenState : public QObject {
   void twoPaneChanged();
   void sectionsChanged();
   void languagesChanged();
+  void levelModesChanged();
   void windowFactsChanged();
   // Asks the screen to open a sheet or the window to change.
   void languageSheetAsked();
   void neverPlaySheetAsked();
   void fullScreenAsked();
+  void outputPickerAsked();
+  void levelModeSheetAsked();
+  // A short message for the screen's toast.
+  void toastAsked(const QString& text);
   // A shortcut row was tapped: the editor of its command, owned by the state.
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
 
@@ -119,6 +147,8 @@ class SettingsScreenState : public QObject {
   void rebuild();
   void showLines();
   void editShortcut(const QString& key);
+  // The rows of the lyrics, tag filling and levelling; false for any other key.
+  bool activateFeature(const QString& key);
   SettingsFacts facts() const;
 
   Ports ports_;

@@ -7,10 +7,15 @@
 #include "data/update/app_version.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
+#include "state/wiring/lyrics_wiring.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/actions/track_actions.h"
+#include "state/audio/outputs_controller.h"
+#include "state/library/library_controller.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
 #include "ui/settings/listening_export.h"
+#include "ui/tagfill/tag_fill_sheets.h"
 
 namespace pylo {
 namespace {
@@ -35,8 +40,20 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.shortcuts = &services.shortcuts();
   ports.update = &services.update();
   ports.updatesFromSite = hostOf(scope).updateChannel == UpdateChannel::site;
+  ports.lyrics = services.lyrics().controller.get();
+  ports.tagFill = &services.tagFill();
+  ports.loudness = services.stores().marks.get();
+  ports.outputs = &services.outputs();
+  ports.fillLibrary = [scope, &services] {
+    QCoro::Task<bool> showing = showLibraryFillSheet(scope, services.library().tracks());
+  };
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  if (MarksController* marks = services.stores().marks.get())
+    if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine)) {
+      preamp_ = std::make_unique<LoudnessPreampRowState>(*marks, *texts);
+      QQmlEngine::setObjectOwnership(preamp_.get(), QQmlEngine::CppOwnership);
+    }
   followCatalogue(engine, state_.get());
   QCoro::Task<> reading = showVersion(state_.get());
   emit settingsChanged();

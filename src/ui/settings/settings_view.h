@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/queue/services_item.h"
+#include "ui/settings/loudness_preamp_row_state.h"
 #include "ui/settings/settings_screen_state.h"
 
 namespace pylo {
@@ -14,11 +15,14 @@ class SettingsView : public ServicesItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(pylo::SettingsScreenState* settings READ settings NOTIFY settingsChanged)
+  // The preamp row's state, while levelling is there.
+  Q_PROPERTY(pylo::LoudnessPreampRowState* preamp READ preamp NOTIFY settingsChanged)
  public:
   explicit SettingsView(QQuickItem* parent = nullptr);
   ~SettingsView() override;
 
   SettingsScreenState* settings() const { return state_.get(); }
+  LoudnessPreampRowState* preamp() const { return preamp_.get(); }
 
  signals:
   void settingsChanged();
@@ -28,6 +32,7 @@ class SettingsView : public ServicesItem {
 
  private:
   std::unique_ptr<SettingsScreenState> state_;
+  std::unique_ptr<LoudnessPreampRowState> preamp_;
 };
 
 }  // namespace pylo

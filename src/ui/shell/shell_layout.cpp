@@ -12,7 +12,8 @@ ShellLayout ShellLayout::of(double windowWidth, AppScreen top) {
   layout.desktop = layout.widthClass != WidthClass::compact;
   layout.wide = layout.widthClass == WidthClass::expanded && top != AppScreen::now;
   layout.railWidth = !layout.desktop ? 0 : layout.wide ? railWideWidth : railNarrowWidth;
-  layout.desktopBars = layout.desktop && top != AppScreen::now && top != AppScreen::dj && top != AppScreen::recap;
+  layout.desktopBars = layout.desktop && top != AppScreen::now && top != AppScreen::dj && top != AppScreen::recap &&
+                       top != AppScreen::karaoke && top != AppScreen::lyricsEditor;
   return layout;
 }
 

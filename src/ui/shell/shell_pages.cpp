@@ -26,6 +26,8 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::stats: return page("screens/stats/StatsPage.qml");
     case AppScreen::history: return page("screens/history/HistoryPage.qml");
     case AppScreen::recap: return page("screens/recap/RecapPage.qml");
+    case AppScreen::karaoke: return page("screens/lyrics/KaraokeScreen.qml");
+    case AppScreen::lyricsEditor: return page("screens/lyrics/LyricsEditorScreen.qml");
     case AppScreen::settings: return page("screens/settings/SettingsScreen.qml");
     case AppScreen::dj: return page("screens/dj/DjScreen.qml");
     case AppScreen::beats: return page("screens/beats/BeatsScreen.qml");

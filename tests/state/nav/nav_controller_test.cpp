@@ -80,6 +80,21 @@ TEST(NavController, ARecapNamesItsMonthOrNone) {
   EXPECT_EQ(screensOf(nav), (std::vector{S::home})) << "closing a recap returns where it was opened";
 }
 
+TEST(NavController, KaraokeAndTheLyricsEditorArePagesOfTheirSong) {
+  NavController nav;
+  nav.openNow();
+  nav.openKaraoke(QStringLiteral("local|a.mp3"));
+  EXPECT_EQ(nav.screen(), S::karaoke);
+  EXPECT_EQ(nav.currentEntry()->property("trackId").toString(), QStringLiteral("local|a.mp3"));
+  nav.openLyricsEditor(QStringLiteral("local|a.mp3"), true);
+  EXPECT_EQ(nav.currentEntry()->property("screen").toString(), QStringLiteral("lyricsEditor"));
+  EXPECT_TRUE(nav.currentEntry()->property("startInSync").toBool());
+  nav.pop();
+  EXPECT_EQ(nav.screen(), S::karaoke) << "closing the editor returns to karaoke";
+  nav.pop();
+  EXPECT_EQ(nav.screen(), S::now);
+}
+
 TEST(NavController, EntriesTakeIncreasingIdsAndNameThemselves) {
   NavController nav;
   nav.openArtist(QStringLiteral("Nina"));

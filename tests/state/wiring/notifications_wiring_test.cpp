@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include "core/stores/settings_store.h"
 #include "core/stores/stats_store.h"
@@ -10,7 +11,12 @@
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
+#include "core/storage/app_storage.h"
+#include "core/stores/podcast_store.h"
+#include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_rss.h"
 #include "state/nav/nav_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "state/library/library_fixtures.h"
 #include "state/listening/stats_controller.h"
 #include "state/playlists/playlist_store.h"
@@ -283,6 +289,25 @@ TEST_F(NotificationsWiringOnBus, AnUnlockedMilestoneIsAnnounced) {
   ASSERT_TRUE(test::spinUntil([&] { return !server.shown.empty(); }));
   EXPECT_EQ(server.shown.front().summary, u"Milestone unlocked"_s);
   EXPECT_EQ(server.shown.front().body, u"Curator"_s);
+}
+
+// New-episode sentences reach the notifications only while the settings' switch is on.
+TEST(EpisodeNoticesTest, FollowTheNewEpisodesSwitch) {
+  QTemporaryDir dir;
+  Preferences prefs;
+  SettingsStore settings{prefs};
+  PodcastStore store{prefs};
+  FileAppStorage storage{[&dir]() -> QCoro::Task<QString> { co_return dir.path(); }};
+  PodcastCache cache{storage, dir.path()};
+  PodcastRss rss;
+  PodcastsController podcasts{store, cache, rss};
+  QStringList shown;
+  wireEpisodeNotices(podcasts, settings, [&shown](const QString& sentence) { shown.append(sentence); });
+  ASSERT_TRUE(podcasts.onNewEpisodes);
+  podcasts.onNewEpisodes(u"New episode of Show"_s);
+  test::await(settings.setNotifPodcasts(false));
+  podcasts.onNewEpisodes(u"Another of Show"_s);
+  EXPECT_EQ(shown, QStringList{u"New episode of Show"_s});
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(SongMenuLayout, AnExternalFileHasNoBrowsingAndNoDelete) {
 
 TEST(EditSongRows, HoldTheEditsTheMarksThePinAndTheMove) {
   EXPECT_EQ(labelsOf(editSongRows(factsFor(localActions()))),
-            (QStringList{"Edit info", "Change artwork", "Add a note", "Never play", "-", "Pin to Home", "Move to folder"}));
+            (QStringList{"Edit info", "Edit lyrics", "Change artwork", "Add a note", "Never play", "-", "Pin to Home",
+                         "Move to folder"}));
   TrackMenuFacts facts = factsFor({TrackAction::songRecord});
   facts.hasNote = true;
   facts.neverPlay = true;

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"local",
                    localActions(),
                    {"Play next", "Add to queue", "Add to playlist", "Like", "Share…", "-", "Go to album", "Go to artist", "-",
-                    "Edit", "Rate",
+                    "Edit", "Lyrics", "Rate",
                     "Never play", "Add a note…", "Edit tags…", "Details…", "-", "Pin to Home", "Move to folder…", "Show in folder",
                     "Delete…"}},
         SourceCase{"external",
@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrackMenuItems, FeaturesNotBuiltOfferNothingEvenWhenTheSourceAllowsThem) {
   const TrackActionSet offered = offeredActions(allTrackActions());
-  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::editLyrics,
-                             TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
+  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
     EXPECT_EQ(offered.count(absent), 0u);
   EXPECT_EQ(offered.count(TrackAction::queue), 1u);
   EXPECT_EQ(offered.count(TrackAction::playlist), 1u);
@@ -65,6 +64,18 @@ TEST(TrackMenuItems, TheEditSubmenuNeedsEditableTagsAndHoldsInfoArtworkAndTheTag
   EXPECT_EQ(labelsOf(edit->children), (QStringList{"Edit info…", "Change artwork…", "Fill in details…"}));
   facts.canEditTags = false;
   EXPECT_FALSE(labelsOf(trackMenuItems(facts, {})).contains("Edit")) << "a file whose tags cannot be written";
+}
+
+TEST(TrackMenuItems, TheLyricsSubmenuOpensTheEditorWhereTheSourceAllowsIt) {
+  const MenuEntries entries = trackMenuItems(factsFor(localActions()), {});
+  const MenuEntry* lyrics = entryOf(entries, "Lyrics");
+  ASSERT_TRUE(lyrics);
+  EXPECT_EQ(lyrics->kind, MenuEntry::Kind::submenu);
+  EXPECT_EQ(labelsOf(lyrics->children), QStringList{"Edit lyrics…"});
+  EXPECT_EQ(lyrics->children.front().action, MenuActions::editLyrics);
+  TrackActionSet without = localActions();
+  without.erase(TrackAction::editLyrics);
+  EXPECT_FALSE(entryOf(trackMenuItems(factsFor(without), {}), "Lyrics"));
 }
 
 TEST(TrackMenuItems, SevenHalfStarsTickNoStarAndOfferClear) {

@@ -75,8 +75,8 @@ class SettingsScreenTest : public test::FoldersLibrary {
 };
 
 TEST_F(SettingsScreenTest, EverySectionStartsClosedInOnePane) {
-  EXPECT_EQ(shownKeys(), (QStringList{u"appearance"_s, u"playback"_s, u"library"_s, u"accessibility"_s,
-                                      u"listening"_s, u"shortcuts"_s, u"about"_s}));
+  EXPECT_EQ(shownKeys(), (QStringList{u"notifications"_s, u"appearance"_s, u"playback"_s, u"library"_s,
+                                      u"accessibility"_s, u"listening"_s, u"shortcuts"_s, u"about"_s}));
   state->toggleSection(u"playback"_s);
   EXPECT_TRUE(shownKeys().contains(u"gapless"_s));
   EXPECT_FALSE(shownKeys().contains(u"rescan"_s));
@@ -86,7 +86,7 @@ TEST_F(SettingsScreenTest, EverySectionStartsClosedInOnePane) {
 
 TEST_F(SettingsScreenTest, TwoPanesShowTheRememberedSection) {
   state->setTwoPane(true);
-  EXPECT_EQ(state->selectedSection(), u"appearance"_s);
+  EXPECT_EQ(state->selectedSection(), u"notifications"_s);
   state->chooseSection(u"library"_s);
   EXPECT_EQ(prefs.getString(u"settingsSection"_s), u"library"_s);
   EXPECT_EQ(shownKeys(), (QStringList{u"rescan"_s, u"neverPlay"_s, u"folderAsAlbum"_s}));
@@ -99,7 +99,7 @@ TEST_F(SettingsScreenTest, ATabClearsTheSearchFirst) {
   EXPECT_EQ(shownKeys(), (QStringList{u"playback"_s, u"gapless"_s}));
   state->chooseSection(u"listening"_s);
   EXPECT_FALSE(state->searching());
-  EXPECT_EQ(shownKeys(), (QStringList{u"privateListening"_s, u"exportListening"_s}));
+  EXPECT_EQ(shownKeys(), (QStringList{u"privateListening"_s, u"recapNotify"_s, u"exportListening"_s}));
 }
 
 TEST_F(SettingsScreenTest, ASwitchIsStoredAndShown) {

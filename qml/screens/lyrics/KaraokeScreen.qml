@@ -5,28 +5,25 @@ import QtQuick.Window
 import Pylo
 import Pylo.Ui
 
-// The karaoke screen over the whole window: the lines of the song playing, the one being
-// sung swept in the accent, a countdown before a line after a long pause, and a card with
-// play and pause, the text size and the timing. Karaoke mode (the display kept awake) lasts
-// while it is open.
-SheetShell {
+// A page of the shell: the lines of the song playing, the one being sung swept in the accent,
+// a countdown before a line after a long pause, and a card with play and pause, the text size
+// and the timing. Karaoke mode (the display kept awake) lasts while the page is on top.
+Rectangle {
     id: root
-    objectName: "karaokeSheet"
+    objectName: "karaokeScreen"
+
+    property QtObject nav
+    property QtObject entry
 
     readonly property KaraokeScreenState karaoke: view.karaoke
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: karaoke ? karaoke.textScale : 1
+    // The editor pushed from the gate rests karaoke mode until it is gone.
+    readonly property bool onTop: nav !== null && entry !== null && nav.current === entry
 
-    heightFactor: 1.0
-    scrollable: false
-    dialogForm: false
+    color: paint.bg
 
     KaraokeView { id: view }
-
-    Component {
-        id: editorSheet
-        LyricsEditorSheet {}
-    }
 
     Binding {
         target: root.karaoke
@@ -38,12 +35,19 @@ SheetShell {
         target: root.karaoke
         function onShowActive() { lines.showActive() }
     }
-    onKaraokeChanged: if (karaoke) karaoke.entered()
+    function followMode() {
+        if (!karaoke) return
+        if (onTop) karaoke.entered()
+        else karaoke.left()
+    }
+    onKaraokeChanged: followMode()
+    onOnTopChanged: followMode()
     Component.onDestruction: if (karaoke) karaoke.left()
 
     Item {
-        width: parent.width
-        height: root.cap - 56
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.bottomMargin: 12
 
         Rectangle {
             anchors.fill: parent
@@ -60,9 +64,9 @@ SheetShell {
             height: 56
             CircleIconButton {
                 objectName: "karaokeClose"
-                icon: "glyphs/close.svg"
+                icon: "glyphs/chevron_down.svg"
                 label: (KitTexts.revision, KitTexts.text("commonClose"))
-                onTapped: SheetStack.dismiss(root.sheetId)
+                onTapped: if (root.nav) root.nav.pop()
             }
             Column {
                 Layout.fillWidth: true
@@ -273,12 +277,7 @@ SheetShell {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.karaoke !== null && root.karaoke.canEdit
                 label: (KitTexts.revision, KitTexts.text(root.karaoke && root.karaoke.hasLines ? "karTimeThem" : "lyWriteMyOwn"))
-                onTapped: {
-                    // Karaoke mode rests while the editor is open.
-                    root.karaoke.left()
-                    SheetStack.showPyloSheet(editorSheet, function() { if (root.karaoke) root.karaoke.entered() },
-                                             { properties: { trackId: root.karaoke.trackId, startInSync: root.karaoke.hasLines } })
-                }
+                onTapped: root.nav.openLyricsEditor(root.karaoke.trackId, root.karaoke.hasLines)
             }
             Text {
                 visible: root.karaoke !== null && root.karaoke.hasLines

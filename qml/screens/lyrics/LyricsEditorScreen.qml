@@ -5,31 +5,31 @@ import QtQuick.Window
 import Pylo
 import Pylo.Ui
 
-// The lyrics editor over the whole window: the lyrics as text, one line per row, then each
-// row timed with the stopwatch while the song plays. Its opener hands "trackId" and
-// "startInSync" in the sheet's options; nothing is stored before Save.
-SheetShell {
+// A page of the shell: the lyrics of the entry's song as text, one line per row, then each
+// row timed with the stopwatch while the song plays. Nothing is stored before Save; back
+// leaves without a question.
+Rectangle {
     id: root
-    objectName: "lyricsEditorSheet"
+    objectName: "lyricsEditorScreen"
 
-    readonly property var options: sheetId > 0 ? SheetStack.propertiesOf(sheetId) : ({})
+    property QtObject nav
+    property QtObject entry
+
     readonly property LyricsEditorState editor: view.editor
     readonly property var paint: PyloThemeScope.colours
 
-    heightFactor: 1.0
-    scrollable: false
-    dialogForm: false
+    color: paint.bg
 
     LyricsEditorView {
         id: view
-        startInSync: root.options.startInSync === true
-        trackId: root.options.trackId || ""
-        onCloseRequested: SheetStack.dismiss(root.sheetId)
+        startInSync: root.entry !== null && root.entry.startInSync
+        trackId: root.entry && root.entry.trackId !== undefined ? root.entry.trackId : ""
+        onCloseRequested: if (root.nav) root.nav.pop()
     }
 
     Item {
-        width: parent.width
-        height: root.cap - 56
+        anchors.fill: parent
+        anchors.topMargin: 8
 
         RowLayout {
             id: header
@@ -38,7 +38,7 @@ SheetShell {
             height: 56
             PyloBackButton {
                 objectName: "lyricsEditorBack"
-                onTapped: SheetStack.dismiss(root.sheetId)
+                onTapped: if (root.nav) root.nav.pop()
             }
             Column {
                 Layout.fillWidth: true

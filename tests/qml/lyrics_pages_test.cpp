@@ -1,0 +1,80 @@
+#include <QQmlComponent>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include "data/lyrics/lyrics_store.h"
+#include "state/wiring/lyrics_wiring.h"
+#include "support/app_window.h"
+#include "ui/lyrics/lyrics_editor_state.h"
+#include "ui/shell/shell_pages.h"
+
+Q_IMPORT_QML_PLUGIN(Pylo_UiPlugin)
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The karaoke and lyrics editor pages in a real (offscreen) window below the app's scope, with
+// a stand-in navigation that records its pops.
+class LyricsPagesTest : public test::ThreeSongsWindowTest {
+ protected:
+  void showPage(const QByteArray& page, const QString& trackId, bool startInSync) {
+    show("    " + page + " { objectName: 'page'; anchors.fill: parent\n"
+         "      nav: QtObject { property var calls: []; property var current: null\n"
+         "        function pop() { calls = calls.concat(['pop']) }\n"
+         "        function openLyricsEditor(id, sync) { calls = calls.concat(['editor:' + id + ':' + sync]) } }\n"
+         "      entry: QtObject { property var trackId: '" + trackId.toUtf8() + "'; property bool startInSync: " +
+         (startInSync ? "true" : "false") + " } }");
+  }
+  QStringList navCalls() {
+    return item(u"page"_s)->property("nav").value<QObject*>()->property("calls").toStringList();
+  }
+  LyricsStore& store() { return *services->lyrics().store; }
+};
+
+TEST_F(LyricsPagesTest, TheShellShowsBothPagesForTheirScreens) {
+  for (AppScreen screen : {AppScreen::karaoke, AppScreen::lyricsEditor}) {
+    EXPECT_TRUE(ShellPages::built(screen)) << nameOf(screen).toStdString();
+    QQmlComponent page(&engine, ShellPages::sourceFor(screen));
+    EXPECT_TRUE(page.isReady()) << page.errorString().toStdString();
+  }
+}
+
+TEST_F(LyricsPagesTest, TheEditorOpensInTimingModeAndSaveStoresAndCloses) {
+  const QString id = library().tracks().first()->id;
+  ASSERT_TRUE(test::spinUntil([&] { return store().loaded(); }));
+  store().setLyrics(id, {{u"First"_s, std::nullopt}, {u"Second"_s, std::nullopt}});
+  showPage("LyricsEditorScreen", id, true);
+  LyricsEditorState* editor = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    editor = item(u"page"_s)->property("editor").value<LyricsEditorState*>();
+    return editor != nullptr;
+  }));
+  EXPECT_TRUE(editor->timingMode());
+  ASSERT_NE(waitFor(u"lyricsEditorRows"_s), nullptr);
+  editor->setText(u"Only line"_s);
+  QMetaObject::invokeMethod(item(u"lyricsEditorSave"_s), "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return navCalls().contains(u"pop"_s); }));
+  const LyricsList saved = store().lyricsFor(id);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->size(), 1);
+  EXPECT_EQ(saved->front().text, u"Only line"_s);
+}
+
+TEST_F(LyricsPagesTest, TheKaraokeGateOpensTheEditorInTimingModeForUntimedLines) {
+  const QString id = library().tracks().first()->id;
+  ASSERT_TRUE(test::spinUntil([&] { return store().loaded(); }));
+  store().setLyrics(id, {{u"Untimed"_s, std::nullopt}});
+  QCoro::Task<> playing = services->player().playFromTracks(library().tracks(), 0);
+  ASSERT_TRUE(test::spinUntil([&] { return services->player().currentTrack() != nullptr; }));
+  showPage("KaraokeScreen", id, false);
+  QQuickItem* write = waitFor(u"karaokeWriteOrTime"_s, loadLimitMs);
+  ASSERT_NE(write, nullptr);
+  QMetaObject::invokeMethod(write, "activate");
+  EXPECT_EQ(navCalls(), QStringList{u"editor:"_s + id + u":true"_s});
+}
+
+}  // namespace
+}  // namespace pylo
