@@ -64,12 +64,21 @@ TEST_F(LyricsPagesTest, TheEditorOpensInTimingModeAndSaveStoresAndCloses) {
 }
 
 TEST_F(LyricsPagesTest, TheKaraokeGateOpensTheEditorInTimingModeForUntimedLines) {
-  const QString id = library().tracks().first()->id;
-  ASSERT_TRUE(test::spinUntil([&] { return store().loaded(); }));
-  store().setLyrics(id, {{u"Untimed"_s, std::nullopt}});
+  // No lookup waits on the service when the test ends.
+  test::await(preferences.setBool(u"lyricsAuto"_s, false));
   QCoro::Task<> playing = services->player().playFromTracks(library().tracks(), 0);
   ASSERT_TRUE(test::spinUntil([&] { return services->player().currentTrack() != nullptr; }));
+  const QString id = services->player().currentTrack()->id;
+  ASSERT_TRUE(test::spinUntil([&] { return store().loaded(); }));
+  store().setLyrics(id, {{u"Untimed"_s, std::nullopt}});
   showPage("KaraokeScreen", id, false);
+  KaraokeController& karaoke = *services->lyrics().karaoke;
+  EXPECT_FALSE(karaoke.active()) << "the page is not on top";
+  QObject* nav = item(u"page"_s)->property("nav").value<QObject*>();
+  nav->setProperty("current", item(u"page"_s)->property("entry"));
+  ASSERT_TRUE(test::spinUntil([&] { return karaoke.active(); }));
+  nav->setProperty("current", QVariant::fromValue<QObject*>(nullptr));
+  ASSERT_TRUE(test::spinUntil([&] { return !karaoke.active(); })) << "another page went on top";
   QQuickItem* write = waitFor(u"karaokeWriteOrTime"_s, loadLimitMs);
   ASSERT_NE(write, nullptr);
   QMetaObject::invokeMethod(write, "activate");

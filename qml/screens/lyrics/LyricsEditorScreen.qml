@@ -113,6 +113,15 @@ Rectangle {
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: 14
+                    color: root.paint.text
+                    placeholderTextColor: root.paint.tertiary
+                    selectionColor: Qt.rgba(PyloContext.accent.r, PyloContext.accent.g, PyloContext.accent.b, 0.35)
+                    selectedTextColor: root.paint.text
+                    padding: 12
+                    background: Rectangle {
+                        radius: PyloRadius.control
+                        color: root.paint.fill8
+                    }
                     Accessible.name: (KitTexts.revision, KitTexts.text("leOneLinePerRow"))
                     onTextChanged: if (root.editor) root.editor.text = text
                 }

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Pylo
 import Pylo.Ui
 
-// A settings row's title over its subtitle.
+// A settings row's title over its subtitle, both at the reading start: a subtitle of key names
+// ("F11") in a right-to-left language stands under its title, not at the far side.
 ColumnLayout {
     id: root
 
@@ -18,6 +19,7 @@ ColumnLayout {
         text: root.title
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
         font.family: root.paint.headingFamily
         font.pixelSize: 15 * PyloKit.textScale
         font.weight: Font.Medium
@@ -30,6 +32,7 @@ ColumnLayout {
         text: root.subtitle
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
         font.pixelSize: 12 * PyloKit.textScale
         color: root.paint.secondary
         Accessible.ignored: true
