@@ -242,7 +242,9 @@ Rectangle {
                     rowSubtitle: played ? (KitTexts.revision, KitTexts.text("pcPlayed")) + (subtitle === "" ? "" : " \u00B7 " + subtitle) : subtitle
                     art: artwork
                     required property string reference
-                    markLabel: (KitTexts.revision, KitTexts.text("cmnMoreOptions"))
+                    required property string moreLabel
+                    markLabel: moreLabel
+                    markIcon: "glyphs/more_horiz.svg"
                     onTapped: root.show.playEpisode(index)
                     onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
                     onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })

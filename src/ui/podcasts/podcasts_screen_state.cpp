@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download"};
+const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download", "moreLabel"};
 const QList<QByteArray> kShowRoles{"feed", "title", "author", "artwork"};
 const QList<QByteArray> kResultRoles{"feed", "title", "subtitle", "artwork", "following"};
 constexpr int kUpNextRows = 12;
@@ -77,7 +77,8 @@ QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episod
           {u"subtitle"_s, parts.join(u" \u00B7 "_s)},
           {u"played"_s, podcasts.isPlayed(episode.reference())},
           {u"artwork"_s, episode.artwork.isEmpty() ? podcasts.artOf(episode.feed) : episode.artwork},
-          {u"download"_s, download}};
+          {u"download"_s, download},
+          {u"moreLabel"_s, L::of().a11yMoreOptionsFor(episode.title)}};
 }
 
 PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent)
