@@ -59,6 +59,7 @@ SheetShell {
     component PlaceRow: SheetOption {
         id: place
         property bool isSet: false
+        property string value
         signal cleared()
         Layout.fillWidth: true
         trailing: Component {
@@ -66,7 +67,7 @@ SheetShell {
                 spacing: 8
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: place.detail
+                    text: place.value
                     textFormat: Text.PlainText
                     font.pixelSize: 14
                     font.weight: place.isSet ? Font.DemiBold : Font.Normal
@@ -204,8 +205,7 @@ SheetShell {
                     objectName: "radioFilterCountry"
                     Layout.topMargin: 8
                     label: (KitTexts.revision, KitTexts.text("commonCountry"))
-                    detail: root.filter ? root.filter.countryValue : ""
-                    detailLines: 0
+                    value: root.filter ? root.filter.countryValue : ""
                     isSet: root.filter !== null && root.filter.countrySet
                     onPicked: root.pickPlace("country", label)
                     onCleared: root.filter.clearCountry()
@@ -213,7 +213,7 @@ SheetShell {
                 PlaceRow {
                     objectName: "radioFilterLanguage"
                     label: (KitTexts.revision, KitTexts.text("settingsLanguage"))
-                    detail: root.filter ? root.filter.languageValue : ""
+                    value: root.filter ? root.filter.languageValue : ""
                     isSet: root.filter !== null && root.filter.languageSet
                     onPicked: root.pickPlace("language", label)
                     onCleared: root.filter.clearLanguage()

@@ -636,8 +636,8 @@ class PodcastEpisode(unittest.TestCase):
     def setUp(self):
         self.folder = journey.private_folder()
         audio = os.path.join(self.folder, "episode.mp3")
-        journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=330:duration=20",
-                     "-ac", "2", "-b:a", "128k", audio])
+        journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=330:duration=90",
+                     "-ac", "2", "-b:a", "64k", audio])
         with open(audio, "rb") as f:
             self.audio = f.read()
         self.server = RadioStation.serve(self, self.respond)
@@ -662,7 +662,7 @@ class PodcastEpisode(unittest.TestCase):
             RadioStation.answer(handler, body)
         elif handler.path == "/feed.xml":
             body = ("<rss><channel><title>Journey Cast</title><item><title>Pilot episode</title><guid>p1</guid>"
-                    "<enclosure url='%s/pilot.mp3' type='audio/mpeg'/><itunes:duration>20</itunes:duration>"
+                    "<enclosure url='%s/pilot.mp3' type='audio/mpeg'/><itunes:duration>90</itunes:duration>"
                     "</item></channel></rss>" % self.base).encode()
             handler.send_response(200)
             handler.send_header("Content-Type", "application/rss+xml")
@@ -707,6 +707,25 @@ class PodcastEpisode(unittest.TestCase):
         journey.press(rows[-1])
         journey.wait_status("Playing", journey.START_LIMIT)
         journey.wait_title("Pilot episode", 30)
+        # Left at 1:00, the episode comes back there after a restart.
+        journey.playerctl("pause")
+        journey.wait_status("Paused", 30)
+        journey.playerctl("position", "60")
+        journey.wait_until("the episode at 1:00", lambda: abs(self.position() - 60) < 1.5, 30)
+        time.sleep(4)
+        self.pylo.quit()
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+        journey.wait_title("Pilot episode", journey.START_LIMIT)
+        journey.wait_until("the episode resumed at 1:00", lambda: abs(self.position() - 60) < 3, 30)
+
+    @staticmethod
+    def position():
+        try:
+            return float(journey.playerctl("position") or "nan")
+        except ValueError:
+            return float("nan")
 
 
 def row_of(window, title):

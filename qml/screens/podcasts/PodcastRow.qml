@@ -10,6 +10,8 @@ Pressable {
     property string rowSubtitle
     property string art
     property string markLabel
+    // With an icon the mark is a round button, `markLabel` its accessible name.
+    property string markIcon
     property string extraLabel
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: PyloKit.textScale
@@ -33,8 +35,9 @@ Pressable {
         anchors {
             left: picture.right
             leftMargin: 12
-            right: extraButton.visible ? extraButton.left : markButton.visible ? markButton.left : parent.right
-            rightMargin: markButton.visible ? 8 : 24
+            right: extraButton.visible ? extraButton.left : markButton.visible ? markButton.left
+                 : markRound.visible ? markRound.left : parent.right
+            rightMargin: markButton.visible || markRound.visible ? 8 : 24
             verticalCenter: parent.verticalCenter
         }
         Text {
@@ -60,15 +63,23 @@ Pressable {
     }
     GhostButton {
         id: extraButton
-        anchors { right: markButton.visible ? markButton.left : parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        anchors { right: markButton.visible ? markButton.left : markRound.visible ? markRound.left : parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         visible: root.extraLabel !== ""
         label: root.extraLabel
         onTapped: root.extra()
     }
+    CircleIconButton {
+        id: markRound
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        visible: root.markIcon !== ""
+        icon: root.markIcon
+        label: root.markLabel
+        onTapped: root.marked()
+    }
     GhostButton {
         id: markButton
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        visible: root.markLabel !== ""
+        visible: root.markLabel !== "" && root.markIcon === ""
         label: root.markLabel
         onTapped: root.marked()
     }

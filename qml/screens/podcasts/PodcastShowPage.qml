@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Pylo
 import Pylo.Ui
@@ -22,6 +23,12 @@ Rectangle {
         id: episodeSheet
         EpisodeSheet {}
     }
+    Component {
+        id: settingsSheet
+        ShowSettingsSheet {}
+    }
+
+    property bool expanded: false
 
     PodcastShowView {
         id: view
@@ -40,18 +47,39 @@ Rectangle {
             text: root.show ? root.show.title : ""
             elide: Text.ElideRight
         }
-        actions: GhostButton {
-            objectName: "podcastShowUnfollow"
+        actions: Row {
+            spacing: 4
             visible: root.show !== null && root.show.following
-            destructive: true
-            label: (KitTexts.revision, KitTexts.text("pcUnfollow"))
-            onTapped: root.show.unfollow()
+            CircleIconButton {
+                objectName: "podcastShowRefresh"
+                icon: root.show !== null && root.show.loading ? "glyphs/ml_hourglass.svg" : "glyphs/restore.svg"
+                label: (KitTexts.revision, KitTexts.text("cmRefresh"))
+                onTapped: if (!root.show.loading) root.show.refresh()
+            }
+            CircleIconButton {
+                objectName: "podcastShowSettings"
+                icon: "glyphs/menu_tune.svg"
+                label: (KitTexts.revision, KitTexts.text("a11yPodcastSettings"))
+                onTapped: SheetStack.showPyloSheet(settingsSheet, undefined, { properties: { feed: view.feed } })
+            }
         }
+    }
+
+    EmptyState {
+        objectName: "podcastShowNotFound"
+        visible: root.show !== null && !root.show.following
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        icon: "\u{1F399}"
+        title: (KitTexts.revision, KitTexts.text("pcShowNotFound"))
+        body: (KitTexts.revision, KitTexts.text("pcShowNotFoundSub"))
+        actionLabel: (KitTexts.revision, KitTexts.text("pcBack"))
+        action: function() { if (root.nav && root.nav.canPop) root.nav.pop() }
     }
 
     Flickable {
         id: scroller
         objectName: "podcastShowList"
+        visible: root.show === null || root.show.following
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         clip: true
         contentHeight: column.height + 32
@@ -79,14 +107,26 @@ Rectangle {
                         width: parent.width
                         text: root.show ? root.show.author : ""
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         color: root.paint.secondary
                         font.pixelSize: 13 * root.textScale
                     }
+                    Text {
+                        objectName: "podcastShowSummary"
+                        width: parent.width
+                        visible: text !== ""
+                        text: root.show ? root.show.summary : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: root.paint.tertiary
+                        font.pixelSize: 12 * root.textScale
+                    }
                     AccentButton {
                         objectName: "podcastShowPlayLatest"
+                        visible: root.show !== null && root.show.hasUnheard
                         label: (KitTexts.revision, KitTexts.text("pcPlayLatest"))
-                        enabled: root.show !== null && root.show.episodes.count > 0
                         onTapped: root.show.playLatest()
                     }
                 }
@@ -98,10 +138,11 @@ Rectangle {
                 text: root.show ? root.show.description : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                maximumLineCount: 6
+                maximumLineCount: root.expanded ? 100000 : 3
                 elide: Text.ElideRight
-                color: root.paint.text
+                color: root.paint.secondary
                 font.pixelSize: 13 * root.textScale
+                TapHandler { onTapped: root.expanded = !root.expanded }
             }
             Text {
                 objectName: "podcastShowProblem"
@@ -116,11 +157,73 @@ Rectangle {
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
-            SectionLabel {
+            Row {
+                x: 24
+                spacing: 8
+                SectionLabel {
+                    topPadding: 8
+                    text: (KitTexts.revision, KitTexts.text("pcEpisodesLabel"))
+                }
+                BusyIndicator {
+                    anchors.bottom: parent.bottom
+                    width: 16
+                    height: 16
+                    visible: root.show !== null && root.show.refreshing
+                    running: visible
+                }
+            }
+            Flickable {
+                objectName: "podcastShowFilters"
                 x: 24
                 width: parent.width - 48
-                topPadding: 8
-                text: (KitTexts.revision, KitTexts.text("pcEpisodesLabel"))
+                visible: root.show !== null && root.show.hasEpisodes
+                height: visible ? filterChips.implicitHeight : 0
+                contentWidth: filterChips.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Row {
+                    id: filterChips
+                    spacing: 8
+                    Repeater {
+                        model: [{ value: "all", key: "clAll" }, { value: "unplayed", key: "pcOnlyUnplayed" },
+                                { value: "downloaded", key: "pcOnlyDownloaded" }]
+                        delegate: PyloChip {
+                            required property var modelData
+                            objectName: "podcastShowFilter_" + modelData.value
+                            label: (KitTexts.revision, KitTexts.text(modelData.key))
+                            selected: root.show !== null && root.show.filter === modelData.value
+                            exclusive: true
+                            announceSelected: true
+                            onTapped: root.show.filter = modelData.value
+                        }
+                    }
+                    PyloChip {
+                        objectName: "podcastShowOrder"
+                        icon: root.show !== null && root.show.oldestFirst ? "\u2191" : "\u2193"
+                        label: (KitTexts.revision, KitTexts.text(root.show !== null && root.show.oldestFirst ? "pcOldestFirst" : "pcNewestFirst"))
+                        onTapped: root.show.toggleOrder()
+                    }
+                }
+            }
+            Column {
+                x: 24
+                width: parent.width - 48
+                spacing: 8
+                visible: root.show !== null && root.show.nothingMatches
+                Text {
+                    width: parent.width
+                    text: (KitTexts.revision, KitTexts.text("pcNothingMatchesFilter"))
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: root.paint.secondary
+                    font.pixelSize: 13 * root.textScale
+                }
+                GhostButton {
+                    objectName: "podcastShowAll"
+                    label: (KitTexts.revision, KitTexts.text("pcShowAllEpisodes"))
+                    onTapped: root.show.filter = "all"
+                }
             }
             Repeater {
                 model: root.show ? root.show.episodes : null
@@ -139,7 +242,9 @@ Rectangle {
                     rowSubtitle: played ? (KitTexts.revision, KitTexts.text("pcPlayed")) + (subtitle === "" ? "" : " \u00B7 " + subtitle) : subtitle
                     art: artwork
                     required property string reference
-                    markLabel: (KitTexts.revision, KitTexts.text("cmnMoreOptions"))
+                    required property string moreLabel
+                    markLabel: moreLabel
+                    markIcon: "glyphs/more_horiz.svg"
                     onTapped: root.show.playEpisode(index)
                     onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
                     onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })

@@ -214,7 +214,9 @@ Rectangle {
                     rowSubtitle: show === "" ? subtitle : (subtitle === "" ? show : show + " \u00B7 " + subtitle)
                     art: artwork
                     required property string reference
-                    markLabel: (KitTexts.revision, KitTexts.text("cmnMoreOptions"))
+                    required property string moreLabel
+                    markLabel: moreLabel
+                    markIcon: "glyphs/more_horiz.svg"
                     onTapped: root.podcasts.playEpisode(index)
                     onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
                     onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })

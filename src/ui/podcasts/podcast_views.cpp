@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDBusConnection>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,7 @@ PodcastPagesInputs pagesInputs(AppServices& services) {
   PodcastPagesInputs inputs;
   inputs.play = [&services](TrackList tracks, int index) { services.player().playFromTracks(std::move(tracks), index); };
   inputs.openShow = [&services](const QString& feed) { services.nav().openPodcastShow(feed); };
+  inputs.openNow = [&services] { services.nav().openNow(); };
   inputs.showClosed = [&services] {
     if (services.nav().canPop()) services.nav().pop();
   };
@@ -153,6 +155,33 @@ void EpisodeSheetView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<EpisodeSheetState>(podcastsOf(services), reference_, std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   emit episodeChanged();
+}
+
+ShowSettingsView::ShowSettingsView(QQuickItem* parent) : ServicesItem(parent) {}
+ShowSettingsView::~ShowSettingsView() = default;
+
+void ShowSettingsView::bind(AppServices& services, QQmlEngine&) {
+  PodcastsController& podcasts = podcastsOf(services);
+  const std::optional<Subscription> sub = podcasts.subFor(feed_);
+  if (!sub) return;
+  ShowSettingsInputs inputs;
+  SettingsStore* settings = services.settingsStore();
+  PlayerController* player = &services.player();
+  NavController* nav = &services.nav();
+  inputs.wifiOnly = [settings] { return settings->podcastWifiOnly(); };
+  inputs.reapplySpeed = [player] { QCoro::Task<> applying = player->reapplyTrackSpeed(); };
+  inputs.openOutside = [](const QUrl& link) { return QDesktopServices::openUrl(link); };
+  inputs.copyText = [](const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+  };
+  inputs.forgetPages = [nav](const QString& feed) {
+    nav->forget([feed](const NavEntry& entry) {
+      return entry.screen() == AppScreen::podcastShow && entry.args().feed == feed;
+    });
+  };
+  state_ = std::make_unique<ShowSettingsState>(podcasts, *sub, std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit settingsChanged();
 }
 
 PodcastStorageView::PodcastStorageView(QQuickItem* parent) : ServicesItem(parent) {}

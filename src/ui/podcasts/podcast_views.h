@@ -7,6 +7,7 @@
 #include "ui/podcasts/episode_sheet_state.h"
 #include "ui/podcasts/podcast_storage_state.h"
 #include "ui/podcasts/podcasts_screen_state.h"
+#include "ui/podcasts/show_settings_state.h"
 #include "ui/queue/services_item.h"
 #include "ui/radio/radio_filter_state.h"
 #include "ui/radio/radio_screen_state.h"
@@ -80,6 +81,29 @@ class EpisodeSheetView : public ServicesItem {
  private:
   QString reference_;
   std::unique_ptr<EpisodeSheetState> state_;
+};
+
+// The settings sheet of the followed show of `feed`.
+class ShowSettingsView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString feed MEMBER feed_ NOTIFY feedChanged)
+  Q_PROPERTY(pylo::ShowSettingsState* settings READ settings NOTIFY settingsChanged)
+ public:
+  explicit ShowSettingsView(QQuickItem* parent = nullptr);
+  ~ShowSettingsView() override;
+  ShowSettingsState* settings() const { return state_.get(); }
+
+ signals:
+  void feedChanged();
+  void settingsChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  QString feed_;
+  std::unique_ptr<ShowSettingsState> state_;
 };
 
 // The downloads and storage sheet's reach to the podcasts and the network setting.

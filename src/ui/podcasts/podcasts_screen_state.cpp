@@ -8,6 +8,7 @@
 #include "data/podcasts/podcast.h"
 #include "data/podcasts/podcast_directories.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "ui/speed/speed_sheet_state.h"
 
 namespace pylo {
 
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download"};
+const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download", "moreLabel"};
 const QList<QByteArray> kShowRoles{"feed", "title", "author", "artwork"};
 const QList<QByteArray> kResultRoles{"feed", "title", "subtitle", "artwork", "following"};
 constexpr int kUpNextRows = 12;
@@ -76,7 +77,8 @@ QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episod
           {u"subtitle"_s, parts.join(u" \u00B7 "_s)},
           {u"played"_s, podcasts.isPlayed(episode.reference())},
           {u"artwork"_s, episode.artwork.isEmpty() ? podcasts.artOf(episode.feed) : episode.artwork},
-          {u"download"_s, download}};
+          {u"download"_s, download},
+          {u"moreLabel"_s, L::of().a11yMoreOptionsFor(episode.title)}};
 }
 
 PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent)
@@ -278,7 +280,53 @@ QList<Episode> PodcastShowState::ordered() const {
   QList<Episode> list = podcasts_->episodesOf(feed_);
   const auto sub = podcasts_->subFor(feed_);
   if (sub && sub->oldestFirst) std::reverse(list.begin(), list.end());
+  if (filter_ == u"unplayed"_s) {
+    list.removeIf([this](const Episode& e) { return podcasts_->isPlayed(e.reference()); });
+  } else if (filter_ == u"downloaded"_s) {
+    list.removeIf([this](const Episode& e) { return !podcasts_->isDownloaded(e.reference()); });
+  }
   return list;
+}
+
+QString PodcastShowState::summary() const {
+  const QList<Episode> all = podcasts_->episodesOf(feed_);
+  const auto sub = podcasts_->subFor(feed_);
+  QStringList parts;
+  if (!all.isEmpty()) parts << L::of().countEpisodes(all.size());
+  const qsizetype unheard =
+      std::count_if(all.begin(), all.end(), [this](const Episode& e) { return !podcasts_->isPlayed(e.reference()); });
+  if (unheard > 0) parts << L::of().psUnheardCount(unheard);
+  if (sub && sub->autoDownload > 0) parts << L::of().psKeepingCount(sub->autoDownload);
+  if (sub && sub->speed > 0) parts << fmtSpeed(sub->speed);
+  return parts.join(u"  \u00B7  "_s);
+}
+
+bool PodcastShowState::hasUnheard() const {
+  const QList<Episode> all = podcasts_->episodesOf(feed_);
+  return std::any_of(all.begin(), all.end(), [this](const Episode& e) { return !podcasts_->isPlayed(e.reference()); });
+}
+
+void PodcastShowState::setFilter(const QString& filter) {
+  if (filter == filter_ || (filter != u"all"_s && filter != u"unplayed"_s && filter != u"downloaded"_s)) return;
+  filter_ = filter;
+  rebuild();
+}
+
+bool PodcastShowState::oldestFirst() const {
+  const auto sub = podcasts_->subFor(feed_);
+  return sub && sub->oldestFirst;
+}
+
+bool PodcastShowState::hasEpisodes() const { return !podcasts_->episodesOf(feed_).isEmpty(); }
+bool PodcastShowState::nothingMatches() const { return hasEpisodes() && episodes_.count() == 0; }
+
+bool PodcastShowState::refreshing() const { return podcasts_->refreshing(); }
+
+void PodcastShowState::toggleOrder() {
+  auto sub = podcasts_->subFor(feed_);
+  if (!sub) return;
+  sub->oldestFirst = !sub->oldestFirst;
+  podcasts_->updateSub(*sub);
 }
 
 void PodcastShowState::rebuild() {
@@ -315,8 +363,9 @@ QString PodcastShowState::artwork() const { return podcasts_->artOf(feed_); }
 bool PodcastShowState::following() const { return podcasts_->isSubscribed(feed_); }
 
 QString PodcastShowState::problem() const {
-  if (episodes_.count() > 0 || loading_) return {};
-  return podcasts_->lastFeedError();
+  if (hasEpisodes() || loading_ || podcasts_->refreshing()) return {};
+  const QString error = podcasts_->lastFeedError();
+  return error.isEmpty() ? L::of().pcEmptyFeed() : error;
 }
 
 void PodcastShowState::playEpisode(int row) {
@@ -326,9 +375,12 @@ void PodcastShowState::playEpisode(int row) {
 }
 
 void PodcastShowState::playLatest() {
-  const QList<Episode> newest = podcasts_->episodesOf(feed_);
-  if (newest.isEmpty() || !inputs_.play) return;
-  inputs_.play(tracksOf(*podcasts_, {newest.front()}), 0);
+  for (const Episode& e : podcasts_->episodesOf(feed_)) {
+    if (podcasts_->isPlayed(e.reference())) continue;
+    if (inputs_.play) inputs_.play(tracksOf(*podcasts_, {e}), 0);
+    if (inputs_.openNow) inputs_.openNow();
+    return;
+  }
 }
 
 void PodcastShowState::togglePlayed(int row) {

@@ -24,6 +24,7 @@ struct PodcastPagesInputs {
   std::function<void(TrackList tracks, int index)> play;
   std::function<void(const QString& feed)> openShow;
   std::function<void()> showClosed;
+  std::function<void()> openNow;
   // The downloads and storage sheet.
   std::function<void()> openStorage;
   PodcastMenuPorts menu;
@@ -150,6 +151,13 @@ class PodcastShowState : public QObject {
   Q_PROPERTY(bool following READ following NOTIFY showChanged)
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
   Q_PROPERTY(QString problem READ problem NOTIFY showChanged)
+  Q_PROPERTY(QString summary READ summary NOTIFY showChanged)
+  Q_PROPERTY(bool hasUnheard READ hasUnheard NOTIFY showChanged)
+  Q_PROPERTY(bool hasEpisodes READ hasEpisodes NOTIFY showChanged)
+  Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY showChanged)
+  Q_PROPERTY(bool oldestFirst READ oldestFirst NOTIFY showChanged)
+  Q_PROPERTY(bool nothingMatches READ nothingMatches NOTIFY showChanged)
+  Q_PROPERTY(bool refreshing READ refreshing NOTIFY showChanged)
  public:
   PodcastShowState(PodcastsController& podcasts, QString feed, PodcastPagesInputs inputs, QObject* parent = nullptr);
   ~PodcastShowState() override;
@@ -161,8 +169,21 @@ class PodcastShowState : public QObject {
   QString artwork() const;
   bool following() const;
   bool loading() const { return loading_; }
-  // Why a show without episodes shows none.
+  // Why a show without episodes shows none: the feed's failure, else that it is empty (not
+  // while every show is refreshed).
   QString problem() const;
+  // The episode count, the unheard ones, the downloads kept and the show's speed.
+  QString summary() const;
+  bool hasUnheard() const;
+  bool hasEpisodes() const;
+  // "all", "unplayed" or "downloaded": which episodes the list shows (for this page only).
+  QString filter() const { return filter_; }
+  void setFilter(const QString& filter);
+  bool oldestFirst() const;
+  bool nothingMatches() const;
+  bool refreshing() const;
+  // The show's own order, stored with the follow.
+  Q_INVOKABLE void toggleOrder();
 
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void playLatest();
@@ -183,6 +204,7 @@ class PodcastShowState : public QObject {
 
   PodcastsController* podcasts_;
   QString feed_;
+  QString filter_ = QStringLiteral("all");
   PodcastPagesInputs inputs_;
   MapRowsModel episodes_;
   bool loading_ = false;

@@ -134,3 +134,57 @@ TEST_F(PodcastsScreenStateTest, AShowPageDownloadsAndRemovesAnEpisode) {
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST_F(PodcastsScreenStateTest, AShowPageFiltersSortsAndPlaysTheNewestUnheard) {
+  ASSERT_EQ(test::await(podcasts.subscribeByUrl(feed())), std::nullopt);
+  PodcastShowState show(podcasts, feed(), inputs());
+  QAbstractItemModelTester tester(show.episodes());
+  ASSERT_TRUE(test::spinUntil([&] { return !show.loading(); }));
+  EXPECT_EQ(show.summary(), u"2 episodes  \u00B7  2 unheard"_s);
+  // Kept downloads wait for an unmetered network, which this one is not.
+  podcasts.wifiOnly = [] { return true; };
+  podcasts.unmetered = []() -> QCoro::Task<bool> { co_return false; };
+  Subscription sub = *podcasts.subFor(feed());
+  sub.autoDownload = 2;
+  sub.speed = 1.5;
+  podcasts.updateSub(sub);
+  EXPECT_EQ(show.summary(), u"2 episodes  \u00B7  2 unheard  \u00B7  Keeping 2  \u00B7  1.5\u00D7"_s);
+
+  show.toggleOrder();
+  EXPECT_TRUE(podcasts.subFor(feed())->oldestFirst);
+  EXPECT_EQ(show.episodes()->row(0).value(u"title"_s), u"Old"_s);
+  podcasts.setPlayed(feed() + u"#2"_s, true);
+  int nowOpened = 0;
+  PodcastPagesInputs in = inputs();
+  in.openNow = [&] { ++nowOpened; };
+  PodcastShowState again(podcasts, feed(), in);
+  ASSERT_TRUE(test::spinUntil([&] { return !again.loading(); }));
+  again.playLatest();
+  ASSERT_EQ(played.size(), 1);
+  EXPECT_EQ(played[0]->title, u"Old"_s);
+  EXPECT_EQ(nowOpened, 1);
+
+  show.setFilter(u"unplayed"_s);
+  ASSERT_EQ(show.episodes()->count(), 1);
+  EXPECT_EQ(show.episodes()->row(0).value(u"title"_s), u"Old"_s);
+  show.setFilter(u"downloaded"_s);
+  EXPECT_EQ(show.episodes()->count(), 0);
+  EXPECT_TRUE(show.nothingMatches());
+  show.setFilter(u"all"_s);
+  EXPECT_EQ(show.episodes()->count(), 2);
+  podcasts.setPlayed(feed() + u"#1"_s, true);
+  EXPECT_FALSE(show.hasUnheard());
+}
+
+TEST_F(PodcastsScreenStateTest, AShowWithoutEpisodesSaysWhy) {
+  PodcastShowState show(podcasts, server.baseUrl().toString() + u"/missing.xml"_s, inputs());
+  ASSERT_TRUE(test::spinUntil([&] { return !show.loading(); }));
+  EXPECT_FALSE(show.hasEpisodes());
+  EXPECT_FALSE(show.problem().isEmpty());
+}
+
+}  // namespace
+}  // namespace pylo
