@@ -16,6 +16,7 @@ namespace pylo {
 
 class LibraryController;
 class SettingsController;
+class TagsController;
 class ShortcutsController;
 class SongMarksController;
 class UpdateController;
@@ -56,6 +57,12 @@ class SettingsScreenState : public QObject {
     // The update-check switch, shown when the host is updated from the site.
     UpdateController* update = nullptr;
     bool updatesFromSite = false;
+    // The user's own song labels, counted on the tags row.
+    TagsController* tags = nullptr;
+    // The library tools page, the custom tags page and the tools history switch.
+    std::function<void()> openLibraryTools;
+    std::function<void()> openTags;
+    std::function<void(bool on)> setToolsHistory;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);

@@ -5,12 +5,14 @@
 
 #include "core/startup/host.h"
 #include "data/update/app_version.h"
+#include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/actions/track_actions.h"
 #include "ui/kit/kit_texts.h"
 #include "ui/settings/listening_export.h"
+#include "ui/tools/library_tools_view.h"
 
 namespace pylo {
 namespace {
@@ -35,6 +37,13 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.shortcuts = &services.shortcuts();
   ports.update = &services.update();
   ports.updatesFromSite = hostOf(scope).updateChannel == UpdateChannel::site;
+  ports.tags = services.stores().tags.get();
+  AppServices* held = &services;
+  ports.openLibraryTools = [held] { held->nav().openUtil(QStringLiteral("libraryTools")); };
+  ports.openTags = [held] { held->nav().openTags(); };
+  ports.setToolsHistory = [held, engine = QPointer<QQmlEngine>(&engine), caller = QPointer<QObject>(this)](bool on) {
+    setToolsHistory(*held, engine, caller, on);
+  };
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());
