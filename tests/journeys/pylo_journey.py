@@ -156,6 +156,8 @@ class Pylo:
             # to the outside services
             "PYLO_UPDATE_SITE": "http://127.0.0.1:9",
             "PYLO_LYRICS_SERVICE": "http://127.0.0.1:9",
+            "PYLO_CATALOGUE_API": "http://127.0.0.1:9",
+            "PYLO_MUSICBRAINZ": "http://127.0.0.1:9/ws/2",
         })
         self.env.pop("PYLO_TEST_HARNESS", None)
         for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):

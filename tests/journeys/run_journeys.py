@@ -728,6 +728,113 @@ class PodcastEpisode(unittest.TestCase):
             return float("nan")
 
 
+class LibraryTools(unittest.TestCase):
+    """Library tools from the settings: a scan lists a damaged MP3 (a second tag block stacked in
+    front of its audio) and a song without a cover; "Do all of it" repairs the one and gives the
+    other the cover a fake catalogue on 127.0.0.1 answers; the files show it and the history
+    lists the run."""
+
+    DAMAGED = "Stacked Tags"
+    BARE = "Bare Sleeve"
+    ARTIST = "Kessel"
+
+    def setUp(self):
+        self.folder = journey.private_folder()
+        cover = os.path.join(self.folder, "cover.jpg")
+        journey.make_cover(cover, 7)
+        with open(cover, "rb") as f:
+            self.cover = f.read()
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        music = self.pylo.music
+        self.damaged = journey.make_song(os.path.join(music, "damaged.mp3"), self.DAMAGED, self.ARTIST, "Covers",
+                                         1, seconds=4, cover=cover)
+        self.clean_audio = self.audio_md5(self.damaged)
+        with open(self.damaged, "rb") as f:
+            data = f.read()
+        first = self.id3_size(data)
+        padding = b"ID3\x03\x00\x00\x00\x00\x02\x00" + b"\0" * 256
+        with open(self.damaged, "wb") as f:
+            f.write(data[:first] + padding + data[first:])
+        self.bare = journey.make_song(os.path.join(music, "bare.mp3"), self.BARE, self.ARTIST, "Plain", 1, seconds=4)
+        self.catalogue = RadioStation.serve(self, self.respond)
+        self.pylo.env["PYLO_CATALOGUE_API"] = "http://127.0.0.1:%d" % self.catalogue.server_port
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [music], "toolsHistory": True})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+        self.catalogue.shutdown()
+
+    @staticmethod
+    def id3_size(data):
+        size = 0
+        for byte in data[6:10]:
+            size = (size << 7) | (byte & 0x7F)
+        return size + 10
+
+    @staticmethod
+    def audio_md5(path):
+        return journey.run(["ffmpeg", "-v", "error", "-i", path, "-map", "0:a", "-f", "md5", "-"]).strip()
+
+    def respond(self, handler):
+        url = urllib.parse.urlparse(handler.path)
+        if url.path == "/search":
+            base = "http://127.0.0.1:%d" % self.catalogue.server_port
+            hits = {"data": [{"title": self.BARE, "artist": {"name": self.ARTIST},
+                              "album": {"title": "Plain", "cover_big": base + "/cover.jpg"}}]}
+            RadioStation.answer(handler, json.dumps(hits).encode())
+        elif url.path == "/cover.jpg":
+            handler.send_response(200)
+            handler.send_header("Content-Type", "image/jpeg")
+            handler.send_header("Content-Length", str(len(self.cover)))
+            handler.end_headers()
+            handler.wfile.write(self.cover)
+        else:
+            handler.send_response(404)
+            handler.end_headers()
+
+    def showing(self, name, role=BUTTON, limit=journey.STEP_LIMIT):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), limit)
+
+    def named(self, check, what, limit=journey.STEP_LIMIT):
+        def look():
+            for node in journey.walk(self.app):
+                try:
+                    if check(node.name or "") and journey.showing(node):
+                        return node
+                except Exception:
+                    continue
+            return None
+        return journey.wait_until(what, look, limit)
+
+    def test_scan_then_fix_everything_repairs_and_covers_and_records_the_run(self):
+        journey.press(self.showing("Settings", TAB, journey.START_LIMIT))
+        journey.press(self.showing("Library tools", BUTTON, journey.START_LIMIT))
+        journey.press(self.named(lambda name: name.startswith("Scan ") and name.endswith(" songs"), "the scan button",
+                                 journey.START_LIMIT))
+        self.named(lambda name: name.startswith("No artwork"), "the songs without artwork", 60)
+        self.named(lambda name: name == "Find a cover for 1 song that has none", "the covers step")
+        journey.press(self.showing("Do all of it"))
+        self.named(lambda name: name == "All steps have run.", "the end of the run", 120)
+
+        journey.run(["ffmpeg", "-v", "error", "-xerror", "-i", self.damaged, "-f", "null", "-"])
+        self.assertEqual(self.audio_md5(self.damaged), self.clean_audio)
+        with open(self.damaged, "rb") as f:
+            data = f.read()
+        self.assertNotEqual(data[self.id3_size(data):self.id3_size(data) + 3], b"ID3")
+        streams = journey.run(["ffprobe", "-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0",
+                               self.bare]).split()
+        self.assertIn("video", streams)
+
+        journey.press(self.showing("See what was changed"))
+        self.named(lambda name: name.startswith("Repair damaged files \u00b7 1 song"), "the repair run")
+        self.named(lambda name: name.startswith("Find missing covers \u00b7 1 song"), "the covers run")
+
+
 def row_of(window, title):
     """The queue row of the song titled `title` (named by its title and artist), or None."""
     for node in journey.walk(window):
@@ -765,7 +872,7 @@ def main():
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
                                                                                 Statistics, SettingsChoices, DeepLink, SidecarLyrics,
-                                             RadioStation, PodcastEpisode)
+                                             RadioStation, PodcastEpisode, LibraryTools)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

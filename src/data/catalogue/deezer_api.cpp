@@ -93,6 +93,13 @@ bool CatalogueAddresses::isSiteHost(const QString& host) const {
   return host == siteDomain || host == u"www."_s + siteDomain;
 }
 
+bool CatalogueAddresses::isImageAddress(const QUrl& address) const {
+  if (address.scheme() == api.scheme() && address.host() == api.host() && address.port() == api.port()) return true;
+  if (address.scheme() != u"https"_s) return false;
+  const QString host = address.host();
+  return isSiteHost(host) || host.endsWith(u".dzcdn.net"_s) || host == api.host();
+}
+
 QString deezerFailureName(DeezerFailure failure) {
   switch (failure) {
     case DeezerFailure::unreachable: return u"DeezerFailure.unreachable"_s;
@@ -117,7 +124,8 @@ void DeezerApi::close() {
 }
 
 QCoro::Task<DeezerApi::Answer> DeezerApi::send(QUrl url, QMap<QString, QString> headers,
-                                               std::chrono::milliseconds limit, bool followRedirects) {
+                                               std::chrono::milliseconds limit, bool followRedirects,
+                                               bool asText) {
   if (closed_) co_return Answer{0, {}, {}, u"client closed"_s};
   QNetworkRequest request(url);
   request.setTransferTimeout(int(limit.count()));
@@ -137,7 +145,7 @@ QCoro::Task<DeezerApi::Answer> DeezerApi::send(QUrl url, QMap<QString, QString> 
   answer.body = reply->readAll();
   answer.location = reply->rawHeader("Location");
   const QByteArray type = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-  if (answer.status == 200) answer.body = decodeBody(answer.body, type).toUtf8();
+  if (answer.status == 200 && asText) answer.body = decodeBody(answer.body, type).toUtf8();
   co_return answer;
 }
 
@@ -187,6 +195,37 @@ QCoro::Task<std::optional<QList<DeezerTrack>>> DeezerApi::searchTracks(QString q
   const auto json = co_await get(u"/search?limit="_s + QString::number(limit) + u"&q="_s + encodedQuery(query));
   if (!json) co_return std::nullopt;
   co_return tracksOf(&*json);
+}
+
+QCoro::Task<std::optional<QList<CoverHit>>> DeezerApi::searchCovers(QString query) {
+  const auto json = co_await get(u"/search?limit=8&q="_s + encodedQuery(query));
+  if (!json) co_return std::nullopt;
+  QList<CoverHit> hits;
+  const auto* data = member(*json, "data");
+  if (!data || !data->is_array()) co_return hits;
+  for (const auto& item : data->as_array()) {
+    if (!item.is_object()) continue;
+    CoverHit hit;
+    hit.title = deezerText(item, "title");
+    if (const auto* album = member(item, "album"); album && album->is_object()) {
+      hit.album = deezerText(*album, "title");
+      hit.cover = deezerText(*album, "cover_big");
+    }
+    if (const auto* artist = member(item, "artist"); artist && artist->is_object()) hit.artist = deezerText(*artist, "name");
+    hits.append(hit);
+  }
+  co_return hits;
+}
+
+QCoro::Task<std::optional<QByteArray>> DeezerApi::imageBytes(QUrl address) {
+  if (!options_.addresses.isImageAddress(address)) co_return std::nullopt;
+  const Answer answer = co_await send(address, {}, std::chrono::seconds(20), true, false);
+  if (answer.status == 0) {
+    logFailure(u"deezer cover download failed"_s, answer.error);
+    co_return std::nullopt;
+  }
+  if (answer.status != 200 || answer.body.size() < 512 || answer.body.size() > 4194304) co_return std::nullopt;
+  co_return answer.body;
 }
 
 QCoro::Task<DeezerPlaylistRead> DeezerApi::playlist(qint64 id) {

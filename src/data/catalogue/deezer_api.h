@@ -28,6 +28,17 @@ struct CatalogueAddresses {
   // The catalogue's web page of a track: https on the site's www host.
   QUrl trackPage(qint64 id) const;
   bool isSiteHost(const QString& host) const;
+  // Cover images come from the catalogue's own image and web hosts over https, or from the
+  // API's own address (a fake in tests).
+  bool isImageAddress(const QUrl& address) const;
+};
+
+// One search hit as the cover fetcher reads it.
+struct CoverHit {
+  QString album;
+  QString artist;
+  QString title;
+  QString cover;  // the album's large cover address; may be empty
 };
 
 enum class DeezerFailure { unreachable, notFound, busy };
@@ -93,6 +104,10 @@ class DeezerApi {
   QCoro::Task<DeezerPlaylistRead> readPlaylist(qint64 id);
   QCoro::Task<DeezerPlaylistRead> readAlbum(qint64 id);
   QCoro::Task<ShortLinkResult> resolveShortLink(QUrl link);
+  // Eight hits of a search; none when the request failed.
+  QCoro::Task<std::optional<QList<CoverHit>>> searchCovers(QString query);
+  // An image of 512 bytes to 4 MiB from the catalogue's hosts; none otherwise.
+  QCoro::Task<std::optional<QByteArray>> imageBytes(QUrl address);
 
   // Ends the HTTP client's connections; requests after it fail as unreachable.
   void close();
@@ -111,7 +126,7 @@ class DeezerApi {
   };
 
   QCoro::Task<Answer> send(QUrl url, QMap<QString, QString> headers, std::chrono::milliseconds limit,
-                           bool followRedirects);
+                           bool followRedirects, bool asText = true);
   QCoro::Task<Fetched> fetch(QString pathAndQuery);
   QCoro::Task<std::optional<boost::json::value>> get(QString pathAndQuery);
   QCoro::Task<ShortLinkResult> resolveThrough(QUrl url, QMap<QString, QString> headers);

@@ -11,6 +11,7 @@
 
 #include "core/async/completion.h"
 #include "core/async/workers.h"
+#include "core/storage/private_folder.h"
 #include "core/storage/write_turns.h"
 #include "core/text/app_lines.h"
 #include "core/text/app_words.h"
@@ -72,6 +73,12 @@ MediaOps::MediaOps(const MediaSourceRegistry& registry, QString supportFolder)
     : registry_(registry), supportFolder_(std::move(supportFolder)) {
   hooks.renameNoReplace = filemoves::renameNoReplace;
   hooks.moveToTrash = [](const QString& path) { return QFile::moveToTrash(path); };
+}
+
+QString MediaOps::repairStaging() const {
+  if (!supportFolder_.isEmpty()) return QDir(supportFolder_).filePath(u"repair-staging"_s);
+  const QString own = privateTempFolder();
+  return own.isEmpty() ? QString() : QDir(own).filePath(u"pylo-repair"_s);
 }
 
 TimerSource& MediaOps::timers() const { return hooks.timers ? *hooks.timers : TimerSource::system(); }
@@ -210,6 +217,11 @@ QCoro::Task<MediaOpsResult<QSet<TagField>>> MediaOps::writeTags(TrackPtr track, 
 }
 
 QCoro::Task<MediaOpsResult<QSet<TagField>>> MediaOps::writeInTurn(QString path, QString title, TagEdit edit) const {
+  // A copy an interrupted repair left waiting goes back in first, so the edit lands on the
+  // whole file.
+  auto putBack = [path, staging = repairStaging()] { return putBackWaitingCopy(path, staging, writeBack); };
+  const auto waiting = co_await runWorker(std::move(putBack), u"tag-repair"_s);
+  if (!waiting || !*waiting || !waiting->value()) co_return failure(appWords()->awSongWaitsForRepair);
   const QMap<TagField, QString> wanted = tagwrite::wantedOf(edit);
   auto write = [path, edit, wanted] { return tagwrite::writeIntoCopy(path, edit, wanted); };
   const auto written = co_await runWorker(std::move(write), u"tag-write"_s);

@@ -12,6 +12,7 @@
 #include "core/expected.h"
 #include "core/util/timer_source.h"
 #include "data/library/stored_tags.h"
+#include "data/tools/repair_staging.h"
 #include "domain/library/media_source.h"
 #include "domain/library/track.h"
 
@@ -90,6 +91,12 @@ class MediaOps {
 
   // The fields the file holds as asked after the write.
   QCoro::Task<MediaOpsResult<QSet<TagField>>> writeTags(TrackPtr track, TagEdit edit);
+  // Where repairs stage their copies: "repair-staging" in the support folder, else a private
+  // folder of this run.
+  QString repairStaging() const;
+  // Puts a staged copy in place of its song file.
+  static FileResult<> writeBack(const QString& copy, const QString& song) { return putInPlace(copy, song); }
+
   // None when reading fails or outlasts the deadline.
   QCoro::Task<std::optional<StoredTags>> readStoredTags(TrackPtr track, int deadlineMs = 6000) const;
 

@@ -36,6 +36,7 @@
 #include "state/wiring/update_wiring.h"
 #include "state/update/update_controller.h"
 #include "state/wiring/tag_fill_wiring.h"
+#include "state/wiring/library_tools_wiring.h"
 #include "state/wiring/surfaces_wiring.h"
 #include "state/audio/outputs_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
@@ -113,12 +114,12 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("web account"), notBuiltYet},
       // The settings copy in the cloud drive; its apply and build hooks reach the container.
       {QStringLiteral("drive copy"), notBuiltYet},
-      {QStringLiteral("tools history"), notBuiltYet},
+      {QStringLiteral("tools history"), &makeToolsHistory},
       {QStringLiteral("cloud fixes"), notBuiltYet},
       {QStringLiteral("karaoke"), &wireKaraoke},
       {QStringLiteral("selection"), &makeSelection},
-      {QStringLiteral("library tools"), notBuiltYet},
-      {QStringLiteral("cover fetcher"), notBuiltYet},
+      {QStringLiteral("library tools"), &wireLibraryTools},
+      {QStringLiteral("cover fetcher"), &makeCoverFetcher},
       {QStringLiteral("mixer"), &wireMixer},
       {QStringLiteral("recommendations"), notBuiltYet},
       {QStringLiteral("discover"), notBuiltYet},
@@ -301,6 +302,28 @@ QCoro::Task<> AppServices::wireMixer(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeToolsHistory(ServicesBuild& build) {
+  build.libraryTools = LibraryToolsWiring::makeHistory(*build.stores->storage, *build.settingsStore);
+  co_return;
+}
+
+QCoro::Task<> AppServices::wireLibraryTools(ServicesBuild& build) {
+  TagFillController* fill = build.tagFill ? build.tagFill->controller.get() : nullptr;
+  build.libraryTools->wireTools(*build.settingsStore, *build.sources->mediaOps, fill, *build.library->library,
+                                build.playback->player.get());
+  co_return;
+}
+
+QCoro::Task<> AppServices::makeCoverFetcher(ServicesBuild& build) {
+  build.libraryTools->makeCoverFetcher();
+  co_return;
+}
+
+LibraryToolsController& AppServices::libraryTools() const { return *libraryTools_->tools; }
+ToolsHistory& AppServices::toolsHistory() const { return *libraryTools_->history; }
+CoverFetcher& AppServices::coverFetcher() const { return *libraryTools_->covers; }
+QCoro::Task<> AppServices::rereadRefs(QSet<QString> refs) const { return libraryTools_->reread(std::move(refs)); }
+
 QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   build.services.reset(new AppServices(std::move(build.language), std::move(build.stores)));
   AppServices& services = *build.services;
@@ -319,6 +342,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.shortcuts_ = std::make_unique<ShortcutsController>(*build.settingsStore);
   services.deepLinks_ = std::move(build.deepLinks);
   services.tagFill_ = std::move(build.tagFill);
+  services.libraryTools_ = std::move(build.libraryTools);
   AppServices* held = &services;
   if (services.update_)
     services.update_->endProcess = [held] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -47,6 +48,10 @@ class UpdateController;
 class TagFillController;
 struct TagFillWiring;
 struct LibraryWiring;
+struct LibraryToolsWiring;
+class LibraryToolsController;
+class ToolsHistory;
+class CoverFetcher;
 struct MixerWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
@@ -100,6 +105,12 @@ class AppServices : public QObject {
   NavController& nav() const { return *nav_; }
   UpdateController& update() const { return *update_; }
   TagFillController& tagFill() const;
+  // The library tools, their history and the cover fetcher.
+  LibraryToolsController& libraryTools() const;
+  ToolsHistory& toolsHistory() const;
+  CoverFetcher& coverFetcher() const;
+  // The library reads these references again, and the queue takes the tracks it read.
+  QCoro::Task<> rereadRefs(QSet<QString> refs) const;
   // Writes what the stores and the player hold back, for a window on its way out of sight.
   void flushForBackground();
   // Writes what must reach the disk before the process ends (the listening log).
@@ -176,6 +187,9 @@ class AppServices : public QObject {
   static QCoro::Task<> installServiceWords(ServicesBuild& build);
   static QCoro::Task<> wireArrivals(ServicesBuild& build);
   static QCoro::Task<> wireMixer(ServicesBuild& build);
+  static QCoro::Task<> makeToolsHistory(ServicesBuild& build);
+  static QCoro::Task<> wireLibraryTools(ServicesBuild& build);
+  static QCoro::Task<> makeCoverFetcher(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
   static QCoro::Task<> giveTrackLookup(ServicesBuild& build);
@@ -208,6 +222,7 @@ class AppServices : public QObject {
   std::unique_ptr<LaunchArrivals> arrivals_;
   std::unique_ptr<ShortcutsController> shortcuts_;
   std::unique_ptr<TagFillWiring> tagFill_;
+  std::unique_ptr<LibraryToolsWiring> libraryTools_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -237,6 +252,7 @@ struct ServicesBuild {
   std::unique_ptr<MixerWiring> mixer;
   std::unique_ptr<UpdateController> updates;
   std::unique_ptr<TagFillWiring> tagFill;
+  std::unique_ptr<LibraryToolsWiring> libraryTools;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

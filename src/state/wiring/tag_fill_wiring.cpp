@@ -52,6 +52,8 @@ std::unique_ptr<TagFillWiring> TagFillWiring::wire(const Host& host, ChannelEnd*
   wiring->library = &library;
   MusicBrainzOptions brainz;
   brainz.version = QCoreApplication::applicationVersion();
+  // Another address for the metadata service, such as a fake on 127.0.0.1.
+  if (const QUrl base(qEnvironmentVariable("PYLO_MUSICBRAINZ")); base.isValid() && !base.isEmpty()) brainz.base = base;
   wiring->musicBrainz = std::make_unique<MusicBrainzClient>(brainz);
   AcoustIdOptions acoustId;
   acoustId.clientKey = QStringLiteral(PYLO_ACOUSTID_CLIENT);

@@ -21,7 +21,7 @@ struct Host;
 // The tag fill with its two lookup clients and, where the host decodes audio, the fingerprinter.
 // Written files are rescanned and the queue's copies refreshed; every song that becomes current
 // is offered to the automatic fill, and the prepared plans of the songs no longer held by the
-// player are written.
+// player are written. PYLO_MUSICBRAINZ puts another address in place of the metadata service's.
 struct TagFillWiring {
   std::unique_ptr<MusicBrainzClient> musicBrainz;
   std::unique_ptr<AcoustIdClient> acoustId;

@@ -180,6 +180,26 @@ QCoro::Task<bool> TrackActions::deleteTracks(ActionScope scope, TrackList tracks
   co_return co_await runOk(scope, std::move(removing), L::of().errTitleDelete(), deletable);
 }
 
+QCoro::Task<bool> TrackActions::trashCopies(ActionScope scope, TrackList tracks) {
+  if (!scope.shown()) co_return false;
+  const TrackList deletable = deletableOf(scope.services->sources(), tracks);
+  if (deletable.isEmpty()) {
+    toastIn(scope, L::of().toastNothingToDelete());
+    co_return false;
+  }
+  std::shared_ptr<TrackFiles> files = trackFilesOf(scope);
+  if (!co_await files->canTrash()) co_return co_await deleteTracks(scope, deletable);
+  if (!scope.shown()) co_return false;
+  const L& l = L::of();
+  const std::optional<QVariant> confirmed = co_await askChoice(
+      kitDialogsOf(scope), l.cmnMoveToTrash(), l.taLeaveLibrary(int(deletable.size())),
+      l.cmnDeleteWhat(subjectOf(deletable)), true);
+  if (!confirmed || !confirmed->toBool()) co_return false;
+  Operation removing = [scope, files, deletable] { return removeFiles(scope, files, deletable, true); };
+  if (!scope.shown()) co_return co_await unattended(std::move(removing));
+  co_return co_await runOk(scope, std::move(removing), L::of().errTitleDelete(), deletable);
+}
+
 QCoro::Task<bool> TrackActions::moveToFolder(ActionScope scope, TrackList tracks) {
   if (!scope.shown() || tracks.isEmpty()) co_return false;
   const L& l = L::of();

@@ -32,6 +32,9 @@ class TrackActions {
   // Sharing, files and their runners: track_actions.cpp.
   static QCoro::Task<bool> shareTrack(ActionScope scope, TrackPtr track);
   static QCoro::Task<bool> deleteTracks(ActionScope scope, TrackList tracks);
+  // Copies found as duplicates go to the desktop's trash after one question, so a wrong pick
+  // can be undone; without a trash it asks as deleteTracks does.
+  static QCoro::Task<bool> trashCopies(ActionScope scope, TrackList tracks);
   static QCoro::Task<bool> moveToFolder(ActionScope scope, TrackList tracks);
   static QCoro::Task<> revealFile(ActionScope scope, TrackPtr track);
 

@@ -225,6 +225,11 @@ void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts
   rows << toggle(QStringLiteral("folderAsAlbum"), words.setFoldersAsAlbums(), words.setFoldersAsAlbumsSub(),
                  facts.folderAsAlbum);
   if (facts.loudness) loudnessRows(rows, words, facts);
+  rows << nav(QStringLiteral("libraryTools"), words.setLibraryTools(), words.setLibraryToolsSub(),
+              QStringLiteral("chevron"));
+  SettingsElement history =
+      toggle(QStringLiteral("toolsHistory"), words.lthSwitch(), words.lthLocalOnly(), facts.toolsHistoryOn);
+  rows << searchableAround(history, words.lthSwitch(), words.lthLocalOnly());
 }
 
 void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings) {
@@ -239,9 +244,12 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
 }
 
 void tagsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
-  if (!facts.updatesFromSite) return;
   rows << label(words, SettingsSection::tags);
-  rows << toggle(QStringLiteral("updateCheck"), words.setUpdateCheck(), words.upNotifySub(), facts.updateCheck);
+  rows << nav(QStringLiteral("customTags"), words.setCustomTags(),
+              facts.customTagCount == 0 ? words.setNoneYet() : words.countTags(facts.customTagCount),
+              QStringLiteral("chevron"));
+  if (facts.updatesFromSite)
+    rows << toggle(QStringLiteral("updateCheck"), words.setUpdateCheck(), words.upNotifySub(), facts.updateCheck);
 }
 
 void shortcutsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {

@@ -19,6 +19,8 @@ struct SettingsFacts {
   QString keepPlayingSub;          // where a closed window goes, with the quit key
   QString scanLabel;               // the library's scan line
   int neverPlayCount = 0;
+  bool toolsHistoryOn = false;
+  int customTagCount = 0;
   bool folderAsAlbum = false;
   bool motionSystemHeard = false;  // the system reports its own reduce-motion setting
   bool updatesFromSite = false;    // the host is updated from the site, not a store

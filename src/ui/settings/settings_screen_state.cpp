@@ -10,6 +10,7 @@
 #include "state/lyrics/lyrics_controller.h"
 #include "state/tagfill/tag_fill_controller.h"
 #include "state/library/song_marks_controller.h"
+#include "state/library/tags_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
@@ -25,6 +26,7 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
   connect(&ports_.settings, &SettingsController::changed, this, &SettingsScreenState::rebuild);
   connect(&ports_.library, &LibraryController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.marks) connect(ports_.marks, &SongMarksController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.tags) connect(ports_.tags, &TagsController::changed, this, &SettingsScreenState::rebuild);
   connect(PyloColors::notifier(), &PyloColorsSignals::changed, this, &SettingsScreenState::rebuild);
   if (ports_.shortcuts)
     connect(ports_.shortcuts, &ShortcutsController::changed, this, &SettingsScreenState::rebuild);
@@ -52,6 +54,8 @@ SettingsFacts SettingsScreenState::facts() const {
   facts.scanLabel = ports_.library.scanStatusLabel();
   facts.folderAsAlbum = ports_.library.folderAsAlbum();
   facts.neverPlayCount = ports_.marks ? int(ports_.marks->neverPlayIds().size()) : 0;
+  facts.toolsHistoryOn = ports_.settings.toolsHistoryOn();
+  facts.customTagCount = ports_.tags ? int(ports_.tags->customTags().size()) : 0;
   facts.updatesFromSite = ports_.update && ports_.updatesFromSite;
   facts.updateCheck = facts.updatesFromSite && ports_.update->enabled();
   if (ports_.shortcuts) {
@@ -255,6 +259,15 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("fullScreen")) emit fullScreenAsked();
   else if (key == QLatin1String("language")) emit languageSheetAsked();
   else if (key == QLatin1String("neverPlay")) emit neverPlaySheetAsked();
+  else if (key == QLatin1String("libraryTools") && ports_.openLibraryTools) ports_.openLibraryTools();
+  else if (key == QLatin1String("customTags") && ports_.openTags) ports_.openTags();
+  else if (key == QLatin1String("toolsHistory")) {
+    if (ports_.setToolsHistory) {
+      ports_.setToolsHistory(!settings.toolsHistoryOn());
+    } else {
+      settings.setToolsHistoryOn(!settings.toolsHistoryOn());
+    }
+  }
   else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
   else if (key == QLatin1String("updateCheck") && ports_.update) ports_.update->setEnabled(!ports_.update->enabled());
   else if (key == QLatin1String("resetShortcuts") && ports_.shortcuts) ports_.shortcuts->setCustom({});

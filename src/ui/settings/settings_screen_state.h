@@ -20,6 +20,7 @@ class MarksController;
 class OutputsController;
 class SettingsController;
 class TagFillController;
+class TagsController;
 class ShortcutsController;
 class SongMarksController;
 class UpdateController;
@@ -72,6 +73,12 @@ class SettingsScreenState : public QObject {
     OutputsController* outputs = nullptr;
     // Opens the sheet that fills the whole library's missing tags.
     std::function<void()> fillLibrary;
+    // The user's own song labels, counted on the tags row.
+    TagsController* tags = nullptr;
+    // The library tools page, the custom tags page and the tools history switch.
+    std::function<void()> openLibraryTools;
+    std::function<void()> openTags;
+    std::function<void(bool on)> setToolsHistory;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);

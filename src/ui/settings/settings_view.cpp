@@ -5,6 +5,7 @@
 
 #include "core/startup/host.h"
 #include "data/update/app_version.h"
+#include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/lyrics_wiring.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/kit_texts.h"
 #include "ui/settings/listening_export.h"
 #include "ui/tagfill/tag_fill_sheets.h"
+#include "ui/tools/library_tools_view.h"
 
 namespace pylo {
 namespace {
@@ -46,6 +48,13 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.outputs = &services.outputs();
   ports.fillLibrary = [scope, &services] {
     QCoro::Task<bool> showing = showLibraryFillSheet(scope, services.library().tracks());
+  };
+  ports.tags = services.stores().tags.get();
+  AppServices* held = &services;
+  ports.openLibraryTools = [held] { held->nav().openUtil(QStringLiteral("libraryTools")); };
+  ports.openTags = [held] { held->nav().openTags(); };
+  ports.setToolsHistory = [held, engine = QPointer<QQmlEngine>(&engine), caller = QPointer<QObject>(this)](bool on) {
+    setToolsHistory(*held, engine, caller, on);
   };
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);

@@ -34,6 +34,8 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::podcasts: return page("screens/podcasts/PodcastsPage.qml");
     case AppScreen::podcastShow: return page("screens/podcasts/PodcastShowPage.qml");
     case AppScreen::radio: return page("screens/radio/RadioPage.qml");
+    case AppScreen::tags: return page("screens/tags/TagsPage.qml");
+    case AppScreen::libraryTools: return page("screens/tools/LibraryToolsPage.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

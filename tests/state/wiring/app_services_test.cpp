@@ -77,7 +77,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "accent listener", "listener stores", "navigation",
                                 "music folders", "sources", "library", "playback", "deep links", "updates",
                                 "playback surfaces", "notifications service", "notifications", "service words",
-                                "karaoke", "selection", "mixer", "container", "arrivals", "late members",
+                                "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
+                                "container", "arrivals", "late members",
                                 "track lookup", "milestone checks",
                                 "library init"}));
 }
@@ -93,7 +94,8 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "accent listener", "listener stores", "navigation",
                                           "music folders", "sources", "library", "playback", "deep links",
                                           "updates", "playback surfaces", "notifications service", "notifications",
-                                          "service words", "karaoke", "selection", "mixer", "container", "arrivals",
+                                          "service words", "tools history", "karaoke", "selection", "library tools",
+                                          "cover fetcher", "mixer", "container", "arrivals",
                                           "late members", "track lookup", "milestone checks", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";

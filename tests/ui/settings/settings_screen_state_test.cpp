@@ -76,7 +76,7 @@ class SettingsScreenTest : public test::FoldersLibrary {
 
 TEST_F(SettingsScreenTest, EverySectionStartsClosedInOnePane) {
   EXPECT_EQ(shownKeys(), (QStringList{u"notifications"_s, u"appearance"_s, u"playback"_s, u"library"_s,
-                                      u"accessibility"_s, u"listening"_s, u"shortcuts"_s, u"about"_s}));
+                                      u"accessibility"_s, u"listening"_s, u"tags"_s, u"shortcuts"_s, u"about"_s}));
   state->toggleSection(u"playback"_s);
   EXPECT_TRUE(shownKeys().contains(u"gapless"_s));
   EXPECT_FALSE(shownKeys().contains(u"rescan"_s));
@@ -89,7 +89,8 @@ TEST_F(SettingsScreenTest, TwoPanesShowTheRememberedSection) {
   EXPECT_EQ(state->selectedSection(), u"notifications"_s);
   state->chooseSection(u"library"_s);
   EXPECT_EQ(prefs.getString(u"settingsSection"_s), u"library"_s);
-  EXPECT_EQ(shownKeys(), (QStringList{u"rescan"_s, u"neverPlay"_s, u"folderAsAlbum"_s}));
+  EXPECT_EQ(shownKeys(),
+            (QStringList{u"rescan"_s, u"neverPlay"_s, u"folderAsAlbum"_s, u"libraryTools"_s, u"toolsHistory"_s}));
 }
 
 TEST_F(SettingsScreenTest, ATabClearsTheSearchFirst) {
@@ -226,11 +227,10 @@ TEST_F(SettingsScreenTest, SearchFindsShortcutRowsButNeverTheNoteOrResetAll) {
 }
 
 TEST_F(SettingsScreenTest, TheUpdateSwitchIsThereOnlyForASiteBuild) {
-  EXPECT_TRUE(sectionKeys(u"tags"_s).isEmpty());
-  EXPECT_FALSE(element(u"tags"_s)) << "a store build's tags section has no rows";
+  EXPECT_EQ(sectionKeys(u"tags"_s), QStringList{u"customTags"_s}) << "a store build's tags section has no switch";
 
   make(true);
-  EXPECT_EQ(sectionKeys(u"tags"_s), QStringList{u"updateCheck"_s});
+  EXPECT_EQ(sectionKeys(u"tags"_s), (QStringList{u"customTags"_s, u"updateCheck"_s}));
   const SettingsElement* row = element(u"updateCheck"_s);
   EXPECT_EQ(row->kind, SettingsElement::Kind::toggle);
   EXPECT_EQ(row->title, u"Check for new builds"_s);
@@ -242,6 +242,14 @@ TEST_F(SettingsScreenTest, TheUpdateSwitchIsThereOnlyForASiteBuild) {
   EXPECT_FALSE(element(u"updateCheck"_s)->value);
   update.setEnabled(true);
   EXPECT_TRUE(element(u"updateCheck"_s)->value) << "the row follows the controller";
+}
+
+TEST_F(SettingsScreenTest, TheHistorySwitchFollowsTheSettingAndToolsOpenTheirPage) {
+  EXPECT_FALSE(element(u"toolsHistory"_s)->value);
+  state->activate(u"toolsHistory"_s);
+  EXPECT_TRUE(store.toolsHistoryOn());
+  EXPECT_TRUE(element(u"toolsHistory"_s)->value);
+  EXPECT_EQ(element(u"customTags"_s)->subtitle, u"None yet"_s);
 }
 
 TEST_F(SettingsScreenTest, TheAboutBlockShowsTheVersionOnceRead) {
