@@ -39,12 +39,14 @@ Rectangle {
         target: root.settings
         function onLanguageSheetAsked() { SheetStack.showPyloSheet(languageSheet, null, { heightFactor: 0.9 }) }
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
+        function onHomeLayoutSheetAsked() { SheetStack.showPyloSheet(homeLayoutSheet, null, { heightFactor: 0.9 }) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
     }
 
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
     Component { id: neverPlaySheet; NeverPlaySheet {} }
+    Component { id: homeLayoutSheet; HomeLayoutSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
 
     BottomChrome {

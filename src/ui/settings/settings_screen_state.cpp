@@ -186,6 +186,8 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("fullScreen")) emit fullScreenAsked();
   else if (key == QLatin1String("language")) emit languageSheetAsked();
   else if (key == QLatin1String("neverPlay")) emit neverPlaySheetAsked();
+  else if (key == QLatin1String("homeLayout")) emit homeLayoutSheetAsked();
+  else if (key == QLatin1String("showSetupAgain")) settings.showSetupAgain();
   else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
   else if (key == QLatin1String("updateCheck") && ports_.update) ports_.update->setEnabled(!ports_.update->enabled());
   else if (key == QLatin1String("resetShortcuts") && ports_.shortcuts) ports_.shortcuts->setCustom({});

@@ -111,6 +111,7 @@ class SettingsScreenState : public QObject {
   // Asks the screen to open a sheet or the window to change.
   void languageSheetAsked();
   void neverPlaySheetAsked();
+  void homeLayoutSheetAsked();
   void fullScreenAsked();
   // A shortcut row was tapped: the editor of its command, owned by the state.
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
