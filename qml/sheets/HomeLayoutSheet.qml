@@ -21,10 +21,12 @@ SheetShell {
 
         HomeLayoutView { id: view }
 
-        RowLayout {
+        Item {
             Layout.fillWidth: true
+            implicitHeight: Math.max(heading.implicitHeight, reset.implicitHeight)
             Text {
-                Layout.fillWidth: true
+                id: heading
+                anchors { left: parent.left; right: reset.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 text: (KitTexts.revision, KitTexts.text("hlYourHomeScreen"))
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -36,7 +38,11 @@ SheetShell {
                 Accessible.name: text
             }
             GhostButton {
+                id: reset
                 objectName: "homeLayoutReset"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                width: implicitWidth
+                height: implicitHeight
                 label: (KitTexts.revision, KitTexts.text("trReset"))
                 onTapped: if (root.layout) root.layout.reset()
             }

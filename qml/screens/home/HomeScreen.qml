@@ -151,7 +151,7 @@ Rectangle {
             }
 
             Repeater {
-                model: root.home && root.home.body === "sections" ? root.home.sections : []
+                model: root.home && (root.home.body === "sections" || root.home.body === "start") ? root.home.sections : []
                 delegate: HomeSection {
                     required property var modelData
                     Layout.fillWidth: true

@@ -17,7 +17,7 @@ ColumnLayout {
 
     SectionHeader {
         Layout.fillWidth: true
-        visible: root.hasContent
+        visible: root.hasContent && root.section.layout !== "card"
         title: root.hasContent ? root.section.title : ""
         showMore: root.hasContent && root.section.more
         showShuffle: root.hasContent && root.section.shuffle
@@ -26,9 +26,21 @@ ColumnLayout {
         onShuffle: if (root.home) root.home.shuffle(root.section.key)
     }
 
+    HomeDayCard {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.topMargin: 16
+        visible: root.hasContent && root.section.layout === "card"
+        eyebrow: root.hasContent ? root.section.title : ""
+        tile: root.hasContent && root.section.layout === "card" ? root.section.tiles[0] : null
+        onTapped: if (root.home) root.home.tapTile(root.section.key, 0)
+        onClosed: if (root.home) root.home.closeOnThisDay()
+    }
+
     RailScroll {
         Layout.fillWidth: true
-        visible: root.hasContent && root.section.layout !== "rows"
+        visible: root.hasContent && root.section.layout !== "rows" && root.section.layout !== "card"
         rail: tiles
         desktop: root.desktop
 
@@ -37,11 +49,12 @@ ColumnLayout {
             objectName: "homeRail_" + (root.section ? root.section.key : "")
             width: parent.width
             height: (root.section && root.section.layout === "badges" ? 150 : 170) + 24 * (PyloKit.textScale - 1)
-            leftMargin: 24
-            rightMargin: 24
             spacing: 14
             clip: true
-            model: root.hasContent && root.section.layout !== "rows" ? root.section.tiles : []
+            // The rail's ends: room before the first tile and after the last that scrolls with them.
+            header: Item { width: 24; height: 1 }
+            footer: Item { width: 24; height: 1 }
+            model: root.hasContent && root.section.layout !== "rows" && root.section.layout !== "card" ? root.section.tiles : []
             delegate: HomeTile {
                 required property var modelData
                 required property int index

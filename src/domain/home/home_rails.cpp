@@ -1,5 +1,7 @@
 #include "domain/home/home_rails.h"
 
+#include "domain/listening/listen_queries.h"
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -107,6 +109,15 @@ HomeRails computeHomeRails(const HomeRailInputs& inputs) {
     if (!playlist.ids.isEmpty()) tile.firstTrack = inputs.byId.value(playlist.ids.first());
     tile.tracks = resolved(inputs.byId, playlist.ids);
     rails.playlists.append(std::move(tile));
+  }
+  if (inputs.today.isValid()) {
+    for (const listen_queries::OnThisDay& earlier : listen_queries::onThisDay(inputs.listening, inputs.today)) {
+      if (TrackPtr track = inputs.byId.value(earlier.trackId)) {
+        rails.onThisDay = std::move(track);
+        rails.onThisDayYears = earlier.yearsAgo;
+        break;
+      }
+    }
   }
   return rails;
 }

@@ -10,6 +10,7 @@
 #include "core/util/ordered_map.h"
 #include "domain/library/track.h"
 #include "domain/listening/day_part.h"
+#include "domain/listening/listen_records.h"
 #include "domain/playlists/playlist.h"
 
 namespace pylo {
@@ -26,6 +27,9 @@ struct HomeRailInputs {
   OrderedMap<OrderedMap<qint64>> dayPartPlays;
   QStringList likedNewestFirst;
   PlaylistList playlists;
+  // The listening log and the local date, for the song of this day in earlier years.
+  ListenLogData listening;
+  QDate today;
 };
 
 struct HomeAlbumTile {
@@ -70,6 +74,9 @@ struct HomeRails {
   qsizetype librarySongs = 0;
   TrackList liked;
   QList<HomePlaylistTile> playlists;
+  // The most heard song of this date in the nearest earlier year whose song is still known.
+  TrackPtr onThisDay;
+  int onThisDayYears = 0;
 };
 
 inline constexpr int homeRecentLimit = 8;

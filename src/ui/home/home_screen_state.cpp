@@ -8,6 +8,9 @@
 #include "core/async/workers.h"
 #include "core/text/formatting.h"
 #include "core/text/word_joiners.h"
+#include "data/listening/listen_log.h"
+#include "data/radio/radio_records.h"
+#include "data/radio/radio_source.h"
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "state/library/favorites_controller.h"
@@ -16,6 +19,7 @@
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlists_controller.h"
+#include "state/radio/radio_controller.h"
 #include "state/settings/settings_controller.h"
 #include "ui/home/home_tiles.h"
 
@@ -26,6 +30,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int recentShown = 6;
+constexpr int stationsShown = 8;
 
 bool surelyShows(HomeSection section, const HomeRails& rails) {
   switch (section) {
@@ -67,6 +72,8 @@ HomeScreenState::HomeScreenState(Ports ports, QObject* parent) : QObject(parent)
   connect(&ports_.stats, &StatsController::changed, this, &HomeScreenState::sourcesChanged);
   connect(&ports_.favorites, &FavoritesController::changed, this, &HomeScreenState::sourcesChanged);
   connect(&ports_.playlists, &PlaylistsController::changed, this, &HomeScreenState::sourcesChanged);
+  if (ports_.listenLog) connect(ports_.listenLog, &ListenLog::changed, this, &HomeScreenState::sourcesChanged);
+  if (ports_.radio) connect(ports_.radio, &RadioController::changed, this, &HomeScreenState::rebuildSections);
   connect(&ports_.settings, &SettingsController::changed, this, [this] {
     rebuildSections();
     emit bodyChanged();
@@ -110,6 +117,8 @@ HomeRailInputs HomeScreenState::railInputs() const {
   inputs.dayPartPlays = ports_.stats.playTimes();
   inputs.likedNewestFirst = ports_.favorites.idsNewestFirst();
   inputs.playlists = ports_.playlists.playlists();
+  if (ports_.listenLog) inputs.listening = ports_.listenLog->data();
+  inputs.today = today();
   return inputs;
 }
 
@@ -165,8 +174,25 @@ void HomeScreenState::catalogueReplaced() {
   emit bodyChanged();
 }
 
+QDate HomeScreenState::today() const { return ports_.today ? ports_.today() : QDate::currentDate(); }
+
+QList<Station> HomeScreenState::stations() const {
+  if (!ports_.radio) return {};
+  const QList<Station> favourites = ports_.radio->favourites();
+  return (favourites.isEmpty() ? ports_.radio->popular() : favourites).mid(0, stationsShown);
+}
+
 void HomeScreenState::rebuildSections() {
   QVariantList sections;
+  if (body() == u"start"_s) {
+    // An empty library shows the start card; of the sections only the radio stays.
+    const QList<HomeSection> shown = shownSections();
+    if (shown.contains(HomeSection::radio))
+      if (QVariantMap radio = sectionOf(HomeSection::radio); !radio.isEmpty()) sections.append(radio);
+    sections_ = std::move(sections);
+    emit sectionsChanged();
+    return;
+  }
   bool tipPlaced = false;
   for (HomeSection section : shownSections()) {
     QVariantMap shown = sectionOf(section);
@@ -243,6 +269,35 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
         tiles.append(tile);
       }
       break;
+    case HomeSection::onThisDay: {
+      if (!rails_.onThisDay || ports_.settings.onThisDayHidden(listen_days::dayKey(today()))) return {};
+      title = rails_.onThisDayYears == 1 ? l.hmYearAgo() : l.countYearsAgoToday(rails_.onThisDayYears);
+      layout = u"card"_s;
+      more = false;
+      shuffle = false;
+      QVariantMap tile = trackTile(*rails_.onThisDay);
+      tile.insert(u"subtitle"_s, rails_.onThisDay->displayArtist());
+      tile.insert(u"closeLabel"_s, l.commonClose());
+      tiles.append(tile);
+      break;
+    }
+    case HomeSection::radio: {
+      if (!ports_.radio) return {};
+      const bool favourites = !ports_.radio->favourites().isEmpty();
+      if (!favourites) ports_.radio->ensurePopular();
+      const QList<Station> shown = stations();
+      if (shown.isEmpty()) return {};
+      title = favourites ? l.hmYourStations() : l.commonRadioAlt();
+      shuffle = false;
+      for (const Station& station : shown) {
+        const QString subtitle = stationSubtitle(station);
+        QVariantMap tile = groupTile(nullptr, station.name, subtitle.isEmpty() ? l.commonRadioAlt() : subtitle, 16, false);
+        tile.insert(u"hasTrack"_s, true);
+        tile.insert(u"trackCoverUrl"_s, station.favicon);
+        tiles.append(tile);
+      }
+      break;
+    }
     default: return {};
   }
   return {{u"key"_s, nameOf(section)}, {u"title"_s, title},      {u"layout"_s, layout},
@@ -307,6 +362,18 @@ void HomeScreenState::tapTile(const QString& name, int index) {
     case HomeSection::dayParts:
       if (index < rails_.dayParts.size()) ports_.nav.openHomeList(partKind(rails_.dayParts.at(index).part));
       return;
+    case HomeSection::onThisDay:
+      if (rails_.onThisDay) play(ports_.player, {rails_.onThisDay}, 0);
+      return;
+    case HomeSection::radio: {
+      const QList<Station> shown = stations();
+      if (index >= shown.size()) return;
+      const Station& station = shown.at(index);
+      play(ports_.player, {std::make_shared<const Track>(RadioSource::trackFor(station))}, 0);
+      ports_.nav.openNow();
+      if (!isCustomStation(station)) QCoro::Task<> noting = ports_.radio->browser().noteClick(station.key);
+      return;
+    }
     case HomeSection::playlists: {
       const int liked = rails_.liked.isEmpty() ? 0 : 1;
       if (index < liked) ports_.nav.openPlaylist(Playlist::likedId);
@@ -330,6 +397,7 @@ void HomeScreenState::openMore(const QString& name) {
     case HomeSection::mostPlayed: ports_.nav.openHomeList(u"most"_s); return;
     case HomeSection::recentlyAdded: ports_.nav.openHomeList(u"added"_s); return;
     case HomeSection::playlists: ports_.nav.goLibrary(LibraryTab::playlists); return;
+    case HomeSection::radio: ports_.nav.openUtil(AppScreen::radio); return;
     default: return;
   }
 }
@@ -343,5 +411,7 @@ void HomeScreenState::allowAccess() { QCoro::Task<> scanning = ports_.library.re
 void HomeScreenState::finishSetup() { ports_.settings.showSetupAgain(); }
 
 void HomeScreenState::closeSetupTip() { ports_.settings.dismissSetupTip(); }
+
+void HomeScreenState::closeOnThisDay() { ports_.settings.hideOnThisDay(listen_days::dayKey(today())); }
 
 }  // namespace pylo

@@ -10,11 +10,14 @@
 
 #include "domain/home/home_rails.h"
 #include "domain/home/home_sections.h"
+#include "domain/radio/station.h"
 
 namespace pylo {
 
 class FavoritesController;
 class LibraryController;
+class ListenLog;
+class RadioController;
 class NavController;
 class PlayerController;
 class PlaylistsController;
@@ -55,6 +58,11 @@ class HomeScreenState : public QObject {
     // The local hour now; the clock's when empty.
     std::function<int()> hour;
     bool pickedFolders = true;
+    // None where the build has no listening log or no radio.
+    ListenLog* listenLog = nullptr;
+    RadioController* radio = nullptr;
+    // The local date now; the clock's when empty.
+    std::function<QDate()> today;
   };
 
   explicit HomeScreenState(Ports ports, QObject* parent = nullptr);
@@ -86,6 +94,8 @@ class HomeScreenState : public QObject {
   Q_INVOKABLE void allowAccess();
   Q_INVOKABLE void finishSetup();
   Q_INVOKABLE void closeSetupTip();
+  // Hides the on-this-day card until the date changes.
+  Q_INVOKABLE void closeOnThisDay();
 
   // The language changed: every text is read again.
   void catalogueReplaced();
@@ -102,6 +112,8 @@ class HomeScreenState : public QObject {
   QVariantMap sectionOf(HomeSection section) const;
   TrackList tracksOf(HomeSection section) const;
   TrackList queueOf(HomeSection section) const;
+  QList<Station> stations() const;
+  QDate today() const;
 
   Ports ports_;
   QString greeting_;

@@ -37,7 +37,9 @@ bool homeSectionBuilt(HomeSection section) {
     case HomeSection::mostPlayed:
     case HomeSection::dayParts:
     case HomeSection::recentlyAdded:
-    case HomeSection::playlists: return true;
+    case HomeSection::playlists:
+    case HomeSection::onThisDay:
+    case HomeSection::radio: return true;
     default: return false;
   }
 }

@@ -108,3 +108,32 @@ TEST(HomeRails, PlaylistsCountTheirKnownSongsAndLikesResolveNewestFirst) {
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST(HomeRailsOnThisDay, TheNearestEarlierYearWhoseSongIsStillKnownIsShown) {
+  HomeRailInputs inputs = library(10);
+  inputs.today = QDate(2026, 12, 17);
+  auto day = [&inputs](const QDate& date, const QString& id, qint64 ms) {
+    DayListening listening;
+    listening.trackMs.set(id, ms);
+    listening.trackMs.set(u"local|/m/0.mp3"_s, ms / 2);
+    inputs.listening.days.set(listen_days::dayKey(date), listening);
+  };
+  day(QDate(2025, 12, 17), u"local|/gone.mp3"_s, 90'000);
+  day(QDate(2024, 12, 17), u"local|/m/7.mp3"_s, 60'000);
+  day(QDate(2023, 12, 17), u"local|/m/3.mp3"_s, 80'000);
+  day(QDate(2026, 12, 17), u"local|/m/9.mp3"_s, 99'000);
+  HomeRails rails = computeHomeRails(inputs);
+  ASSERT_NE(rails.onThisDay, nullptr);
+  EXPECT_EQ(rails.onThisDay->title, u"Song 7"_s) << "last year's song left the library";
+  EXPECT_EQ(rails.onThisDayYears, 2);
+
+  inputs.today = QDate(2026, 12, 18);
+  rails = computeHomeRails(inputs);
+  EXPECT_EQ(rails.onThisDay, nullptr);
+}
+
+}  // namespace
+}  // namespace pylo
