@@ -36,6 +36,12 @@ AppScope {
             active: root.app.rootShellHome
             sourceComponent: RootShell {}
         }
+
+        Loader {
+            anchors.fill: parent
+            active: !root.app.rootShellHome
+            sourceComponent: OnboardingFlow {}
+        }
     }
 
     SheetHost {

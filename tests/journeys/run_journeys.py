@@ -150,6 +150,62 @@ class GeneratedLibrary(unittest.TestCase):
         journey.wait_status("Playing")
 
 
+class FirstRun(unittest.TestCase):
+    """A first start with no preferences: onboarding, a music folder chosen through the
+    desktop's file chooser (a fake portal answering the generated library), the first scan,
+    then the home screen's recently added songs, one of which plays from the rail."""
+
+    ARTISTS = ["Quill", "Marrow"]
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.songs = journey.make_library(self.pylo.music, self.ARTISTS, 1, 5)
+        self.chooser = journey.FakeFileChooser(self.pylo.music)
+        self.addCleanup(self.chooser.close)
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def showing(self, name, role, limit=journey.START_LIMIT):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), limit)
+
+    def press(self, name, role=BUTTON, limit=journey.START_LIMIT):
+        journey.press(self.showing(name, role, limit))
+
+    def rail_song(self):
+        """A song tile of the home screen's rail, named by its title and artist, or None."""
+        for artist, albums in self.songs.items():
+            for titles in albums.values():
+                for title in titles:
+                    if journey.find_showing(self.app, "%s, %s" % (title, artist), BUTTON) is not None:
+                        return title, artist
+        return None
+
+    def test_onboarding_chooses_a_folder_and_home_plays_a_recently_added_song(self):
+        self.showing("Your files,\nyour library.", "heading")
+        self.press("Get started")
+        self.showing("Find your music", "heading")
+        self.press("Choose folders")
+        self.showing("All set", "heading")
+        self.press("Open Pylo")
+        self.showing("Recently added", "heading")
+        title, artist = journey.wait_until("a song on the recently added rail", self.rail_song)
+        self.press("%s, %s" % (title, artist))
+        journey.wait_status("Playing", journey.START_LIMIT)
+        journey.wait_title(title)
+
+        self.pylo.quit()
+        stored = journey.read_preferences(self.pylo)
+        self.assertIs(stored.get("onboardingDone"), True)
+        self.assertIs(stored.get("setupTipPending"), False)
+        self.assertEqual(stored.get("musicFolders"), [self.pylo.music])
+
+
 class SongActions(unittest.TestCase):
     """A fresh home whose last session queued two songs, with a third song to find by searching."""
 
@@ -870,7 +926,7 @@ def main():
         print("journeys skipped: %s" % why)
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
-                               for case in (RestoredSession, GeneratedLibrary, SongActions, PlaylistImport,
+                               for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, PlaylistImport,
                                                                                 Statistics, SettingsChoices, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])

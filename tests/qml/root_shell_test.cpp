@@ -76,8 +76,9 @@ class RootShellScreen : public testing::Test {
     }
   }
   QString titleOf(QQuickItem* page) const {
+    // A plain page draws its title; a built page is named by it.
     QQuickItem* title = findItem(page, QStringLiteral("plainPageTitle"));
-    return title ? title->property("text").toString() : QString();
+    return title ? title->property("text").toString() : page->property("title").toString();
   }
   static QString screenOf(QQuickItem* page) {
     return page->property("entry").value<QObject*>()->property("screen").toString();

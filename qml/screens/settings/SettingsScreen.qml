@@ -41,6 +41,7 @@ Rectangle {
         target: root.settings
         function onLanguageSheetAsked() { SheetStack.showPyloSheet(languageSheet, null, { heightFactor: 0.9 }) }
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
+        function onHomeLayoutSheetAsked() { SheetStack.showPyloSheet(homeLayoutSheet, null, { heightFactor: 0.9 }) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
         function onOutputPickerAsked() { SheetStack.showPyloSheet(outputSheet) }
         function onLevelModeSheetAsked() { SheetStack.showPyloSheet(levelModeSheet) }
@@ -50,6 +51,7 @@ Rectangle {
 
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
     Component { id: neverPlaySheet; NeverPlaySheet {} }
+    Component { id: homeLayoutSheet; HomeLayoutSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }

@@ -11,6 +11,7 @@
 #include "core/theme/colour.h"
 #include "core/theme/pylo_theme.h"
 #include "core/theme/theme_preset.h"
+#include "domain/home/home_sections.h"
 #include "state/settings/settings_choices.h"
 
 namespace pylo {
@@ -184,6 +185,14 @@ class SettingsController : public QObject {
   void setLanguage(const QString& code);
   bool onThisDayHidden(const QString& dayKey) const;
   void hideOnThisDay(const QString& dayKey);
+  // Home layout: the sections offered in the user's order, and which of them are off.
+  QList<HomeSection> homeMovable() const;
+  QList<HomeSection> homeHidden() const;
+  bool homeSectionOn(HomeSection section) const;
+  void toggleHomeSection(HomeSection section);
+  // Positions in `homeMovable`; `to` is the section's final place.
+  void moveHomeSection(int from, int to);
+  void resetHomeLayout();
   QString posterUsername() const;
   void setPosterUsername(const QString& name);
   bool crashReportsOn() const;

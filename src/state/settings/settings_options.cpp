@@ -171,6 +171,23 @@ bool SettingsController::onThisDayHidden(const QString& dayKey) const {
 }
 
 void SettingsController::hideOnThisDay(const QString& dayKey) { store_.setOnThisDayDismissed(dayKey); }
+QList<HomeSection> SettingsController::homeMovable() const { return homeMovableOf(store_.homeOrder()); }
+QList<HomeSection> SettingsController::homeHidden() const { return homeHiddenOf(store_.homeHidden()); }
+bool SettingsController::homeSectionOn(HomeSection section) const { return !homeHidden().contains(section); }
+
+void SettingsController::toggleHomeSection(HomeSection section) {
+  store_.setHomeHidden(toggledHiddenNames(store_.homeHidden(), section));
+}
+
+void SettingsController::moveHomeSection(int from, int to) {
+  store_.setHomeOrder(movedOrderNames(store_.homeOrder(), from, to));
+}
+
+void SettingsController::resetHomeLayout() {
+  store_.setHomeOrder({});
+  store_.setHomeHidden({});
+}
+
 QString SettingsController::posterUsername() const { return store_.posterUsername(); }
 void SettingsController::setPosterUsername(const QString& name) { store_.setPosterUsername(name.trimmed()); }
 bool SettingsController::crashReportsOn() const { return store_.crashReports(); }

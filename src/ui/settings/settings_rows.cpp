@@ -145,6 +145,9 @@ void appearanceSection(SettingsCatalogue& rows, const L& words, const SettingsCo
   // A desktop has no home-screen player: the row draws nothing and only keeps its words.
   SettingsElement pin{Kind::searchable, QStringLiteral("pinWidget"), QStringLiteral("empty")};
   rows << searchableAround(pin, words.setPinWidget(), words.setPinWidgetSub());
+  SettingsElement home = nav(QStringLiteral("homeLayout"), words.hlYourHomeScreen(), words.cmnDragToReorder(),
+                             QStringLiteral("chevron"));
+  rows << searchableAround(home, words.hlYourHomeScreen(), home.subtitle);
 }
 
 void playbackSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
@@ -333,6 +336,9 @@ SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& se
   SettingsElement about{Kind::plain, QStringLiteral("about"), QStringLiteral("about"), QStringLiteral("Pylo"),
                         facts.version.isEmpty() ? QString() : words.setByVersion(facts.version)};
   rows << about;
+  SettingsElement setupAgain = nav(QStringLiteral("showSetupAgain"), words.setShowSetupAgain(),
+                                   words.setShowSetupAgainSub(), QStringLiteral("refresh"));
+  rows << searchableAround(setupAgain, words.setShowSetupAgain(), setupAgain.subtitle);
   return rows;
 }
 

@@ -268,6 +268,8 @@ void SettingsScreenState::activate(const QString& key) {
       settings.setToolsHistoryOn(!settings.toolsHistoryOn());
     }
   }
+  else if (key == QLatin1String("homeLayout")) emit homeLayoutSheetAsked();
+  else if (key == QLatin1String("showSetupAgain")) settings.showSetupAgain();
   else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
   else if (key == QLatin1String("updateCheck") && ports_.update) ports_.update->setEnabled(!ports_.update->enabled());
   else if (key == QLatin1String("resetShortcuts") && ports_.shortcuts) ports_.shortcuts->setCustom({});

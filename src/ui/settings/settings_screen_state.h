@@ -142,6 +142,7 @@ class SettingsScreenState : public QObject {
   // Asks the screen to open a sheet or the window to change.
   void languageSheetAsked();
   void neverPlaySheetAsked();
+  void homeLayoutSheetAsked();
   void fullScreenAsked();
   void outputPickerAsked();
   void levelModeSheetAsked();

@@ -1,5 +1,7 @@
 #include "ui/shell/shell_pages.h"
 
+#include "ui/home/home_list_state.h"
+
 namespace pylo::ShellPages {
 namespace {
 
@@ -10,6 +12,8 @@ QUrl page(const char* path) { return QUrl(QStringLiteral("qrc:/qt/qml/Pylo/") + 
 QUrl sourceFor(AppScreen screen) {
   switch (screen) {
     case AppScreen::home: return page("screens/home/HomeScreen.qml");
+    case AppScreen::homeList: return page("screens/home/HomeListScreen.qml");
+    case AppScreen::picker: return page("screens/home/PickerScreen.qml");
     case AppScreen::now: return page("screens/nowplaying/NowPlayingScreen.qml");
     case AppScreen::queue: return page("screens/queue/QueueScreen.qml");
     case AppScreen::sleep: return page("screens/sleep/SleepScreen.qml");
@@ -68,6 +72,8 @@ QString titleKeyFor(AppScreen screen) {
 QString plainTitle(const NavEntry& entry, NavTab tab, const std::function<QString(const QString& key)>& text) {
   if (const QString key = titleKeyFor(entry.screen()); !key.isEmpty()) return text(key);
   const NavEntryArgs& args = entry.args();
+  if (entry.screen() == AppScreen::homeList)
+    return text(homeListTitleKey(homeListKindNamed(args.homeList.value_or(QString())).value_or(HomeListKind::recent)));
   for (const std::optional<QString>& own : {args.album, args.artist, args.profile})
     if (own && !own->isEmpty()) return *own;
   return text(tabTitleKey(tab));

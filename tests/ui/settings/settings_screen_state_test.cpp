@@ -150,6 +150,22 @@ TEST_F(SettingsScreenTest, TheLanguageRowChangesTheCatalogue) {
   state->chooseLanguage(QString());
 }
 
+TEST_F(SettingsScreenTest, TheHomeRowOpensTheLayoutSheetAndSetupAgainRerunsOnboarding) {
+  ASSERT_NE(element(u"homeLayout"_s), nullptr);
+  EXPECT_EQ(element(u"homeLayout"_s)->title, u"Your home screen"_s);
+  EXPECT_TRUE(sectionKeys(u"appearance"_s).contains(u"homeLayout"_s));
+  QSignalSpy sheet(state.get(), &SettingsScreenState::homeLayoutSheetAsked);
+  state->activate(u"homeLayout"_s);
+  EXPECT_EQ(sheet.count(), 1);
+
+  test::await(store.setOnboardingDone(true));
+  ASSERT_NE(element(u"showSetupAgain"_s), nullptr);
+  EXPECT_TRUE(sectionKeys(u"about"_s).contains(u"showSetupAgain"_s));
+  state->activate(u"showSetupAgain"_s);
+  EXPECT_FALSE(store.onboardingDone());
+  EXPECT_TRUE(settings.setupAgain());
+}
+
 TEST_F(SettingsScreenTest, TheExportRowStartsTheExport) {
   state->activate(u"exportListening"_s);
   EXPECT_EQ(exports, 1);

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Pylo
+import Pylo.Ui
+
+// One home section: its header, then its rail of tiles or its rows; the setup tip follows
+// the first section that surely shows.
+ColumnLayout {
+    id: root
+
+    property var section
+    property HomeScreenState home
+    property bool desktop: false
+    readonly property bool hasContent: section && section.title !== undefined
+
+    spacing: 0
+
+    SectionHeader {
+        Layout.fillWidth: true
+        visible: root.hasContent && root.section.layout !== "card"
+        title: root.hasContent ? root.section.title : ""
+        showMore: root.hasContent && root.section.more
+        showShuffle: root.hasContent && root.section.shuffle
+        padBottom: root.hasContent && root.section.layout === "rows" ? 4 : 12
+        onMore: if (root.home) root.home.openMore(root.section.key)
+        onShuffle: if (root.home) root.home.shuffle(root.section.key)
+    }
+
+    HomeDayCard {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.topMargin: 16
+        visible: root.hasContent && root.section.layout === "card"
+        eyebrow: root.hasContent ? root.section.title : ""
+        tile: root.hasContent && root.section.layout === "card" ? root.section.tiles[0] : null
+        onTapped: if (root.home) root.home.tapTile(root.section.key, 0)
+        onClosed: if (root.home) root.home.closeOnThisDay()
+    }
+
+    RailScroll {
+        Layout.fillWidth: true
+        visible: root.hasContent && root.section.layout !== "rows" && root.section.layout !== "card"
+        rail: tiles
+        desktop: root.desktop
+
+        MouseDragScroll {
+            id: tiles
+            objectName: "homeRail_" + (root.section ? root.section.key : "")
+            width: parent.width
+            height: (root.section && root.section.layout === "badges" ? 150 : 170) + 24 * (PyloKit.textScale - 1)
+            spacing: 14
+            clip: true
+            // The rail's ends: room before the first tile and after the last that scrolls with them.
+            header: Item { width: 24; height: 1 }
+            footer: Item { width: 24; height: 1 }
+            model: root.hasContent && root.section.layout !== "rows" && root.section.layout !== "card" ? root.section.tiles : []
+            delegate: HomeTile {
+                required property var modelData
+                required property int index
+                tile: modelData
+                titled: root.section.layout !== "badges"
+                onTapped: if (root.home) root.home.tapTile(root.section.key, index)
+            }
+        }
+    }
+
+    Repeater {
+        model: root.hasContent && root.section.layout === "rows" ? root.section.tiles : []
+        delegate: HomeRow {
+            required property var modelData
+            required property int index
+            Layout.fillWidth: true
+            tile: modelData
+            onTapped: if (root.home) root.home.tapTile(root.section.key, index)
+        }
+    }
+
+    HomeSetupTip {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.topMargin: 12
+        visible: root.section && root.section.setupTipAfter && root.home !== null && root.home.setupTip
+        home: root.home
+    }
+}

@@ -1,0 +1,125 @@
+#include "domain/home/home_rails.h"
+
+#include "domain/listening/listen_queries.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace pylo {
+namespace {
+
+QStringList byPlaysDescending(QList<std::pair<QString, qint64>> entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  QStringList ids;
+  ids.reserve(entries.size());
+  for (const auto& entry : entries) ids.append(entry.first);
+  return ids;
+}
+
+TrackList resolved(const QHash<QString, TrackPtr>& byId, const QStringList& ids, qsizetype limit = -1) {
+  TrackList tracks;
+  for (const QString& id : ids) {
+    if (limit >= 0 && tracks.size() >= limit) break;
+    if (TrackPtr track = byId.value(id)) tracks.append(std::move(track));
+  }
+  return tracks;
+}
+
+// The newest songs without sorting the whole library; songs added at the same moment keep
+// the library's order.
+TrackList newest(const TrackList& tracks, qsizetype limit) {
+  std::vector<qsizetype> order(size_t(tracks.size()));
+  std::iota(order.begin(), order.end(), 0);
+  const auto cut = order.begin() + std::min<qsizetype>(limit, tracks.size());
+  std::partial_sort(order.begin(), cut, order.end(), [&tracks](qsizetype a, qsizetype b) {
+    const qint64 left = tracks.at(a)->added;
+    const qint64 right = tracks.at(b)->added;
+    return left != right ? left > right : a < b;
+  });
+  TrackList out;
+  for (auto it = order.begin(); it != cut; ++it) out.append(tracks.at(*it));
+  return out;
+}
+
+QString groupArtist(const Track& track) { return track.albumArtist.isEmpty() ? track.artist : track.albumArtist; }
+
+void addRotation(const HomeRailInputs& inputs, const TrackList& recent, HomeRails& rails) {
+  QStringList albumKeys;
+  QStringList artists;
+  for (const TrackPtr& track : recent) {
+    if (albumKeys.size() < homeRotationLimit && !track->album.isEmpty() && !albumKeys.contains(track->albumKey())) {
+      albumKeys.append(track->albumKey());
+      rails.rotationAlbums.append({track->album, groupArtist(*track), {}});
+    }
+  }
+  for (const TrackPtr& track : recent) {
+    if (artists.size() < homeRotationLimit && !track->artist.isEmpty() && !artists.contains(track->artist)) {
+      artists.append(track->artist);
+      rails.rotationArtists.append({track->artist, {}});
+    }
+  }
+  if (albumKeys.isEmpty() && artists.isEmpty()) return;
+  for (const TrackPtr& track : inputs.tracks) {
+    if (const qsizetype at = albumKeys.indexOf(track->albumKey()); at >= 0) rails.rotationAlbums[at].tracks.append(track);
+    if (const qsizetype at = artists.indexOf(track->artist); at >= 0) rails.rotationArtists[at].tracks.append(track);
+  }
+  rails.rotationAlbums.removeIf([](const HomeAlbumTile& tile) { return tile.tracks.isEmpty(); });
+  rails.rotationArtists.removeIf([](const HomeArtistTile& tile) { return tile.tracks.isEmpty(); });
+}
+
+}  // namespace
+
+QStringList idsByPlays(const OrderedMap<qint64>& counts) {
+  QList<std::pair<QString, qint64>> entries;
+  entries.reserve(counts.size());
+  for (const QString& id : counts.keys()) entries.append({id, counts.at(id)});
+  return byPlaysDescending(std::move(entries));
+}
+
+QStringList idsForDayPart(const OrderedMap<OrderedMap<qint64>>& plays, DayPart part) {
+  const QString name = dayPartName(part);
+  QList<std::pair<QString, qint64>> entries;
+  for (const QString& id : plays.keys()) {
+    const qint64* count = plays.at(id).find(name);
+    if (count && *count >= 1) entries.append({id, *count});
+  }
+  return byPlaysDescending(std::move(entries));
+}
+
+HomeRails computeHomeRails(const HomeRailInputs& inputs) {
+  HomeRails rails;
+  rails.recent = resolved(inputs.byId, inputs.recents, homeRecentLimit);
+  addRotation(inputs, rails.recent, rails);
+  for (const QString& id : idsByPlays(inputs.playCounts)) {
+    if (TrackPtr track = inputs.byId.value(id)) {
+      rails.mostPlayed.append(std::move(track));
+      rails.mostPlayedCounts.append(inputs.playCounts.at(id));
+    }
+  }
+  for (DayPart part : kDayParts) {
+    TrackList tracks = resolved(inputs.byId, idsForDayPart(inputs.dayPartPlays, part));
+    if (!tracks.isEmpty()) rails.dayParts.append({part, std::move(tracks)});
+  }
+  rails.added = newest(inputs.tracks, homeAddedLimit);
+  rails.librarySongs = inputs.tracks.size();
+  rails.liked = resolved(inputs.byId, inputs.likedNewestFirst);
+  for (const Playlist& playlist : inputs.playlists) {
+    HomePlaylistTile tile{playlist.id, playlist.name, playlist.cover, nullptr, playlist.ids.size(), {}};
+    if (!playlist.ids.isEmpty()) tile.firstTrack = inputs.byId.value(playlist.ids.first());
+    tile.tracks = resolved(inputs.byId, playlist.ids);
+    rails.playlists.append(std::move(tile));
+  }
+  if (inputs.today.isValid()) {
+    for (const listen_queries::OnThisDay& earlier : listen_queries::onThisDay(inputs.listening, inputs.today)) {
+      if (TrackPtr track = inputs.byId.value(earlier.trackId)) {
+        rails.onThisDay = std::move(track);
+        rails.onThisDayYears = earlier.yearsAgo;
+        break;
+      }
+    }
+  }
+  return rails;
+}
+
+}  // namespace pylo

@@ -1,0 +1,417 @@
+#include "ui/home/home_screen_state.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QPointer>
+#include <QSet>
+
+#include "core/async/workers.h"
+#include "core/text/formatting.h"
+#include "core/text/word_joiners.h"
+#include "data/listening/listen_log.h"
+#include "data/radio/radio_records.h"
+#include "data/radio/radio_source.h"
+#include "l10n/messages.h"
+#include "playback/player_controller.h"
+#include "state/library/favorites_controller.h"
+#include "state/library/library_controller.h"
+#include "state/library/library_tabs.h"
+#include "state/listening/stats_controller.h"
+#include "state/nav/nav_controller.h"
+#include "state/playlists/playlists_controller.h"
+#include "state/radio/radio_controller.h"
+#include "state/settings/settings_controller.h"
+#include "ui/home/home_tiles.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int recentShown = 6;
+constexpr int stationsShown = 8;
+
+bool surelyShows(HomeSection section, const HomeRails& rails) {
+  switch (section) {
+    case HomeSection::recent: return !rails.recent.isEmpty();
+    case HomeSection::rotation: return !rails.rotationAlbums.isEmpty() || !rails.rotationArtists.isEmpty();
+    case HomeSection::mostPlayed: return !rails.mostPlayed.isEmpty();
+    case HomeSection::dayParts: return !rails.dayParts.isEmpty();
+    case HomeSection::recentlyAdded: return true;
+    case HomeSection::playlists: return !rails.playlists.isEmpty() || !rails.liked.isEmpty();
+    default: return false;
+  }
+}
+
+QString partKind(DayPart part) { return dayPartName(part); }
+
+QString partName(const L& l, DayPart part) {
+  switch (part) {
+    case DayPart::morning: return l.hlMorningMix();
+    case DayPart::afternoon: return l.hlAfternoonRotation();
+    case DayPart::evening: return l.hlEveningWindDown();
+    case DayPart::night: break;
+  }
+  return l.hlLateNight();
+}
+
+void play(PlayerController& player, TrackList tracks, int index) {
+  if (index < 0 || index >= tracks.size()) return;
+  QCoro::Task<> playing = player.playFromTracks(std::move(tracks), index);
+}
+
+void shuffleIfAny(PlayerController& player, TrackList tracks) {
+  if (!tracks.isEmpty()) QCoro::Task<> playing = player.shuffleTracks(std::move(tracks));
+}
+
+}  // namespace
+
+HomeScreenState::HomeScreenState(Ports ports, QObject* parent) : QObject(parent), ports_(std::move(ports)) {
+  connect(&ports_.library, &LibraryController::changed, this, &HomeScreenState::sourcesChanged);
+  connect(&ports_.stats, &StatsController::changed, this, &HomeScreenState::sourcesChanged);
+  connect(&ports_.favorites, &FavoritesController::changed, this, &HomeScreenState::sourcesChanged);
+  connect(&ports_.playlists, &PlaylistsController::changed, this, &HomeScreenState::sourcesChanged);
+  if (ports_.listenLog) connect(ports_.listenLog, &ListenLog::changed, this, &HomeScreenState::sourcesChanged);
+  if (ports_.radio) connect(ports_.radio, &RadioController::changed, this, &HomeScreenState::rebuildSections);
+  connect(&ports_.settings, &SettingsController::changed, this, [this] {
+    rebuildSections();
+    emit bodyChanged();
+  });
+  readGreeting();
+  QCoro::Task<> first = refresh();
+}
+
+QString HomeScreenState::body() const {
+  if (libraryHasAnySongs(ports_.library) || ports_.favorites.count() > 0) return u"sections"_s;
+  const LibraryStatus status = ports_.library.status();
+  if (loadingOrScanning(status)) return u"busy"_s;
+  if (status == LibraryStatus::permissionDenied) return u"noAccess"_s;
+  return u"start"_s;
+}
+
+QString HomeScreenState::startLine() const {
+  return ports_.pickedFolders ? L::of().libPickFolders() : L::of().hmAddMusic();
+}
+
+int HomeScreenState::songsFound() const { return int(ports_.library.songsFound()); }
+
+bool HomeScreenState::setupTip() const { return ports_.settings.setupTipPending(); }
+
+bool HomeScreenState::setupTipOnStart() const { return setupTip() && body() == u"start"_s; }
+
+QList<HomeSection> HomeScreenState::shownSections() const {
+  QList<HomeSection> shown;
+  const QList<HomeSection> hidden = ports_.settings.homeHidden();
+  for (HomeSection section : ports_.settings.homeMovable())
+    if (!hidden.contains(section) && homeSectionBuilt(section)) shown.append(section);
+  return shown;
+}
+
+HomeRailInputs HomeScreenState::railInputs() const {
+  HomeRailInputs inputs;
+  inputs.tracks = ports_.library.tracks();
+  inputs.byId = ports_.library.byId();
+  inputs.recents = ports_.stats.recents();
+  inputs.playCounts = ports_.stats.playCounts();
+  inputs.dayPartPlays = ports_.stats.playTimes();
+  inputs.likedNewestFirst = ports_.favorites.idsNewestFirst();
+  inputs.playlists = ports_.playlists.playlists();
+  if (ports_.listenLog) inputs.listening = ports_.listenLog->data();
+  inputs.today = today();
+  return inputs;
+}
+
+QCoro::Task<> HomeScreenState::refresh() {
+  if (running_) {
+    again_ = true;
+    co_return;
+  }
+  running_ = true;
+  const QPointer<HomeScreenState> alive(this);
+  do {
+    again_ = false;
+    auto computed = co_await runWorker([inputs = railInputs()] { return computeHomeRails(inputs); },
+                                       u"home-rails"_s);
+    if (!alive) co_return;
+    if (computed) rails_ = std::move(*computed);
+  } while (again_);
+  running_ = false;
+  ++computed_;
+  rebuildSections();
+  emit bodyChanged();
+}
+
+void HomeScreenState::sourcesChanged() {
+  emit bodyChanged();
+  if (!shown_) {
+    stale_ = true;
+    return;
+  }
+  QCoro::Task<> computing = refresh();
+}
+
+void HomeScreenState::setShown(bool shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  if (!shown_) return;
+  readGreeting();
+  if (std::exchange(stale_, false)) QCoro::Task<> computing = refresh();
+}
+
+void HomeScreenState::readGreeting() {
+  const int hour = ports_.hour ? ports_.hour() : QTime::currentTime().hour();
+  QString greeting = greetingForHour(hour);
+  if (greeting == greeting_) return;
+  greeting_ = std::move(greeting);
+  emit greetingChanged();
+}
+
+void HomeScreenState::catalogueReplaced() {
+  greeting_.clear();
+  readGreeting();
+  rebuildSections();
+  emit bodyChanged();
+}
+
+QDate HomeScreenState::today() const { return ports_.today ? ports_.today() : QDate::currentDate(); }
+
+QList<Station> HomeScreenState::stations() const {
+  if (!ports_.radio) return {};
+  const QList<Station> favourites = ports_.radio->favourites();
+  return (favourites.isEmpty() ? ports_.radio->popular() : favourites).mid(0, stationsShown);
+}
+
+void HomeScreenState::rebuildSections() {
+  QVariantList sections;
+  if (body() == u"start"_s) {
+    // An empty library shows the start card; of the sections only the radio stays.
+    const QList<HomeSection> shown = shownSections();
+    if (shown.contains(HomeSection::radio))
+      if (QVariantMap radio = sectionOf(HomeSection::radio); !radio.isEmpty()) sections.append(radio);
+    sections_ = std::move(sections);
+    emit sectionsChanged();
+    return;
+  }
+  bool tipPlaced = false;
+  for (HomeSection section : shownSections()) {
+    QVariantMap shown = sectionOf(section);
+    const bool tipHere = !tipPlaced && surelyShows(section, rails_);
+    tipPlaced = tipPlaced || tipHere;
+    if (shown.isEmpty() && !tipHere) continue;
+    shown.insert(u"setupTipAfter"_s, tipHere);
+    sections.append(shown);
+  }
+  sections_ = std::move(sections);
+  emit sectionsChanged();
+}
+
+QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
+  const L& l = L::of();
+  QVariantList tiles;
+  QString title;
+  QString layout = u"rail"_s;
+  bool more = true;
+  bool shuffle = true;
+  switch (section) {
+    case HomeSection::recent:
+      if (rails_.recent.isEmpty()) return {};
+      title = l.homeRecentlyListened();
+      for (const TrackPtr& track : rails_.recent.mid(0, recentShown)) tiles.append(trackTile(*track));
+      break;
+    case HomeSection::rotation:
+      if (rails_.rotationAlbums.isEmpty() && rails_.rotationArtists.isEmpty()) return {};
+      title = l.homeBackInRotation();
+      shuffle = false;
+      for (const HomeAlbumTile& album : rails_.rotationAlbums)
+        tiles.append(groupTile(album.tracks.first().get(), album.name, album.artist, 16, false));
+      for (const HomeArtistTile& artist : rails_.rotationArtists)
+        tiles.append(groupTile(artist.tracks.first().get(), artist.name, l.searchArtist(), 59, true));
+      break;
+    case HomeSection::mostPlayed:
+      if (rails_.mostPlayed.isEmpty()) return {};
+      title = l.homeMostPlayed();
+      layout = u"rows"_s;
+      for (qsizetype i = 0; i < std::min<qsizetype>(4, rails_.mostPlayed.size()); ++i) {
+        QVariantMap row = trackTile(*rails_.mostPlayed.at(i));
+        row.insert(u"subtitle"_s, rails_.mostPlayed.at(i)->displayArtist());
+        row.insert(u"trailing"_s, l.countPlays(rails_.mostPlayedCounts.at(i)));
+        tiles.append(row);
+      }
+      break;
+    case HomeSection::dayParts:
+      if (rails_.dayParts.isEmpty()) return {};
+      title = l.homeYourDay();
+      layout = u"badges"_s;
+      more = false;
+      for (const HomeDayPart& part : rails_.dayParts) {
+        QVariantMap tile = groupTile(part.tracks.first().get(), QString(),
+                                     l.countTracks(part.tracks.size()) + u" · "_s + l.hmAuto(), 16, false);
+        tile.insert(u"badge"_s, partName(l, part.part));
+        tiles.append(tile);
+      }
+      break;
+    case HomeSection::recentlyAdded:
+      title = l.homeRecentlyAdded();
+      for (const TrackPtr& track : rails_.added) tiles.append(trackTile(*track));
+      break;
+    case HomeSection::playlists:
+      if (rails_.playlists.isEmpty() && rails_.liked.isEmpty()) return {};
+      title = l.hlYourPlaylists();
+      if (!rails_.liked.isEmpty())
+        tiles.append(groupTile(rails_.liked.first().get(), l.homeLikedSongs(), l.countTracks(rails_.liked.size()), 16,
+                               false));
+      for (const HomePlaylistTile& playlist : rails_.playlists) {
+        QVariantMap tile = groupTile(playlist.firstTrack.get(), playlist.name,
+                                     playlist.entries == 0 ? l.libEmpty() : l.countTracks(playlist.tracks.size()), 16,
+                                     false);
+        tile.insert(u"coverPath"_s, playlist.cover.value_or(QString()));
+        tiles.append(tile);
+      }
+      break;
+    case HomeSection::onThisDay: {
+      if (!rails_.onThisDay || ports_.settings.onThisDayHidden(listen_days::dayKey(today()))) return {};
+      title = rails_.onThisDayYears == 1 ? l.hmYearAgo() : l.countYearsAgoToday(rails_.onThisDayYears);
+      layout = u"card"_s;
+      more = false;
+      shuffle = false;
+      QVariantMap tile = trackTile(*rails_.onThisDay);
+      tile.insert(u"subtitle"_s, rails_.onThisDay->displayArtist());
+      tile.insert(u"closeLabel"_s, l.commonClose());
+      tiles.append(tile);
+      break;
+    }
+    case HomeSection::radio: {
+      if (!ports_.radio) return {};
+      const bool favourites = !ports_.radio->favourites().isEmpty();
+      if (!favourites) ports_.radio->ensurePopular();
+      const QList<Station> shown = stations();
+      if (shown.isEmpty()) return {};
+      title = favourites ? l.hmYourStations() : l.commonRadioAlt();
+      shuffle = false;
+      for (const Station& station : shown) {
+        const QString subtitle = stationSubtitle(station);
+        QVariantMap tile = groupTile(nullptr, station.name, subtitle.isEmpty() ? l.commonRadioAlt() : subtitle, 16, false);
+        tile.insert(u"hasTrack"_s, true);
+        tile.insert(u"trackCoverUrl"_s, station.favicon);
+        tiles.append(tile);
+      }
+      break;
+    }
+    default: return {};
+  }
+  return {{u"key"_s, nameOf(section)}, {u"title"_s, title},      {u"layout"_s, layout},
+          {u"shuffle"_s, shuffle},     {u"more"_s, more},        {u"tiles"_s, tiles},
+          {u"shuffleLabel"_s, l.a11yShuffleWhat(title)}};
+}
+
+TrackList HomeScreenState::tracksOf(HomeSection section) const {
+  switch (section) {
+    case HomeSection::recent: return rails_.recent;
+    case HomeSection::mostPlayed: return rails_.mostPlayed.mid(0, 4);
+    case HomeSection::recentlyAdded: return rails_.added;
+    default: return {};
+  }
+}
+
+TrackList HomeScreenState::queueOf(HomeSection section) const {
+  switch (section) {
+    case HomeSection::recent: return rails_.recent;
+    case HomeSection::mostPlayed: return rails_.mostPlayed;
+    case HomeSection::recentlyAdded: return ports_.library.recentlyAdded();
+    case HomeSection::dayParts: {
+      TrackList all;
+      for (const HomeDayPart& part : rails_.dayParts) all += part.tracks;
+      return all;
+    }
+    case HomeSection::playlists: {
+      TrackList all;
+      QSet<QString> seen;
+      auto add = [&all, &seen](const TrackList& tracks) {
+        for (const TrackPtr& track : tracks)
+          if (!seen.contains(track->id)) {
+            seen.insert(track->id);
+            all.append(track);
+          }
+      };
+      add(rails_.liked);
+      for (const HomePlaylistTile& playlist : rails_.playlists) add(playlist.tracks);
+      return all;
+    }
+    default: return {};
+  }
+}
+
+void HomeScreenState::tapTile(const QString& name, int index) {
+  const std::optional<HomeSection> section = homeSectionNamed(name);
+  if (!section || index < 0) return;
+  switch (*section) {
+    case HomeSection::recent:
+    case HomeSection::mostPlayed:
+    case HomeSection::recentlyAdded: play(ports_.player, tracksOf(*section), index); return;
+    case HomeSection::rotation: {
+      const qsizetype albums = rails_.rotationAlbums.size();
+      if (index < albums) {
+        const HomeAlbumTile& album = rails_.rotationAlbums.at(index);
+        ports_.nav.openAlbum(album.name, album.tracks.first()->albumArtist);
+      } else if (index - albums < rails_.rotationArtists.size()) {
+        ports_.nav.openArtist(rails_.rotationArtists.at(index - albums).name);
+      }
+      return;
+    }
+    case HomeSection::dayParts:
+      if (index < rails_.dayParts.size()) ports_.nav.openHomeList(partKind(rails_.dayParts.at(index).part));
+      return;
+    case HomeSection::onThisDay:
+      if (rails_.onThisDay) play(ports_.player, {rails_.onThisDay}, 0);
+      return;
+    case HomeSection::radio: {
+      const QList<Station> shown = stations();
+      if (index >= shown.size()) return;
+      const Station& station = shown.at(index);
+      play(ports_.player, {std::make_shared<const Track>(RadioSource::trackFor(station))}, 0);
+      ports_.nav.openNow();
+      if (!isCustomStation(station)) QCoro::Task<> noting = ports_.radio->browser().noteClick(station.key);
+      return;
+    }
+    case HomeSection::playlists: {
+      const int liked = rails_.liked.isEmpty() ? 0 : 1;
+      if (index < liked) ports_.nav.openPlaylist(Playlist::likedId);
+      else if (index - liked < rails_.playlists.size()) ports_.nav.openPlaylist(rails_.playlists.at(index - liked).id);
+      return;
+    }
+    default: return;
+  }
+}
+
+void HomeScreenState::shuffle(const QString& name) {
+  if (const std::optional<HomeSection> section = homeSectionNamed(name)) shuffleIfAny(ports_.player, queueOf(*section));
+}
+
+void HomeScreenState::openMore(const QString& name) {
+  const std::optional<HomeSection> section = homeSectionNamed(name);
+  if (!section) return;
+  switch (*section) {
+    case HomeSection::recent: ports_.nav.openHomeList(u"recent"_s); return;
+    case HomeSection::rotation: ports_.nav.openHomeList(u"rotation"_s); return;
+    case HomeSection::mostPlayed: ports_.nav.openHomeList(u"most"_s); return;
+    case HomeSection::recentlyAdded: ports_.nav.openHomeList(u"added"_s); return;
+    case HomeSection::playlists: ports_.nav.goLibrary(LibraryTab::playlists); return;
+    case HomeSection::radio: ports_.nav.openUtil(AppScreen::radio); return;
+    default: return;
+  }
+}
+
+void HomeScreenState::openLibrary() { ports_.nav.goLibrary(std::nullopt); }
+
+void HomeScreenState::openSettings() { ports_.nav.openUtil(AppScreen::settings); }
+
+void HomeScreenState::allowAccess() { QCoro::Task<> scanning = ports_.library.rescan(); }
+
+void HomeScreenState::finishSetup() { ports_.settings.showSetupAgain(); }
+
+void HomeScreenState::closeSetupTip() { ports_.settings.dismissSetupTip(); }
+
+void HomeScreenState::closeOnThisDay() { ports_.settings.hideOnThisDay(listen_days::dayKey(today())); }
+
+}  // namespace pylo

@@ -1,0 +1,214 @@
+#include "ui/home/home_screen_state.h"
+
+#include <QSignalSpy>
+
+#include "core/stores/stats_store.h"
+#include "playback/queue_edit_fixture.h"
+#include "state/library/favorites_controller.h"
+#include "state/library/library_controller.h"
+#include "state/library/library_fixtures.h"
+#include "state/listening/stats_controller.h"
+#include "state/nav/nav_controller.h"
+#include "state/playlists/playlist_store.h"
+#include "state/playlists/playlists_controller.h"
+#include "state/settings/settings_controller.h"
+#include "ui/home/home_layout_state.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace test;
+
+// A generated library of 24 songs over a real player: song n of album n / 4 by artist n / 8,
+// added at minute n.
+class HomeScreenStateTest : public QueueEditTest {
+ protected:
+  void SetUp() override {
+    QueueEditTest::SetUp();
+    test::await(store.setMusicFolders({u"/m"_s}));
+    for (int n = 0; n < 24; ++n) {
+      Track track;
+      track.id = u"local|/m/%1.mp3"_s.arg(n);
+      track.sourceId = u"local"_s;
+      track.ref = u"/m/%1.mp3"_s.arg(n);
+      track.title = u"Song %1"_s.arg(n);
+      track.artist = u"Artist %1"_s.arg(n / 8);
+      track.album = u"Album %1"_s.arg(n / 4);
+      track.added = 1'700'000'000'000LL + n * 60'000LL;
+      source.onDisk.append(makeTrack(std::move(track)));
+    }
+    source.cached = source.onDisk;
+    source.loadScanned = true;
+    player = make();
+  }
+
+  void TearDown() override {
+    state.reset();
+    QueueEditTest::TearDown();
+  }
+
+  void start(bool loaded = true) {
+    if (loaded) test::await(library.init());
+    HomeScreenState::Ports ports{library, stats, favorites, playlists, settings, *player, nav, [this] { return hour; },
+                                 true};
+    state = std::make_unique<HomeScreenState>(std::move(ports));
+    settled();
+  }
+
+  // Waits for the rails computed after the last change.
+  void settled() {
+    const int before = state->computed();
+    ASSERT_TRUE(test::spinUntil([&] { return state->computed() > before || before > 0; }));
+    test::await(state->refresh());
+  }
+
+  QStringList sectionKeys() const {
+    QStringList keys;
+    for (const QVariant& section : state->sections()) keys.append(section.toMap().value(u"key"_s).toString());
+    return keys;
+  }
+
+  QVariantMap section(const QString& key) const {
+    for (const QVariant& shown : state->sections())
+      if (shown.toMap().value(u"key"_s) == key) return shown.toMap();
+    return {};
+  }
+
+  QStringList tileTitles(const QString& key) const {
+    QStringList titles;
+    for (const QVariant& tile : section(key).value(u"tiles"_s).toList())
+      titles.append(tile.toMap().value(u"title"_s).toString());
+    return titles;
+  }
+
+  QStringList queueTitles() {
+    QStringList out;
+    for (const TrackPtr& track : player->queue()) out.append(track->title);
+    return out;
+  }
+
+  QString id(int n) const { return u"local|/m/%1.mp3"_s.arg(n); }
+
+  Preferences prefs;
+  SettingsStore store{prefs};
+  SettingsController settings{store};
+  FakeLibrarySource source;
+  LibraryController library{store, source, true, &timers};
+  FavoritesStore favoritesStore{prefs, u"likedIds"_s, u"likedSnapshots"_s};
+  FavoritesController favorites{favoritesStore};
+  StatsStore statsStore{prefs};
+  StatsController stats{statsStore, &timers};
+  PlaylistStore playlistStore{prefs};
+  PlaylistsController playlists{playlistStore, store};
+  NavController nav;
+  PlayerController* player = nullptr;
+  int hour = 9;
+  std::unique_ptr<HomeScreenState> state;
+};
+
+TEST_F(HomeScreenStateTest, ANewLibraryShowsRecentlyAddedWithItsFourNewestSongs) {
+  start();
+  EXPECT_EQ(state->body(), u"sections"_s);
+  EXPECT_EQ(sectionKeys(), QStringList{u"recentlyAdded"_s});
+  EXPECT_EQ(tileTitles(u"recentlyAdded"_s), (QStringList{u"Song 23"_s, u"Song 22"_s, u"Song 21"_s, u"Song 20"_s}));
+  EXPECT_EQ(state->greeting(), u"Good morning"_s);
+}
+
+TEST_F(HomeScreenStateTest, ListeningFillsTheSectionsInTheDefaultOrder) {
+  stats.clock = [] { return QDateTime(QDate(2025, 3, 1), QTime(23, 30)); };
+  for (int n : {3, 9, 3, 17}) stats.noteListen(id(n));
+  start();
+  EXPECT_EQ(sectionKeys(), (QStringList{u"recent"_s, u"rotation"_s, u"mostPlayed"_s, u"dayParts"_s,
+                                        u"recentlyAdded"_s}));
+  EXPECT_EQ(tileTitles(u"recent"_s), (QStringList{u"Song 17"_s, u"Song 3"_s, u"Song 9"_s}));
+  EXPECT_EQ(tileTitles(u"rotation"_s), (QStringList{u"Album 4"_s, u"Album 0"_s, u"Artist 2"_s, u"Artist 0"_s}));
+  EXPECT_EQ(tileTitles(u"mostPlayed"_s).first(), u"Song 3"_s);
+  const QVariantList parts = section(u"dayParts"_s).value(u"tiles"_s).toList();
+  ASSERT_EQ(parts.size(), 1);
+  EXPECT_EQ(parts.first().toMap().value(u"badge"_s), u"Late night"_s);
+}
+
+TEST_F(HomeScreenStateTest, TheUsersOrderAndHiddenSectionsShapeTheList) {
+  stats.noteListen(id(5));
+  test::await(store.setHomeOrder({u"recentlyAdded"_s, u"bogus"_s, u"recent"_s}));
+  test::await(store.setHomeHidden({u"rotation"_s}));
+  start();
+  EXPECT_EQ(sectionKeys(), (QStringList{u"recentlyAdded"_s, u"recent"_s, u"mostPlayed"_s, u"dayParts"_s}));
+  settings.toggleHomeSection(HomeSection::recentlyAdded);
+  settled();
+  EXPECT_EQ(sectionKeys(), (QStringList{u"recent"_s, u"mostPlayed"_s, u"dayParts"_s}));
+}
+
+TEST_F(HomeScreenStateTest, TheSetupTipFollowsTheFirstSectionThatSurelyShows) {
+  test::await(store.setOnboardingDone(true));
+  test::await(store.setSetupTipPending(true));
+  start();
+  ASSERT_TRUE(state->setupTip());
+  EXPECT_TRUE(section(u"recentlyAdded"_s).value(u"setupTipAfter"_s).toBool());
+  state->closeSetupTip();
+  EXPECT_FALSE(state->setupTip());
+  EXPECT_EQ(store.setupTipPending(), false);
+}
+
+TEST_F(HomeScreenStateTest, TappingARailTilePlaysItsSongsFromThatTile) {
+  start();
+  state->tapTile(u"recentlyAdded"_s, 1);
+  ASSERT_TRUE(test::spinUntil([&] { return player->hasQueue(); }));
+  EXPECT_EQ(queueTitles(), (QStringList{u"Song 23"_s, u"Song 22"_s, u"Song 21"_s, u"Song 20"_s}));
+  EXPECT_EQ(player->currentIndex(), 1);
+}
+
+TEST_F(HomeScreenStateTest, AnEmptyLibraryShowsTheStartCardOrTheBusyState) {
+  source.onDisk.clear();
+  source.cached.clear();
+  start(false);
+  EXPECT_EQ(state->body(), u"busy"_s) << "before the first load the library counts as loading";
+  test::await(library.init());
+  settled();
+  EXPECT_EQ(state->body(), u"start"_s);
+  EXPECT_EQ(state->startLine(), u"Pick the folders that hold your music and Pylo will scan them."_s);
+}
+
+TEST_F(HomeScreenStateTest, ChangesWhileHiddenWaitForThePageToShowAgain) {
+  start();
+  state->setShown(false);
+  const int before = state->computed();
+  stats.noteListen(id(2));
+  test::settle();
+  EXPECT_EQ(state->computed(), before);
+  state->setShown(true);
+  ASSERT_TRUE(test::spinUntil([&] { return state->computed() > before; }));
+  EXPECT_EQ(sectionKeys().first(), u"recent"_s);
+}
+
+TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange) {
+  Preferences prefs;
+  SettingsStore store{prefs};
+  SettingsController settings{store};
+  HomeLayoutState layout{settings};
+  QVariantList rows = layout.rows();
+  ASSERT_EQ(rows.size(), 12) << "every section once, never the streaming service's";
+  EXPECT_EQ(rows.at(0).toMap().value(u"key"_s), u"continueListening"_s);
+  EXPECT_TRUE(rows.at(0).toMap().value(u"fixed"_s).toBool());
+  EXPECT_EQ(rows.at(0).toMap().value(u"note"_s), u"Always on top"_s);
+  EXPECT_EQ(rows.at(1).toMap().value(u"name"_s), u"Pinned"_s);
+
+  layout.toggle(u"continueListening"_s);
+  layout.toggle(u"radio"_s);
+  EXPECT_EQ(store.homeHidden(), (QStringList{u"continueListening"_s, u"radio"_s}));
+  EXPECT_FALSE(layout.rows().at(0).toMap().value(u"on"_s).toBool());
+
+  layout.move(0, 2);
+  EXPECT_EQ(store.homeOrder().mid(0, 4),
+            (QStringList{u"continueListening"_s, u"discover"_s, u"recent"_s, u"pinned"_s}));
+  EXPECT_EQ(layout.rows().at(3).toMap().value(u"key"_s), u"pinned"_s);
+
+  layout.reset();
+  EXPECT_EQ(prefs.getStringList(u"homeOrder"_s), QStringList());
+  EXPECT_EQ(prefs.getStringList(u"homeHidden"_s), QStringList());
+  EXPECT_TRUE(layout.rows().at(0).toMap().value(u"on"_s).toBool());
+}
+
+}  // namespace
+}  // namespace pylo
