@@ -261,6 +261,8 @@ QCoro::Task<> AppServices::wireSurfaces(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireNotifications(ServicesBuild& build) {
   build.notifications = NotificationsWiring::wire(*build.inputs.preferences, std::move(build.notificationsService),
                                                   *build.nav, *build.settingsStore, QDateTime::currentDateTime());
+  if (build.sources && build.sources->podcasts)
+    announceNewEpisodes(*build.sources->podcasts->podcasts, *build.notifications->service, *build.settingsStore);
   co_return;
 }
 

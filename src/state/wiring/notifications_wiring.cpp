@@ -12,6 +12,7 @@
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlists_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 
 namespace pylo {
 
@@ -107,6 +108,14 @@ QCoro::Task<> announceRecap(NotificationsService& service, HomeSettings& setting
   const std::optional<QDate> month = recapNoticeDue(now, settings.monthlyRecapNotify(), settings.recapNotifiedFor());
   if (!month) co_return;
   if (co_await held->showRecap(*month)) co_await settings.setRecapNotifiedFor(recapNoticeKey(now.date()));
+}
+
+void announceNewEpisodes(PodcastsController& podcasts, NotificationsService& service, HomeSettings& settings) {
+  const QPointer<NotificationsService> held(&service);
+  podcasts.onNewEpisodes = [held, &settings](const QString& sentence) {
+    if (!held || !settings.notifPodcasts()) return;
+    QCoro::Task<bool> showing = held->showNewEpisodes(sentence);
+  };
 }
 
 void wireMilestoneChecks(NotificationsWiring& wiring, MilestoneInputs inputs, TimerSource& timers,

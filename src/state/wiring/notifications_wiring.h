@@ -18,6 +18,7 @@ class ListenLog;
 class NavController;
 class PendingTimer;
 class PlaylistsController;
+class PodcastsController;
 class Preferences;
 class StatsController;
 class TimerSource;
@@ -79,6 +80,8 @@ struct NotificationsWiring {
 // The previous month's recap notice when it is due at `now`; once a server took it, the
 // month is remembered, so that it comes once.
 QCoro::Task<> announceRecap(NotificationsService& service, HomeSettings& settings, QDateTime now);
+// New episodes of the followed shows are announced while "notifPodcasts" is on.
+void announceNewEpisodes(PodcastsController& podcasts, NotificationsService& service, HomeSettings& settings);
 
 // Installs the facts of the moment, primes the milestones once both the library and the listen
 // log have loaded, and checks after changes of the log at most once per `checkSpacing`.

@@ -32,6 +32,9 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::podcasts: return page("screens/podcasts/PodcastsPage.qml");
     case AppScreen::podcastShow: return page("screens/podcasts/PodcastShowPage.qml");
     case AppScreen::radio: return page("screens/radio/RadioPage.qml");
+    case AppScreen::more: return page("screens/more/MoreScreen.qml");
+    case AppScreen::about: return page("screens/about/AboutScreen.qml");
+    case AppScreen::legal: return page("screens/legal/LegalScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }
