@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
+#include "core/storage/app_storage.h"
 #include "core/stores/settings_store.h"
 #include "core/stores/stats_store.h"
 #include "data/listening/listen_log.h"
+#include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_rss.h"
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
@@ -15,6 +19,7 @@
 #include "state/listening/stats_controller.h"
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "support/fake_notification_server.h"
 #include "support/faulty_storage.h"
 
@@ -283,6 +288,27 @@ TEST_F(NotificationsWiringOnBus, AnUnlockedMilestoneIsAnnounced) {
   ASSERT_TRUE(test::spinUntil([&] { return !server.shown.empty(); }));
   EXPECT_EQ(server.shown.front().summary, u"Milestone unlocked"_s);
   EXPECT_EQ(server.shown.front().body, u"Curator"_s);
+}
+
+TEST_F(NotificationsWiringOnBus, NewEpisodesAreAnnouncedWhileTheirNoticeIsOn) {
+  QTemporaryDir dir;
+  PodcastStore store{prefs};
+  FileAppStorage storage{[&dir]() -> QCoro::Task<QString> { co_return dir.path(); }};
+  PodcastCache cache{storage, dir.path()};
+  PodcastRss rss;
+  PodcastsController podcasts{store, cache, rss};
+  const auto wiring = wire(secondOfMarch, QDBusConnection::sessionBus());
+  announceNewEpisodes(podcasts, *wiring->service, settings);
+  ASSERT_TRUE(podcasts.onNewEpisodes);
+  test::await(settings.setNotifPodcasts(false));
+  podcasts.onNewEpisodes(u"2 new episodes from Night Radio"_s);
+  test::settle();
+  EXPECT_TRUE(server.shown.empty()) << "the notice is switched off";
+  test::await(settings.setNotifPodcasts(true));
+  podcasts.onNewEpisodes(u"2 new episodes from Night Radio"_s);
+  ASSERT_TRUE(test::spinUntil([&] { return !server.shown.empty(); }));
+  EXPECT_EQ(server.shown.front().summary, u"New episodes"_s);
+  EXPECT_EQ(server.shown.front().body, u"2 new episodes from Night Radio"_s);
 }
 
 }  // namespace
