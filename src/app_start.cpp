@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "core/licenses/native_notices.h"
 #include "core/startup/app_locale.h"
 #include "core/startup/crash_reports.h"
 #include "core/startup/trusted_roots.h"
@@ -16,6 +17,7 @@
 #include "core/stores/settings_store.h"
 #include "app_shortcuts.h"
 #include "core/system/system_accent.h"
+#include "core/system/system_signals.h"
 #include "data/notifications/notifications_service.h"
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
@@ -100,6 +102,7 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
 AppStart::~AppStart() = default;
 
 void AppStart::start() {
+  registerBundledLicenses(host_.platform == HostPlatform::linux);
   running_.emplace(runStartup(*this, host_,
                               startupLogFolder(QProcessEnvironment::systemEnvironment(), host_.xdgLogFolder,
                                                QDir::tempPath())));
@@ -177,6 +180,18 @@ void AppStart::followPlatformBrightness() {
   };
   portal_->listenColorScheme(note);
   QCoro::connect(portal_->colorScheme(), settings, note);
+}
+
+void AppStart::followSystemSignals() {
+  if (!portal_) return;
+  SystemSignals::Hooks hooks;
+  PyloMotion* motion = &screens_->motion;
+  SettingsController* settings = &services_->settings();
+  hooks.reducedMotion = [motion](bool reduced) { motion->setSystem(reduced); };
+  hooks.heard = [motion](bool heard) { motion->setSystemHeard(heard); };
+  hooks.contrastChanged = [settings] { settings->noteContrast(); };
+  systemSignals_ = std::make_unique<SystemSignals>(std::move(hooks));
+  systemSignals_->follow(*portal_);
 }
 
 QCoro::Task<StepOutcome<Nothing>> AppStart::restoreFolderAccess() {
@@ -278,6 +293,7 @@ void AppStart::showRoot() {
   screens_->followLanguage(services_->language());
   screens_->followSettings(services_->settings());
   followPlatformBrightness();
+  followSystemSignals();
   // The update check runs once the root is built and again on every return to the window.
   UpdateController& update = services_->update();
   QCoro::Task<> checkingUpdates = update.check();

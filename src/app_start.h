@@ -33,6 +33,7 @@ namespace pylo {
 
 class ChannelEnd;
 class DesktopShortcuts;
+class SystemSignals;
 class WindowLook;
 class DesktopWiring;
 
@@ -74,6 +75,8 @@ class AppStart : public QObject, public StartupPlan {
   void raiseWindow();
   // The desktop's light or dark scheme, told to the settings at once and on every change.
   void followPlatformBrightness();
+  // The desktop's reduced motion and high contrast, followed for the whole run.
+  void followSystemSignals();
   // The start-up notices, the player's messages and the first-close question, over `root`.
   void startPrompts(QObject* root);
   void startDesktopShell(QObject* root);
@@ -89,6 +92,7 @@ class AppStart : public QObject, public StartupPlan {
   std::unique_ptr<ScreenObjects> screens_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<SettingsPortal> portal_;
+  std::unique_ptr<SystemSignals> systemSignals_;
   // Stops the container's wiring once the start-up has given up on it.
   Stopper servicesStop_;
   std::unique_ptr<AppServices> services_;

@@ -4,17 +4,24 @@ import Pylo
 import Pylo.Ui
 
 // The whole window takes files and folders from the file manager; while something is dragged
-// over it a hint says what a drop does, and audio files ask what to do with them.
+// over it a hint says what a drop does, and audio files ask what to do with them. Over a page's
+// drop zone the zone's own hint shows instead, and the zone takes the files.
 DropArea {
     id: root
     keys: ["text/uri-list"]
 
     readonly property var paint: PyloThemeScope.colours
 
+    function scenePoint(x, y) { return root.mapToItem(null, x, y) }
+
+    onEntered: (drag) => { const at = scenePoint(drag.x, drag.y); state.hover(at.x, at.y) }
+    onPositionChanged: (drag) => { const at = scenePoint(drag.x, drag.y); state.hover(at.x, at.y) }
+    onExited: state.leave()
     onDropped: (drop) => {
         menu.dropX = drop.x
         menu.dropY = drop.y
-        state.take(drop.urls)
+        const at = scenePoint(drop.x, drop.y)
+        state.take(drop.urls, at.x, at.y)
         drop.accept(Qt.CopyAction)
     }
 
@@ -25,7 +32,7 @@ DropArea {
 
     Rectangle {
         anchors.fill: parent
-        visible: root.containsDrag
+        visible: root.containsDrag && state.hintShown
         color: Qt.rgba(root.paint.bg.r, root.paint.bg.g, root.paint.bg.b, 0.72)
         Accessible.ignored: true
 

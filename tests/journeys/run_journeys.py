@@ -902,6 +902,61 @@ def row_of(window, title):
     return None
 
 
+class MoreInACompactWindow(unittest.TestCase):
+    """A compact window (480 px wide): the More tab reaches the statistics page, the about page
+    with the running version, and the open-source licences with the toolkit's notice."""
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="480x780+0+0")
+        self.addCleanup(self.pylo.close)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def shown(self, name, role=None):
+        def look():
+            for node in journey.walk(self.app):
+                try:
+                    if node.name == name and (role is None or journey.role_name(node) == role) and journey.showing(node):
+                        return node
+                except Exception:
+                    continue
+            return None
+        return journey.wait_until("%r on screen" % name, look, journey.START_LIMIT)
+
+    def more(self):
+        journey.press(self.shown("More", TAB))
+        self.shown("More")
+
+    def test_more_reaches_statistics_about_and_the_licences(self):
+        self.more()
+        journey.press(self.shown("Listening stats", BUTTON))
+        self.shown("No listening yet")
+        journey.press(self.shown("Back", BUTTON))
+
+        journey.press(self.shown("About Pylo", BUTTON))
+        version = re.compile(r"^Version \S+ \(\d+\)$")
+        def version_line():
+            for node in journey.walk(self.app):
+                try:
+                    if version.match(node.name or "") and journey.showing(node):
+                        return node
+                except Exception:
+                    continue
+            return None
+        journey.wait_until("the version line", version_line, journey.START_LIMIT)
+        journey.press(self.shown("Back", BUTTON))
+
+        journey.press(self.shown("Legal", BUTTON))
+        journey.press(self.shown("Open-source licenses", BUTTON))
+        journey.press(self.shown("Qt", BUTTON))
+        self.shown("Qt")
+
+
 def main():
     global BINARY
     if len(sys.argv) < 2:
@@ -928,7 +983,7 @@ def main():
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, PlaylistImport,
                                                                                 Statistics, SettingsChoices, DeepLink, SidecarLyrics,
-                                             RadioStation, PodcastEpisode, LibraryTools)
+                                             RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

@@ -120,6 +120,22 @@ Item {
         Item { width: 1; height: root.selecting ? chrome.clearSelection : chrome.clearPlayer }
     }
 
+    // Songs dragged from the file manager onto the page join the playlist.
+    DropZone {
+        id: dropZone
+        objectName: "playlistDropZone"
+        anchors.fill: parent
+        visible: root.found
+        label: root.page ? root.page.dropHint : ""
+        onDropped: (files, skipped) => root.page.dropFiles(files, skipped)
+
+        DropHint {
+            anchors.fill: parent
+            visible: dropZone.hovered
+            label: dropZone.label
+        }
+    }
+
     Component {
         id: selectionMenu
         Menu {

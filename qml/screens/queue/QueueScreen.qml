@@ -196,20 +196,18 @@ Rectangle {
                         textScale: PyloKit.textScale
                     }
 
-                    DropArea {
+                    // The window's drop area hands the audio files of a drop here to the queue.
+                    DropZone {
                         id: drop
+                        objectName: "queueDropZone"
                         anchors.fill: parent
-                        keys: ["text/uri-list"]
-                        onDropped: (event) => {
-                            if (!event.hasUrls || !root.queue) return
-                            root.queue.dropFiles(event.urls)
-                            event.acceptProposedAction()
-                        }
+                        label: (KitTexts.revision, KitTexts.text("dropHereQueue"))
+                        onDropped: (files, skipped) => { if (root.queue) root.queue.dropPaths(files, skipped) }
                     }
                     Rectangle {
                         objectName: "queueDropHint"
                         anchors.fill: parent
-                        visible: drop.containsDrag
+                        visible: drop.hovered
                         color: Qt.rgba(root.paint.bg.r, root.paint.bg.g, root.paint.bg.b, 0.72)
                         Rectangle {
                             anchors.centerIn: parent

@@ -17,6 +17,11 @@ const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Setting
 const QString appearance = QStringLiteral("org.freedesktop.appearance");
 const QString accentKey = QStringLiteral("accent-color");
 const QString schemeKey = QStringLiteral("color-scheme");
+const QString contrastKey = QStringLiteral("contrast");
+const QString gnomeInterface = QStringLiteral("org.gnome.desktop.interface");
+const QString animationsKey = QStringLiteral("enable-animations");
+const QString gnomeAccessibility = QStringLiteral("org.gnome.desktop.a11y.interface");
+const QString highContrastKey = QStringLiteral("high-contrast");
 constexpr int callLimitMs = 2000;
 
 QVariant unwrap(QVariant value) {
@@ -34,12 +39,12 @@ SettingsPortal::SettingsPortal(QDBusConnection bus, QObject* parent) : QObject(p
   qRegisterMetaType<QDBusVariant>();  // the change signal's value type, before the slot is looked up
 }
 
-QCoro::Task<SettingsPortal::Read> SettingsPortal::read(QString key) {
+QCoro::Task<SettingsPortal::Read> SettingsPortal::read(QString key, QString space) {
   // A call on a bus that is not there never finishes.
   if (!bus_.isConnected()) co_return Read{{}, QStringLiteral("no session bus")};
-  const auto call = [this, &key](const QString& method) {
+  const auto call = [this, &key, &space](const QString& method) {
     QDBusMessage message = QDBusMessage::createMethodCall(service, portalPath, settingsInterface, method);
-    message << appearance << key;
+    message << space << key;
     return bus_.asyncCall(message, callLimitMs);
   };
   const QPointer<SettingsPortal> alive(this);
@@ -74,6 +79,32 @@ QCoro::Task<std::optional<PortalColorScheme>> SettingsPortal::colorScheme() {
   co_return colorSchemeFromPortal(r.value);
 }
 
+QCoro::Task<std::optional<AccessibilityLook>> SettingsPortal::accessibility() {
+  const Read animations = co_await read(animationsKey, gnomeInterface);
+  const Read contrast = co_await read(contrastKey);
+  const Read highContrast = co_await read(highContrastKey, gnomeAccessibility);
+  co_return accessibilityFrom(animations.value, contrast.value, highContrast.value);
+}
+
+void SettingsPortal::listenAccessibility(std::function<void()> listener) {
+  if (subscribe()) accessibilityListeners_ << std::move(listener);
+}
+
+std::optional<AccessibilityLook> SettingsPortal::accessibilityFrom(const QVariant& animations, const QVariant& contrast,
+                                                                   const QVariant& highContrast) {
+  const QVariant moving = unwrap(animations);
+  const QVariant appearanceContrast = unwrap(contrast);
+  const QVariant desktopContrast = unwrap(highContrast);
+  const bool hasMotion = moving.userType() == QMetaType::Bool;
+  const bool hasContrast = appearanceContrast.userType() == QMetaType::UInt;
+  const bool hasHighContrast = desktopContrast.userType() == QMetaType::Bool;
+  if (!hasMotion && !hasContrast && !hasHighContrast) return std::nullopt;
+  AccessibilityLook look;
+  look.reduceMotion = hasMotion && !moving.toBool();
+  look.highContrast = hasContrast ? appearanceContrast.toUInt() == 1 : hasHighContrast && desktopContrast.toBool();
+  return look;
+}
+
 void SettingsPortal::listen(AccentListener listener) {
   if (subscribe()) accentListeners_ << std::move(listener);
 }
@@ -93,6 +124,11 @@ bool SettingsPortal::subscribe() {
 }
 
 void SettingsPortal::settingChanged(const QString& space, const QString& key, const QDBusVariant& value) {
+  if ((space == gnomeInterface && key == animationsKey) || (space == appearance && key == contrastKey) ||
+      (space == gnomeAccessibility && key == highContrastKey)) {
+    for (const auto& listener : std::as_const(accessibilityListeners_)) listener();
+    return;
+  }
   if (space != appearance) return;
   const QVariant wrapped = QVariant::fromValue(value);
   if (key == accentKey) {

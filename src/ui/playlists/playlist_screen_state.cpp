@@ -8,6 +8,8 @@
 #include "state/library/selection_controller.h"
 #include "state/playlists/playlists_controller.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/playlists/playlist_drop.h"
+#include "ui/queue/queue_drop.h"
 
 namespace pylo {
 
@@ -252,6 +254,29 @@ QCoro::Task<bool> PlaylistScreenState::removeSelected(TrackList tracks) {
   if (liked) unlikeWithUndo(favorites_, toasts_, tracks);
   else removeFromPlaylist(playlists_, toasts_, id, tracks);
   co_return true;
+}
+
+QString PlaylistScreenState::dropHint() const { return L::of().dropHerePlaylist(title()); }
+
+void PlaylistScreenState::dropFiles(const QStringList& files, int skipped) {
+  if (!playlist_ || !ports_.librarySongs) return;
+  QList<OpenedAudio> opened;
+  for (const QString& file : files)
+    opened.append({QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded), basenameOf(file), file});
+  const TrackList dropped = tracksForDroppedFiles(opened, ports_.librarySongs(), ports_.pathKeys);
+  const FavoritesController& favorites = favorites_;
+  const PlaylistDropPlan plan =
+      liked() ? planPlaylistDrop(dropped, favorites_.ids(), [&favorites](const Track& t) { return favorites.isLiked(t.id); })
+              : planPlaylistDrop(dropped, playlist_->ids);
+  if (liked()) {
+    if (ports_.like)
+      for (const TrackPtr& track : plan.taken) ports_.like(*track);
+  } else if (!plan.taken.isEmpty()) {
+    QStringList ids;
+    for (const TrackPtr& track : plan.taken) ids.append(track->id);
+    playlists_.appendTracks(id_, ids);
+  }
+  if (toasts_) toasts_->show(playlistDropMessage(L::of(), title(), plan, skipped));
 }
 
 void PlaylistScreenState::addSongs() {

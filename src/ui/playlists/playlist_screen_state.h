@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/path_keys.h"
 #include "domain/playlists/playlist.h"
 #include "ui/library/group_player.h"
 #include "ui/library/selection_bar_state.h"
@@ -43,6 +44,11 @@ struct PlaylistScreenPorts {
   // The catalogue fill of placeholders, while one runs or waits for this playlist.
   std::function<std::optional<FillRun>()> fill;
   std::function<void()> stopFill;
+  // What dropped files are matched against: the library's songs as its view sorts and filters
+  // them, and the host's rule for comparing paths; the like of the liked songs' page.
+  std::function<TrackList()> librarySongs;
+  PathKeys pathKeys = PathKeys::exact;
+  std::function<void(const Track& track)> like;
 };
 
 // The page of one playlist, or of the liked songs for the id -1: derived again from the
@@ -74,6 +80,7 @@ class PlaylistScreenState : public QObject {
   Q_PROPERTY(bool fillShown READ fillShown NOTIFY fillChanged)
   Q_PROPERTY(pylo::FillBanner fillBanner READ fillBanner NOTIFY fillChanged)
   Q_PROPERTY(bool canAddSongs READ canAddSongs CONSTANT)
+  Q_PROPERTY(QString dropHint READ dropHint NOTIFY pageChanged)
   Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY pageChanged)
   Q_PROPERTY(QString emptyBody READ emptyBody NOTIFY pageChanged)
   Q_PROPERTY(QString emptyAction READ emptyAction NOTIFY pageChanged)
@@ -112,6 +119,8 @@ class PlaylistScreenState : public QObject {
   bool fillShown() const { return fill_.has_value(); }
   FillBanner fillBanner() const { return fill_.value_or(FillBanner{}); }
   bool canAddSongs() const { return bool(ports_.openPicker); }
+  // "Drop them here to add them to Road trip".
+  QString dropHint() const;
   QString emptyTitle() const;
   QString emptyBody() const;
   QString emptyAction() const;
@@ -133,6 +142,9 @@ class PlaylistScreenState : public QObject {
   // Undo; the key finds the line again after the lines around it moved.
   Q_INVOKABLE void remove(const QString& lineKey);
   Q_INVOKABLE void addSongs();
+  // Audio files dropped on the page: the library's songs among them join the playlist (or are
+  // liked), each once; a toast tells what happened and what was left out.
+  Q_INVOKABLE void dropFiles(const QStringList& files, int skipped);
   Q_INVOKABLE void emptyActionTapped();
   // Stops the fill run; what it found stays.
   Q_INVOKABLE void stopFill();

@@ -8,6 +8,7 @@
 #include "core/async/completion.h"
 #include "core/async/workers.h"
 #include "core/storage/app_storage.h"
+#include "core/startup/host.h"
 #include "core/storage/file_ops.h"
 #include "core/system/image_chooser.h"
 #include "playback/player_controller.h"
@@ -137,6 +138,9 @@ void PlaylistScreenView::bind(AppServices& services, QQmlEngine& engine) {
   PlaylistResolver& resolver = services.playlistResolver();
   ports.fill = [&resolver] { return fillRunOf(resolver); };
   ports.stopFill = [&resolver] { resolver.cancel(); };
+  ports.librarySongs = [&library] { return library.sortedSongs(); };
+  ports.pathKeys = processHost().pathKeys;
+  ports.like = [&services](const Track& track) { services.toggleTrackLike(track); };
 
   state_ = std::make_unique<PlaylistScreenState>(services.playlists(), *favorites, services.selection(),
                                                  EngineObjects::find<ToastQueue>(&engine), std::move(ports));

@@ -85,6 +85,14 @@ void QueueScreenState::dropFiles(const QList<QUrl>& urls) {
   queueDroppedFiles(player_, toasts_, tracksForDroppedFiles(dropped.files, songs, keys_), dropped.skipped);
 }
 
+void QueueScreenState::dropPaths(const QStringList& files, int skipped) {
+  QList<OpenedAudio> opened;
+  for (const QString& file : files)
+    opened.append({QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded), basenameOf(file), file});
+  const TrackList songs = songs_ ? songs_() : TrackList();
+  queueDroppedFiles(player_, toasts_, tracksForDroppedFiles(opened, songs, keys_), skipped);
+}
+
 QString QueueScreenState::moreLabel(const QString& title) const { return L::of().a11yMoreOptionsFor(title); }
 
 }  // namespace pylo

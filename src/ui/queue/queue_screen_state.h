@@ -82,6 +82,8 @@ class QueueScreenState : public QObject {
   Q_INVOKABLE void saveAsPlaylist();
   // Files dropped on the page: the songs among them join the queue.
   Q_INVOKABLE void dropFiles(const QList<QUrl>& urls);
+  // The audio files of a drop that the window's drop area sorted, and the items it passed over.
+  Q_INVOKABLE void dropPaths(const QStringList& files, int skipped);
   // "More options for Title"
   Q_INVOKABLE QString moreLabel(const QString& title) const;
 

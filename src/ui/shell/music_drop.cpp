@@ -11,6 +11,7 @@
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/queue/queue_drop.h"
+#include "ui/shell/drop_zone.h"
 
 namespace pylo {
 
@@ -56,7 +57,23 @@ void MusicDrop::bindTo(MusicFoldersController& folders, PlayerController& player
   toasts_ = &toasts;
 }
 
-void MusicDrop::take(const QList<QUrl>& urls) {
+void MusicDrop::setHintShown(bool shown) {
+  if (shown == hintShown_) return;
+  hintShown_ = shown;
+  emit hintShownChanged();
+}
+
+void MusicDrop::hover(qreal x, qreal y) { setHintShown(DropZone::hover(window(), QPointF(x, y)) == nullptr); }
+
+void MusicDrop::leave() {
+  DropZone::hover(window(), std::nullopt);
+  setHintShown(false);
+}
+
+void MusicDrop::take(const QList<QUrl>& urls, qreal x, qreal y) {
+  // The zone is taken before the hints go.
+  const QPointer<DropZone> zone = x >= 0 && y >= 0 ? DropZone::zoneAt(window(), QPointF(x, y)) : nullptr;
+  leave();
   QStringList paths;
   int outside = 0;
   for (const QUrl& url : urls) {
@@ -68,10 +85,11 @@ void MusicDrop::take(const QList<QUrl>& urls) {
   }
   DroppedMusic drop = resolveDrop(paths);
   drop.skipped += outside;
-  QCoro::Task<> taking = takeDrop(std::move(drop));
+  QCoro::Task<> taking = takeDrop(std::move(drop), zone);
 }
 
-QCoro::Task<> MusicDrop::takeDrop(DroppedMusic drop) {
+QCoro::Task<> MusicDrop::takeDrop(DroppedMusic drop, QPointer<DropZone> zone) {
+  const bool toZone = !zone.isNull();
   if (!folders_ || !toasts_) co_return;
   if (drop.isEmpty()) {
     toasts_->show(L::of().dropNothing());
@@ -83,6 +101,10 @@ QCoro::Task<> MusicDrop::takeDrop(DroppedMusic drop) {
     if (!self) co_return;
   }
   if (drop.files.isEmpty()) co_return;
+  if (toZone) {
+    if (zone) emit zone->dropped(drop.files, drop.skipped);
+    co_return;
+  }
   waiting_ = std::move(drop);
   emit choiceChanged();
   emit askAboutFiles();

@@ -12,6 +12,7 @@
 
 namespace pylo {
 
+class DropZone;
 class MusicFoldersController;
 class PlayerController;
 class LibraryController;
@@ -32,6 +33,8 @@ class MusicDrop : public ServicesItem {
   Q_PROPERTY(QString addToQueueLabel READ addToQueueLabel NOTIFY choiceChanged)
   // Empty when the files have no folder to add.
   Q_PROPERTY(QString addFoldersLabel READ addFoldersLabel NOTIFY choiceChanged)
+  // The window-wide hint shows: something is dragged over the window and no zone is under it.
+  Q_PROPERTY(bool hintShown READ hintShown NOTIFY hintShownChanged)
  public:
   explicit MusicDrop(QQuickItem* parent = nullptr) : ServicesItem(parent) {}
 
@@ -39,9 +42,14 @@ class MusicDrop : public ServicesItem {
   QString playNowLabel() const;
   QString addToQueueLabel() const;
   QString addFoldersLabel() const;
+  bool hintShown() const { return hintShown_; }
 
-  // The dropped items, in order; `askAboutFiles` follows when audio files need a choice.
-  Q_INVOKABLE void take(const QList<QUrl>& urls);
+  // A drag over the window at this point of it (scene coordinates), or off it.
+  Q_INVOKABLE void hover(qreal x, qreal y);
+  Q_INVOKABLE void leave();
+  // The dropped items, in order, at this point of the window: a drop zone there takes the
+  // audio files once the folders are added; elsewhere `askAboutFiles` asks about them.
+  Q_INVOKABLE void take(const QList<QUrl>& urls, qreal x = -1, qreal y = -1);
   Q_INVOKABLE void playNow();
   Q_INVOKABLE void addToQueue();
   Q_INVOKABLE void addFolders();
@@ -51,10 +59,11 @@ class MusicDrop : public ServicesItem {
   // The parts, for the tests.
   void bindTo(MusicFoldersController& folders, PlayerController& player, LibraryController& library,
               ToastQueue& toasts);
-  QCoro::Task<> takeDrop(DroppedMusic drop);
+  QCoro::Task<> takeDrop(DroppedMusic drop, QPointer<DropZone> zone = {});
 
  signals:
   void choiceChanged();
+  void hintShownChanged();
   void askAboutFiles();
 
  protected:
@@ -64,12 +73,14 @@ class MusicDrop : public ServicesItem {
   QCoro::Task<> addDroppedFolders(QStringList folders, int skipped);
   TrackList waitingTracks() const;
   void reportSkipped();
+  void setHintShown(bool shown);
 
   MusicFoldersController* folders_ = nullptr;
   PlayerController* player_ = nullptr;
   LibraryController* library_ = nullptr;
   QPointer<ToastQueue> toasts_;
   DroppedMusic waiting_;
+  bool hintShown_ = false;
 };
 
 }  // namespace pylo

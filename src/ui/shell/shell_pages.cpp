@@ -40,6 +40,9 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::radio: return page("screens/radio/RadioPage.qml");
     case AppScreen::tags: return page("screens/tags/TagsPage.qml");
     case AppScreen::libraryTools: return page("screens/tools/LibraryToolsPage.qml");
+    case AppScreen::more: return page("screens/more/MoreScreen.qml");
+    case AppScreen::about: return page("screens/about/AboutScreen.qml");
+    case AppScreen::legal: return page("screens/legal/LegalScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "core/storage/app_storage.h"
 #include "core/stores/settings_store.h"
 #include "core/stores/stats_store.h"
 #include "data/listening/listen_log.h"
+#include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_rss.h"
 #include "core/text/shared_words.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
@@ -21,6 +24,7 @@
 #include "state/listening/stats_controller.h"
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "support/fake_notification_server.h"
 #include "support/faulty_storage.h"
 
