@@ -88,8 +88,8 @@ TEST_F(PlaylistScreenTest, ShowsSongsPlaceholdersAndTheMissingBannerAndPlaysFrom
   EXPECT_EQ(text(u"playlistMissingCount"_s), u"1 song not on this device"_s);
   EXPECT_FALSE(item(u"playlistNoneHere"_s)->isVisible());
   EXPECT_TRUE(item(u"playlistPlay"_s)->isVisible());
-  // The add button waits for the song picker page.
-  EXPECT_FALSE(item(u"playlistAddSongs"_s)->isVisible());
+  // The song picker is there to add from.
+  EXPECT_TRUE(item(u"playlistAddSongs"_s)->isVisible());
 
   QMetaObject::invokeMethod(test::findItem(item(u"playlistTrack2"_s), u"trackRow"_s), "tapped", Q_ARG(int, 0));
   PlayerController& player = services->player();

@@ -87,7 +87,7 @@ TEST_F(SettingsFeatureRowsTest, TheFeatureSectionsStandInTheirOrder) {
   QStringList ids;
   for (const SettingsElement& label : settingsSections(run->state->catalogue())) ids.append(label.key);
   EXPECT_EQ(ids, (QStringList{u"notifications"_s, u"appearance"_s, u"playback"_s, u"lyrics"_s, u"songDetails"_s,
-                              u"library"_s, u"accessibility"_s, u"listening"_s, u"shortcuts"_s, u"about"_s}));
+                              u"library"_s, u"accessibility"_s, u"listening"_s, u"tags"_s, u"shortcuts"_s, u"about"_s}));
   EXPECT_EQ(run->sectionKeys(u"lyrics"_s), (QStringList{u"autoLyrics"_s, u"replaceLyrics"_s, u"romanizeLyrics"_s}));
   EXPECT_EQ(run->sectionKeys(u"songDetails"_s), (QStringList{u"fillDetails"_s, u"fillComposer"_s, u"fillLibrary"_s}));
   EXPECT_EQ(run->sectionKeys(u"notifications"_s), QStringList{u"notifPodcasts"_s});
