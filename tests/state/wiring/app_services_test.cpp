@@ -78,7 +78,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "music folders", "sources", "library", "playback", "deep links", "updates",
                                 "playback surfaces", "notifications service", "notifications", "service words",
                                 "karaoke", "selection", "mixer", "container", "arrivals", "late members",
-                                "track lookup", "milestone checks",
+                                "track lookup", "milestone checks", "streak reminder",
                                 "library init"}));
 }
 
@@ -94,7 +94,8 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "music folders", "sources", "library", "playback", "deep links",
                                           "updates", "playback surfaces", "notifications service", "notifications",
                                           "service words", "karaoke", "selection", "mixer", "container", "arrivals",
-                                          "late members", "track lookup", "milestone checks", "library init"}));
+                                          "late members", "track lookup", "milestone checks", "streak reminder",
+                                          "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }
