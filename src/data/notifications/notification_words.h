@@ -13,6 +13,13 @@ struct NotificationWords {
   QString milestoneUnlocked;
   QString recapReadyBody;
   QString openApp;
+  // The daily streak reminder: a run of two days or more, a run of one, none yet.
+  QString keepRun;
+  QString keepRunBody;
+  QString oneDayIn;
+  QString oneDayInBody;
+  QString startStreak;
+  QString startStreakBody;
   // The full name of a month (1 to 12) in the words' language.
   std::function<QString(int month)> month;
   // "Your <month> recap is ready".

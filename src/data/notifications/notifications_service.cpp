@@ -60,6 +60,12 @@ QCoro::Task<bool> NotificationsService::showNewEpisodes(const QString& text) {
   return notify(words_.newEpisodes, text, NotificationTap::podcasts);
 }
 
+QCoro::Task<bool> NotificationsService::showStreakReminder(int streak) {
+  if (streak >= 2) return notify(words_.keepRun, words_.keepRunBody, NotificationTap::app);
+  if (streak == 1) return notify(words_.oneDayIn, words_.oneDayInBody, NotificationTap::app);
+  return notify(words_.startStreak, words_.startStreakBody, NotificationTap::app);
+}
+
 QCoro::Task<bool> NotificationsService::notify(QString summary, QString body, NotificationTap tap) {
   if (!bus_ || !bus_->isConnected()) co_return false;
   QDBusMessage call = callOf(u"Notify"_s);

@@ -46,6 +46,9 @@ class NotificationsService : public QObject {
   // The recap of the month `month` stands in (any day of it).
   QCoro::Task<bool> showRecap(QDate month);
   QCoro::Task<bool> showNewEpisodes(const QString& text);
+  // The daily reminder of a day without listening yet, worded by the run that would go on:
+  // `streak` days up to yesterday.
+  QCoro::Task<bool> showStreakReminder(int streak);
 
   bool actionsOffered() const { return actions_; }
 

@@ -12,6 +12,7 @@
 #include "core/system/system_accent.h"
 #include "core/util/timer_source.h"
 #include "data/library/local_media_source.h"
+#include "data/listening/listen_log.h"
 #include "playback/play_time_sampler.h"
 #include "playback/playback_session.h"
 #include "state/library/library_controller.h"
@@ -134,7 +135,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       // The container's track lookup, given to the scrobble and marks controllers.
       {QStringLiteral("track lookup"), &giveTrackLookup},
       {QStringLiteral("milestone checks"), &wireMilestones},
-      {QStringLiteral("streak reminder"), notBuiltYet},
+      {QStringLiteral("streak reminder"), &wireStreakReminder},
       {QStringLiteral("library init"), &startLibraryOrRelease},
   };
 }
@@ -386,6 +387,23 @@ QCoro::Task<> AppServices::wireMilestones(ServicesBuild& build) {
                                [services](const QString& id) { return services->trackFor(id); }};
   wireMilestoneChecks(*services->notifications_, inputs, TimerSource::system(),
                       [] { return QDateTime::currentMSecsSinceEpoch(); });
+  co_return;
+}
+
+QCoro::Task<> AppServices::wireStreakReminder(ServicesBuild& build) {
+  AppServices* services = build.services.get();
+  NotificationsWiring& notices = *services->notifications_;
+  const QPointer<NotificationsService> service(notices.service.get());
+  notices.streak = std::make_unique<StreakReminder>(
+      *services->settingsStore(), [services]() -> const ListenLogData& { return services->listenLog().data(); },
+      [service](int streak) {
+        if (service) QCoro::Task<bool> showing = service->showStreakReminder(streak);
+      },
+      TimerSource::system(), [] { return QDateTime::currentDateTime(); });
+  StreakReminder* streak = notices.streak.get();
+  // The switch and the time are settings: a change of either sets the next reminder anew.
+  QObject::connect(&services->settings(), &SettingsController::changed, streak, &StreakReminder::reschedule);
+  streak->reschedule();
   co_return;
 }
 

@@ -194,6 +194,7 @@ class AppServices : public QObject {
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
   static QCoro::Task<> giveTrackLookup(ServicesBuild& build);
   static QCoro::Task<> wireMilestones(ServicesBuild& build);
+  static QCoro::Task<> wireStreakReminder(ServicesBuild& build);
   static QCoro::Task<> startLibraryOrRelease(ServicesBuild& build);
   QCoro::Task<> loadLibraryAndRestore();
   void markBrowseReady();

@@ -9,6 +9,7 @@
 #include "data/notifications/notifications_service.h"
 #include "domain/library/track.h"
 #include "state/listening/milestones_controller.h"
+#include "state/listening/streak_reminder.h"
 
 namespace pylo {
 
@@ -70,6 +71,8 @@ struct NotificationsWiring {
   std::unique_ptr<MilestonesController> milestones;
   // Made by `wireMilestoneChecks`.
   std::unique_ptr<SpacedChecks> checks;
+  // The daily listening-streak reminder, made in the "streak reminder" step.
+  std::unique_ptr<StreakReminder> streak;
 
   // Starts the service and, once it is up, gives the monthly recap notice when one is due
   // at `now`.

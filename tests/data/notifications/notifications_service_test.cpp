@@ -111,5 +111,15 @@ TEST(NotificationsService, WithoutABusNothingIsShownAndNothingFails) {
   EXPECT_FALSE(test::await(notices.showRecap(QDate(2026, 1, 1))));
 }
 
+TEST_F(NotificationsOnBus, TheStreakReminderIsWordedByTheRunItWouldKeep) {
+  test::await(notices.start());
+  for (int streak : {0, 1, 5}) ASSERT_TRUE(test::await(notices.showStreakReminder(streak)));
+  ASSERT_EQ(fake.shown.size(), 3u);
+  EXPECT_EQ(fake.shown[0].summary, u"Start a streak"_s);
+  EXPECT_EQ(fake.shown[1].summary, u"One day in"_s);
+  EXPECT_EQ(fake.shown[1].body, u"Listen today and it becomes a run."_s);
+  EXPECT_EQ(fake.shown[2].summary, u"Keep the run going"_s);
+}
+
 }  // namespace
 }  // namespace pylo

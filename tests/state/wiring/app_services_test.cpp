@@ -79,7 +79,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "playback surfaces", "notifications service", "notifications", "service words",
                                 "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
                                 "container", "arrivals", "late members",
-                                "track lookup", "milestone checks",
+                                "track lookup", "milestone checks", "streak reminder",
                                 "library init"}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "updates", "playback surfaces", "notifications service", "notifications",
                                           "service words", "tools history", "karaoke", "selection", "library tools",
                                           "cover fetcher", "mixer", "container", "arrivals",
-                                          "late members", "track lookup", "milestone checks", "library init"}));
+                                          "late members", "track lookup", "milestone checks", "streak reminder", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";
 }
