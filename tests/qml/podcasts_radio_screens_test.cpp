@@ -49,7 +49,7 @@ class PodcastsRadioScreensTest : public test::ThreeSongsWindowTest {
 };
 
 TEST_F(PodcastsRadioScreensTest, ThePodcastAndRadioSheetsLoad) {
-  for (const char* sheet : {"PodcastStorageSheet", "EpisodeSheet", "ShowSettingsSheet", "RadioFilterSheet", "RadioPlaceSheet"}) {
+  for (const char* sheet : {"PodcastStorageSheet", "EpisodeSheet", "ShowSettingsSheet", "ChaptersSheet", "RadioFilterSheet", "RadioPlaceSheet"}) {
     QQmlComponent component(&engine);
     component.setData("import Pylo\n" + QByteArray(sheet) + " {}\n", QUrl(u"inline.qml"_s));
     EXPECT_TRUE(component.isReady()) << sheet << ": " << component.errorString().toStdString();

@@ -13,6 +13,7 @@
 #include "core/system/portal_folder_chooser.h"
 #include "core/text/file_types.h"
 #include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_source.h"
 #include "l10n/messages.h"
 
 #include "core/startup/app_locale.h"
@@ -182,6 +183,21 @@ void ShowSettingsView::bind(AppServices& services, QQmlEngine&) {
   state_ = std::make_unique<ShowSettingsState>(podcasts, *sub, std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   emit settingsChanged();
+}
+
+ChaptersSheetView::ChaptersSheetView(QQuickItem* parent) : ServicesItem(parent) {}
+ChaptersSheetView::~ChaptersSheetView() = default;
+
+void ChaptersSheetView::bind(AppServices& services, QQmlEngine&) {
+  PlayerController* player = &services.player();
+  const TrackPtr current = player->currentTrack();
+  ChaptersSheetInputs inputs;
+  inputs.positionMs = [player] { return player->position(); };
+  inputs.seek = [player](qint64 ms) { QCoro::Task<> seeking = player->seek(ms); };
+  const QString reference = current && PodcastSource::isPodcast(current.get()) ? current->ref : QString();
+  state_ = std::make_unique<ChaptersSheetState>(podcastsOf(services), reference, std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit chaptersChanged();
 }
 
 PodcastStorageView::PodcastStorageView(QQuickItem* parent) : ServicesItem(parent) {}

@@ -4,6 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "ui/podcasts/chapters_sheet_state.h"
 #include "ui/podcasts/episode_sheet_state.h"
 #include "ui/podcasts/podcast_storage_state.h"
 #include "ui/podcasts/podcasts_screen_state.h"
@@ -104,6 +105,26 @@ class ShowSettingsView : public ServicesItem {
  private:
   QString feed_;
   std::unique_ptr<ShowSettingsState> state_;
+};
+
+// The chapters sheet of the episode playing.
+class ChaptersSheetView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(pylo::ChaptersSheetState* chapters READ chapters NOTIFY chaptersChanged)
+ public:
+  explicit ChaptersSheetView(QQuickItem* parent = nullptr);
+  ~ChaptersSheetView() override;
+  ChaptersSheetState* chapters() const { return state_.get(); }
+
+ signals:
+  void chaptersChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  std::unique_ptr<ChaptersSheetState> state_;
 };
 
 // The downloads and storage sheet's reach to the podcasts and the network setting.
