@@ -23,6 +23,10 @@ Rectangle {
         id: episodeSheet
         EpisodeSheet {}
     }
+    Component {
+        id: previewSheet
+        ShowPreviewSheet {}
+    }
 
     PodcastsView {
         id: view
@@ -158,7 +162,7 @@ Rectangle {
                     rowSubtitle: subtitle
                     art: artwork
                     markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
-                    onTapped: root.podcasts.followResult(index)
+                    onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(false, index) } })
                     onMarked: root.podcasts.followResult(index)
                 }
             }
@@ -323,7 +327,7 @@ Rectangle {
                     rowSubtitle: subtitle
                     art: artwork
                     markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
-                    onTapped: root.podcasts.followTrending(index)
+                    onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(true, index) } })
                     onMarked: root.podcasts.followTrending(index)
                 }
             }

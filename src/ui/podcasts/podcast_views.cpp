@@ -200,6 +200,30 @@ void ChaptersSheetView::bind(AppServices& services, QQmlEngine&) {
   emit chaptersChanged();
 }
 
+ShowPreviewView::ShowPreviewView(QQuickItem* parent) : ServicesItem(parent) {}
+ShowPreviewView::~ShowPreviewView() = default;
+
+void ShowPreviewView::bind(AppServices& services, QQmlEngine&) {
+  ShowResult result;
+  result.feedUrl = result_.value(u"feedUrl"_s).toString();
+  result.title = result_.value(u"title"_s).toString();
+  result.author = result_.value(u"author"_s).toString();
+  result.artwork = result_.value(u"artwork"_s).toString();
+  result.description = result_.value(u"description"_s).toString();
+  result.episodeCount = result_.value(u"episodeCount"_s).toInt();
+  result.genre = result_.value(u"genre"_s).toString();
+  ShowPreviewInputs inputs;
+  PlayerController* player = &services.player();
+  NavController* nav = &services.nav();
+  inputs.play = [player](TrackList tracks, int index) { QCoro::Task<> playing = player->playFromTracks(std::move(tracks), index); };
+  inputs.openNow = [nav] { nav->openNow(); };
+  inputs.openShow = [nav](const QString& feed) { nav->openPodcastShow(feed); };
+  inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };
+  state_ = std::make_unique<ShowPreviewState>(podcastsOf(services), std::move(result), std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit previewChanged();
+}
+
 PodcastStorageView::PodcastStorageView(QQuickItem* parent) : ServicesItem(parent) {}
 PodcastStorageView::~PodcastStorageView() = default;
 

@@ -154,6 +154,17 @@ void PodcastsScreenState::followOrOpen(const QList<ShowResult>& shows, const QSt
   }
 }
 
+QVariantMap PodcastsScreenState::showResult(bool trending, int row) const {
+  const QString feed = (trending ? trending_ : results_).keyAt(row);
+  for (const ShowResult& show : trending ? podcasts_->trendingShows() : podcasts_->searchResults()) {
+    if (show.feedUrl != feed) continue;
+    return {{u"feedUrl"_s, show.feedUrl},     {u"title"_s, show.title},     {u"author"_s, show.author},
+            {u"artwork"_s, show.artwork},     {u"description"_s, show.description},
+            {u"episodeCount"_s, show.episodeCount}, {u"genre"_s, show.genre}};
+  }
+  return {};
+}
+
 QStringList PodcastsScreenState::categories() const { return podcasts_->categories(); }
 QString PodcastsScreenState::trendingCategory() const { return podcasts_->trendingCategory(); }
 

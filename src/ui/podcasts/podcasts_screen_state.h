@@ -105,6 +105,9 @@ class PodcastsScreenState : public QObject {
   // Follows a trending show; one already followed opens.
   Q_INVOKABLE void followTrending(int row);
 
+  // A search result's or a trending show's fields, for its preview sheet.
+  Q_INVOKABLE QVariantMap showResult(bool trending, int row) const;
+
   // The podcasts menu ({icon, label, value, detail} rows) and its choices by value.
   Q_INVOKABLE QVariantList menuActions() const;
   Q_INVOKABLE void runMenu(const QString& choice);
