@@ -283,6 +283,29 @@ Rectangle {
             }
 
             SectionLabel {
+                x: 24
+                width: parent.width - 48
+                visible: root.podcasts !== null && root.podcasts.liked.count > 0
+                topPadding: 16
+                bottomPadding: 8
+                text: (KitTexts.revision, KitTexts.text("pcLikedEpisodes"))
+            }
+            Repeater {
+                model: root.podcasts ? root.podcasts.liked : null
+                delegate: PodcastRow {
+                    required property int index
+                    required property string title
+                    required property string subtitle
+                    required property string artwork
+                    required property bool playing
+                    width: column.width
+                    rowTitle: title
+                    rowSubtitle: subtitle
+                    art: artwork
+                    onTapped: root.podcasts.playLiked(index)
+                }
+            }
+            SectionLabel {
                 objectName: "podcastsTrendingHeading"
                 x: 24
                 width: parent.width - 48

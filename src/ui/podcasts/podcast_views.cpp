@@ -19,7 +19,9 @@
 #include "core/startup/app_locale.h"
 #include "core/stores/settings_store.h"
 #include "playback/player_controller.h"
+#include "state/library/favorites_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/wiring/listener_stores.h"
 #include "state/podcasts/podcasts_controller.h"
 #include "state/radio/radio_controller.h"
 #include "state/wiring/app_services.h"
@@ -114,12 +116,21 @@ PodcastsView::~PodcastsView() = default;
 void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
   PodcastPagesInputs inputs = pagesInputs(services);
   inputs.menu = menuPorts(services, engine, this);
+  FavoritesController* liked = services.stores().episodeFavorites.get();
+  PlayerController* player = &services.player();
+  inputs.likedEpisodes = [liked] { return liked ? liked->resolve({}) : TrackList{}; };
+  inputs.playingId = [player] {
+    const TrackPtr current = player->currentTrack();
+    return current ? current->id : QString();
+  };
   const QPointer<PodcastsView> self(this);
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
   };
   state_ = std::make_unique<PodcastsScreenState>(podcastsOf(services), std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  if (liked) connect(liked, &FavoritesController::changed, state_.get(), &PodcastsScreenState::rebuild);
+  connect(player, &PlayerController::changed, state_.get(), &PodcastsScreenState::rebuild);
   emit podcastsChanged();
 }
 
