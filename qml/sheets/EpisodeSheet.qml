@@ -10,14 +10,16 @@ SheetShell {
     objectName: "episodeSheet"
 
     readonly property var props: sheetId > 0 ? SheetStack.propertiesOf(sheetId) : ({})
-    readonly property EpisodeSheetState episode: view.episode
+    readonly property EpisodeSheetState episode: view.item ? view.item.episode : null
     readonly property var paint: PyloThemeScope.colours
 
     heightFactor: 0.9
 
-    EpisodeSheetView {
+    // Made once the opener's reference has reached the sheet.
+    Loader {
         id: view
-        reference: root.props.reference || ""
+        active: (root.props.reference || "") !== ""
+        sourceComponent: EpisodeSheetView { reference: root.props.reference }
     }
 
     ColumnLayout {

@@ -58,7 +58,7 @@ SheetShell {
         SheetToggle {
             objectName: "podcastStorageWifiOnly"
             Layout.fillWidth: true
-            glyph: "\u{1F4F6}"
+            glyph: "\u224B"
             label: (KitTexts.revision, KitTexts.text("pcWifiOnly"))
             detail: (KitTexts.revision, KitTexts.text("pcWifiOnlySub"))
             value: root.storage !== null && root.storage.wifiOnly
@@ -74,7 +74,7 @@ SheetShell {
                 required property int index
                 required property var model
                 Layout.fillWidth: true
-                icon: model.orphans ? "?" : "\u{1F399}"
+                icon: model.orphans ? "?" : "\u25C9"
                 label: model.label
                 detail: model.detail
                 onPicked: root.storage.clearRow(index)

@@ -10,14 +10,16 @@ SheetShell {
     objectName: "showSettingsSheet"
 
     readonly property var props: sheetId > 0 ? SheetStack.propertiesOf(sheetId) : ({})
-    readonly property ShowSettingsState settings: view.settings
+    readonly property ShowSettingsState settings: view.item ? view.item.settings : null
     readonly property var paint: PyloThemeScope.colours
 
     heightFactor: 0.9
 
-    ShowSettingsView {
+    // Made once the opener's feed has reached the sheet.
+    Loader {
         id: view
-        feed: root.props.feed || ""
+        active: (root.props.feed || "") !== ""
+        sourceComponent: ShowSettingsView { feed: root.props.feed }
     }
 
     component Label: Text {
@@ -87,7 +89,7 @@ SheetShell {
             SheetToggle {
                 objectName: "showSettingsNotify"
                 Layout.fillWidth: true
-                glyph: "\u{1F514}"
+                glyph: "\u266A"
                 label: (KitTexts.revision, KitTexts.text("pcNotifyNew"))
                 detail: (KitTexts.revision, KitTexts.text("pcNotifyNewSub"))
                 value: root.settings !== null && root.settings.notify
@@ -125,7 +127,7 @@ SheetShell {
                 objectName: "showSettingsDeleteAfter"
                 Layout.fillWidth: true
                 visible: root.settings !== null && root.settings.offersDeleteAfterPlayed
-                glyph: "\u{1F5D1}"
+                glyph: "\u2715"
                 label: (KitTexts.revision, KitTexts.text("pcDeleteAfterPlaying"))
                 value: root.settings !== null && root.settings.deleteAfterPlayed
                 toggle: function() { root.settings.toggleDeleteAfterPlayed() }
@@ -151,7 +153,7 @@ SheetShell {
             SheetOption {
                 objectName: "showSettingsCopyFeed"
                 Layout.fillWidth: true
-                icon: "\u{1F517}"
+                icon: "\u2398"
                 label: (KitTexts.revision, KitTexts.text("pcCopyFeed"))
                 onPicked: {
                     const said = root.settings.copyFeed()
@@ -162,7 +164,7 @@ SheetShell {
             SheetOption {
                 objectName: "showSettingsUnfollow"
                 Layout.fillWidth: true
-                icon: "\u{1F494}"
+                icon: "\u2661"
                 destructive: true
                 label: (KitTexts.revision, KitTexts.text("pcUnfollow"))
                 onPicked: {

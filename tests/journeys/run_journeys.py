@@ -747,9 +747,10 @@ class PodcastEpisode(unittest.TestCase):
         field = journey.wait_until("the show search", lambda: journey.find_showing(
             self.app, "Search shows, or paste a feed", "text"), journey.START_LIMIT)
         journey.type_text(field, "journey")
-        # A found show's row follows it, and once followed opens its page.
-        found = journey.wait_until("the found show", lambda: journey.find_showing(self.app, "Journey Cast", BUTTON), 30)
-        journey.press(found)
+        # A found show's pill follows it; once followed, its page opens from the list of shows.
+        journey.wait_until("the found show", lambda: journey.find_showing(self.app, "Journey Cast", BUTTON), 30)
+        journey.press(journey.wait_until("the found show's Follow",
+                                         lambda: journey.find_showing(self.app, "Follow", BUTTON), 30))
         journey.press(journey.wait_until("the followed show in the list of shows", self.followed_show, 30))
         journey.press(journey.wait_until("the episode's Download",
                                          lambda: journey.find_showing(self.app, "Download", BUTTON), 30))

@@ -49,7 +49,7 @@ class PodcastsRadioScreensTest : public test::ThreeSongsWindowTest {
 };
 
 TEST_F(PodcastsRadioScreensTest, ThePodcastAndRadioSheetsLoad) {
-  for (const char* sheet : {"PodcastStorageSheet", "EpisodeSheet", "ShowSettingsSheet", "RadioFilterSheet", "RadioPlaceSheet"}) {
+  for (const char* sheet : {"PodcastStorageSheet", "EpisodeSheet", "ShowSettingsSheet", "ChaptersSheet", "ShowPreviewSheet", "RadioFilterSheet", "RadioPlaceSheet"}) {
     QQmlComponent component(&engine);
     component.setData("import Pylo\n" + QByteArray(sheet) + " {}\n", QUrl(u"inline.qml"_s));
     EXPECT_TRUE(component.isReady()) << sheet << ": " << component.errorString().toStdString();
@@ -82,7 +82,7 @@ TEST_F(PodcastsRadioScreensTest, TheShowAndRadioPagesOpen) {
   ASSERT_TRUE(test::spinUntil([this] { return settled("show", "loading"); }));
   showPage("RadioPage");
   ASSERT_NE(waitFor(u"radioSearchField"_s), nullptr);
-  ASSERT_NE(waitFor(u"radioAddStreamField"_s), nullptr);
+  ASSERT_NE(waitFor(u"radioAddStation"_s), nullptr);
   ASSERT_NE(waitFor(u"radioFilterButton"_s), nullptr);
   ASSERT_TRUE(test::spinUntil([this] {
     QObject* radio = item(u"page"_s)->property("radio").value<QObject*>();

@@ -27,6 +27,10 @@ Item {
         id: speedSheet
         SpeedSheet {}
     }
+    Component {
+        id: chaptersSheet
+        ChaptersSheet {}
+    }
 
     Flow {
         id: flow
@@ -52,11 +56,13 @@ Item {
                     : modelData === "sleep" ? "glyphs/night.svg"
                     : modelData === "lyrics" ? "glyphs/mic.svg"
                     : modelData === "speed" ? "glyphs/speed.svg"
+                    : modelData === "chapters" ? "glyphs/checklist.svg"
                     : "glyphs/queue_music.svg"
                 label: KitTexts.revision, modelData === "like" ? KitTexts.text("npLike")
                     : modelData === "sleep" ? root.now.sleepLabel
                     : modelData === "lyrics" ? KitTexts.text("lyLyrics")
                     : modelData === "speed" ? root.now.speedLabel
+                    : modelData === "chapters" ? KitTexts.text("pcChapters")
                     : KitTexts.text("npUpNext")
                 on: modelData === "sleep" ? root.now.sleepActive
                     : modelData === "speed" ? root.now.speedOn
@@ -77,6 +83,8 @@ Item {
                             SheetStack.showPyloSheet(lyricsSheet)
                     } else if (modelData === "speed") {
                         SheetStack.showPyloSheet(speedSheet)
+                    } else if (modelData === "chapters") {
+                        SheetStack.showPyloSheet(chaptersSheet)
                     } else if (root.paneFits) {
                         root.now.toggleNowPane("queue")
                     } else if (root.nav) {

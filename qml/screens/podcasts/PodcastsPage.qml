@@ -23,6 +23,10 @@ Rectangle {
         id: episodeSheet
         EpisodeSheet {}
     }
+    Component {
+        id: previewSheet
+        ShowPreviewSheet {}
+    }
 
     PodcastsView {
         id: view
@@ -158,29 +162,84 @@ Rectangle {
                     rowSubtitle: subtitle
                     art: artwork
                     markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
-                    onTapped: root.podcasts.followResult(index)
+                    onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(false, index) } })
                     onMarked: root.podcasts.followResult(index)
                 }
             }
             SectionLabel {
                 x: 24
                 width: parent.width - 48
+                visible: root.podcasts !== null && root.podcasts.shows.count > 0
                 topPadding: 8
                 bottomPadding: 8
                 text: (KitTexts.revision, KitTexts.text("pcYourShows"))
             }
-            Repeater {
-                model: root.podcasts ? root.podcasts.shows : null
-                delegate: PodcastRow {
-                    required property int index
-                    required property string title
-                    required property string author
-                    required property string artwork
-                    width: column.width
-                    rowTitle: title
-                    rowSubtitle: author
-                    art: artwork
-                    onTapped: root.podcasts.openShow(index)
+            // The followed shows as a rail of tiles, newest follow first.
+            Flickable {
+                objectName: "podcastsShowRail"
+                x: 24
+                width: parent.width - 48
+                visible: root.podcasts !== null && root.podcasts.shows.count > 0
+                height: visible ? 108 + 12 + Math.ceil(2 * 12 * 1.25 * root.textScale) + 8 : 0
+                contentWidth: tiles.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                Row {
+                    id: tiles
+                    spacing: 12
+                    Repeater {
+                        model: root.podcasts ? root.podcasts.shows : null
+                        delegate: Pressable {
+                            required property int index
+                            required property string title
+                            required property string artwork
+                            width: 108
+                            height: tileColumn.implicitHeight
+                            pressedScale: 0.97
+                            semanticLabel: title
+                            onTapped: root.podcasts.openShow(index)
+                            Column {
+                                id: tileColumn
+                                width: parent.width
+                                spacing: 6
+                                Rectangle {
+                                    width: 108
+                                    height: 108
+                                    radius: PyloRadius.tile
+                                    color: root.paint.fill8
+                                    clip: true
+                                    Text {
+                                        anchors.centerIn: parent
+                                        visible: artwork === ""
+                                        text: "\u25C9"
+                                        font.pixelSize: 32
+                                        color: root.paint.tertiary
+                                        Accessible.ignored: true
+                                    }
+                                    RemoteArt {
+                                        visible: artwork !== ""
+                                        url: artwork
+                                        size: 108
+                                        radius: PyloRadius.tile
+                                    }
+                                }
+                                Text {
+                                    width: parent.width
+                                    text: title
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    lineHeight: 1.25
+                                    font.pixelSize: 12 * root.textScale
+                                    font.weight: Font.Medium
+                                    color: root.paint.text
+                                    Accessible.ignored: true
+                                }
+                            }
+                        }
+                    }
                 }
             }
             SectionLabel {
@@ -223,6 +282,29 @@ Rectangle {
                 }
             }
 
+            SectionLabel {
+                x: 24
+                width: parent.width - 48
+                visible: root.podcasts !== null && root.podcasts.liked.count > 0
+                topPadding: 16
+                bottomPadding: 8
+                text: (KitTexts.revision, KitTexts.text("pcLikedEpisodes"))
+            }
+            Repeater {
+                model: root.podcasts ? root.podcasts.liked : null
+                delegate: PodcastRow {
+                    required property int index
+                    required property string title
+                    required property string subtitle
+                    required property string artwork
+                    required property bool playing
+                    width: column.width
+                    rowTitle: title
+                    rowSubtitle: subtitle
+                    art: artwork
+                    onTapped: root.podcasts.playLiked(index)
+                }
+            }
             SectionLabel {
                 objectName: "podcastsTrendingHeading"
                 x: 24
@@ -323,7 +405,7 @@ Rectangle {
                     rowSubtitle: subtitle
                     art: artwork
                     markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
-                    onTapped: root.podcasts.followTrending(index)
+                    onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(true, index) } })
                     onMarked: root.podcasts.followTrending(index)
                 }
             }

@@ -44,6 +44,23 @@ Rectangle {
             text: (KitTexts.revision, KitTexts.text("commonRadioAlt"))
             elide: Text.ElideRight
         }
+        actions: CircleIconButton {
+            objectName: "radioAddStation"
+            icon: "glyphs/plus.svg"
+            label: (KitTexts.revision, KitTexts.text("commonAddStation"))
+            onTapped: root.addStation()
+        }
+    }
+
+    // A stream of the user's own, kept in the favourites; anything but a web address is refused.
+    function addStation() {
+        KitDialogs.showPyloUrlPrompt((KitTexts.revision, KitTexts.text("commonAdd")),
+            (KitTexts.revision, KitTexts.text("raPasteStream")), (KitTexts.revision, KitTexts.text("commonAddStation")),
+            function(text) {
+                if (text === undefined || !root.radio || root.radio.addStream(text)) return
+                KitDialogs.showPyloError((KitTexts.revision, KitTexts.text("errTitleStation")),
+                                         { message: (KitTexts.revision, KitTexts.text("raBadStreamUrl")) })
+            })
     }
 
     Column {
@@ -161,24 +178,11 @@ Rectangle {
         }
     }
 
-    AddressBox {
-        id: stream
-        objectName: "radioAddStream"
-        anchors.top: filterLine.bottom
-        anchors.topMargin: 8
-        x: 24
-        width: root.width - 48
-        hint: (KitTexts.revision, KitTexts.text("raPasteStream"))
-        actionLabel: (KitTexts.revision, KitTexts.text("commonAddStation"))
-        onSubmitted: if (root.radio && root.radio.addStream(stream.text)) stream.clear()
-    }
-
     Text {
         id: problem
         objectName: "radioMessage"
-        anchors { top: stream.bottom; topMargin: 8; left: stream.left; right: stream.right }
-        readonly property string shown: root.radio === null ? ""
-            : root.radio.badStream ? (KitTexts.revision, KitTexts.text("raBadStreamUrl")) : root.radio.error
+        anchors { top: filterLine.bottom; topMargin: 8; left: box.left; right: box.right }
+        readonly property string shown: root.radio === null ? "" : root.radio.error
         visible: shown !== ""
         height: visible ? implicitHeight : 0
         text: shown

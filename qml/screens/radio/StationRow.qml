@@ -16,8 +16,9 @@ PodcastRow {
     signal starred()
 
     rowTitle: name
-    rowSubtitle: playing ? (KitTexts.revision, KitTexts.text("raLive")) + (subtitle === "" ? "" : " \u00B7 " + subtitle) : subtitle
+    rowSubtitle: subtitle
     art: favicon
-    markLabel: (KitTexts.revision, KitTexts.text(favourite ? "raFavourites" : "raSave"))
+    markLabel: (KitTexts.revision, KitTexts.text(favourite ? "a11yRemoveFavorite" : "a11yAddFavorite"))
+    markIcon: favourite ? "glyphs/star.svg" : "glyphs/star_outline.svg"
     onMarked: root.starred()
 }

@@ -23,11 +23,11 @@ QList<NowSlot> nowSlotsFor(const NowSongKind& kind) {
 }
 
 QList<NowSlot> builtNowSlots(const QList<NowSlot>& row) {
-  // Chapters, saving a station's song and trimming open screens of their own that come with
-  // their features.
+  // Saving a station's song and trimming open screens of their own that come with their
+  // features.
   QList<NowSlot> built;
   for (NowSlot slot : row) {
-    if (slot == NowSlot::lyrics || slot == NowSlot::like || slot == NowSlot::speed || slot == NowSlot::sleep ||
+    if (slot == NowSlot::chapters || slot == NowSlot::lyrics || slot == NowSlot::like || slot == NowSlot::speed || slot == NowSlot::sleep ||
         slot == NowSlot::upNext) {
       built.append(slot);
     }

@@ -72,11 +72,11 @@ QString EpisodeSheetState::description() const {
 QVariantList EpisodeSheetState::options() const {
   const L& l = L::of();
   QVariantList rows{option(u"play"_s, l.pcPlay(), u"\u25B6"_s), option(u"playNext"_s, l.pcPlayNext(), u"\u21B3"_s),
-                    option(u"addToQueue"_s, l.pcAddToQueue(), u"\u2795"_s), divider()};
+                    option(u"addToQueue"_s, l.pcAddToQueue(), u"+"_s), divider()};
   if (podcasts_->downloadOf(reference_)) {
     rows << option(u"cancelDownload"_s, l.pcCancelDownload(), u"\u2715"_s);
   } else if (podcasts_->isDownloaded(reference_)) {
-    rows << option(u"removeDownload"_s, l.pcRemoveDownload(), u"\u{1F5D1}"_s);
+    rows << option(u"removeDownload"_s, l.pcRemoveDownload(), u"\u2715"_s);
   } else if (const QString failure = podcasts_->downloadFailure(reference_); !failure.isEmpty()) {
     rows << option(u"download"_s, l.pcDownloadAgain(), u"\u21BB"_s, failure);
   } else {
@@ -84,7 +84,7 @@ QVariantList EpisodeSheetState::options() const {
   }
   const bool played = podcasts_->isPlayed(reference_);
   rows << option(u"played"_s, played ? l.pcMarkUnplayed() : l.pcMarkPlayed(), played ? u"\u25CB"_s : u"\u2714"_s);
-  rows << divider() << option(u"goToShow"_s, l.pcGoToShow(), u"\u{1F399}"_s)
+  rows << divider() << option(u"goToShow"_s, l.pcGoToShow(), u"\u25C9"_s)
        << option(u"share"_s, l.pcShareEpisode(), u"\u21AA"_s);
   return rows;
 }

@@ -13,12 +13,15 @@
 #include "core/system/portal_folder_chooser.h"
 #include "core/text/file_types.h"
 #include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_source.h"
 #include "l10n/messages.h"
 
 #include "core/startup/app_locale.h"
 #include "core/stores/settings_store.h"
 #include "playback/player_controller.h"
+#include "state/library/favorites_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/wiring/listener_stores.h"
 #include "state/podcasts/podcasts_controller.h"
 #include "state/radio/radio_controller.h"
 #include "state/wiring/app_services.h"
@@ -113,12 +116,21 @@ PodcastsView::~PodcastsView() = default;
 void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
   PodcastPagesInputs inputs = pagesInputs(services);
   inputs.menu = menuPorts(services, engine, this);
+  FavoritesController* liked = services.stores().episodeFavorites.get();
+  PlayerController* player = &services.player();
+  inputs.likedEpisodes = [liked] { return liked ? liked->resolve({}) : TrackList{}; };
+  inputs.playingId = [player] {
+    const TrackPtr current = player->currentTrack();
+    return current ? current->id : QString();
+  };
   const QPointer<PodcastsView> self(this);
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
   };
   state_ = std::make_unique<PodcastsScreenState>(podcastsOf(services), std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  if (liked) connect(liked, &FavoritesController::changed, state_.get(), &PodcastsScreenState::rebuild);
+  connect(player, &PlayerController::changed, state_.get(), &PodcastsScreenState::rebuild);
   emit podcastsChanged();
 }
 
@@ -182,6 +194,45 @@ void ShowSettingsView::bind(AppServices& services, QQmlEngine&) {
   state_ = std::make_unique<ShowSettingsState>(podcasts, *sub, std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   emit settingsChanged();
+}
+
+ChaptersSheetView::ChaptersSheetView(QQuickItem* parent) : ServicesItem(parent) {}
+ChaptersSheetView::~ChaptersSheetView() = default;
+
+void ChaptersSheetView::bind(AppServices& services, QQmlEngine&) {
+  PlayerController* player = &services.player();
+  const TrackPtr current = player->currentTrack();
+  ChaptersSheetInputs inputs;
+  inputs.positionMs = [player] { return player->position(); };
+  inputs.seek = [player](qint64 ms) { QCoro::Task<> seeking = player->seek(ms); };
+  const QString reference = current && PodcastSource::isPodcast(current.get()) ? current->ref : QString();
+  state_ = std::make_unique<ChaptersSheetState>(podcastsOf(services), reference, std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit chaptersChanged();
+}
+
+ShowPreviewView::ShowPreviewView(QQuickItem* parent) : ServicesItem(parent) {}
+ShowPreviewView::~ShowPreviewView() = default;
+
+void ShowPreviewView::bind(AppServices& services, QQmlEngine&) {
+  ShowResult result;
+  result.feedUrl = result_.value(u"feedUrl"_s).toString();
+  result.title = result_.value(u"title"_s).toString();
+  result.author = result_.value(u"author"_s).toString();
+  result.artwork = result_.value(u"artwork"_s).toString();
+  result.description = result_.value(u"description"_s).toString();
+  result.episodeCount = result_.value(u"episodeCount"_s).toInt();
+  result.genre = result_.value(u"genre"_s).toString();
+  ShowPreviewInputs inputs;
+  PlayerController* player = &services.player();
+  NavController* nav = &services.nav();
+  inputs.play = [player](TrackList tracks, int index) { QCoro::Task<> playing = player->playFromTracks(std::move(tracks), index); };
+  inputs.openNow = [nav] { nav->openNow(); };
+  inputs.openShow = [nav](const QString& feed) { nav->openPodcastShow(feed); };
+  inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };
+  state_ = std::make_unique<ShowPreviewState>(podcastsOf(services), std::move(result), std::move(inputs));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit previewChanged();
 }
 
 PodcastStorageView::PodcastStorageView(QQuickItem* parent) : ServicesItem(parent) {}

@@ -4,9 +4,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "ui/podcasts/chapters_sheet_state.h"
 #include "ui/podcasts/episode_sheet_state.h"
 #include "ui/podcasts/podcast_storage_state.h"
 #include "ui/podcasts/podcasts_screen_state.h"
+#include "ui/podcasts/show_preview_state.h"
 #include "ui/podcasts/show_settings_state.h"
 #include "ui/queue/services_item.h"
 #include "ui/radio/radio_filter_state.h"
@@ -104,6 +106,49 @@ class ShowSettingsView : public ServicesItem {
  private:
   QString feed_;
   std::unique_ptr<ShowSettingsState> state_;
+};
+
+// The chapters sheet of the episode playing.
+class ChaptersSheetView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(pylo::ChaptersSheetState* chapters READ chapters NOTIFY chaptersChanged)
+ public:
+  explicit ChaptersSheetView(QQuickItem* parent = nullptr);
+  ~ChaptersSheetView() override;
+  ChaptersSheetState* chapters() const { return state_.get(); }
+
+ signals:
+  void chaptersChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  std::unique_ptr<ChaptersSheetState> state_;
+};
+
+// The preview sheet of a directory's show, given as `result` (the fields of a `ShowResult`).
+class ShowPreviewView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QVariantMap result MEMBER result_ NOTIFY resultChanged)
+  Q_PROPERTY(pylo::ShowPreviewState* preview READ preview NOTIFY previewChanged)
+ public:
+  explicit ShowPreviewView(QQuickItem* parent = nullptr);
+  ~ShowPreviewView() override;
+  ShowPreviewState* preview() const { return state_.get(); }
+
+ signals:
+  void resultChanged();
+  void previewChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  QVariantMap result_;
+  std::unique_ptr<ShowPreviewState> state_;
 };
 
 // The downloads and storage sheet's reach to the podcasts and the network setting.

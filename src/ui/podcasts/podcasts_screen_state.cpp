@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "core/text/app_words.h"
+#include "core/text/word_joiners.h"
 #include "l10n/messages.h"
 #include "core/text/formatting.h"
 #include "data/podcasts/podcast.h"
@@ -88,7 +89,8 @@ PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPa
       shows_(kShowRoles),
       upNext_(kEpisodeRoles),
       results_(kResultRoles),
-      trending_(kResultRoles) {
+      trending_(kResultRoles),
+      liked_({"id", "title", "subtitle", "artwork", "playing"}) {
   connect(&podcasts, &PodcastsController::changed, this, &PodcastsScreenState::rebuild);
   rebuild();
   QCoro::Task<> opening = open();
@@ -122,6 +124,20 @@ void PodcastsScreenState::rebuild() {
   fillEpisodes(upNext_, *podcasts_, podcasts_->unplayed().mid(0, kUpNextRows));
   fillResults(results_, *podcasts_, podcasts_->searchResults());
   fillResults(trending_, *podcasts_, podcasts_->trendingShows().mid(0, kTrendingRows));
+  QList<QVariantMap> liked;
+  QStringList likedKeys;
+  const QString playing = inputs_.playingId ? inputs_.playingId() : QString();
+  for (const TrackPtr& track : inputs_.likedEpisodes ? inputs_.likedEpisodes() : TrackList{}) {
+    if (!track || likedKeys.contains(track->id)) continue;
+    const QString artist = track->artist.isEmpty() ? withoutWordJoiners(appWords()->awUnknownArtist) : track->artist;
+    liked << QVariantMap{{u"id"_s, track->id},
+                         {u"title"_s, track->title},
+                         {u"subtitle"_s, artist},
+                         {u"artwork"_s, track->artUrl.value_or(QString())},
+                         {u"playing"_s, track->id == playing}};
+    likedKeys << track->id;
+  }
+  liked_.setRows(std::move(liked), std::move(likedKeys));
   emit listsChanged();
 }
 
@@ -152,6 +168,17 @@ void PodcastsScreenState::followOrOpen(const QList<ShowResult>& shows, const QSt
       return;
     }
   }
+}
+
+QVariantMap PodcastsScreenState::showResult(bool trending, int row) const {
+  const QString feed = (trending ? trending_ : results_).keyAt(row);
+  for (const ShowResult& show : trending ? podcasts_->trendingShows() : podcasts_->searchResults()) {
+    if (show.feedUrl != feed) continue;
+    return {{u"feedUrl"_s, show.feedUrl},     {u"title"_s, show.title},     {u"author"_s, show.author},
+            {u"artwork"_s, show.artwork},     {u"description"_s, show.description},
+            {u"episodeCount"_s, show.episodeCount}, {u"genre"_s, show.genre}};
+  }
+  return {};
 }
 
 QStringList PodcastsScreenState::categories() const { return podcasts_->categories(); }
@@ -255,6 +282,18 @@ void PodcastsScreenState::playEpisode(int row) {
   const QList<Episode> list = podcasts_->unplayed().mid(0, kUpNextRows);
   if (row < 0 || row >= list.size() || !inputs_.play) return;
   inputs_.play(tracksOf(*podcasts_, list), row);
+}
+
+void PodcastsScreenState::playLiked(int row) {
+  if (!inputs_.likedEpisodes || !inputs_.play) return;
+  const TrackList all = inputs_.likedEpisodes();
+  const QString id = liked_.keyAt(row);
+  for (int i = 0; i < all.size(); ++i) {
+    if (all[i] && all[i]->id == id) {
+      inputs_.play(all, i);
+      return;
+    }
+  }
 }
 
 void PodcastsScreenState::togglePlayed(int row) {

@@ -25,6 +25,9 @@ struct PodcastPagesInputs {
   std::function<void(const QString& feed)> openShow;
   std::function<void()> showClosed;
   std::function<void()> openNow;
+  // The liked episodes, newest like first, and the track id now playing.
+  std::function<TrackList()> likedEpisodes;
+  std::function<QString()> playingId;
   // The downloads and storage sheet.
   std::function<void()> openStorage;
   PodcastMenuPorts menu;
@@ -50,6 +53,7 @@ class PodcastsScreenState : public QObject {
   Q_PROPERTY(QString message READ message NOTIFY messageChanged)
   Q_PROPERTY(bool empty READ empty NOTIFY listsChanged)
   Q_PROPERTY(pylo::MapRowsModel* trending READ trending CONSTANT)
+  Q_PROPERTY(pylo::MapRowsModel* liked READ liked CONSTANT)
   Q_PROPERTY(QStringList categories READ categories NOTIFY listsChanged)
   Q_PROPERTY(QString trendingCategory READ trendingCategory NOTIFY listsChanged)
   Q_PROPERTY(QString trendingHeading READ trendingHeading NOTIFY listsChanged)
@@ -88,6 +92,10 @@ class PodcastsScreenState : public QObject {
 
   // The trending shelf: its rows (the first 15), the category chips and their heading.
   MapRowsModel* trending() { return &trending_; }
+  // The liked episodes as rows: title, artist (or the unknown-artist word), artwork, playing.
+  MapRowsModel* liked() { return &liked_; }
+  // Plays the liked episodes from a row.
+  Q_INVOKABLE void playLiked(int row);
   QStringList categories() const;
   QString trendingCategory() const;
   QString trendingHeading() const;
@@ -104,6 +112,9 @@ class PodcastsScreenState : public QObject {
   Q_INVOKABLE void retryTrending();
   // Follows a trending show; one already followed opens.
   Q_INVOKABLE void followTrending(int row);
+
+  // A search result's or a trending show's fields, for its preview sheet.
+  Q_INVOKABLE QVariantMap showResult(bool trending, int row) const;
 
   // The podcasts menu ({icon, label, value, detail} rows) and its choices by value.
   Q_INVOKABLE QVariantList menuActions() const;
@@ -131,6 +142,7 @@ class PodcastsScreenState : public QObject {
   MapRowsModel upNext_;
   MapRowsModel results_;
   MapRowsModel trending_;
+  MapRowsModel liked_;
   QString address_;
   QString query_;
   bool busy_ = false;

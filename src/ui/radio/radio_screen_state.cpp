@@ -45,12 +45,16 @@ RadioScreenState::~RadioScreenState() = default;
 
 QVariantMap RadioScreenState::rowOf(const Station& station) const {
   const QString playing = inputs_.playingId ? inputs_.playingId() : QString();
+  const bool onAir = playing == RadioSource::trackPrefix + station.key;
+  // The playing station's second line is the song it says is on air.
+  QString subtitle = onAir && !radio_->icyTitle().isEmpty() ? radio_->icyTitle() : stationSubtitle(station);
+  if (subtitle.isEmpty()) subtitle = L::of().raLive();
   return {{u"key"_s, station.key},
           {u"name"_s, station.name},
-          {u"subtitle"_s, stationSubtitle(station)},
+          {u"subtitle"_s, subtitle},
           {u"favicon"_s, station.favicon},
           {u"favourite"_s, radio_->isFavourite(station.key)},
-          {u"playing"_s, playing == RadioSource::trackPrefix + station.key}};
+          {u"playing"_s, onAir}};
 }
 
 void RadioScreenState::rebuild() {

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"podcastEpisode",
                  {false, true, {TrackAction::editLyrics, TrackAction::trim}},
                  {"chapters", "like", "speed", "sleep", "trim", "upNext"},
-                 kBuilt},
+                 {"chapters", "like", "speed", "sleep", "upNext"}},
         KindCase{"sourceAllowingNothing", {false, false, {}}, {"like", "speed", "sleep", "upNext"}, kBuilt}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 

@@ -188,3 +188,34 @@ TEST_F(PodcastsScreenStateTest, AShowWithoutEpisodesSaysWhy) {
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST_F(PodcastsScreenStateTest, LikedEpisodesAreListedAndPlayFromTheirRow) {
+  auto liked = [] {
+    Track named;
+    named.id = u"podcast|a#1"_s;
+    named.title = u"Named"_s;
+    named.artist = u"Show A"_s;
+    Track bare;
+    bare.id = u"podcast|b#1"_s;
+    bare.title = u"Bare"_s;
+    return TrackList{std::make_shared<const Track>(named), std::make_shared<const Track>(bare)};
+  };
+  PodcastPagesInputs in = inputs();
+  in.likedEpisodes = liked;
+  in.playingId = [] { return u"podcast|b#1"_s; };
+  PodcastsScreenState page(podcasts, in);
+  QAbstractItemModelTester tester(page.liked());
+  ASSERT_EQ(page.liked()->count(), 2);
+  EXPECT_EQ(page.liked()->row(0).value(u"subtitle"_s), u"Show A"_s);
+  EXPECT_EQ(page.liked()->row(1).value(u"subtitle"_s), u"Unknown artist"_s);
+  EXPECT_TRUE(page.liked()->row(1).value(u"playing"_s).toBool());
+  page.playLiked(1);
+  ASSERT_EQ(played.size(), 2);
+  EXPECT_EQ(playedFrom, 1);
+}
+
+}  // namespace
+}  // namespace pylo

@@ -56,6 +56,10 @@ TEST(RadioScreenState, ListsPlaysAndKeepsStations) {
   radio.setNowPlayingStation(u"Alpha"_s);
   radio.setIcyTitle(u"StreamTitle='Band - Tune';"_s);
   EXPECT_EQ(page.streamTitle(), u"Band - Tune"_s);
+  // Only the playing station's row says what is on air.
+  EXPECT_EQ(page.stations()->row(0).value(u"subtitle"_s), u"Band - Tune"_s);
+  EXPECT_NE(page.favourites()->row(0).value(u"subtitle"_s), u"Band - Tune"_s);
+  EXPECT_EQ(page.favourites()->row(1).value(u"subtitle"_s), u"Band - Tune"_s);
   EXPECT_TRUE(test::spinUntil([&] { return server.requests().size() >= 2 && browser.idle(); }));
   EXPECT_TRUE(server.requests().last().path.startsWith("/json/url/a"));
 }
