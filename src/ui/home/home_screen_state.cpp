@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include "core/async/workers.h"
 #include "core/text/formatting.h"
@@ -22,6 +23,7 @@
 #include "state/radio/radio_controller.h"
 #include "state/settings/settings_controller.h"
 #include "ui/home/home_tiles.h"
+#include "ui/library/library_screen_state.h"
 
 namespace pylo {
 
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int recentShown = 6;
 constexpr int stationsShown = 8;
+constexpr std::chrono::milliseconds popularDelay{3000};
 
 bool surelyShows(HomeSection section, const HomeRails& rails) {
   switch (section) {
@@ -95,6 +98,12 @@ QString HomeScreenState::startLine() const {
 }
 
 int HomeScreenState::songsFound() const { return int(ports_.library.songsFound()); }
+
+bool HomeScreenState::continueOn() const { return ports_.settings.homeSectionOn(HomeSection::continueListening); }
+
+double HomeScreenState::progressOf(qint64 positionMs, qint64 durationMs) {
+  return LibraryScreenState::progressOf(positionMs, durationMs);
+}
 
 bool HomeScreenState::setupTip() const { return ports_.settings.setupTipPending(); }
 
@@ -174,6 +183,16 @@ void HomeScreenState::catalogueReplaced() {
   emit bodyChanged();
 }
 
+void HomeScreenState::askPopularSoon() {
+  // The directory is asked once the page has been in sight a moment, not in the burst of start-up.
+  if (popularAsked_ || !ports_.radio) return;
+  popularAsked_ = true;
+  QTimer::singleShot(popularDelay, this, [this] {
+    popularAsked_ = false;
+    if (shown_ && ports_.radio->favourites().isEmpty()) ports_.radio->ensurePopular();
+  });
+}
+
 QDate HomeScreenState::today() const { return ports_.today ? ports_.today() : QDate::currentDate(); }
 
 QList<Station> HomeScreenState::stations() const {
@@ -183,6 +202,8 @@ QList<Station> HomeScreenState::stations() const {
 }
 
 void HomeScreenState::rebuildSections() {
+  if (ports_.radio && ports_.radio->favourites().isEmpty() && shownSections().contains(HomeSection::radio))
+    askPopularSoon();
   QVariantList sections;
   if (body() == u"start"_s) {
     // An empty library shows the start card; of the sections only the radio stays.
@@ -284,7 +305,6 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
     case HomeSection::radio: {
       if (!ports_.radio) return {};
       const bool favourites = !ports_.radio->favourites().isEmpty();
-      if (!favourites) ports_.radio->ensurePopular();
       const QList<Station> shown = stations();
       if (shown.isEmpty()) return {};
       title = favourites ? l.hmYourStations() : l.commonRadioAlt();

@@ -45,6 +45,8 @@ class HomeScreenState : public QObject {
   // Whether the setup tip follows the start-here card (an empty library) rather than a section.
   Q_PROPERTY(bool setupTipOnStart READ setupTipOnStart NOTIFY sectionsChanged)
   Q_PROPERTY(int computed READ computed NOTIFY sectionsChanged)
+  // Whether the continue-listening card may show (it shows only in a compact window).
+  Q_PROPERTY(bool continueOn READ continueOn NOTIFY sectionsChanged)
 
  public:
   struct Ports {
@@ -75,6 +77,9 @@ class HomeScreenState : public QObject {
   bool setupTip() const;
   bool setupTipOnStart() const;
   int computed() const { return computed_; }
+  bool continueOn() const;
+  // The filled share of the continue card's bar.
+  Q_INVOKABLE static double progressOf(qint64 positionMs, qint64 durationMs);
   const HomeRails& rails() const { return rails_; }
   // The sections drawn now, in order.
   QList<HomeSection> shownSections() const;
@@ -113,6 +118,7 @@ class HomeScreenState : public QObject {
   TrackList tracksOf(HomeSection section) const;
   TrackList queueOf(HomeSection section) const;
   QList<Station> stations() const;
+  void askPopularSoon();
   QDate today() const;
 
   Ports ports_;
@@ -124,6 +130,7 @@ class HomeScreenState : public QObject {
   bool running_ = false;
   bool again_ = false;
   int computed_ = 0;
+  bool popularAsked_ = false;
 };
 
 }  // namespace pylo
