@@ -17,6 +17,7 @@
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_tabs.h"
+#include "state/library/pins_controller.h"
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlists_controller.h"
@@ -37,6 +38,7 @@ constexpr std::chrono::milliseconds popularDelay{3000};
 
 bool surelyShows(HomeSection section, const HomeRails& rails) {
   switch (section) {
+    case HomeSection::pinned: return rails.pinsStored;
     case HomeSection::recent: return !rails.recent.isEmpty();
     case HomeSection::rotation: return !rails.rotationAlbums.isEmpty() || !rails.rotationArtists.isEmpty();
     case HomeSection::mostPlayed: return !rails.mostPlayed.isEmpty();
@@ -75,6 +77,7 @@ HomeScreenState::HomeScreenState(Ports ports, QObject* parent) : QObject(parent)
   connect(&ports_.stats, &StatsController::changed, this, &HomeScreenState::sourcesChanged);
   connect(&ports_.favorites, &FavoritesController::changed, this, &HomeScreenState::sourcesChanged);
   connect(&ports_.playlists, &PlaylistsController::changed, this, &HomeScreenState::sourcesChanged);
+  if (ports_.pins) connect(ports_.pins, &PinsController::changed, this, &HomeScreenState::sourcesChanged);
   if (ports_.listenLog) connect(ports_.listenLog, &ListenLog::changed, this, &HomeScreenState::sourcesChanged);
   if (ports_.radio) connect(ports_.radio, &RadioController::changed, this, &HomeScreenState::rebuildSections);
   connect(&ports_.settings, &SettingsController::changed, this, [this] {
@@ -126,6 +129,7 @@ HomeRailInputs HomeScreenState::railInputs() const {
   inputs.dayPartPlays = ports_.stats.playTimes();
   inputs.likedNewestFirst = ports_.favorites.idsNewestFirst();
   inputs.playlists = ports_.playlists.playlists();
+  if (ports_.pins) inputs.pins = ports_.pins->pins();
   if (ports_.listenLog) inputs.listening = ports_.listenLog->data();
   inputs.today = today();
   return inputs;
@@ -235,6 +239,22 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
   bool more = true;
   bool shuffle = true;
   switch (section) {
+    case HomeSection::pinned:
+      if (rails_.pinned.isEmpty()) return {};
+      title = l.hmPinned();
+      more = false;
+      shuffle = false;
+      for (const HomePinTile& pin : rails_.pinned) {
+        switch (pin.pin.kind) {
+          case PinKind::song: tiles.append(trackTile(*pin.cover)); break;
+          case PinKind::artist: tiles.append(groupTile(pin.cover.get(), pin.name, l.searchArtist(), 59, true)); break;
+          case PinKind::album: tiles.append(groupTile(pin.cover.get(), pin.name, l.libAlbum(), 16, true)); break;
+          case PinKind::playlist:
+            tiles.append(groupTile(pin.cover.get(), pin.name, l.countSongs(pin.tracks.size()), 16, false));
+            break;
+        }
+      }
+      break;
     case HomeSection::recent:
       if (rails_.recent.isEmpty()) return {};
       title = l.homeRecentlyListened();
@@ -366,6 +386,17 @@ void HomeScreenState::tapTile(const QString& name, int index) {
   const std::optional<HomeSection> section = homeSectionNamed(name);
   if (!section || index < 0) return;
   switch (*section) {
+    case HomeSection::pinned: {
+      if (index >= rails_.pinned.size()) return;
+      const HomePinTile& pin = rails_.pinned.at(index);
+      switch (pin.pin.kind) {
+        case PinKind::song: play(ports_.player, {pin.cover}, 0); return;
+        case PinKind::artist: ports_.nav.openArtist(pin.name); return;
+        case PinKind::album: ports_.nav.openAlbum(pin.name); return;
+        case PinKind::playlist: ports_.nav.openPlaylist(pin.pin.id.toLongLong()); return;
+      }
+      return;
+    }
     case HomeSection::recent:
     case HomeSection::mostPlayed:
     case HomeSection::recentlyAdded: play(ports_.player, tracksOf(*section), index); return;

@@ -20,6 +20,7 @@ class ListenLog;
 class RadioController;
 class NavController;
 class PlayerController;
+class PinsController;
 class PlaylistsController;
 class SettingsController;
 class StatsController;
@@ -63,6 +64,7 @@ class HomeScreenState : public QObject {
     // None where the build has no listening log or no radio.
     ListenLog* listenLog = nullptr;
     RadioController* radio = nullptr;
+    PinsController* pins = nullptr;
     // The local date now; the clock's when empty.
     std::function<QDate()> today;
   };

@@ -32,6 +32,7 @@ QVariantMap trackTile(const Track& track) {
 
 bool homeSectionBuilt(HomeSection section) {
   switch (section) {
+    case HomeSection::pinned:
     case HomeSection::recent:
     case HomeSection::rotation:
     case HomeSection::mostPlayed:
