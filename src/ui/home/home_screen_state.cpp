@@ -435,6 +435,45 @@ void HomeScreenState::tapTile(const QString& name, int index) {
   }
 }
 
+QStringList HomeScreenState::menuTracks(const QString& name, int index) const {
+  const std::optional<HomeSection> section = homeSectionNamed(name);
+  if (!section || index < 0) return {};
+  TrackList tracks;
+  auto pick = [&tracks, index](const auto& list, auto songsOf) {
+    if (index < list.size()) tracks = songsOf(list.at(index));
+  };
+  switch (*section) {
+    case HomeSection::recent:
+    case HomeSection::mostPlayed:
+    case HomeSection::recentlyAdded: {
+      const TrackList shown = tracksOf(*section);
+      if (index < shown.size()) tracks = {shown.at(index)};
+      break;
+    }
+    case HomeSection::onThisDay:
+      if (rails_.onThisDay) tracks = {rails_.onThisDay};
+      break;
+    case HomeSection::pinned:
+      pick(rails_.pinned, [](const HomePinTile& pin) { return pin.pin.kind == PinKind::song ? TrackList{pin.cover} : pin.tracks; });
+      break;
+    case HomeSection::rotation:
+      if (index < rails_.rotationAlbums.size()) tracks = rails_.rotationAlbums.at(index).tracks;
+      else if (index - rails_.rotationAlbums.size() < rails_.rotationArtists.size())
+        tracks = rails_.rotationArtists.at(index - rails_.rotationAlbums.size()).tracks;
+      break;
+    case HomeSection::dayParts: pick(rails_.dayParts, [](const HomeDayPart& part) { return part.tracks; }); break;
+    case HomeSection::playlists:
+      if (!rails_.liked.isEmpty() && index == 0) tracks = rails_.liked;
+      else if (const int at = index - (rails_.liked.isEmpty() ? 0 : 1); at < rails_.playlists.size())
+        tracks = rails_.playlists.at(at).tracks;
+      break;
+    default: break;
+  }
+  QStringList ids;
+  for (const TrackPtr& track : tracks) ids.append(track->id);
+  return ids;
+}
+
 void HomeScreenState::shuffle(const QString& name) {
   if (const std::optional<HomeSection> section = homeSectionNamed(name)) shuffleIfAny(ports_.player, queueOf(*section));
 }

@@ -96,6 +96,8 @@ class HomeScreenState : public QObject {
   Q_INVOKABLE void tapTile(const QString& section, int index);
   Q_INVOKABLE void shuffle(const QString& section);
   Q_INVOKABLE void openMore(const QString& section);
+  // The songs a tile's context menu acts on: its one song, or the songs of its group.
+  Q_INVOKABLE QStringList menuTracks(const QString& section, int index) const;
   Q_INVOKABLE void openLibrary();
   Q_INVOKABLE void openSettings();
   Q_INVOKABLE void allowAccess();

@@ -160,6 +160,18 @@ TEST_F(HomeScreenStateTest, TappingARailTilePlaysItsSongsFromThatTile) {
   EXPECT_EQ(player->currentIndex(), 1);
 }
 
+TEST_F(HomeScreenStateTest, ATilesMenuActsOnItsSongOrOnTheSongsOfItsGroup) {
+  stats.noteListen(id(5));
+  start();
+  EXPECT_EQ(state->menuTracks(u"recentlyAdded"_s, 0), QStringList{id(23)});
+  const QVariantList rotation = section(u"rotation"_s).value(u"tiles"_s).toList();
+  ASSERT_EQ(rotation.size(), 2);
+  EXPECT_FALSE(rotation.at(0).toMap().value(u"song"_s).toBool());
+  EXPECT_EQ(state->menuTracks(u"rotation"_s, 0), (QStringList{id(4), id(5), id(6), id(7)}));
+  EXPECT_EQ(state->menuTracks(u"rotation"_s, 1).size(), 8);
+  EXPECT_TRUE(state->menuTracks(u"rotation"_s, 2).isEmpty());
+}
+
 TEST_F(HomeScreenStateTest, AnEmptyLibraryShowsTheStartCardOrTheBusyState) {
   source.onDisk.clear();
   source.cached.clear();
