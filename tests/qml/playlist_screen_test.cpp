@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "state/nav/nav_controller.h"
 #include "domain/library/missing_song.h"
 #include "playback/player_controller.h"
 #include "state/library/library_controller.h"
@@ -88,8 +89,12 @@ TEST_F(PlaylistScreenTest, ShowsSongsPlaceholdersAndTheMissingBannerAndPlaysFrom
   EXPECT_EQ(text(u"playlistMissingCount"_s), u"1 song not on this device"_s);
   EXPECT_FALSE(item(u"playlistNoneHere"_s)->isVisible());
   EXPECT_TRUE(item(u"playlistPlay"_s)->isVisible());
-  // The song picker is there to add from.
-  EXPECT_TRUE(item(u"playlistAddSongs"_s)->isVisible());
+  // The add button opens the song picker for this playlist.
+  ASSERT_TRUE(item(u"playlistAddSongs"_s)->isVisible());
+  QMetaObject::invokeMethod(item(u"playlistAddSongs"_s), "tapped");
+  EXPECT_EQ(services->nav().screen(), AppScreen::picker);
+  EXPECT_EQ(services->nav().current()->args().pickerPlaylistId, std::optional<qint64>(id));
+  services->nav().pop();
 
   QMetaObject::invokeMethod(test::findItem(item(u"playlistTrack2"_s), u"trackRow"_s), "tapped", Q_ARG(int, 0));
   PlayerController& player = services->player();

@@ -31,13 +31,15 @@ class PodcastsRadioScreensTest : public test::ThreeSongsWindowTest {
     return held && !held->property(busy).toBool();
   }
   void SetUp() override {
+    earlierDirectory = qgetenv("PYLO_RADIO_DIRECTORY");
     qputenv("PYLO_RADIO_DIRECTORY", directory.baseUrl().toString().toUtf8());
     ThreeSongsWindowTest::SetUp();
   }
   void TearDown() override {
     ThreeSongsWindowTest::TearDown();
-    qunsetenv("PYLO_RADIO_DIRECTORY");
+    qputenv("PYLO_RADIO_DIRECTORY", earlierDirectory);
   }
+  QByteArray earlierDirectory;
 
   void showPage(const QByteArray& page, const QByteArray& entry = "QtObject {}") {
     show("    " + page + " { objectName: 'page'; anchors.fill: parent\n"

@@ -113,6 +113,16 @@ Rectangle {
                 Layout.topMargin: 12
             }
 
+            HomeContinueCard {
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.topMargin: visible ? 16 : 0
+                nav: root.nav
+                screen: root.home
+                desktop: root.desktop
+            }
+
             LibraryBusyState {
                 objectName: "homeBusy"
                 Layout.fillWidth: true

@@ -60,6 +60,7 @@ ColumnLayout {
                 required property int index
                 tile: modelData
                 titled: root.section.layout !== "badges"
+                menuTracks: function() { return root.home ? root.home.menuTracks(root.section.key, index) : [] }
                 onTapped: if (root.home) root.home.tapTile(root.section.key, index)
             }
         }
@@ -73,6 +74,12 @@ ColumnLayout {
             Layout.fillWidth: true
             tile: modelData
             onTapped: if (root.home) root.home.tapTile(root.section.key, index)
+            onMenuRequested: (position) => {
+                const ids = root.home ? root.home.menuTracks(root.section.key, index) : []
+                if (ids.length === 0) return
+                const local = mapFromGlobal(position.x, position.y)
+                TrackMenus.showTrackContextMenu(this, ids[0], local.x, local.y)
+            }
         }
     }
 

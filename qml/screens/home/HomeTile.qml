@@ -8,12 +8,21 @@ Pressable {
 
     property var tile
     property bool titled: true
+    // The songs of its context menu, asked when it opens.
+    property var menuTracks: function() { return [] }
     readonly property var paint: PyloThemeScope.colours
 
     width: 118
     height: column.implicitHeight
     pressedScale: 0.97
     radius: PyloRadius.tile
+    onMenuRequested: (position) => {
+        const ids = root.menuTracks()
+        if (ids.length === 0) return
+        const local = mapFromGlobal(position.x, position.y)
+        if (root.tile.song) TrackMenus.showTrackContextMenu(this, ids[0], local.x, local.y)
+        else TrackMenus.showTracksContextMenu(this, ids, local.x, local.y)
+    }
     semanticLabel: tile ? [tile.badge, tile.title, tile.subtitle].filter(function(t) { return t && t.length > 0 }).join(", ") : ""
 
     Column {

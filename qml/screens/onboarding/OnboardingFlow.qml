@@ -14,6 +14,7 @@ Rectangle {
     readonly property int step: flow ? flow.step : 0
 
     color: paint.bg
+    focus: true
     Accessible.role: Accessible.Pane
 
     OnboardingView { id: view }

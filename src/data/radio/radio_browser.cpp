@@ -116,7 +116,7 @@ RadioBrowser::RadioBrowser(Options options, QNetworkAccessManager* network)
       network_(network ? network : own_.get()),
       mirror_(options_.defaultMirror) {}
 
-RadioBrowser::~RadioBrowser() = default;
+RadioBrowser::~RadioBrowser() { *alive_ = false; }
 
 QUrl RadioBrowser::addressOf(const QString& host, const QString& path, const Query& query) const {
   QUrl url = options_.addressOf ? options_.addressOf(host) : QUrl(u"https://"_s + host);
@@ -150,13 +150,16 @@ QCoro::Task<RadioBrowser::MirrorAnswer> RadioBrowser::askAt(QString host, QStrin
 }
 
 QCoro::Task<RadioBrowser::Answer> RadioBrowser::ask(QString path, Query query) {
+  const std::shared_ptr<bool> alive = alive_;
   const QString first = mirror_;
   MirrorAnswer firstAnswer = co_await askAt(first, path, query);
-  if (!firstAnswer.mirrorFailed) co_return firstAnswer.answer;
+  if (!firstAnswer.mirrorFailed || !*alive) co_return firstAnswer.answer;
   QStringList others = co_await otherMirrors(first);
+  if (!*alive) co_return firstAnswer.answer;
   others = others.mid(0, 2);
   for (const QString& host : others) {
     MirrorAnswer answer = co_await askAt(host, path, query);
+    if (!*alive) co_return firstAnswer.answer;
     if (answer.mirrorFailed || answer.answer.error) continue;
     qDebug().noquote() << u"Pylo: radio moved from %1 to %2"_s.arg(first, host);
     mirror_ = host;
@@ -166,6 +169,7 @@ QCoro::Task<RadioBrowser::Answer> RadioBrowser::ask(QString path, Query query) {
 }
 
 QCoro::Task<QStringList> RadioBrowser::otherMirrors(QString current) {
+  const std::shared_ptr<bool> alive = alive_;
   const bool fresh = mirrorList_ && mirrorListAt_ &&
                      mirrorListAt_->msecsTo(QDateTime::currentDateTime()) <
                          std::chrono::duration_cast<std::chrono::milliseconds>(options_.mirrorListLife).count();
@@ -176,12 +180,13 @@ QCoro::Task<QStringList> RadioBrowser::otherMirrors(QString current) {
       [](RadioBrowser* self, Completion<std::optional<QStringList>> done) -> QCoro::Task<> {
         done.complete(co_await self->askForMirrors());
       }(this, request);
-      request.whenComplete([this, request] {
-        if (mirrorListRequest_ && mirrorListRequest_->sameAs(request)) mirrorListRequest_.reset();
+      request.whenComplete([this, request, alive] {
+        if (*alive && mirrorListRequest_ && mirrorListRequest_->sameAs(request)) mirrorListRequest_.reset();
       });
     }
     const Completion<std::optional<QStringList>> pending = *mirrorListRequest_;
     co_await pending;
+    if (!*alive) co_return QStringList();
   }
   QStringList others = mirrorList_ ? *mirrorList_ : QStringList();
   others.removeAll(current);
@@ -189,8 +194,10 @@ QCoro::Task<QStringList> RadioBrowser::otherMirrors(QString current) {
 }
 
 QCoro::Task<std::optional<QStringList>> RadioBrowser::askForMirrors() {
+  const std::shared_ptr<bool> alive = alive_;
   const QUrl url = addressOf(options_.mirrorListHost, u"/json/servers"_s, {});
   const TimedReply fetched = co_await askDirectory(*network_, url, options_.mirrorListLimit);
+  if (!*alive) co_return std::nullopt;
   if (fetched.status == 0) {
     qDebug().noquote() << u"Pylo: radio mirror list failed (%1)"_s.arg(fetched.error);
     co_return std::nullopt;

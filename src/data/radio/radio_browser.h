@@ -106,6 +106,8 @@ class RadioBrowser {
   std::optional<QStringList> mirrorList_;
   std::optional<QDateTime> mirrorListAt_;
   std::optional<Completion<std::optional<QStringList>>> mirrorListRequest_;
+  // False once the browser is gone: a request that answers later touches nothing of it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::shared_ptr<int> clicks_ = std::make_shared<int>(0);
 };
 

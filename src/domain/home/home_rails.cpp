@@ -68,6 +68,51 @@ void addRotation(const HomeRailInputs& inputs, const TrackList& recent, HomeRail
   rails.rotationArtists.removeIf([](const HomeArtistTile& tile) { return tile.tracks.isEmpty(); });
 }
 
+void addPins(const HomeRailInputs& inputs, HomeRails& rails) {
+  rails.pinsStored = !inputs.pins.isEmpty();
+  const QList<Pin> pins = inputs.pins.mid(0, homePinLimit);
+  QList<HomePinTile> tiles;
+  bool groups = false;
+  for (const Pin& pin : pins) {
+    HomePinTile tile{pin, pin.id, nullptr, {}};
+    if (pin.kind == PinKind::song) {
+      tile.cover = inputs.byId.value(pin.id);
+      if (tile.cover) tile.name = tile.cover->title;
+    } else if (pin.kind == PinKind::playlist) {
+      bool number = false;
+      const qint64 id = pin.id.toLongLong(&number);
+      const auto playlist = std::find_if(inputs.playlists.begin(), inputs.playlists.end(),
+                                         [id](const Playlist& p) { return p.id == id; });
+      if (!number || playlist == inputs.playlists.end()) continue;
+      tile.name = playlist->name;
+      tile.tracks = resolved(inputs.byId, playlist->ids);
+      tile.cover = tile.tracks.isEmpty() ? nullptr : tile.tracks.first();
+      tiles.append(tile);
+      continue;
+    } else {
+      groups = true;
+    }
+    tiles.append(tile);
+  }
+  // Albums and artists gather their songs in one walk over the library.
+  if (groups) {
+    for (const TrackPtr& track : inputs.tracks) {
+      for (HomePinTile& tile : tiles) {
+        if ((tile.pin.kind == PinKind::album && track->album == tile.pin.id) ||
+            (tile.pin.kind == PinKind::artist && track->artist == tile.pin.id))
+          tile.tracks.append(track);
+      }
+    }
+    for (HomePinTile& tile : tiles)
+      if ((tile.pin.kind == PinKind::album || tile.pin.kind == PinKind::artist) && !tile.tracks.isEmpty())
+        tile.cover = tile.tracks.first();
+  }
+  tiles.removeIf([](const HomePinTile& tile) {
+    return tile.pin.kind == PinKind::song ? !tile.cover : tile.pin.kind != PinKind::playlist && tile.tracks.isEmpty();
+  });
+  rails.pinned = std::move(tiles);
+}
+
 }  // namespace
 
 QStringList idsByPlays(const OrderedMap<qint64>& counts) {
@@ -110,6 +155,7 @@ HomeRails computeHomeRails(const HomeRailInputs& inputs) {
     tile.tracks = resolved(inputs.byId, playlist.ids);
     rails.playlists.append(std::move(tile));
   }
+  addPins(inputs, rails);
   if (inputs.today.isValid()) {
     for (const listen_queries::OnThisDay& earlier : listen_queries::onThisDay(inputs.listening, inputs.today)) {
       if (TrackPtr track = inputs.byId.value(earlier.trackId)) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/util/ordered_map.h"
+#include "domain/library/pin.h"
 #include "domain/library/track.h"
 #include "domain/listening/day_part.h"
 #include "domain/listening/listen_records.h"
@@ -27,6 +28,8 @@ struct HomeRailInputs {
   OrderedMap<OrderedMap<qint64>> dayPartPlays;
   QStringList likedNewestFirst;
   PlaylistList playlists;
+  // Oldest first.
+  QList<Pin> pins;
   // The listening log and the local date, for the song of this day in earlier years.
   ListenLogData listening;
   QDate today;
@@ -53,6 +56,14 @@ struct HomePlaylistTile {
   TrackList tracks;
 };
 
+// A pin that still names something: its cover song and, for a group, its songs.
+struct HomePinTile {
+  Pin pin;
+  QString name;
+  TrackPtr cover;
+  TrackList tracks;
+};
+
 struct HomeDayPart {
   DayPart part = DayPart::morning;
   TrackList tracks;
@@ -74,6 +85,9 @@ struct HomeRails {
   qsizetype librarySongs = 0;
   TrackList liked;
   QList<HomePlaylistTile> playlists;
+  // The pins that still resolve, at most 24, in their stored order; whether any is stored.
+  QList<HomePinTile> pinned;
+  bool pinsStored = false;
   // The most heard song of this date in the nearest earlier year whose song is still known.
   TrackPtr onThisDay;
   int onThisDayYears = 0;
@@ -82,6 +96,7 @@ struct HomeRails {
 inline constexpr int homeRecentLimit = 8;
 inline constexpr int homeAddedLimit = 4;
 inline constexpr int homeRotationLimit = 2;
+inline constexpr int homePinLimit = 24;
 
 // Ids most plays first; equal counts keep their insertion order.
 QStringList idsByPlays(const OrderedMap<qint64>& counts);

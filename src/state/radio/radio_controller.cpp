@@ -155,8 +155,10 @@ void RadioController::ensurePopular() {
 }
 
 QCoro::Task<> RadioController::fetchPopular() {
-  co_await nextEventLoopTurn();
+  // Taken before the first wait: the controller may be gone once it ends.
   const std::shared_ptr<bool> alive = alive_;
+  co_await nextEventLoopTurn();
+  if (!*alive || disposed_) co_return;
   const RadioResult result = co_await browser_->top();
   if (!*alive || disposed_) co_return;
   popularLoading_ = false;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include "core/async/workers.h"
 #include "core/text/formatting.h"
@@ -16,12 +17,14 @@
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_tabs.h"
+#include "state/library/pins_controller.h"
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlists_controller.h"
 #include "state/radio/radio_controller.h"
 #include "state/settings/settings_controller.h"
 #include "ui/home/home_tiles.h"
+#include "ui/library/library_screen_state.h"
 
 namespace pylo {
 
@@ -31,9 +34,11 @@ namespace {
 
 constexpr int recentShown = 6;
 constexpr int stationsShown = 8;
+constexpr std::chrono::milliseconds popularDelay{3000};
 
 bool surelyShows(HomeSection section, const HomeRails& rails) {
   switch (section) {
+    case HomeSection::pinned: return rails.pinsStored;
     case HomeSection::recent: return !rails.recent.isEmpty();
     case HomeSection::rotation: return !rails.rotationAlbums.isEmpty() || !rails.rotationArtists.isEmpty();
     case HomeSection::mostPlayed: return !rails.mostPlayed.isEmpty();
@@ -72,6 +77,7 @@ HomeScreenState::HomeScreenState(Ports ports, QObject* parent) : QObject(parent)
   connect(&ports_.stats, &StatsController::changed, this, &HomeScreenState::sourcesChanged);
   connect(&ports_.favorites, &FavoritesController::changed, this, &HomeScreenState::sourcesChanged);
   connect(&ports_.playlists, &PlaylistsController::changed, this, &HomeScreenState::sourcesChanged);
+  if (ports_.pins) connect(ports_.pins, &PinsController::changed, this, &HomeScreenState::sourcesChanged);
   if (ports_.listenLog) connect(ports_.listenLog, &ListenLog::changed, this, &HomeScreenState::sourcesChanged);
   if (ports_.radio) connect(ports_.radio, &RadioController::changed, this, &HomeScreenState::rebuildSections);
   connect(&ports_.settings, &SettingsController::changed, this, [this] {
@@ -96,6 +102,12 @@ QString HomeScreenState::startLine() const {
 
 int HomeScreenState::songsFound() const { return int(ports_.library.songsFound()); }
 
+bool HomeScreenState::continueOn() const { return ports_.settings.homeSectionOn(HomeSection::continueListening); }
+
+double HomeScreenState::progressOf(qint64 positionMs, qint64 durationMs) {
+  return LibraryScreenState::progressOf(positionMs, durationMs);
+}
+
 bool HomeScreenState::setupTip() const { return ports_.settings.setupTipPending(); }
 
 bool HomeScreenState::setupTipOnStart() const { return setupTip() && body() == u"start"_s; }
@@ -117,6 +129,7 @@ HomeRailInputs HomeScreenState::railInputs() const {
   inputs.dayPartPlays = ports_.stats.playTimes();
   inputs.likedNewestFirst = ports_.favorites.idsNewestFirst();
   inputs.playlists = ports_.playlists.playlists();
+  if (ports_.pins) inputs.pins = ports_.pins->pins();
   if (ports_.listenLog) inputs.listening = ports_.listenLog->data();
   inputs.today = today();
   return inputs;
@@ -174,6 +187,16 @@ void HomeScreenState::catalogueReplaced() {
   emit bodyChanged();
 }
 
+void HomeScreenState::askPopularSoon() {
+  // The directory is asked once the page has been in sight a moment, not in the burst of start-up.
+  if (popularAsked_ || !ports_.radio) return;
+  popularAsked_ = true;
+  QTimer::singleShot(popularDelay, this, [this] {
+    popularAsked_ = false;
+    if (shown_ && ports_.radio->favourites().isEmpty()) ports_.radio->ensurePopular();
+  });
+}
+
 QDate HomeScreenState::today() const { return ports_.today ? ports_.today() : QDate::currentDate(); }
 
 QList<Station> HomeScreenState::stations() const {
@@ -183,6 +206,8 @@ QList<Station> HomeScreenState::stations() const {
 }
 
 void HomeScreenState::rebuildSections() {
+  if (ports_.radio && ports_.radio->favourites().isEmpty() && shownSections().contains(HomeSection::radio))
+    askPopularSoon();
   QVariantList sections;
   if (body() == u"start"_s) {
     // An empty library shows the start card; of the sections only the radio stays.
@@ -214,6 +239,22 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
   bool more = true;
   bool shuffle = true;
   switch (section) {
+    case HomeSection::pinned:
+      if (rails_.pinned.isEmpty()) return {};
+      title = l.hmPinned();
+      more = false;
+      shuffle = false;
+      for (const HomePinTile& pin : rails_.pinned) {
+        switch (pin.pin.kind) {
+          case PinKind::song: tiles.append(trackTile(*pin.cover)); break;
+          case PinKind::artist: tiles.append(groupTile(pin.cover.get(), pin.name, l.searchArtist(), 59, true)); break;
+          case PinKind::album: tiles.append(groupTile(pin.cover.get(), pin.name, l.libAlbum(), 16, true)); break;
+          case PinKind::playlist:
+            tiles.append(groupTile(pin.cover.get(), pin.name, l.countSongs(pin.tracks.size()), 16, false));
+            break;
+        }
+      }
+      break;
     case HomeSection::recent:
       if (rails_.recent.isEmpty()) return {};
       title = l.homeRecentlyListened();
@@ -284,7 +325,6 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
     case HomeSection::radio: {
       if (!ports_.radio) return {};
       const bool favourites = !ports_.radio->favourites().isEmpty();
-      if (!favourites) ports_.radio->ensurePopular();
       const QList<Station> shown = stations();
       if (shown.isEmpty()) return {};
       title = favourites ? l.hmYourStations() : l.commonRadioAlt();
@@ -346,6 +386,17 @@ void HomeScreenState::tapTile(const QString& name, int index) {
   const std::optional<HomeSection> section = homeSectionNamed(name);
   if (!section || index < 0) return;
   switch (*section) {
+    case HomeSection::pinned: {
+      if (index >= rails_.pinned.size()) return;
+      const HomePinTile& pin = rails_.pinned.at(index);
+      switch (pin.pin.kind) {
+        case PinKind::song: play(ports_.player, {pin.cover}, 0); return;
+        case PinKind::artist: ports_.nav.openArtist(pin.name); return;
+        case PinKind::album: ports_.nav.openAlbum(pin.name); return;
+        case PinKind::playlist: ports_.nav.openPlaylist(pin.pin.id.toLongLong()); return;
+      }
+      return;
+    }
     case HomeSection::recent:
     case HomeSection::mostPlayed:
     case HomeSection::recentlyAdded: play(ports_.player, tracksOf(*section), index); return;
@@ -382,6 +433,45 @@ void HomeScreenState::tapTile(const QString& name, int index) {
     }
     default: return;
   }
+}
+
+QStringList HomeScreenState::menuTracks(const QString& name, int index) const {
+  const std::optional<HomeSection> section = homeSectionNamed(name);
+  if (!section || index < 0) return {};
+  TrackList tracks;
+  auto pick = [&tracks, index](const auto& list, auto songsOf) {
+    if (index < list.size()) tracks = songsOf(list.at(index));
+  };
+  switch (*section) {
+    case HomeSection::recent:
+    case HomeSection::mostPlayed:
+    case HomeSection::recentlyAdded: {
+      const TrackList shown = tracksOf(*section);
+      if (index < shown.size()) tracks = {shown.at(index)};
+      break;
+    }
+    case HomeSection::onThisDay:
+      if (rails_.onThisDay) tracks = {rails_.onThisDay};
+      break;
+    case HomeSection::pinned:
+      pick(rails_.pinned, [](const HomePinTile& pin) { return pin.pin.kind == PinKind::song ? TrackList{pin.cover} : pin.tracks; });
+      break;
+    case HomeSection::rotation:
+      if (index < rails_.rotationAlbums.size()) tracks = rails_.rotationAlbums.at(index).tracks;
+      else if (index - rails_.rotationAlbums.size() < rails_.rotationArtists.size())
+        tracks = rails_.rotationArtists.at(index - rails_.rotationAlbums.size()).tracks;
+      break;
+    case HomeSection::dayParts: pick(rails_.dayParts, [](const HomeDayPart& part) { return part.tracks; }); break;
+    case HomeSection::playlists:
+      if (!rails_.liked.isEmpty() && index == 0) tracks = rails_.liked;
+      else if (const int at = index - (rails_.liked.isEmpty() ? 0 : 1); at < rails_.playlists.size())
+        tracks = rails_.playlists.at(at).tracks;
+      break;
+    default: break;
+  }
+  QStringList ids;
+  for (const TrackPtr& track : tracks) ids.append(track->id);
+  return ids;
 }
 
 void HomeScreenState::shuffle(const QString& name) {

@@ -20,6 +20,7 @@ class ListenLog;
 class RadioController;
 class NavController;
 class PlayerController;
+class PinsController;
 class PlaylistsController;
 class SettingsController;
 class StatsController;
@@ -45,6 +46,8 @@ class HomeScreenState : public QObject {
   // Whether the setup tip follows the start-here card (an empty library) rather than a section.
   Q_PROPERTY(bool setupTipOnStart READ setupTipOnStart NOTIFY sectionsChanged)
   Q_PROPERTY(int computed READ computed NOTIFY sectionsChanged)
+  // Whether the continue-listening card may show (it shows only in a compact window).
+  Q_PROPERTY(bool continueOn READ continueOn NOTIFY sectionsChanged)
 
  public:
   struct Ports {
@@ -61,6 +64,7 @@ class HomeScreenState : public QObject {
     // None where the build has no listening log or no radio.
     ListenLog* listenLog = nullptr;
     RadioController* radio = nullptr;
+    PinsController* pins = nullptr;
     // The local date now; the clock's when empty.
     std::function<QDate()> today;
   };
@@ -75,6 +79,9 @@ class HomeScreenState : public QObject {
   bool setupTip() const;
   bool setupTipOnStart() const;
   int computed() const { return computed_; }
+  bool continueOn() const;
+  // The filled share of the continue card's bar.
+  Q_INVOKABLE static double progressOf(qint64 positionMs, qint64 durationMs);
   const HomeRails& rails() const { return rails_; }
   // The sections drawn now, in order.
   QList<HomeSection> shownSections() const;
@@ -89,6 +96,8 @@ class HomeScreenState : public QObject {
   Q_INVOKABLE void tapTile(const QString& section, int index);
   Q_INVOKABLE void shuffle(const QString& section);
   Q_INVOKABLE void openMore(const QString& section);
+  // The songs a tile's context menu acts on: its one song, or the songs of its group.
+  Q_INVOKABLE QStringList menuTracks(const QString& section, int index) const;
   Q_INVOKABLE void openLibrary();
   Q_INVOKABLE void openSettings();
   Q_INVOKABLE void allowAccess();
@@ -113,6 +122,7 @@ class HomeScreenState : public QObject {
   TrackList tracksOf(HomeSection section) const;
   TrackList queueOf(HomeSection section) const;
   QList<Station> stations() const;
+  void askPopularSoon();
   QDate today() const;
 
   Ports ports_;
@@ -124,6 +134,7 @@ class HomeScreenState : public QObject {
   bool running_ = false;
   bool again_ = false;
   int computed_ = 0;
+  bool popularAsked_ = false;
 };
 
 }  // namespace pylo

@@ -16,6 +16,7 @@ QVariantMap groupTile(const Track* cover, const QString& title, const QString& s
           {u"trailing"_s, QString()},
           {u"badge"_s, QString()},
           {u"radius"_s, radius},
+          {u"song"_s, false},
           {u"centred"_s, centred},
           {u"coverPath"_s, QString()},
           {u"hasTrack"_s, cover != nullptr},
@@ -27,11 +28,14 @@ QVariantMap groupTile(const Track* cover, const QString& title, const QString& s
 
 QVariantMap trackTile(const Track& track) {
   const QString artist = track.artist.isEmpty() ? withoutWordJoiners(appWords()->awUnknownArtist) : track.artist;
-  return groupTile(&track, track.title, artist, 16, false);
+  QVariantMap tile = groupTile(&track, track.title, artist, 16, false);
+  tile.insert(u"song"_s, true);
+  return tile;
 }
 
 bool homeSectionBuilt(HomeSection section) {
   switch (section) {
+    case HomeSection::pinned:
     case HomeSection::recent:
     case HomeSection::rotation:
     case HomeSection::mostPlayed:

@@ -17,6 +17,7 @@ void HomeView::bind(AppServices& services, QQmlEngine& engine) {
                                services.playlists(), services.settings(), services.player(),
                                services.nav(),       {},                 processHost().pickedFolders};
   ports.listenLog = &services.listenLog();
+  ports.pins = services.stores().pins.get();
   if (PodcastsWiring* podcasts = PodcastsWiring::of(services.sources())) ports.radio = podcasts->radio.get();
   state_ = std::make_unique<HomeScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);

@@ -137,3 +137,31 @@ TEST(HomeRailsOnThisDay, TheNearestEarlierYearWhoseSongIsStillKnownIsShown) {
 
 }  // namespace
 }  // namespace pylo
+
+namespace pylo {
+namespace {
+
+TEST(HomeRailsPins, PinsThatNoLongerResolveMakeNoTileButStillCountAsStored) {
+  HomeRailInputs inputs = library(12);
+  inputs.playlists = {Playlist{3, u"Road"_s, {u"local|/gone.mp3"_s, id(4)}, {}, std::nullopt, std::nullopt}};
+  inputs.pins = {{PinKind::song, id(2)},        {PinKind::song, u"local|/gone.mp3"_s},
+                 {PinKind::album, u"Album 1"_s}, {PinKind::artist, u"Artist 1"_s},
+                 {PinKind::playlist, u"3"_s},    {PinKind::playlist, u"99"_s},
+                 {PinKind::album, u"Nowhere"_s}};
+  const HomeRails rails = computeHomeRails(inputs);
+  ASSERT_EQ(rails.pinned.size(), 4);
+  EXPECT_EQ(rails.pinned.at(0).name, u"Song 2"_s);
+  EXPECT_EQ(rails.pinned.at(1).name, u"Album 1"_s);
+  EXPECT_EQ(titles(rails.pinned.at(1).tracks), (QStringList{u"Song 4"_s, u"Song 5"_s, u"Song 6"_s, u"Song 7"_s}));
+  EXPECT_EQ(rails.pinned.at(2).tracks.size(), 4) << "Artist 1 sang songs 8 to 11";
+  EXPECT_EQ(rails.pinned.at(3).name, u"Road"_s);
+  EXPECT_EQ(rails.pinned.at(3).cover->title, u"Song 4"_s) << "the first entry that resolves";
+
+  inputs.pins = {{PinKind::song, u"local|/gone.mp3"_s}};
+  const HomeRails none = computeHomeRails(inputs);
+  EXPECT_TRUE(none.pinned.isEmpty());
+  EXPECT_TRUE(none.pinsStored);
+}
+
+}  // namespace
+}  // namespace pylo

@@ -58,6 +58,13 @@ TEST_F(RadioControllerTest, TheTopListLoadsOnceAndFillsThePopularList) {
   EXPECT_EQ(server.requests().size(), 2);
 }
 
+TEST_F(RadioControllerTest, AControllerGoneBeforeThePopularLoadStartsLeavesItAlone) {
+  radio->ensurePopular();
+  radio.reset();
+  test::settle();
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
 TEST_F(RadioControllerTest, AnOlderSearchAnsweringLateChangesNothing) {
   auto first = radio->search(u"first"_s);
   auto second = radio->search(u"second"_s);

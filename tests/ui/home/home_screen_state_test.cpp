@@ -13,6 +13,7 @@
 #include "state/playlists/playlists_controller.h"
 #include "state/settings/settings_controller.h"
 #include "ui/home/home_layout_state.h"
+#include "ui/home/home_list_state.h"
 
 namespace pylo {
 namespace {
@@ -159,6 +160,18 @@ TEST_F(HomeScreenStateTest, TappingARailTilePlaysItsSongsFromThatTile) {
   EXPECT_EQ(player->currentIndex(), 1);
 }
 
+TEST_F(HomeScreenStateTest, ATilesMenuActsOnItsSongOrOnTheSongsOfItsGroup) {
+  stats.noteListen(id(5));
+  start();
+  EXPECT_EQ(state->menuTracks(u"recentlyAdded"_s, 0), QStringList{id(23)});
+  const QVariantList rotation = section(u"rotation"_s).value(u"tiles"_s).toList();
+  ASSERT_EQ(rotation.size(), 2);
+  EXPECT_FALSE(rotation.at(0).toMap().value(u"song"_s).toBool());
+  EXPECT_EQ(state->menuTracks(u"rotation"_s, 0), (QStringList{id(4), id(5), id(6), id(7)}));
+  EXPECT_EQ(state->menuTracks(u"rotation"_s, 1).size(), 8);
+  EXPECT_TRUE(state->menuTracks(u"rotation"_s, 2).isEmpty());
+}
+
 TEST_F(HomeScreenStateTest, AnEmptyLibraryShowsTheStartCardOrTheBusyState) {
   source.onDisk.clear();
   source.cached.clear();
@@ -180,6 +193,29 @@ TEST_F(HomeScreenStateTest, ChangesWhileHiddenWaitForThePageToShowAgain) {
   state->setShown(true);
   ASSERT_TRUE(test::spinUntil([&] { return state->computed() > before; }));
   EXPECT_EQ(sectionKeys().first(), u"recent"_s);
+}
+
+TEST_F(HomeScreenStateTest, HomeListsShowEveryRowWithItsTrailingWordsAndShuffle) {
+  test::await(library.init());
+  const QDateTime now = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000LL + 23 * 60'000LL).addSecs(50 * 3600);
+  HomeListState added({library, stats, *player, nav, [now] { return now; }}, HomeListKind::added);
+  EXPECT_EQ(added.title(), u"Recently added"_s);
+  ASSERT_EQ(added.rows()->count(), 24);
+  EXPECT_EQ(added.rows()->rows().first().title, u"Song 23"_s);
+  EXPECT_EQ(added.rows()->rows().first().trailing, u"2 days ago"_s);
+  EXPECT_TRUE(added.shuffleShown());
+
+  HomeListState rotation({library, stats, *player, nav, {}}, HomeListKind::rotation);
+  EXPECT_EQ(rotation.body(), u"empty"_s);
+  EXPECT_EQ(rotation.emptyTitle(), u"Nothing played yet"_s);
+  EXPECT_EQ(rotation.emptyActionLabel(), u"Play something"_s);
+  stats.noteListen(id(5));
+  ASSERT_EQ(rotation.rows()->count(), 2);
+  EXPECT_EQ(rotation.rows()->rows().at(0).subtitle, u"Album · Artist 0"_s);
+  EXPECT_EQ(rotation.rows()->rows().at(1).trailing, u"8 songs"_s);
+  EXPECT_FALSE(rotation.shuffleShown()) << "albums and artists have nothing to shuffle";
+  rotation.tap(1);
+  EXPECT_EQ(nav.screen(), AppScreen::artist);
 }
 
 TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange) {
