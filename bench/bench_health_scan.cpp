@@ -15,7 +15,7 @@ namespace {
 constexpr int kSongs = 100000;
 
 const TrackList& library() {
-  static const TrackList songs = generatedLibrary(kSongs);
+  static const TrackList songs = bench::generatedLibrary(kSongs);
   return songs;
 }
 

@@ -868,8 +868,17 @@ class LibraryTools(unittest.TestCase):
             return None
         return journey.wait_until(what, look, limit)
 
+    def settings_section(self, name):
+        """The settings' own tab of that name: the side rail may hold a place of the same name."""
+        def look():
+            found = [node for node in journey.walk(self.app)
+                     if node.name == name and journey.role_name(node) == TAB and journey.showing(node)]
+            return found[-1] if found else None
+        return journey.wait_until("the settings' %r tab" % name, look)
+
     def test_scan_then_fix_everything_repairs_and_covers_and_records_the_run(self):
         journey.press(self.showing("Settings", TAB, journey.START_LIMIT))
+        journey.press(self.settings_section("Library"))
         journey.press(self.showing("Library tools", BUTTON, journey.START_LIMIT))
         journey.press(self.named(lambda name: name.startswith("Scan ") and name.endswith(" songs"), "the scan button",
                                  journey.START_LIMIT))

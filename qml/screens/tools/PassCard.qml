@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // The damaged-files or missing-covers card: start, follow and read one pass.
@@ -24,13 +25,13 @@ ToolsCard {
         determinate: root.card.determinate === true
         label: root.card.line || ""
     }
-    ToolsLine { text: root.card.state === "running" ? root.card.line : "" }
+    ToolsLine { text: root.card.state === "running" ? (root.card.line || "") : "" }
     ToolsLine {
         objectName: root.objectName + "Summary"
-        text: root.card.state === "finished" ? root.card.summary : ""
+        text: root.card.state === "finished" ? (root.card.summary || "") : ""
         color: root.card.danger ? root.paint.dangerText : root.paint.secondary
     }
-    ToolsLine { text: root.card.state === "finished" ? root.card.failure : ""; color: root.paint.secondary; lineHeight: 1.45 }
+    ToolsLine { text: root.card.state === "finished" ? (root.card.failure || "") : ""; color: root.paint.secondary; lineHeight: 1.45 }
     GhostButton {
         visible: root.card.state === "running"
         label: root.t("tfStop")

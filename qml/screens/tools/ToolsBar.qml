@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // A thin progress bar: at the fraction when determinate, else a sweep that runs.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // A rounded card of the library tools page: its content in a column with 16 px inside.

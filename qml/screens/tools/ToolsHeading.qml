@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // A card's or a section's heading, with its subtitle under it when there is one.

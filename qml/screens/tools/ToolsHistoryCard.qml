@@ -16,6 +16,7 @@ ToolsCard {
     PyloSwitchRow {
         objectName: "libraryToolsHistorySwitch"
         Layout.fillWidth: true
+        implicitWidth: 200
         implicitHeight: switchText.implicitHeight + 8
         label: root.t("lthSwitch")
         value: root.history !== null && root.history.on

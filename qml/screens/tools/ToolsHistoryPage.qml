@@ -48,6 +48,7 @@ Rectangle {
             ToolsCard {
                 PyloSwitchRow {
                     Layout.fillWidth: true
+                    implicitWidth: 200
                     implicitHeight: switchLabel.implicitHeight + 8
                     label: root.t("lthSwitch")
                     value: root.history !== null && root.history.on
@@ -91,8 +92,8 @@ Rectangle {
                             implicitHeight: runHead.implicitHeight + 4
                             semanticLabel: run.modelData.line
                             Accessible.role: Accessible.Button
-                            Accessible.expandable: true
-                            Accessible.expanded: run.modelData.open
+                            Accessible.checkable: true
+                            Accessible.checked: run.modelData.open
                             onTapped: root.history.toggleRun(run.modelData.key)
                             RowLayout {
                                 id: runHead

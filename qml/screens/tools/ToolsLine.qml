@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // A wrapped line of words on the library tools page.

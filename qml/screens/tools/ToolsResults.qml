@@ -88,14 +88,21 @@ ColumnLayout {
             }
             Repeater {
                 model: modelData.songs
-                delegate: ColumnLayout {
+                delegate: Pressable {
+                    id: issueSong
                     required property var modelData
                     Layout.fillWidth: true
-                    spacing: 0
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: modelData.title
-                    ToolsLine { text: modelData.title; elide: Text.ElideRight; maximumLineCount: 1 }
-                    ToolsLine { text: modelData.artist; color: root.paint.secondary; font.pixelSize: 12 * PyloKit.textScale; elide: Text.ElideRight; maximumLineCount: 1 }
+                    implicitHeight: songLines.implicitHeight + 6
+                    pressedScale: 0.985
+                    semanticLabel: modelData.title
+                    onTapped: TrackMenus.showSongMenuSheet(issueSong, modelData.id)
+                    ColumnLayout {
+                        id: songLines
+                        width: parent.width
+                        spacing: 0
+                        ToolsLine { text: issueSong.modelData.title; elide: Text.ElideRight; maximumLineCount: 1 }
+                        ToolsLine { text: issueSong.modelData.artist; color: root.paint.secondary; font.pixelSize: 12 * PyloKit.textScale; elide: Text.ElideRight; maximumLineCount: 1 }
+                    }
                 }
             }
         }

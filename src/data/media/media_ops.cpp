@@ -59,8 +59,6 @@ MediaOpsFailure writeFailureOf(const tagwrite::WriteProblem& problem, const QStr
       return {appWords()->awTagsNotRewritable};
     case WriteFailure::fileSystem: return {appLines()->writeRefused(problem.message)};
     case WriteFailure::damaged:
-      // Rebuilding damaged tags belongs to the library's repair tools; until then nothing is
-      // written into such a file.
       qDebug().noquote() << u"Pylo: tag write found damaged tags ("_s + path + u')';
       return {path.toLower().endsWith(u".mp3"_s) ? appWords()->awTagsRepairFailed : appWords()->awTagsUnrepairable};
   }
@@ -224,8 +222,16 @@ QCoro::Task<MediaOpsResult<QSet<TagField>>> MediaOps::writeInTurn(QString path, 
   if (!waiting || !*waiting || !waiting->value()) co_return failure(appWords()->awSongWaitsForRepair);
   const QMap<TagField, QString> wanted = tagwrite::wantedOf(edit);
   auto write = [path, edit, wanted] { return tagwrite::writeIntoCopy(path, edit, wanted); };
-  const auto written = co_await runWorker(std::move(write), u"tag-write"_s);
+  auto written = co_await runWorker(std::move(write), u"tag-write"_s);
   if (!written) co_return failure(appWords()->awTagsNotEdited + u" ("_s + written.error().message + u")."_s);
+  if (!*written && written->error().kind == tagwrite::WriteFailure::damaged && path.toLower().endsWith(u".mp3"_s)) {
+    // Damaged MP3 tags are rebuilt from what they still hold, the audio kept as it is.
+    auto rebuild = [path, edit, wanted] { return tagwrite::rebuildDamagedMp3(path, edit, wanted); };
+    written = co_await runWorker(std::move(rebuild), u"tag-repair"_s);
+    if (!written) co_return failure(appWords()->awTagRepairFailed + u" ("_s + written.error().message + u")."_s);
+    if (!*written && written->error().kind == tagwrite::WriteFailure::fileSystem)
+      co_return failure(appWords()->awTagRepairFailed + u" ("_s + written->error().message + u")."_s);
+  }
   if (!*written) co_return Unexpected{writeFailureOf(written->error(), path, title)};
   const QSet<TagField> kept = written->value();
 

@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -298,8 +299,14 @@ QSet<TagField> applyEdit(TagLib::File& file, const TagEdit& edit, const QMap<Tag
   return kept;
 }
 
-Expected<QSet<TagField>, WriteProblem> writeIntoCopy(const QString& path, const TagEdit& edit,
-                                                     const QMap<TagField, QString>& wanted) {
+namespace {
+
+// How a write fills the private copy: the file's bytes as they are, or rebuilt.
+using CopyFill = std::function<int(const QByteArray& from, int out, mode_t* mode)>;
+
+Expected<QSet<TagField>, WriteProblem> editThroughCopy(const QString& path, const TagEdit& edit,
+                                                       const QMap<TagField, QString>& wanted, const CopyFill& fill,
+                                                       bool id3Only) {
   const QString target = QFileInfo(path).canonicalFilePath();
   if (target.isEmpty()) return Unexpected{WriteProblem{WriteFailure::fileGone, u"no file at the path"_s}};
   const QByteArray targetName = QFile::encodeName(target);
@@ -312,7 +319,11 @@ Expected<QSet<TagField>, WriteProblem> writeIntoCopy(const QString& path, const 
   if (out < 0) return Unexpected{fileSystemProblem(errno)};
   CopyGuard guard{copyName};
   mode_t mode = 0600;
-  int problem = copyFileInto(targetName, out, &mode);
+  int problem = fill(targetName, out, &mode);
+  if (problem < 0) {
+    ::close(out);
+    return Unexpected{WriteProblem{WriteFailure::damaged, u"no audio after the damaged tag"_s}};
+  }
   if (!problem && ::fchmod(out, mode) != 0) problem = errno;
   if (::close(out) != 0 && !problem) problem = errno;
   if (problem) return Unexpected{fileSystemProblem(problem)};
@@ -322,13 +333,131 @@ Expected<QSet<TagField>, WriteProblem> writeIntoCopy(const QString& path, const 
     const std::unique_ptr<TagLib::File> file = openTagFile(QFile::decodeName(copyName), false);
     if (!file) return Unexpected{WriteProblem{WriteFailure::damaged, u"TagLib cannot read the file's tags"_s}};
     kept = applyEdit(*file, edit, wanted);
-    if (!file->save()) return Unexpected{WriteProblem{WriteFailure::refused, u"TagLib did not save the tags"_s}};
+    auto* mpeg = dynamic_cast<TagLib::MPEG::File*>(file.get());
+    const bool saved = id3Only && mpeg ? mpeg->save(TagLib::MPEG::File::ID3v2, TagLib::File::StripOthers) : file->save();
+    if (!saved) return Unexpected{WriteProblem{WriteFailure::refused, u"TagLib did not save the tags"_s}};
   }
   if (const int unflushed = flushFile(copyName)) return Unexpected{fileSystemProblem(unflushed)};
   if (::rename(copyName.constData(), targetName.constData()) != 0) return Unexpected{fileSystemProblem(errno)};
   guard.path.clear();
   flushFolder(info.absolutePath());
   return kept;
+}
+
+int readWhole(const QByteArray& from, QByteArray* bytes, mode_t* mode) {
+  const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return errno;
+  struct stat facts {};
+  if (::fstat(in, &facts) != 0) {
+    const int problem = errno;
+    ::close(in);
+    return problem;
+  }
+  *mode = facts.st_mode & 07777;
+  bytes->resize(qsizetype(facts.st_size));
+  qsizetype done = 0;
+  int problem = 0;
+  while (done < bytes->size()) {
+    const ssize_t got = ::read(in, bytes->data() + done, size_t(bytes->size() - done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) problem = errno;
+    if (got <= 0) break;
+    done += got;
+  }
+  ::close(in);
+  bytes->resize(done);
+  return problem;
+}
+
+int writeAll(int out, const char* data, qsizetype size) {
+  for (qsizetype done = 0; done < size;) {
+    const ssize_t put = ::write(out, data + done, size_t(size - done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    done += put;
+  }
+  return 0;
+}
+
+// The length of the MPEG layer III frame whose header starts at `at`, or 0.
+int mp3FrameLength(const QByteArray& b, qsizetype at) {
+  if (at + 4 > b.size() || quint8(b[at]) != 0xFF || (quint8(b[at + 1]) & 0xE0) != 0xE0) return 0;
+  const int version = (quint8(b[at + 1]) >> 3) & 3;  // 3: MPEG 1, 2: MPEG 2, 0: MPEG 2.5
+  const int layer = (quint8(b[at + 1]) >> 1) & 3;     // 1: layer III
+  const int rateIndex = quint8(b[at + 2]) >> 4;
+  const int sampleIndex = (quint8(b[at + 2]) >> 2) & 3;
+  const int padding = (quint8(b[at + 2]) >> 1) & 1;
+  if (version == 1 || layer != 1 || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3) return 0;
+  static constexpr int mpeg1[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+  static constexpr int mpeg2[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+  static constexpr int rates[] = {44100, 48000, 32000};
+  const int kbps = version == 3 ? mpeg1[rateIndex] : mpeg2[rateIndex];
+  const int sampleRate = rates[sampleIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+  return (version == 3 ? 144 : 72) * kbps * 1000 / sampleRate + padding;
+}
+
+// Where the audio of an MP3 begins: the first of three frames in a row after `from`.
+qsizetype audioStartOf(const QByteArray& b, qsizetype from) {
+  for (qsizetype at = from; at + 4 <= b.size(); ++at) {
+    qsizetype next = at;
+    int frames = 0;
+    while (frames < 3) {
+      const int length = mp3FrameLength(b, next);
+      if (length <= 0) break;
+      ++frames;
+      next += length;
+      if (next == b.size()) frames = 3;
+    }
+    if (frames == 3) return at;
+  }
+  return -1;
+}
+
+QByteArray synchsafe(qsizetype size) {
+  QByteArray out(4, 0);
+  for (int i = 3; i >= 0; --i, size >>= 7) out[i] = char(size & 0x7F);
+  return out;
+}
+
+}  // namespace
+
+bool claimsWholeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(10);
+  if (head.size() < 10 || !head.startsWith("ID3")) return false;
+  qint64 size = 0;
+  for (int i = 6; i <= 9; ++i) {
+    if (quint8(head[i]) & 0x80) return false;
+    size = (size << 7) | quint8(head[i]);
+  }
+  return size + 10 + ((quint8(head[5]) & 0x10) ? 10 : 0) >= file.size();
+}
+
+Expected<QSet<TagField>, WriteProblem> writeIntoCopy(const QString& path, const TagEdit& edit,
+                                                     const QMap<TagField, QString>& wanted) {
+  // TagLib would take the whole file for the tag and write the audio away.
+  if (claimsWholeFile(path)) return Unexpected{WriteProblem{WriteFailure::damaged, u"the tag claims the whole file"_s}};
+  return editThroughCopy(path, edit, wanted, copyFileInto, false);
+}
+
+Expected<QSet<TagField>, WriteProblem> rebuildDamagedMp3(const QString& path, const TagEdit& edit,
+                                                         const QMap<TagField, QString>& wanted) {
+  const CopyFill rebuilt = [](const QByteArray& from, int out, mode_t* mode) -> int {
+    QByteArray bytes;
+    if (const int problem = readWhole(from, &bytes, mode)) return problem;
+    if (!bytes.startsWith("ID3") || bytes.size() < 10) return -1;
+    const qsizetype audio = audioStartOf(bytes, 10);
+    if (audio < 0) return -1;
+    // The old block, cut to end where the audio begins, so TagLib reads what it holds and
+    // writes one new tag in its place.
+    QByteArray head = bytes.left(10);
+    head[5] = char(quint8(head[5]) & ~0x10);
+    head.replace(6, 4, synchsafe(audio - 10));
+    if (const int problem = writeAll(out, head.constData(), head.size())) return problem;
+    return writeAll(out, bytes.constData() + 10, bytes.size() - 10);
+  };
+  return editThroughCopy(path, edit, wanted, rebuilt, true);
 }
 
 ReadBack readBack(const QString& path, const QMap<TagField, QString>& toConfirm, const StoredTagsReader& reader) {

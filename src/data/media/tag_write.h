@@ -44,6 +44,14 @@ struct WriteProblem {
 Expected<QSet<TagField>, WriteProblem> writeIntoCopy(const QString& path, const TagEdit& edit,
                                                      const QMap<TagField, QString>& wanted);
 
+// Whether the file's leading ID3v2 block claims the whole file or more: damaged tags.
+bool claimsWholeFile(const QString& path);
+// An MP3 whose tags are damaged gets one new ID3v2.4 tag with the edit and what the old one
+// held, in place of every leading block, in front of the audio (found by its frames); the file
+// is written through a private copy as any other write.
+Expected<QSet<TagField>, WriteProblem> rebuildDamagedMp3(const QString& path, const TagEdit& edit,
+                                                         const QMap<TagField, QString>& wanted);
+
 using StoredTagsReader = std::function<Expected<StoredTags, TagReadError>(const QString& path)>;
 
 struct ReadBack {

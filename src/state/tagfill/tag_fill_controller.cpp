@@ -13,6 +13,7 @@
 #include "data/media/media_ops.h"
 #include "data/musicbrainz/musicbrainz_client.h"
 #include "playback/track_fingerprinter.h"
+#include "state/tools/tools_history.h"
 
 namespace pylo {
 
@@ -238,6 +239,7 @@ QCoro::Task<> TagFillController::fillAll(TrackList tracks, bool onlyEmpty, bool 
   clock.start();
   QSet<QString> written;
   int handled = 0;
+  const std::shared_ptr<HistoryRun> run = startHistory ? startHistory() : nullptr;
   for (int j = 0; j < n && !cancelled_; ++j) {
     const TrackPtr song = songs[j];
     counts.done = j;
@@ -268,14 +270,22 @@ QCoro::Task<> TagFillController::fillAll(TrackList tracks, bool onlyEmpty, bool 
     if (!applied) {
       log(u"tag fill failed for "_s + song->title + u" ("_s + applied.error() + u')');
       ++counts.failed;
+      if (run) run->add(*song, {HistoryChange::failed, false, HistoryCloud::none, applied.error()});
     } else if (*applied) {
       ++counts.written;
       written.insert(song->ref);
       if (plan->bySound) ++counts.bySound;
+      if (run) {
+        QMap<QString, QString> fields;
+        for (const TagChange& change : plan->accepted()) fields.insert(tagFieldName(change.field), change.suggested);
+        run->add(*song, {HistoryChange::tagsFilled, plan->bySound, HistoryCloud::none, std::nullopt, std::nullopt, fields});
+      }
     } else {
       ++counts.failed;
+      if (run) run->add(*song, {HistoryChange::failed, false, HistoryCloud::none, std::nullopt, u"notWritten"_s});
     }
   }
+  if (run) co_await run->save();
   if (!written.isEmpty() && onWritten) {
     const auto refreshed = co_await orGiveUp(finished(onWritten(written)), refreshLimit, timers());
     if (!refreshed) log(u"library refresh after the tag fill still running (gave up waiting)"_s);

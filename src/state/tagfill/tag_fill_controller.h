@@ -5,6 +5,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -17,6 +18,7 @@
 namespace pylo {
 
 class AcoustIdClient;
+class HistoryRun;
 class MediaOps;
 class MusicBrainzClient;
 class SettingsStore;
@@ -91,6 +93,8 @@ class TagFillController : public QObject {
   // Filled by the wiring.
   std::function<QCoro::Task<>(QSet<QString> paths)> onWritten;
   std::function<TrackPtr(const QString& id)> trackById;
+  // A tools history run for a library fill; none while the history is off.
+  std::function<std::shared_ptr<HistoryRun>()> startHistory;
 
   int pendingCount() const { return int(pending_.size()); }
 

@@ -45,6 +45,10 @@ void LibraryToolsWiring::wireTools(SettingsStore& settings, MediaOps& media, Tag
   parts.otherWriterBusy = [tagFill] { return tagFill && tagFill->progress().running; };
   parts.musicFolders = [&settings] { return settings.musicFolders(); };
   tools = std::make_unique<LibraryToolsController>(std::move(parts));
+  if (tagFill) {
+    ToolsHistory* kept = history.get();
+    tagFill->startHistory = [kept] { return kept->start(HistoryPass::tags); };
+  }
 }
 
 void LibraryToolsWiring::makeCoverFetcher() { covers = std::make_unique<CoverFetcher>(catalogueOptions()); }

@@ -7,7 +7,9 @@
 #include "data/library/stored_tags.h"
 #include "data/media/media_files.h"
 #include "data/musicbrainz/musicbrainz_client.h"
+#include "core/storage/app_storage.h"
 #include "state/tagfill/tag_fill_controller.h"
+#include "state/tools/tools_history.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/fake_http_server.h"
@@ -193,6 +195,21 @@ TEST_F(TagFillControllerTest, TheLibraryFillCountsItsSongsAndRefreshesTheWritten
   EXPECT_EQ(p.notFound, 1);
   EXPECT_EQ(rescanned, (QSet<QString>{found->ref}));
   EXPECT_EQ(StoredTags::read(found->ref)->album, u"The Album"_s);
+}
+
+TEST_F(TagFillControllerTest, TheLibraryFillRecordsTheFieldsItFilledInTheToolsHistory) {
+  QTemporaryDir support;
+  FileAppStorage storage{[&support]() -> QCoro::Task<QString> { co_return support.path(); }};
+  ToolsHistory history{[] { return true; }, storage};
+  fill->startHistory = [&history] { return history.start(HistoryPass::tags); };
+  const TrackPtr found = taggedSong(u"found.mp3"_s);
+  test::await(fill->fillAll({found}, true, false));
+  const QList<HistoryEntry> rows = *test::await(history.entries());
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].pass, HistoryPass::tags);
+  EXPECT_EQ(rows[0].change, HistoryChange::tagsFilled);
+  EXPECT_EQ(rows[0].fields.value(u"album"_s), u"The Album"_s);
+  EXPECT_EQ(rows[0].fields.value(u"year"_s), u"1999"_s);
 }
 
 TEST_F(TagFillControllerTest, AFillOfFilesThatCannotTakeTagsLeavesTheProgressIdle) {
