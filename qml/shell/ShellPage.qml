@@ -71,7 +71,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: PyloColors.bg
+        color: PageBackdrop.shown ? "transparent" : PyloColors.bg
     }
 
     Loader {

@@ -19,7 +19,7 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     SettingsView { id: view }
 
@@ -41,11 +41,13 @@ Rectangle {
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
+        function onColourPickerAsked(picker) { SheetStack.showPyloSheet(colourPicker, null, { properties: { picker: picker } }) }
     }
 
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
     Component { id: neverPlaySheet; NeverPlaySheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
+    Component { id: colourPicker; ColourPickerSheet {} }
 
     BottomChrome {
         id: chrome

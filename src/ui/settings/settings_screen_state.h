@@ -10,6 +10,7 @@
 
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
+#include "ui/sheets/colour_picker_state.h"
 #include "ui/sheets/shortcut_editor_state.h"
 
 namespace pylo {
@@ -51,6 +52,10 @@ class SettingsScreenState : public QObject {
     bool systemAccentLive = false;
     // Writes the listening data out and hands it on; the state only starts it.
     std::function<void()> exportListening;
+    // Edits the page backdrop: a tap on the background row.
+    std::function<void()> editBackdrop;
+    // Opens the themes page.
+    std::function<void()> openThemes;
     // The keyboard shortcuts listed and edited; without it the defaults are listed.
     ShortcutsController* shortcuts = nullptr;
     // The update-check switch, shown when the host is updated from the site.
@@ -114,11 +119,14 @@ class SettingsScreenState : public QObject {
   void fullScreenAsked();
   // A shortcut row was tapped: the editor of its command, owned by the state.
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
+  // A custom swatch was tapped: the colour picker to show, owned by the state.
+  void colourPickerAsked(pylo::ColourPickerState* picker);
 
  private:
   void rebuild();
   void showLines();
   void editShortcut(const QString& key);
+  void pickColour(ColourPickerAsk ask);
   SettingsFacts facts() const;
 
   Ports ports_;
@@ -130,6 +138,7 @@ class SettingsScreenState : public QObject {
   bool twoPane_ = false;
   QVariantList sections_;
   QPointer<ShortcutEditorState> editor_;
+  QPointer<ColourPickerState> picker_;
   bool shownUpdateCheck_ = false;
 };
 

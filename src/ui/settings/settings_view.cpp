@@ -4,6 +4,12 @@
 #include <QQmlEngine>
 
 #include "core/startup/host.h"
+#include "core/system/image_chooser.h"
+#include "state/nav/nav_controller.h"
+#include "state/settings/settings_controller.h"
+#include "l10n/lookup.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/toast_queue.h"
 #include "data/update/app_version.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
@@ -14,6 +20,18 @@
 
 namespace pylo {
 namespace {
+
+// Until the backdrop editor is there, the row takes a photo as the page backdrop.
+QCoro::Task<> choosePhoto(QPointer<QQmlEngine> engine, SettingsController* settings, AppServices* services) {
+  ImageChooser* chooser = engine ? EngineObjects::find<ImageChooser>(engine.data()) : nullptr;
+  if (!chooser) co_return;
+  const QString picked = co_await chooser->chooseImage();
+  if (picked.isEmpty() || !engine) co_return;
+  const std::optional<BackdropPictureProblem> refused = co_await settings->setBackgroundImage(picked);
+  if (!refused || !engine) co_return;
+  if (ToastQueue* toasts = EngineObjects::find<ToastQueue>(engine.data()))
+    toasts->show(lookupL(services->language().locale()).bdPhotoRefused());
+}
 
 QCoro::Task<> showVersion(QPointer<SettingsScreenState> state) {
   const AppVersion version = co_await AppVersion::load();
@@ -32,6 +50,10 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.marks = services.stores().songMarks.get();
   ports.systemAccentLive = hostOf(scope).systemAccent == SystemAccent::live;
   ports.exportListening = [scope] { QCoro::Task<> exporting = exportListening(scope); };
+  ports.editBackdrop = [engine = QPointer<QQmlEngine>(&engine), services = &services] {
+    QCoro::Task<> choosing = choosePhoto(engine, &services->settings(), services);
+  };
+  ports.openThemes = [nav = &services.nav()] { nav->openUtil(QStringLiteral("themes")); };
   ports.shortcuts = &services.shortcuts();
   ports.update = &services.update();
   ports.updatesFromSite = hostOf(scope).updateChannel == UpdateChannel::site;

@@ -32,6 +32,8 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::podcasts: return page("screens/podcasts/PodcastsPage.qml");
     case AppScreen::podcastShow: return page("screens/podcasts/PodcastShowPage.qml");
     case AppScreen::radio: return page("screens/radio/RadioPage.qml");
+    case AppScreen::themes: return page("screens/themes/ThemesScreen.qml");
+    case AppScreen::themeEditor: return page("screens/themes/ThemeEditorScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }
