@@ -500,10 +500,22 @@ class ThemeEditing(unittest.TestCase):
                 continue
         return found
 
+    def scrolled_to(self, name):
+        """Turns the mouse wheel over the window until the control is on screen."""
+        import pyatspi
+        box = self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for _ in range(80):
+            node = self.showing_named(name)
+            if node:
+                return node
+            pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b5c")
+            time.sleep(0.1)
+        return self.shown_any(name)
+
     def open_themes(self):
         self.pylo.start()
         self.app = journey.application()
-        journey.window(self.app)
+        self.window = journey.window(self.app)
         journey.press(self.shown(self.words["screenSettings"], TAB))
         journey.press(self.shown(self.words["thmThemes"], BUTTON))
 
@@ -514,10 +526,10 @@ class ThemeEditing(unittest.TestCase):
         journey.press(self.shown(self.words["thmCreate"], BUTTON))
         preview = self.shown_any(self.words["thmPreview"])
         self.assertNotIn(self.AMBER, preview.description)
-        journey.press(self.shown_any(self.words["thAmber"]))
+        journey.press(self.scrolled_to(self.words["thAmber"]))
         journey.wait_until("the preview to show the amber accent", lambda: self.AMBER in preview.description)
 
-        journey.press(self.shown(self.words["thmSaveApply"], BUTTON))
+        journey.press(self.scrolled_to(self.words["thmSaveApply"]))
         field = journey.wait_until("the name field", lambda: journey.find(self.app, self.words["thmNameTitle"], "text"))
         journey.replace_text(field, self.NAME)
         journey.press_key(field, self.KEY_RETURN)

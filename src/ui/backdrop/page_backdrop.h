@@ -42,7 +42,8 @@ class PageBackdrop : public QObject {
   Q_PROPERTY(double focalY READ focalY NOTIFY changed)
   Q_PROPERTY(double scrim READ scrim NOTIFY changed)
  public:
-  explicit PageBackdrop(QObject* parent = nullptr) : QObject(parent) {}
+  // No default constructor: QML takes the engine's backdrop, made by the wiring, from `create`.
+  explicit PageBackdrop(QObject* parent) : QObject(parent) {}
   static PageBackdrop* create(QQmlEngine* engine, QJSEngine*);
 
   // Nothing but the page colour for none.

@@ -32,7 +32,8 @@ class PyloGlass : public QObject {
     bool operator==(const Paint&) const = default;
   };
 
-  explicit PyloGlass(QObject* parent = nullptr) : QObject(parent) {}
+  // No default constructor: QML takes the engine's glass, made by the wiring, from `create`.
+  explicit PyloGlass(QObject* parent) : QObject(parent) {}
   static PyloGlass* create(QQmlEngine* engine, QJSEngine*);
 
   void show(const GlassLook& look, const Paint& paint);

@@ -50,7 +50,7 @@ TEST(PageBackdrop, ScrimFollowsTheToneUnlessContrastIsHigh) {
 }
 
 TEST(PageBackdrop, ShowsAPictureOrAGradientAndTellsOnlyChanges) {
-  PageBackdrop backdrop;
+  PageBackdrop backdrop{nullptr};
   QSignalSpy changes(&backdrop, &PageBackdrop::changed);
   EXPECT_FALSE(backdrop.shown());
   BackdropGradient gradient;
@@ -141,7 +141,7 @@ namespace pylo {
 namespace {
 
 TEST(PyloGlassTest, APageSeenThroughTakesTheScrimAsItsAlpha) {
-  PyloGlass glass;
+  PyloGlass glass{nullptr};
   QSignalSpy changes(&glass, &PyloGlass::changed);
   glass.show({true, true}, {0xFF101010, 0.0, 0.8, 24});
   EXPECT_EQ(glass.page().alpha(), 0);
