@@ -41,6 +41,9 @@ Rectangle {
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
+        function onBackdropEditorAsked(editor) {
+            SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
+        }
         function onColourPickerAsked(picker) { SheetStack.showPyloSheet(colourPicker, null, { properties: { picker: picker } }) }
     }
 
@@ -48,6 +51,7 @@ Rectangle {
     Component { id: neverPlaySheet; NeverPlaySheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: colourPicker; ColourPickerSheet {} }
+    Component { id: backdropEditor; BackdropEditorSheet {} }
 
     BottomChrome {
         id: chrome

@@ -188,7 +188,7 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("language")) emit languageSheetAsked();
   else if (key == QLatin1String("neverPlay")) emit neverPlaySheetAsked();
   else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
-  else if (key == QLatin1String("background") && ports_.editBackdrop) ports_.editBackdrop();
+  else if (key == QLatin1String("background")) editBackdrop();
   else if (key == QLatin1String("themes") && ports_.openThemes) ports_.openThemes();
   else if (key == QLatin1String("backgroundOff")) {
     BackdropSpec spec = settings.backdrop();
@@ -206,6 +206,17 @@ void SettingsScreenState::editShortcut(const QString& key) {
   if (editor_) editor_->deleteLater();
   editor_ = new ShortcutEditorState(*ports_.shortcuts, *command, this);
   emit shortcutEditorAsked(editor_);
+}
+
+void SettingsScreenState::editBackdrop() {
+  if (backdropEditor_) backdropEditor_->deleteLater();
+  BackdropEditorState::Ports ports{ports_.settings};
+  ports.pickColour = [this](ColourPickerState* picker) { emit colourPickerAsked(picker); };
+  ports.choosePhotoFile = ports_.choosePhotoFile;
+  ports.toast = ports_.toast;
+  ports.motionAllowed = backdropMotionAllowed(ports_.settings.reduceMotion(), ports_.settings.reduceEffects(), false);
+  backdropEditor_ = new BackdropEditorState(std::move(ports), this);
+  emit backdropEditorAsked(backdropEditor_);
 }
 
 void SettingsScreenState::pickColour(ColourPickerAsk ask) {

@@ -10,6 +10,7 @@
 
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
+#include "ui/sheets/backdrop_editor_state.h"
 #include "ui/sheets/colour_picker_state.h"
 #include "ui/sheets/shortcut_editor_state.h"
 
@@ -52,8 +53,9 @@ class SettingsScreenState : public QObject {
     bool systemAccentLive = false;
     // Writes the listening data out and hands it on; the state only starts it.
     std::function<void()> exportListening;
-    // Edits the page backdrop: a tap on the background row.
-    std::function<void()> editBackdrop;
+    // The backdrop editor's photo: asks the desktop for a picture file (an empty path for none).
+    std::function<void(std::function<void(const QString& path)>)> choosePhotoFile;
+    std::function<void(const QString& message)> toast;
     // Opens the themes page.
     std::function<void()> openThemes;
     // The keyboard shortcuts listed and edited; without it the defaults are listed.
@@ -121,12 +123,15 @@ class SettingsScreenState : public QObject {
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
   // A custom swatch was tapped: the colour picker to show, owned by the state.
   void colourPickerAsked(pylo::ColourPickerState* picker);
+  // The background row was tapped: the backdrop editor to show, owned by the state.
+  void backdropEditorAsked(pylo::BackdropEditorState* editor);
 
  private:
   void rebuild();
   void showLines();
   void editShortcut(const QString& key);
   void pickColour(ColourPickerAsk ask);
+  void editBackdrop();
   SettingsFacts facts() const;
 
   Ports ports_;
@@ -139,6 +144,7 @@ class SettingsScreenState : public QObject {
   QVariantList sections_;
   QPointer<ShortcutEditorState> editor_;
   QPointer<ColourPickerState> picker_;
+  QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;
 };
 

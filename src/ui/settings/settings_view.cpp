@@ -21,16 +21,11 @@
 namespace pylo {
 namespace {
 
-// Until the backdrop editor is there, the row takes a photo as the page backdrop.
-QCoro::Task<> choosePhoto(QPointer<QQmlEngine> engine, SettingsController* settings, AppServices* services) {
+QCoro::Task<> choosePhoto(QPointer<QQmlEngine> engine, std::function<void(const QString&)> done) {
   ImageChooser* chooser = engine ? EngineObjects::find<ImageChooser>(engine.data()) : nullptr;
   if (!chooser) co_return;
   const QString picked = co_await chooser->chooseImage();
-  if (picked.isEmpty() || !engine) co_return;
-  const std::optional<BackdropPictureProblem> refused = co_await settings->setBackgroundImage(picked);
-  if (!refused || !engine) co_return;
-  if (ToastQueue* toasts = EngineObjects::find<ToastQueue>(engine.data()))
-    toasts->show(lookupL(services->language().locale()).bdPhotoRefused());
+  if (engine) done(picked);
 }
 
 QCoro::Task<> showVersion(QPointer<SettingsScreenState> state) {
@@ -50,8 +45,11 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.marks = services.stores().songMarks.get();
   ports.systemAccentLive = hostOf(scope).systemAccent == SystemAccent::live;
   ports.exportListening = [scope] { QCoro::Task<> exporting = exportListening(scope); };
-  ports.editBackdrop = [engine = QPointer<QQmlEngine>(&engine), services = &services] {
-    QCoro::Task<> choosing = choosePhoto(engine, &services->settings(), services);
+  ports.choosePhotoFile = [engine = QPointer<QQmlEngine>(&engine)](std::function<void(const QString&)> done) {
+    QCoro::Task<> choosing = choosePhoto(engine, std::move(done));
+  };
+  ports.toast = [toasts = QPointer<ToastQueue>(EngineObjects::find<ToastQueue>(&engine))](const QString& message) {
+    if (toasts) toasts->show(message);
   };
   ports.openThemes = [nav = &services.nav()] { nav->openUtil(QStringLiteral("themes")); };
   ports.shortcuts = &services.shortcuts();

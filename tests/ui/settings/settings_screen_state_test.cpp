@@ -292,11 +292,9 @@ namespace {
 using namespace Qt::StringLiterals;
 
 TEST_F(SettingsScreenTest, TheBackgroundRowNamesTheSourceAndTurnsItOff) {
-  int edits = 0;
   tester.reset();
-  SettingsScreenState::Ports ports{settings, library};
-  ports.editBackdrop = [&edits] { ++edits; };
-  state = std::make_unique<SettingsScreenState>(std::move(ports));
+  state = std::make_unique<SettingsScreenState>(SettingsScreenState::Ports{settings, library});
+  QSignalSpy editors(state.get(), &SettingsScreenState::backdropEditorAsked);
   EXPECT_EQ(element(u"background"_s)->subtitle, u"None"_s);
   EXPECT_FALSE(element(u"background"_s)->value);
   BackdropSpec spec;
@@ -306,7 +304,7 @@ TEST_F(SettingsScreenTest, TheBackgroundRowNamesTheSourceAndTurnsItOff) {
   EXPECT_EQ(element(u"background"_s)->subtitle, u"Gradient"_s);
   EXPECT_TRUE(element(u"background"_s)->value);
   state->activate(u"background"_s);
-  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(editors.count(), 1);
   state->activate(u"backgroundOff"_s);
   test::settle();
   EXPECT_EQ(element(u"background"_s)->subtitle, u"None"_s);
