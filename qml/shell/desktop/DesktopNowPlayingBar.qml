@@ -37,7 +37,8 @@ Item {
             id: frostCover
             anchors.fill: parent
             visible: false
-            source: PyloGlass.frost && root.now && root.now.art.coverUrl ? root.now.art.coverUrl : ""
+            source: PyloGlass.frost && root.now && root.now.art.coverPath
+                    ? PyloArt.coverSource(root.now.art.coverPath, 56, 1, 0) : ""
             sourceSize.width: 56
             sourceSize.height: 56
             fillMode: Image.PreserveAspectCrop
