@@ -69,10 +69,15 @@ SettingsElement appearanceRow(const L& words, const SettingsController& settings
   const std::pair<PyloAppearance, QString> choices[] = {{PyloAppearance::system, words.appearanceSystem()},
                                                         {PyloAppearance::dark, words.appearanceDark()},
                                                         {PyloAppearance::light, words.appearanceLight()}};
+  // Each in the pages of its brightness, with a dot of its raised surface; the system's choice
+  // shows the dark page with a light dot.
   for (const auto& [appearance, text] : choices) {
-    const Argb fill = appearance == PyloAppearance::light ? 0xFFF6F2EA : 0xFF0B0A09;
-    const std::optional<Argb> dot =
-        appearance == PyloAppearance::system ? std::optional<Argb>(0xFFF6F2EA) : std::nullopt;
+    const Argb dark = PyloColors::pageOf(Brightness::dark);
+    const Argb light = PyloColors::pageOf(Brightness::light);
+    const Argb fill = appearance == PyloAppearance::light ? light : dark;
+    const std::optional<Argb> dot = appearance == PyloAppearance::system ? light
+                                    : appearance == PyloAppearance::light ? PyloColors::raisedOf(Brightness::light)
+                                                                          : PyloColors::raisedOf(Brightness::dark);
     row.choices.append(swatch(appearanceName(appearance), text, fill, dot, settings.appearance() == appearance));
   }
   return searchableAround(row, words.setAppearanceMode(), words.setAppearanceModeSub());
