@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Pylo
 import Pylo.Ui
 
@@ -19,8 +20,34 @@ Rectangle {
         { tab: "more", key: "navMore", icon: "nav_more" }
     ]
 
+    // What lies behind the bar, blurred under the glass veil while frosted.
+    property Item behind: null
+
     implicitHeight: row.implicitHeight
-    color: paint.navBar
+    color: PyloGlass.frost ? "transparent" : paint.navBar
+    clip: true
+
+    ShaderEffectSource {
+        id: behindBar
+        anchors.fill: parent
+        visible: false
+        live: PyloGlass.frost && root.behind !== null
+        sourceItem: live ? root.behind : null
+        sourceRect: root.behind ? root.mapToItem(root.behind, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
+    }
+    FastBlur {
+        anchors.fill: parent
+        visible: behindBar.live
+        source: behindBar
+        radius: PyloGlass.blurSigma * 2
+        Accessible.ignored: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: PyloGlass.frost
+        color: PyloGlass.chrome
+        Accessible.ignored: true
+    }
     Accessible.role: Accessible.PageTabList
 
     Rectangle {

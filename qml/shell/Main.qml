@@ -31,6 +31,10 @@ AppScope {
         LayoutMirroring.enabled: root.rightToLeft
         LayoutMirroring.childrenInherit: true
 
+        BackdropLayer {
+            anchors.fill: parent
+        }
+
         Loader {
             anchors.fill: parent
             active: root.app.rootShellHome

@@ -116,6 +116,7 @@ RootShellState {
             Accessible.ignored: shell.chromeInert
             shell: shell
             chrome: chrome
+            behind: compactSlot
         }
     }
 

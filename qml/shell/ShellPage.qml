@@ -69,9 +69,19 @@ Item {
         when: page.item !== null && root.plain
     }
 
+    // The page's own ground: the page colour, and over it the window's backdrop lined up with
+    // the one behind the whole window, so the pages below this one stay hidden.
     Rectangle {
         anchors.fill: parent
         color: PyloColors.bg
+        clip: true
+        BackdropLayer {
+            readonly property point offset: { root.x; root.y; root.width; root.height; return root.mapToItem(null, 0, 0) }
+            x: -offset.x
+            y: -offset.y
+            width: root.Window.width
+            height: root.Window.height
+        }
     }
 
     Loader {

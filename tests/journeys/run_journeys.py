@@ -519,6 +519,91 @@ class SettingsChoices(unittest.TestCase):
         journey.wait_until("the window to be light", self.page_is_light)
 
 
+class ThemeEditing(unittest.TestCase):
+    """A fresh home: Settings leads to Themes, a preset applies, a new theme gets the amber accent
+    (the preview shows it), is named and saved and applied; after a restart it is still the one
+    in use."""
+
+    AMBER = "#E9B452"
+    NAME = "Journey Theme"
+    KEY_RETURN = 0xFF0D
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "l10n", "en.json"),
+                  encoding="utf-8") as catalogue:
+            self.words = json.load(catalogue)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def shown(self, name, role):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT)
+
+    def shown_any(self, name):
+        return journey.wait_until("%r on screen" % name, lambda: self.showing_named(name), journey.START_LIMIT)
+
+    def showing_named(self, name):
+        """The last node on screen of that name: the page on top of the stack comes last."""
+        found = None
+        for node in journey.walk(self.app):
+            try:
+                if node.name == name and journey.showing(node):
+                    found = node
+            except Exception:
+                continue
+        return found
+
+    def scrolled_to(self, name):
+        """Turns the mouse wheel over the window until the control is on screen."""
+        import pyatspi
+        box = self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for _ in range(80):
+            node = self.showing_named(name)
+            if node:
+                return node
+            pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b5c")
+            time.sleep(0.1)
+        return self.shown_any(name)
+
+    def open_themes(self):
+        self.pylo.start()
+        self.app = journey.application()
+        self.window = journey.window(self.app)
+        journey.press(self.shown(self.words["screenSettings"], TAB))
+        journey.press(self.shown(self.words["thmThemes"], BUTTON))
+
+    def test_a_new_theme_is_saved_applied_and_kept(self):
+        import pyatspi
+        self.open_themes()
+        journey.press(self.shown_any(self.words["thBlack"]))
+        journey.press(self.shown(self.words["thmCreate"], BUTTON))
+        preview = self.shown_any(self.words["thmPreview"])
+        self.assertNotIn(self.AMBER, preview.description)
+        journey.press(self.scrolled_to(self.words["thAmber"]))
+        journey.wait_until("the preview to show the amber accent", lambda: self.AMBER in preview.description)
+
+        journey.press(self.scrolled_to(self.words["thmSaveApply"]))
+        field = journey.wait_until("the name field", lambda: journey.find(self.app, self.words["thmNameTitle"], "text"))
+        journey.replace_text(field, self.NAME)
+        journey.press_key(field, self.KEY_RETURN)
+        self.shown_any(self.NAME)
+
+        self.pylo.quit()
+        stored = journey.read_preferences(self.pylo)
+        self.assertEqual(stored.get("themePreset"), "document")
+        own = [json.loads(text) for text in stored.get("customThemes", [])]
+        self.assertEqual([theme.get("name") for theme in own], [self.NAME])
+        self.assertIn(self.AMBER, json.dumps(own[0]).upper())
+
+        self.open_themes()
+        row = self.shown_any(self.NAME)
+        journey.wait_until("the saved theme to be in use", lambda: row.getState().contains(pyatspi.STATE_CHECKED))
+
+
 class DeepLink(unittest.TestCase):
     """A song link given to a second start of pylo while the first runs."""
 
@@ -992,7 +1077,7 @@ def main():
         return SKIPPED
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, PlaylistImport,
-                                                                                Statistics, SettingsChoices, DeepLink, SidecarLyrics,
+                                                                                Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)

@@ -18,7 +18,7 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property color accent: PyloContext.accent
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     BeatsView { id: view }
 

@@ -17,7 +17,7 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property var cards: details ? details.cards : []
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     DetailsView { id: view }
     TrackActionsView { id: actions }

@@ -21,7 +21,7 @@ Rectangle {
     readonly property bool wide: width >= height
     property bool pickingDeckA: true
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     DjView { id: view }
 

@@ -16,7 +16,7 @@ Rectangle {
     readonly property bool on: eq !== null && eq.enabled
     readonly property var paint: PyloThemeScope.colours
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     EqView { id: view }
 

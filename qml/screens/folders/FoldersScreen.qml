@@ -17,7 +17,7 @@ Rectangle {
     readonly property var folderList: folders ? folders.folders : []
     readonly property var hiddenAreas: folders ? folders.hiddenAreas : []
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     FoldersView { id: view }
 

@@ -18,7 +18,7 @@ Rectangle {
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
     readonly property real textScale: PyloKit.textScale
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     HistoryView {
         id: view

@@ -49,12 +49,22 @@ Rectangle {
         anchors.topMargin: 8
         anchors.bottomMargin: 12
 
-        Rectangle {
+        NowPlaying { id: song }
+        CoverTint {
+            id: coverTint
+            coverPath: song.model && song.model.art.coverPath ? song.model.art.coverPath : ""
+            fallbackTint: song.model && song.model.art.gradientStart ? song.model.art.gradientStart : PyloContext.accent
+            fallbackShade: song.model && song.model.art.gradientEnd ? song.model.art.gradientEnd : root.paint.surface
+        }
+        // The glow of the cover behind the lines, as on the now-playing page.
+        ArtGlows {
             anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(PyloContext.accent.r, PyloContext.accent.g, PyloContext.accent.b, 0.22) }
-                GradientStop { position: 0.65; color: "transparent" }
-            }
+            on: !root.paint.highContrast
+            tint: root.paint.ops.tintSurface(coverTint.tint)
+            shade: root.paint.ops.tintSurface(coverTint.shade)
+            Behavior on tint { ColorAnimation { duration: PyloMotion.gradual; easing.type: Easing.OutQuad } }
+            Behavior on shade { ColorAnimation { duration: PyloMotion.gradual; easing.type: Easing.OutQuad } }
+            Accessible.ignored: true
         }
 
         RowLayout {

@@ -16,7 +16,7 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property var cards: review ? review.cards : []
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     ImportReviewView { id: view }
     Binding {

@@ -22,7 +22,7 @@ Rectangle {
         if (root.found) SheetStack.showPyloSheet(rulesSheet, null, { heightFactor: 0.9 })
     }
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     SmartPlaylistView { id: view }
     Binding {

@@ -17,7 +17,7 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: PyloKit.textScale
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     Component {
         id: episodeSheet

@@ -24,7 +24,7 @@ Rectangle {
         if (nav) nav.closeQueue(hasEntries)
     }
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     QueueView { id: view }
 

@@ -21,7 +21,7 @@ Rectangle {
     readonly property var slides: recap ? recap.slides : []
     readonly property int slide: recap ? recap.slide : 0
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
     focus: true
     Keys.onLeftPressed: if (recap) (LayoutMirroring.enabled ? recap.next() : recap.prev())
     Keys.onRightPressed: if (recap) (LayoutMirroring.enabled ? recap.prev() : recap.next())

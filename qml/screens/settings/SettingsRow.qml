@@ -34,6 +34,7 @@ Item {
             case "label": return label
             case "toggle": return toggle
             case "nav": return navRow
+            case "background": return backgroundRow
             case "swatches": return swatches
             case "appearance": return swatches
             case "crossfade": return crossfade
@@ -159,6 +160,47 @@ Item {
                 asset: root.trailing === "refresh" ? "glyphs/restore.svg"
                      : root.trailing === "share" ? "glyphs/share.svg" : "glyphs/chevron.svg"
                 tint: root.paint.ops.dim(root.trailing === "chevron" ? 0.35 : 0.5)
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Component {
+        id: backgroundRow
+        Pressable {
+            objectName: "settingsRow." + root.key
+            pressedScale: 0.985
+            semanticLabel: root.title
+            implicitHeight: backgroundTexts.implicitHeight + 24
+            Accessible.role: Accessible.Button
+            Accessible.description: root.subtitle
+            onTapped: root.settings.activate(root.key)
+            SettingsRowLabels {
+                id: backgroundTexts
+                anchors { left: parent.left; leftMargin: 24; right: turnOff.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                title: root.title
+                subtitle: root.subtitle
+            }
+            CircleIconButton {
+                id: turnOff
+                objectName: "settingsRow.backgroundOff"
+                anchors { right: picture.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                visible: root.value
+                width: visible ? implicitWidth : 0
+                size: 32
+                iconSize: 16
+                icon: "glyphs/close.svg"
+                label: root.trailing
+                tooltip: root.trailing
+                onTapped: root.settings.activate("backgroundOff")
+            }
+            BundledSvgView {
+                id: picture
+                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                width: 18 * PyloKit.textScale
+                height: width
+                asset: "glyphs/menu_image.svg"
+                tint: root.paint.ops.dim(0.5)
                 Accessible.ignored: true
             }
         }

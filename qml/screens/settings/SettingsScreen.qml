@@ -19,7 +19,7 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     SettingsView { id: view }
 
@@ -47,6 +47,10 @@ Rectangle {
         function onLevelModeSheetAsked() { SheetStack.showPyloSheet(levelModeSheet) }
         function onToastAsked(text) { ToastQueue.showPyloToast(text) }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
+        function onBackdropEditorAsked(editor) {
+            SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
+        }
+        function onColourPickerAsked(picker) { SheetStack.showPyloSheet(colourPicker, null, { properties: { picker: picker } }) }
     }
 
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
@@ -55,6 +59,8 @@ Rectangle {
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
+    Component { id: colourPicker; ColourPickerSheet {} }
+    Component { id: backdropEditor; BackdropEditorSheet {} }
 
     BottomChrome {
         id: chrome

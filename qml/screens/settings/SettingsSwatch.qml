@@ -28,6 +28,13 @@ Pressable {
         border.width: 2
         border.color: root.selected ? root.paint.text : root.paint.fill14
 
+        // A custom choice without a colour yet shows the colour wheel.
+        ColourWheelItem {
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: !!root.choice.rainbow
+        }
+
         BundledSvgView {
             anchors.centerIn: parent
             visible: root.selected

@@ -18,7 +18,7 @@ Rectangle {
     readonly property var minuteOptions: [15, 30, 45, 60, 90]
     readonly property var songOptions: [1, 2, 3, 5]
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     SleepView { id: view }
 

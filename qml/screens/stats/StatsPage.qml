@@ -18,7 +18,7 @@ Rectangle {
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
     property string openedWeek
 
-    color: paint.bg
+    color: PageBackdrop.shown ? "transparent" : paint.bg
 
     StatsView {
         id: view

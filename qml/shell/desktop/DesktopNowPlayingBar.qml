@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import QtQuick.Controls
 import QtQuick.Layouts
 import Pylo
@@ -26,9 +27,34 @@ Item {
         id: link
     }
 
+    // Frosted, the bar holds the playing song's cover blurred under the glass veil.
     Rectangle {
         anchors.fill: parent
-        color: root.paint.surface
+        color: PyloGlass.frost ? root.paint.bg : root.paint.surface
+        clip: true
+        Accessible.ignored: true
+        Image {
+            id: frostCover
+            anchors.fill: parent
+            visible: false
+            source: PyloGlass.frost && root.now && root.now.art.coverPath
+                    ? PyloArt.coverSource(root.now.art.coverPath, 56, 1, 0) : ""
+            sourceSize.width: 56
+            sourceSize.height: 56
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        FastBlur {
+            anchors.fill: parent
+            visible: PyloGlass.frost && frostCover.status === Image.Ready
+            source: frostCover
+            radius: PyloGlass.blurSigma * 2
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: PyloGlass.frost
+            color: PyloGlass.chrome
+        }
         Rectangle {
             width: parent.width
             height: 1

@@ -35,6 +35,9 @@ QCoro::Task<> AppearanceSettings::setBackgroundImagePath(const std::optional<QSt
   return setTextOrRemove(*prefs_, u"bgImage"_s, v);
 }
 std::optional<QString> AppearanceSettings::bakedBackdropRaw() const { return text(*prefs_, u"bgBaked"_s); }
+QCoro::Task<> AppearanceSettings::setBakedBackdropRaw(const std::optional<QString>& v) {
+  return setTextOrRemove(*prefs_, u"bgBaked"_s, v);
+}
 bool AppearanceSettings::transparentWindow() const { return boolOr(*prefs_, u"transparentWindow"_s, false); }
 QCoro::Task<> AppearanceSettings::setTransparentWindow(bool v) { return prefs_->setBool(u"transparentWindow"_s, v); }
 std::optional<QString> AppearanceSettings::appearance() const { return text(*prefs_, u"appearance"_s); }

@@ -34,6 +34,8 @@ class AppearanceSettings {
   std::optional<QString> backgroundImagePath() const;
   QCoro::Task<> setBackgroundImagePath(const std::optional<QString>& value);
   std::optional<QString> bakedBackdropRaw() const;
+  // None removes the key.
+  QCoro::Task<> setBakedBackdropRaw(const std::optional<QString>& value);
   bool transparentWindow() const;
   QCoro::Task<> setTransparentWindow(bool value);
   // "light", "dark", or anything else (none included) for following the system.

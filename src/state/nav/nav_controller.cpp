@@ -98,6 +98,10 @@ void NavController::openRecap(const QString& month) {
   append(AppScreen::recap, {.month = day.isValid() ? std::optional<QDate>(day) : std::nullopt});
 }
 
+void NavController::openThemeEditor(const QString& themeText) {
+  append(AppScreen::themeEditor, {.themeText = themeText.isEmpty() ? std::nullopt : std::optional<QString>(themeText)});
+}
+
 void NavController::openUtil(AppScreen screen, bool fromRail) {
   if (this->screen() == screen) return;
   append(screen, {.fromRail = fromRail});

@@ -75,6 +75,8 @@ class NavController : public QObject {
   Q_INVOKABLE void openLyricsEditor(const QString& trackId, bool startInSync = false);
   // The recap of the month of an ISO date ("2025-03-01"); of the current year without one.
   Q_INVOKABLE void openRecap(const QString& month = {});
+  // The theme editor on a theme's text; empty for a new theme.
+  Q_INVOKABLE void openThemeEditor(const QString& themeText = {});
   // Nothing when the top page is already that screen.
   void openUtil(AppScreen screen, bool fromRail = false);
   Q_INVOKABLE void openUtil(const QString& screen, bool fromRail = false);

@@ -13,9 +13,10 @@ namespace pylo {
 enum class AppScreen {
   home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
   sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
-  social, profile, session, spotify, inbox, more, details, importReview, recap, karaoke, lyricsEditor,
+  social, profile, session, spotify, inbox, more, details, importReview, recap, karaoke, lyricsEditor, themes,
+  themeEditor,
 };
-inline constexpr int appScreenCount = int(AppScreen::lyricsEditor) + 1;
+inline constexpr int appScreenCount = int(AppScreen::themeEditor) + 1;
 
 // The five tabs of the bottom bar, in the bar's order.
 enum class NavTab { home, library, search, social, more };
@@ -55,6 +56,8 @@ struct NavEntryArgs {
   std::optional<QString> trackId;
   // The month of a recap (its first day); none for the year's.
   std::optional<QDate> month;
+  // The theme text an editor page opens on; none for a new theme.
+  std::optional<QString> themeText;
   bool fromRail = false;
   // The lyrics editor opens in timing mode (when the song has lines).
   bool startInSync = false;
@@ -79,6 +82,7 @@ class NavEntry : public QObject {
   Q_PROPERTY(QVariant trackId READ trackIdValue CONSTANT)
   // "2025-03-01", or undefined.
   Q_PROPERTY(QVariant month READ monthValue CONSTANT)
+  Q_PROPERTY(QVariant themeText READ themeTextValue CONSTANT)
   Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
   Q_PROPERTY(bool startInSync READ startInSync CONSTANT)
 
@@ -108,6 +112,7 @@ class NavEntry : public QObject {
   QVariant dayValue() const;
   QVariant trackIdValue() const;
   QVariant monthValue() const;
+  QVariant themeTextValue() const;
 
   int id_;
   AppScreen screen_;

@@ -12,6 +12,8 @@
 #include "core/theme/pylo_theme.h"
 #include "core/theme/theme_preset.h"
 #include "domain/home/home_sections.h"
+#include "data/backdrop/backdrop_baker.h"
+#include "domain/backdrop/backdrop_choice.h"
 #include "state/settings/settings_choices.h"
 
 namespace pylo {
@@ -87,6 +89,43 @@ class SettingsController : public QObject {
   void noteSystemAccent(std::optional<Argb> colour);
   // The high-contrast flag of `PyloColors` moved: the accent is fitted again.
   void noteContrast();
+
+  // The page backdrop. Without a stored choice, a stored picture shows as it was.
+  BackdropSpec backdrop() const;
+  void setBackdrop(const BackdropSpec& spec);
+  // The stored picture while its file exists.
+  std::optional<QString> backgroundImagePath() const;
+  // Copies the picked picture into the support folder once it decodes within the limits and
+  // makes it the photo backdrop; the problem when it was refused.
+  QCoro::Task<std::optional<BackdropPictureProblem>> setBackgroundImage(QString picked);
+  QCoro::Task<> clearBackgroundImage();
+  // What the page backdrop paints now; none for no backdrop. A stale bake is started on a
+  // later turn of the event loop, and the older bake of the same photo shows meanwhile.
+  std::optional<BackdropLook> backdropLook();
+  // The source the backdrop paints now: none for a photo choice without a picture.
+  BackdropSource shownBackdropSource() const;
+  // Where pictures are copied and baked; set by the wiring.
+  void setSupportFolder(const QString& folder) { supportFolder_ = folder; }
+  // The clock of the copied picture's name; tests replace it.
+  std::function<qint64()> nowMs;
+  bool bakeRunning() const { return bakeRunning_; }
+
+  // The user's own themes ("customThemes"), decoded without repair, unreadable ones skipped.
+  QList<PyloTheme> customThemes() const;
+  // The id of the applied document when it is one of the own themes.
+  std::optional<QString> appliedCustomThemeId() const;
+  // "my-" and the time in microseconds in base 36, counted up past every own theme's id.
+  QString newCustomThemeId() const;
+  // Replaces the own theme of the same id or appends it; an applied one is applied again.
+  void saveCustomTheme(const PyloTheme& theme);
+  // Makes the own theme the applied document; nothing for an unknown id.
+  void applyCustomTheme(const QString& id);
+  std::optional<PyloTheme> duplicateCustomTheme(const QString& id, const QString& name);
+  void renameCustomTheme(const QString& id, const QString& name);
+  // The applied one gives way to Slate.
+  void deleteCustomTheme(const QString& id);
+  // The clock of new theme ids, in microseconds; tests replace it.
+  std::function<qint64()> nowMicros;
 
   // Motion, effects and the window.
   bool haptics() const;
@@ -206,6 +245,10 @@ class SettingsController : public QObject {
   void syncPalette();
   void syncAccent();
   void takeAccentBack();
+  QString bakeKeyFor(const QString& photo, const BackdropSpec& spec) const;
+  std::optional<BakedBackdrop> baked() const;
+  void scheduleBake();
+  QCoro::Task<> bakeLoop();
 
   SettingsStore& store_;
   bool setupAgain_ = false;
@@ -215,6 +258,10 @@ class SettingsController : public QObject {
   Brightness platformBrightness_ = Brightness::dark;
   mutable QString documentText_;
   mutable std::optional<PyloTheme> document_;
+  QString supportFolder_;
+  bool bakeRunning_ = false;
+  bool bakeDirty_ = false;
+  std::optional<QString> failedBakeKey_;
 };
 
 }  // namespace pylo

@@ -170,6 +170,7 @@ QCoro::Task<> AppServices::makeSettingsStore(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::makeSettingsController(ServicesBuild& build) {
   build.settings = std::make_unique<SettingsController>(*build.settingsStore);
+  build.settings->setSupportFolder(build.supportFolder());
   build.settings->settleNonMusicDefault();
   build.settings->settleSettingsSection();
   co_return;
@@ -196,6 +197,8 @@ QCoro::Task<> AppServices::listenForAccent(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   build.stores = ListenerStores::wire(*build.inputs.preferences);
   wireListenLog(*build.stores, build.supportFolder());
+  build.stores->artTints = std::make_unique<ArtTintResolver>(*build.stores->storage);
+  build.stores->artTints->load();
   build.stores->lyrics =
       LyricsWiring::wireStore(*build.stores->storage, *build.inputs.preferences, build.stores->onQuarantine);
   wirePlaylists(*build.stores, *build.settingsStore, build.supportFolder());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/storage/app_storage.h"
+#include "data/backdrop/art_tints.h"
 #include "core/stores/stats_store.h"
 #include "data/listening/listen_log.h"
 #include "state/library/artist_marks_controller.h"
@@ -40,6 +41,8 @@ struct ListenerStores {
   std::function<void(const QString& store)> onQuarantine;
   // The files of the support folder that stores keep through the storage interface.
   std::unique_ptr<FileAppStorage> storage;
+  // The covers' tint pairs in "art_tints.json"; its read starts with it.
+  std::unique_ptr<ArtTintResolver> artTints;
   // Made by `wireListenLog`, its first load started at once; `ListenLog::firstLoad` tells
   // when it has ended.
   std::unique_ptr<ListenLog> listenLog;

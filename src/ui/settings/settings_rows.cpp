@@ -4,10 +4,12 @@
 #include <QVariantMap>
 
 #include "core/theme/pylo_colors.h"
+#include "core/theme/pylo_themes.h"
 #include "l10n/lookup.h"
 #include "state/settings/settings_controller.h"
 #include "state/settings/settings_sections.h"
 #include "ui/settings/language_choices.h"
+#include "ui/themes/theme_words.h"
 
 namespace pylo {
 namespace {
@@ -53,26 +55,12 @@ QVariantMap swatch(const QString& key, const QString& text, Argb fill, std::opti
   return map;
 }
 
-QString accentLabel(const L& words, PyloAccent accent) {
-  switch (accent) {
-    case PyloAccent::mono: return words.thMono();
-    case PyloAccent::pylo: return QStringLiteral("Pylo");
-    case PyloAccent::amber: return words.thAmber();
-    case PyloAccent::teal: return words.thTeal();
-    case PyloAccent::rose: return words.thRose();
-    case PyloAccent::lime: return words.thLime();
-  }
-  return {};
-}
-
-QString presetLabel(const L& words, ThemePreset preset) {
-  switch (preset) {
-    case ThemePreset::slate: return words.thSlate();
-    case ThemePreset::black: return words.thBlack();
-    case ThemePreset::midnight: return words.thMidnight();
-    case ThemePreset::ember: return words.thEmber();
-  }
-  return {};
+// The custom choice of a picker: its colour when one is stored, else a colour wheel.
+QVariantMap customSwatch(const L& words, std::optional<Argb> fill, bool selected) {
+  QVariantMap map = swatch(QStringLiteral("custom"), words.commonCustom(), fill.value_or(0xFF333333), std::nullopt,
+                           selected && fill.has_value());
+  if (!fill) map.insert(QStringLiteral("rainbow"), true);
+  return map;
 }
 
 SettingsElement appearanceRow(const L& words, const SettingsController& settings) {
@@ -81,10 +69,15 @@ SettingsElement appearanceRow(const L& words, const SettingsController& settings
   const std::pair<PyloAppearance, QString> choices[] = {{PyloAppearance::system, words.appearanceSystem()},
                                                         {PyloAppearance::dark, words.appearanceDark()},
                                                         {PyloAppearance::light, words.appearanceLight()}};
+  // Each in the pages of its brightness, with a dot of its raised surface; the system's choice
+  // shows the dark page with a light dot.
   for (const auto& [appearance, text] : choices) {
-    const Argb fill = appearance == PyloAppearance::light ? 0xFFF6F2EA : 0xFF0B0A09;
-    const std::optional<Argb> dot =
-        appearance == PyloAppearance::system ? std::optional<Argb>(0xFFF6F2EA) : std::nullopt;
+    const Argb dark = PyloColors::pageOf(Brightness::dark);
+    const Argb light = PyloColors::pageOf(Brightness::light);
+    const Argb fill = appearance == PyloAppearance::light ? light : dark;
+    const std::optional<Argb> dot = appearance == PyloAppearance::system ? light
+                                    : appearance == PyloAppearance::light ? PyloColors::raisedOf(Brightness::light)
+                                                                          : PyloColors::raisedOf(Brightness::dark);
     row.choices.append(swatch(appearanceName(appearance), text, fill, dot, settings.appearance() == appearance));
   }
   return searchableAround(row, words.setAppearanceMode(), words.setAppearanceModeSub());
@@ -102,10 +95,13 @@ SettingsElement accentRow(const L& words, const SettingsController& settings, co
     row.choices.append(swatch(QStringLiteral("system"),
                               facts.systemAccentLive ? words.setAccentSystem() : words.setAccentWallpaper(),
                               PyloColors::accentFor(*system), std::nullopt, settings.systemAccentOn()));
+  const std::optional<Argb> custom = settings.customAccentColor();
+  row.choices.append(customSwatch(words, custom ? std::optional<Argb>(PyloColors::accentFor(*custom)) : std::nullopt,
+                                  settings.customAccentOn()));
   return searchableAround(row, words.setAccentColor(), QString());
 }
 
-SettingsElement themeRow(const L& words) {
+SettingsElement themeRow(const L& words, const SettingsController& settings) {
   SettingsElement row{Kind::searchable, QStringLiteral("theme"), QStringLiteral("swatches"), words.secTheme(),
                       words.cmnBaseColors()};
   const bool light = PyloColors::isLight();
@@ -113,10 +109,24 @@ SettingsElement themeRow(const L& words) {
   for (ThemePreset preset : {ThemePreset::slate, ThemePreset::black, ThemePreset::midnight, ThemePreset::ember}) {
     const PyloTheme& theme = themePresetTheme(preset);
     const Argb dot = light ? theme.light.page : theme.dark.surfaceHigh;
-    row.choices.append(swatch(themePresetName(preset), presetLabel(words, preset), theme.dark.page, dot,
+    row.choices.append(swatch(themePresetName(preset), themePresetLabel(words, preset), theme.dark.page, dot,
                               plain && PyloColors::preset() == preset));
   }
+  std::optional<Argb> custom = settings.customThemeColor();
+  if (custom && light) custom = PyloThemes::lightPageFor(*custom);
+  row.choices.append(customSwatch(words, custom, PyloColors::customBg().has_value()));
   return searchableAround(row, words.secTheme(), QString());
+}
+
+SettingsElement backgroundRow(const L& words, const SettingsController& settings) {
+  const BackdropSource shown = settings.shownBackdropSource();
+  const QString sub = shown == BackdropSource::photo    ? words.bdPhoto()
+                      : shown == BackdropSource::gradient ? words.bdGradient()
+                                                          : words.bdNone();
+  SettingsElement row{Kind::searchable, QStringLiteral("background"), QStringLiteral("background"), words.bdTitle(), sub};
+  row.value = shown != BackdropSource::none;
+  row.trailing = words.bdTurnOff();
+  return searchableAround(row, words.bdTitle(), words.setBackgroundImage());
 }
 
 void appearanceSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
@@ -126,13 +136,17 @@ void appearanceSection(SettingsCatalogue& rows, const L& words, const SettingsCo
                                  code.isEmpty() ? words.settingsLanguageSystem() : languageNameOf(code),
                                  QStringLiteral("chevron"));
   rows << searchableAround(language, words.settingsLanguage(), QString());
-  rows << appearanceRow(words, settings) << accentRow(words, settings, facts) << themeRow(words);
+  rows << appearanceRow(words, settings) << accentRow(words, settings, facts) << themeRow(words, settings);
   // Live rows, never found by search.
   SettingsElement glass = toggle(QStringLiteral("transparentWindow"), words.setTransparentWindow(),
                                  glassStatusLine(words, facts.glassHold, facts.glassMaterial),
                                  settings.transparentWindow());
   glass.kind = Kind::plain;
   rows << glass;
+  rows << searchableAround(nav(QStringLiteral("themes"), words.thmThemes(), words.thmThemesSub(),
+                               QStringLiteral("chevron")),
+                           words.thmThemes(), words.thmThemesSub());
+  rows << backgroundRow(words, settings);
   if (facts.desktopShell) {
     SettingsElement full = toggle(QStringLiteral("fullScreen"), words.kbFullScreen(),
                                   facts.fullScreenKey.isEmpty() ? words.kbNotSet() : facts.fullScreenKey,

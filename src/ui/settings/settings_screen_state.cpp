@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "core/theme/pylo_colors.h"
+#include "core/theme/pylo_themes.h"
 #include "l10n/lookup.h"
 #include "state/audio/outputs_controller.h"
 #include "state/library/library_controller.h"
@@ -271,6 +272,13 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("homeLayout")) emit homeLayoutSheetAsked();
   else if (key == QLatin1String("showSetupAgain")) settings.showSetupAgain();
   else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
+  else if (key == QLatin1String("background")) editBackdrop();
+  else if (key == QLatin1String("themes") && ports_.openThemes) ports_.openThemes();
+  else if (key == QLatin1String("backgroundOff")) {
+    BackdropSpec spec = settings.backdrop();
+    spec.source = BackdropSource::none;
+    settings.setBackdrop(spec);
+  }
   else if (key == QLatin1String("updateCheck") && ports_.update) ports_.update->setEnabled(!ports_.update->enabled());
   else if (key == QLatin1String("resetShortcuts") && ports_.shortcuts) ports_.shortcuts->setCustom({});
   else editShortcut(key);
@@ -303,8 +311,43 @@ void SettingsScreenState::editShortcut(const QString& key) {
   emit shortcutEditorAsked(editor_);
 }
 
+void SettingsScreenState::editBackdrop() {
+  if (backdropEditor_) backdropEditor_->deleteLater();
+  BackdropEditorState::Ports ports{ports_.settings};
+  ports.pickColour = [this](ColourPickerState* picker) { emit colourPickerAsked(picker); };
+  ports.choosePhotoFile = ports_.choosePhotoFile;
+  ports.toast = ports_.toast;
+  ports.motionAllowed = backdropMotionAllowed(ports_.settings.reduceMotion(), ports_.settings.reduceEffects(), false);
+  backdropEditor_ = new BackdropEditorState(std::move(ports), this);
+  emit backdropEditorAsked(backdropEditor_);
+}
+
+void SettingsScreenState::pickColour(ColourPickerAsk ask) {
+  if (picker_) picker_->deleteLater();
+  picker_ = new ColourPickerState(std::move(ask), this);
+  emit colourPickerAsked(picker_);
+}
+
 void SettingsScreenState::choose(const QString& key, const QString& choice) {
   SettingsController& settings = ports_.settings;
+  const L& words = L::of();
+  if (choice == QLatin1String("custom") && key == QLatin1String("accent")) {
+    ColourPickerAsk ask{words.cmnCustomAccent(), words.setCustomAccentSub(),
+                        settings.customAccentColor().value_or(settings.pickedAccentColor())};
+    ask.readableOn = PyloColors::pageOf(Brightness::dark);
+    ask.picked = [&settings](Argb colour) { settings.setCustomAccent(colour); };
+    pickColour(std::move(ask));
+    return;
+  }
+  if (choice == QLatin1String("custom") && key == QLatin1String("theme")) {
+    ColourPickerAsk ask{words.cmnCustomTheme(), words.setThemeTintSub(),
+                        settings.customThemeColor().value_or(PyloColors::pageOf(Brightness::dark)), 0.24};
+    ask.fits = [](Argb base) { return PyloColors::baseReads(base); };
+    ask.preview = [](Argb c) { return PyloColors::isLight() ? PyloThemes::lightPageFor(c) : c; };
+    ask.picked = [&settings](Argb colour) { settings.setCustomTheme(colour); };
+    pickColour(std::move(ask));
+    return;
+  }
   if (key == QLatin1String("lightOrDark")) settings.setAppearance(appearanceFromName(choice));
   else if (key == QLatin1String("accent") && choice == QLatin1String("system")) settings.setSystemAccent();
   else if (key == QLatin1String("accent")) settings.setAccent(accentFromName(choice));

@@ -10,6 +10,8 @@
 
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
+#include "ui/sheets/backdrop_editor_state.h"
+#include "ui/sheets/colour_picker_state.h"
 #include "ui/sheets/shortcut_editor_state.h"
 
 namespace pylo {
@@ -61,6 +63,11 @@ class SettingsScreenState : public QObject {
     bool systemAccentLive = false;
     // Writes the listening data out and hands it on; the state only starts it.
     std::function<void()> exportListening;
+    // The backdrop editor's photo: asks the desktop for a picture file (an empty path for none).
+    std::function<void(std::function<void(const QString& path)>)> choosePhotoFile;
+    std::function<void(const QString& message)> toast;
+    // Opens the themes page.
+    std::function<void()> openThemes;
     // The keyboard shortcuts listed and edited; without it the defaults are listed.
     ShortcutsController* shortcuts = nullptr;
     // The update-check switch, shown when the host is updated from the site.
@@ -150,6 +157,10 @@ class SettingsScreenState : public QObject {
   void toastAsked(const QString& text);
   // A shortcut row was tapped: the editor of its command, owned by the state.
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
+  // A custom swatch was tapped: the colour picker to show, owned by the state.
+  void colourPickerAsked(pylo::ColourPickerState* picker);
+  // The background row was tapped: the backdrop editor to show, owned by the state.
+  void backdropEditorAsked(pylo::BackdropEditorState* editor);
 
  private:
   void rebuild();
@@ -157,6 +168,8 @@ class SettingsScreenState : public QObject {
   void editShortcut(const QString& key);
   // The rows of the lyrics, tag filling and levelling; false for any other key.
   bool activateFeature(const QString& key);
+  void pickColour(ColourPickerAsk ask);
+  void editBackdrop();
   SettingsFacts facts() const;
 
   Ports ports_;
@@ -168,6 +181,8 @@ class SettingsScreenState : public QObject {
   bool twoPane_ = false;
   QVariantList sections_;
   QPointer<ShortcutEditorState> editor_;
+  QPointer<ColourPickerState> picker_;
+  QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;
 };
 

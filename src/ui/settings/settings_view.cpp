@@ -4,6 +4,12 @@
 #include <QQmlEngine>
 
 #include "core/startup/host.h"
+#include "core/system/image_chooser.h"
+#include "state/nav/nav_controller.h"
+#include "state/settings/settings_controller.h"
+#include "l10n/lookup.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/toast_queue.h"
 #include "data/update/app_version.h"
 #include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
@@ -22,6 +28,13 @@
 namespace pylo {
 namespace {
 
+QCoro::Task<> choosePhoto(QPointer<QQmlEngine> engine, std::function<void(const QString&)> done) {
+  ImageChooser* chooser = engine ? EngineObjects::find<ImageChooser>(engine.data()) : nullptr;
+  if (!chooser) co_return;
+  const QString picked = co_await chooser->chooseImage();
+  if (engine) done(picked);
+}
+
 QCoro::Task<> showVersion(QPointer<SettingsScreenState> state) {
   const AppVersion version = co_await AppVersion::load();
   if (state) state->setVersion(version.version);
@@ -39,6 +52,13 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.marks = services.stores().songMarks.get();
   ports.systemAccentLive = hostOf(scope).systemAccent == SystemAccent::live;
   ports.exportListening = [scope] { QCoro::Task<> exporting = exportListening(scope); };
+  ports.choosePhotoFile = [engine = QPointer<QQmlEngine>(&engine)](std::function<void(const QString&)> done) {
+    QCoro::Task<> choosing = choosePhoto(engine, std::move(done));
+  };
+  ports.toast = [toasts = QPointer<ToastQueue>(EngineObjects::find<ToastQueue>(&engine))](const QString& message) {
+    if (toasts) toasts->show(message);
+  };
+  ports.openThemes = [nav = &services.nav()] { nav->openUtil(QStringLiteral("themes")); };
   ports.shortcuts = &services.shortcuts();
   ports.update = &services.update();
   ports.updatesFromSite = hostOf(scope).updateChannel == UpdateChannel::site;

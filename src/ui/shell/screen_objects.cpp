@@ -2,6 +2,7 @@
 
 #include "core/startup/app_locale.h"
 #include "l10n/lookup.h"
+#include "core/theme/pylo_colors.h"
 #include "state/settings/settings_controller.h"
 #include "ui/kit/engine_objects.h"
 
@@ -23,6 +24,8 @@ void ScreenObjects::provideTo(QQmlEngine& engine) {
   EngineObjects::provide(engine, motion);
   EngineObjects::provide(engine, haptics);
   EngineObjects::provide(engine, colours);
+  EngineObjects::provide(engine, backdrop);
+  EngineObjects::provide(engine, glass);
 }
 
 void ScreenObjects::followLanguage(AppLanguage& language) {
@@ -40,9 +43,20 @@ void ScreenObjects::followSettings(SettingsController& settings) {
                        settings.ownPickedAccentColor()});
     motion.setPreferred(settings.reduceMotion());
     haptics.setEnabled(settings.haptics());
+    const ScrimGround ground{PyloColors::bg(), PyloColors::text(), PyloColors::secondary(),
+                             PyloColors::backgroundScrim(), PyloColors::highContrast()};
+    backdrop.show(settings.backdropLook(), ground,
+                  backdropMotionAllowed(motion.reduced(), settings.reduceEffects(), false));
+    // This host grants no window material, so see-through never holds here.
+    const PyloGlassTokens& tokens = PyloColors::theme().glass;
+    glass.show(glassLookOf(PyloColors::highContrast(), settings.reduceEffects(), settings.transparentWindow(), false),
+               {PyloColors::bg(), PyloColors::backgroundScrim(), PyloColors::isLight() ? tokens.tintLight : tokens.tintDark,
+                tokens.blur});
   };
   sync();
   QObject::connect(&settings, &SettingsController::changed, &accents, sync);
+  QObject::connect(PyloColors::notifier(), &PyloColorsSignals::changed, &backdrop, sync);
+  QObject::connect(&motion, &PyloMotion::reducedChanged, &backdrop, sync);
 }
 
 }  // namespace pylo

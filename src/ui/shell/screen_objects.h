@@ -2,6 +2,8 @@
 
 #include "core/util/timer_source.h"
 #include "ui/art/art_image_provider.h"
+#include "ui/backdrop/page_backdrop.h"
+#include "ui/backdrop/pylo_glass.h"
 #include "ui/kit/button_rules.h"
 #include "ui/kit/failure_report.h"
 #include "ui/kit/kit_texts.h"
@@ -33,7 +35,8 @@ struct ScreenObjects {
   void provideTo(QQmlEngine& engine);
   // Keeps the kit's words and texts in the active language: at once, and on every change.
   void followLanguage(AppLanguage& language);
-  // Keeps the app's accents, the reduced motion and the press feedback as the settings say.
+  // Keeps the app's accents, the reduced motion, the press feedback and the page backdrop as
+  // the settings say.
   void followSettings(SettingsController& settings);
 
   ToastQueue toasts;
@@ -49,6 +52,8 @@ struct ScreenObjects {
   PyloMotion motion{nullptr};
   PyloHaptics haptics{nullptr};
   PyloColorsQml colours{nullptr};
+  PageBackdrop backdrop{nullptr};
+  PyloGlass glass{nullptr};
 };
 
 }  // namespace pylo

@@ -43,6 +43,8 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::more: return page("screens/more/MoreScreen.qml");
     case AppScreen::about: return page("screens/about/AboutScreen.qml");
     case AppScreen::legal: return page("screens/legal/LegalScreen.qml");
+    case AppScreen::themes: return page("screens/themes/ThemesScreen.qml");
+    case AppScreen::themeEditor: return page("screens/themes/ThemeEditorScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

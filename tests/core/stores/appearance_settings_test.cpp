@@ -26,7 +26,7 @@ const test::KeyCase kKeys[] = {
     BOTH("customThemes", customThemes, setCustomThemes, kEmpty, kList),
     BOTH("backdrop", backdropRaw, setBackdropRaw, kNone, kText),
     BOTH("bgImage", backgroundImagePath, setBackgroundImagePath, kNone, kText),
-    GET_ONLY("bgBaked", bakedBackdropRaw, kNone, kText),
+    BOTH("bgBaked", bakedBackdropRaw, setBakedBackdropRaw, kNone, kText),
     BOTH("transparentWindow", transparentWindow, setTransparentWindow, false, true),
     BOTH("appearance", appearance, setAppearance, kNone, kText),
     BOTH("reduceEffects", reduceEffects, setReduceEffects, false, true),

@@ -345,7 +345,7 @@ TEST(NavEntry, BarAndUtilityScreensAreTheListedOnes) {
     utilities += isUtilityScreen(AppScreen(i));
     EXPECT_EQ(appScreenNamed(nameOf(AppScreen(i))), AppScreen(i));
   }
-  EXPECT_EQ(bars, 20);
+  EXPECT_EQ(bars, 22);
   EXPECT_EQ(utilities, 5);
   EXPECT_FALSE(appScreenNamed(QStringLiteral("nowhere")));
 }

@@ -10,6 +10,7 @@
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
 #include "state/wiring/language_wiring.h"
+#include "support/async.h"
 #include "ui/folders/folders_fixture.h"
 #include "ui/settings/listening_export.h"
 #include "ui/settings/settings_rows.h"
@@ -304,6 +305,38 @@ TEST(PlaysTableRowsTest, NewestPlayFirstAndUnknownSongsKeepTheirIds) {
   EXPECT_EQ(rows.at(1).title, u"A"_s);
   EXPECT_EQ(rows.at(1).album, u"Album"_s);
   EXPECT_EQ(rows.at(1).endedAt.toMSecsSinceEpoch(), 1000);
+}
+
+}  // namespace
+}  // namespace pylo
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST_F(SettingsScreenTest, TheBackgroundRowNamesTheSourceAndTurnsItOff) {
+  tester.reset();
+  state = std::make_unique<SettingsScreenState>(SettingsScreenState::Ports{settings, library});
+  QSignalSpy editors(state.get(), &SettingsScreenState::backdropEditorAsked);
+  EXPECT_EQ(element(u"background"_s)->subtitle, u"None"_s);
+  EXPECT_FALSE(element(u"background"_s)->value);
+  BackdropSpec spec;
+  spec.source = BackdropSource::gradient;
+  settings.setBackdrop(spec);
+  test::settle();
+  EXPECT_EQ(element(u"background"_s)->subtitle, u"Gradient"_s);
+  EXPECT_TRUE(element(u"background"_s)->value);
+  state->activate(u"background"_s);
+  EXPECT_EQ(editors.count(), 1);
+  state->activate(u"backgroundOff"_s);
+  test::settle();
+  EXPECT_EQ(element(u"background"_s)->subtitle, u"None"_s);
+  EXPECT_EQ(settings.backdrop().gradient, spec.gradient);
+  spec.source = BackdropSource::photo;  // a photo choice without a picture paints nothing
+  settings.setBackdrop(spec);
+  test::settle();
+  EXPECT_EQ(element(u"background"_s)->subtitle, u"None"_s);
 }
 
 }  // namespace

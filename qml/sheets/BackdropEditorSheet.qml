@@ -1,0 +1,301 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pylo
+import Pylo.Ui
+
+// The page backdrop: none, a photo with its effects, or a gradient. Every edit shows in the
+// preview at once and reaches the real backdrop behind the sheet shortly after.
+SheetShell {
+    id: root
+    objectName: "backdropEditorSheet"
+
+    readonly property var props: sheetId > 0 ? SheetStack.propertiesOf(sheetId) : ({})
+    readonly property BackdropEditorState editor: props.editor || null
+    readonly property var t: (k) => (KitTexts.revision, KitTexts.text(k))
+
+    heightFactor: 0.9
+
+    ColumnLayout {
+        x: 24
+        width: parent.width - 48
+        spacing: 0
+
+        Text {
+            Layout.fillWidth: true
+            text: root.t("bdTitle")
+            textFormat: Text.PlainText
+            font.family: root.paint.headingFamily
+            font.pixelSize: 17 * PyloKit.textScale
+            font.weight: Font.Bold
+            color: root.paint.text
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        Rectangle {
+            id: preview
+            objectName: "bd-preview"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
+            Layout.preferredHeight: 200
+            Layout.preferredWidth: Window.window ? 200 * Window.window.width / Math.max(1, Window.window.height) : 320
+            radius: PyloRadius.tile
+            color: root.paint.bg
+            clip: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: root.t("bdPreview")
+            Accessible.description: root.editor && root.editor.source === "photo" ? root.t("bdFocalHint") : ""
+
+            Image {
+                readonly property rect place: PageBackdrop.coverRect(preview.width, preview.height, implicitWidth, implicitHeight,
+                                                                     root.editor ? root.editor.focalX : 0, root.editor ? root.editor.focalY : 0)
+                visible: root.editor !== null && root.editor.source === "photo" && status === Image.Ready
+                x: place.x
+                y: place.y
+                width: place.width
+                height: place.height
+                source: root.editor && root.editor.hasPhoto ? root.editor.photo : ""
+                sourceSize.width: 512
+                sourceSize.height: 512
+                asynchronous: true
+            }
+            BackdropGradientItem {
+                anchors.fill: parent
+                visible: root.editor !== null && root.editor.source === "gradient"
+                colours: root.editor ? root.editor.colours : []
+                kind: root.editor ? root.editor.kind : 2
+                angle: root.editor ? root.editor.angle : 135
+                moving: false
+            }
+            BackdropVignetteItem {
+                anchors.fill: parent
+                visible: root.editor !== null && root.editor.source === "photo"
+                strength: root.editor ? root.editor.vignette : 0
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: root.editor !== null && root.editor.source === "photo"
+                property point last
+                onPressed: (mouse) => last = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: (mouse) => {
+                    root.editor.dragFocal(mouse.x - last.x, mouse.y - last.y, width, height)
+                    last = Qt.point(mouse.x, mouse.y)
+                }
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: root.t("bdReadable")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12 * PyloKit.textScale
+            color: root.paint.secondary
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            spacing: 8
+            Repeater {
+                model: [["none", "bdNone"], ["photo", "bdPhoto"], ["gradient", "bdGradient"]]
+                PyloChip {
+                    required property var modelData
+                    objectName: "bd-source-" + modelData[0]
+                    label: root.t(modelData[1])
+                    selected: root.editor !== null && root.editor.source === modelData[0]
+                    exclusive: true
+                    onTapped: root.editor.chooseSource(modelData[0])
+                }
+            }
+        }
+
+        // The photo and its effects.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            spacing: 8
+            visible: root.editor !== null && root.editor.source === "photo"
+            AccentButton {
+                objectName: "bd-choose-photo"
+                visible: root.editor !== null && !root.editor.hasPhoto
+                label: root.t("bdChoosePhoto")
+                onTapped: root.editor.choosePhoto()
+            }
+            Row {
+                visible: root.editor !== null && root.editor.hasPhoto
+                spacing: 8
+                GhostButton { objectName: "bd-change-photo"; label: root.t("bdChangePhoto"); onTapped: root.editor.choosePhoto() }
+                GhostButton { objectName: "bd-remove-photo"; label: root.t("bdRemovePhoto"); destructive: true; onTapped: root.editor.removePhoto() }
+            }
+            Repeater {
+                model: root.editor && root.editor.hasPhoto ? root.editor.sliders : []
+                ColumnLayout {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    spacing: 0
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text { Layout.fillWidth: true; text: modelData.label; textFormat: Text.PlainText; font.pixelSize: 14 * PyloKit.textScale; color: root.paint.text }
+                        Text { text: modelData.valueText; textFormat: Text.PlainText; font.pixelSize: 12 * PyloKit.textScale; color: root.paint.secondary }
+                    }
+                    Slider {
+                        objectName: "bd-slider-" + modelData.id
+                        Layout.fillWidth: true
+                        from: modelData.min
+                        to: modelData.max
+                        value: modelData.value
+                        Accessible.name: modelData.label
+                        Accessible.description: modelData.valueText
+                        onMoved: root.editor.setSlider(modelData.id, value)
+                    }
+                }
+            }
+            GhostButton {
+                objectName: "bd-reset"
+                visible: root.editor !== null && root.editor.hasPhoto
+                label: root.t("kbReset")
+                onTapped: root.editor.resetEffects()
+            }
+        }
+
+        // The gradient.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            spacing: 8
+            visible: root.editor !== null && root.editor.source === "gradient"
+            SectionLabel { text: root.t("bdPresets") }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 10
+                Repeater {
+                    model: root.editor ? root.editor.presets : []
+                    Pressable {
+                        required property var modelData
+                        objectName: "bd-preset-" + modelData.index
+                        implicitWidth: 64
+                        implicitHeight: 80
+                        pressedScale: 0.97
+                        semanticLabel: modelData.label
+                        Accessible.role: Accessible.Button
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.selected
+                        onTapped: root.editor.applyPreset(modelData.index)
+                        BackdropGradientItem {
+                            x: 4
+                            width: 56
+                            height: 56
+                            colours: modelData.colours
+                            kind: modelData.kind
+                            angle: modelData.angle
+                        }
+                        Rectangle {
+                            x: 4
+                            width: 56
+                            height: 56
+                            color: "transparent"
+                            radius: PyloRadius.tile
+                            border.width: modelData.selected ? 2.5 : 1
+                            border.color: modelData.selected ? PyloContext.accent : root.paint.hairline
+                        }
+                        Text {
+                            y: 60
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: modelData.label
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 11 * PyloKit.textScale
+                            color: root.paint.secondary
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+            SectionLabel { text: root.t("bdColours") }
+            Row {
+                spacing: 10
+                Repeater {
+                    model: root.editor ? root.editor.colours : []
+                    Pressable {
+                        required property var modelData
+                        required property int index
+                        objectName: "bd-colour-" + index
+                        implicitWidth: 44
+                        implicitHeight: 44
+                        semanticLabel: root.editor ? (KitTexts.revision, root.editor.colourName(index)) : ""
+                        Accessible.role: Accessible.Button
+                        onTapped: root.editor.editColour(index)
+                        Rectangle { anchors.fill: parent; radius: 22; color: modelData; border.width: 2; border.color: root.paint.ops.dim(0.2) }
+                    }
+                }
+                CircleIconButton {
+                    objectName: root.editor && root.editor.colours.length === 2 ? "bd-add-colour" : "bd-remove-colour"
+                    icon: root.editor && root.editor.colours.length === 2 ? "glyphs/plus.svg" : "glyphs/close.svg"
+                    label: root.editor && root.editor.colours.length === 2 ? root.t("bdAddColour") : root.t("bdRemoveColour")
+                    tooltip: label
+                    onTapped: root.editor.colours.length === 2 ? root.editor.addColour() : root.editor.removeColour()
+                }
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: [["linear", "bdLinear"], ["radial", "bdRadial"], ["mesh", "bdMesh"]]
+                    PyloChip {
+                        required property var modelData
+                        objectName: "bd-kind-" + modelData[0]
+                        label: root.t(modelData[1])
+                        selected: root.editor !== null && root.editor.kindName === modelData[0]
+                        exclusive: true
+                        onTapped: root.editor.chooseKind(modelData[0])
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: root.editor !== null && root.editor.kindName === "linear"
+                Text { text: root.t("bdAngle"); font.pixelSize: 14 * PyloKit.textScale; color: root.paint.text }
+                Slider {
+                    objectName: "bd-slider-angle"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 360
+                    value: root.editor ? root.editor.angle : 135
+                    Accessible.name: root.t("bdAngle")
+                    onMoved: root.editor.setAngle(value)
+                }
+                Text { text: Math.round(root.editor ? root.editor.angle : 0) + "\u00B0"; font.pixelSize: 12 * PyloKit.textScale; color: root.paint.secondary }
+            }
+            Pressable {
+                objectName: "bd-motion"
+                Layout.fillWidth: true
+                implicitHeight: motionTexts.implicitHeight + 16
+                pressedScale: 0.985
+                semanticLabel: root.t("bdMotion")
+                Accessible.role: Accessible.CheckBox
+                Accessible.checkable: true
+                Accessible.checked: root.editor !== null && root.editor.moving
+                onTapped: root.editor.toggleMoving()
+                ColumnLayout {
+                    id: motionTexts
+                    anchors { left: parent.left; right: motionSwitch.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    spacing: 2
+                    Text { Layout.fillWidth: true; text: root.t("bdMotion"); font.pixelSize: 15 * PyloKit.textScale; color: root.paint.text; Accessible.ignored: true }
+                    Text { Layout.fillWidth: true; text: root.editor ? root.editor.motionLine : ""; wrapMode: Text.Wrap; font.pixelSize: 12 * PyloKit.textScale; color: root.paint.secondary; Accessible.ignored: true }
+                }
+                PyloSwitch {
+                    id: motionSwitch
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    value: root.editor !== null && root.editor.moving
+                    label: root.t("bdMotion")
+                    Accessible.ignored: true
+                }
+            }
+        }
+        Item { Layout.preferredHeight: 16 }
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+#include "core/theme/pylo_theme.h"
+#include "ui/sheets/colour_picker_state.h"
+
+namespace pylo {
+
+class SettingsController;
+
+// One open theme editor: the draft edited in memory, the theme as last saved, the preview's
+// brightness, the simple controls and the contrast check; nothing reaches the settings until
+// a save.
+class ThemeEditorState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the theme editor's view")
+  Q_PROPERTY(QVariant draft READ draftValue NOTIFY draftChanged)
+  Q_PROPERTY(QString title READ title NOTIFY draftChanged)
+  Q_PROPERTY(bool dirty READ dirty NOTIFY draftChanged)
+  Q_PROPERTY(bool isNew READ isNew NOTIFY draftChanged)
+  Q_PROPERTY(bool previewLight READ previewLight WRITE setPreviewLight NOTIFY viewChanged)
+  Q_PROPERTY(QString base READ base NOTIFY draftChanged)
+  Q_PROPERTY(QString variants READ variants NOTIFY draftChanged)
+  // {key, label, colour, selected}: "own", the six presets, "custom".
+  Q_PROPERTY(QVariantList accents READ accents NOTIFY draftChanged)
+  Q_PROPERTY(bool darkPageShown READ darkPageShown NOTIFY draftChanged)
+  Q_PROPERTY(bool lightPageShown READ lightPageShown NOTIFY draftChanged)
+  Q_PROPERTY(QColor darkPage READ darkPage NOTIFY draftChanged)
+  Q_PROPERTY(QColor lightPage READ lightPage NOTIFY draftChanged)
+  Q_PROPERTY(QString darkPageHex READ darkPageHex NOTIFY draftChanged)
+  Q_PROPERTY(QString lightPageHex READ lightPageHex NOTIFY draftChanged)
+  Q_PROPERTY(double roundness READ roundness NOTIFY draftChanged)
+  Q_PROPERTY(double glassBlur READ glassBlur NOTIFY draftChanged)
+  Q_PROPERTY(QStringList issues READ issues NOTIFY draftChanged)
+  Q_PROPERTY(int issueCount READ issueCount NOTIFY draftChanged)
+  Q_PROPERTY(QString contrastLine READ contrastLine NOTIFY draftChanged)
+  // {title, artist, start, end}: the songs the preview shows.
+  Q_PROPERTY(QVariantList sampleSongs READ sampleSongs CONSTANT)
+  // What a screen reader hears of the preview: the base, the accent and the pages.
+  Q_PROPERTY(QString previewSummary READ previewSummary NOTIFY draftChanged)
+ public:
+  struct Ports {
+    SettingsController& settings;
+    // The question before saving a theme with issues: true "Fix and save", false "Save
+    // anyway", none dismissed.
+    std::function<void(std::function<void(std::optional<bool>)>)> askFix;
+    // The name prompt: the trimmed name, or none.
+    std::function<void(const QString& initial, std::function<void(std::optional<QString>)>)> askName;
+    std::function<void(ColourPickerState*)> pickColour;
+    std::function<void(const QString& message)> toast;
+  };
+
+  // `editing`: the theme text to open on; empty for a new theme.
+  ThemeEditorState(Ports ports, const QString& editing, QObject* parent = nullptr);
+  ~ThemeEditorState() override { *alive_ = false; }
+
+  const PyloTheme& draftTheme() const { return draft_; }
+  QVariant draftValue() const { return QVariant::fromValue(draft_); }
+  QString title() const;
+  bool dirty() const { return draft_ == saved_ ? isNew_ : true; }
+  bool isNew() const { return isNew_; }
+  bool previewLight() const { return previewLight_; }
+  void setPreviewLight(bool light);
+  QString base() const { return draft_.base; }
+  QString variants() const;
+  QVariantList accents() const;
+  bool darkPageShown() const { return draft_.variants != PyloThemeVariants::lightOnly; }
+  bool lightPageShown() const { return draft_.variants != PyloThemeVariants::darkOnly; }
+  QColor darkPage() const;
+  QColor lightPage() const;
+  QString darkPageHex() const;
+  QString lightPageHex() const;
+  double roundness() const;
+  double glassBlur() const { return draft_.glass.blur; }
+  QStringList issues() const;
+  int issueCount() const;
+  QString contrastLine() const;
+  QVariantList sampleSongs() const;
+  QString previewSummary() const;
+
+  Q_INVOKABLE void chooseBase(const QString& preset);
+  Q_INVOKABLE void chooseVariants(const QString& variants);
+  // "own" drops the theme's accent; a preset's name takes its colour; "custom" opens the picker.
+  Q_INVOKABLE void chooseAccent(const QString& key);
+  Q_INVOKABLE void pickDarkPage();
+  Q_INVOKABLE void pickLightPage();
+  Q_INVOKABLE void setRoundness(double value);
+  Q_INVOKABLE void setGlassBlur(double value);
+  Q_INVOKABLE void fixContrast();
+  Q_INVOKABLE void save(bool apply);
+  void setAccentColour(std::optional<Argb> colour);
+
+ signals:
+  void draftChanged();
+  void viewChanged();
+
+ private:
+  void edit(const PyloTheme& next);
+  void finishSave(PyloTheme theme, bool apply);
+  void withName(PyloTheme theme, bool apply);
+
+  Ports ports_;
+  PyloTheme draft_;
+  PyloTheme saved_;
+  bool isNew_ = true;
+  bool previewLight_ = false;
+  QPointer<ColourPickerState> picker_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace pylo

@@ -1,0 +1,81 @@
+#include "ui/themes/theme_views.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include "l10n/lookup.h"
+#include "state/nav/nav_controller.h"
+#include "state/wiring/app_services.h"
+#include "ui/kit/engine_objects.h"
+#include "ui/kit/kit_dialogs.h"
+#include "ui/kit/toast_queue.h"
+
+namespace pylo {
+
+namespace {
+
+std::function<void(const QString&)> toastsOf(QQmlEngine& engine) {
+  return [toasts = QPointer<ToastQueue>(EngineObjects::find<ToastQueue>(&engine))](const QString& message) {
+    if (toasts) toasts->show(message);
+  };
+}
+
+QPointer<KitDialogs> dialogsOf(QQmlEngine& engine) {
+  return engine.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
+}
+
+}  // namespace
+
+ThemesView::ThemesView(QQuickItem* parent) : ServicesItem(parent) {}
+ThemesView::~ThemesView() = default;
+
+void ThemesView::bind(AppServices& services, QQmlEngine& engine) {
+  NavController* nav = &services.nav();
+  ThemesScreenState::Ports ports{services.settings()};
+  ports.openEditor = [nav](const QString& text) { nav->openThemeEditor(text); };
+  ports.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+  ports.toast = toastsOf(engine);
+  state_ = std::make_unique<ThemesScreenState>(std::move(ports));
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit themesChanged();
+}
+
+ThemeEditorView::ThemeEditorView(QQuickItem* parent) : ServicesItem(parent) {}
+ThemeEditorView::~ThemeEditorView() = default;
+
+void ThemeEditorView::setThemeText(const QString& text) {
+  if (text == themeText_ || state_) return;
+  themeText_ = text;
+  emit editorChanged();
+}
+
+void ThemeEditorView::bind(AppServices& services, QQmlEngine& engine) {
+  const QPointer<KitDialogs> dialogs = dialogsOf(engine);
+  ThemeEditorState::Ports ports{services.settings()};
+  ports.askFix = [dialogs](std::function<void(std::optional<bool>)> done) {
+    if (!dialogs) return;
+    const L& words = L::of();
+    dialogs->choice(words.thmFixAndSave(), words.thmWarnBody(), words.thmWarnTitle(), words.thmSaveAnyway(), false,
+                    [done](std::optional<QVariant> answer) {
+                      done(answer ? std::optional<bool>(answer->toBool()) : std::nullopt);
+                    });
+  };
+  ports.askName = [dialogs](const QString& initial, std::function<void(std::optional<QString>)> done) {
+    if (!dialogs) return;
+    const L& words = L::of();
+    const QVariantMap options{{QStringLiteral("hint"), words.thmNameHint()}, {QStringLiteral("initial"), initial},
+                              {QStringLiteral("maxLength"), 40}};
+    dialogs->textPrompt(words.commonSave(), words.thmNameTitle(), options, [done](std::optional<QVariant> answer) {
+      done(answer && !answer->toString().isEmpty() ? std::optional<QString>(answer->toString()) : std::nullopt);
+    });
+  };
+  ports.pickColour = [this](ColourPickerState* picker) { emit colourPickerAsked(picker); };
+  ports.toast = toastsOf(engine);
+  state_ = std::make_unique<ThemeEditorState>(std::move(ports), themeText_);
+  QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  emit editorChanged();
+}
+
+}  // namespace pylo
