@@ -20,12 +20,14 @@ Menu {
         forceActiveFocus()
     }
 
+    // Entries are made with the menu as their parent: parentless ones belong to the script
+    // engine, whose collector may take them while the menu is open.
     function fill(target, list) {
         for (let i = 0; i < list.length; ++i) {
             const entry = list[i]
-            if (entry.kind === "divider") target.addItem(divider.createObject(null))
-            else if (entry.kind === "submenu") target.addMenu(submenu.createObject(null, { entry: entry }))
-            else target.addItem(entryItem.createObject(null, { entry: entry }))
+            if (entry.kind === "divider") target.addItem(divider.createObject(contextMenu))
+            else if (entry.kind === "submenu") target.addMenu(submenu.createObject(contextMenu, { entry: entry }))
+            else target.addItem(entryItem.createObject(contextMenu, { entry: entry }))
         }
     }
 

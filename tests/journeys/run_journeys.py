@@ -415,13 +415,24 @@ class Statistics(unittest.TestCase):
     def tearDown(self):
         self.pylo.quit()
 
-    def named(self, check, what, on_screen=True):
+    def named(self, check, what, on_screen=True, within=None):
         """The nearest node (on screen, unless the page holds it further down) whose name passes
-        `check`."""
+        `check`; with `within`, only one under a node of that name (the page below the top one
+        stays in the tree)."""
+        def under(node):
+            for _ in range(60):
+                node = node.parent
+                if node is None:
+                    return False
+                if node.name == within:
+                    return True
+            return False
+
         def look():
             for node in journey.walk(self.app):
                 try:
-                    if check(node.name or "") and (not on_screen or journey.showing(node)):
+                    if check(node.name or "") and (not on_screen or journey.showing(node)) and \
+                            (within is None or under(node)):
                         return node
                 except Exception:
                     continue
@@ -439,7 +450,8 @@ class Statistics(unittest.TestCase):
         self.named(lambda name: "3 finished" in name, "three finished songs on the statistics page")
         # The ranked songs stand further down the page, the most listened first.
         ranked = tuple(title + ", " + self.ARTIST + ", " for title, _ in self.SONGS)
-        first = self.named(lambda name: name.startswith(ranked), "the ranked songs", on_screen=False)
+        first = self.named(lambda name: name.startswith(ranked), "the ranked songs", on_screen=False,
+                           within="Listening stats")
         self.assertTrue(first.name.startswith(longest + ", "), first.name)
 
         self.pylo.quit()
