@@ -586,6 +586,7 @@ class ThemeEditing(unittest.TestCase):
         self.app = journey.application()
         self.window = journey.window(self.app)
         journey.press(self.shown(self.words["screenSettings"], TAB))
+        journey.press(self.shown(self.words["sectionAppearance"], TAB))
         journey.press(self.shown(self.words["thmThemes"], BUTTON))
 
     def test_a_new_theme_is_saved_applied_and_kept(self):
