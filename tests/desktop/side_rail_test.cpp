@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "desktop/desktop_chrome.h"
+#include "state/nav/nav_controller.h"
 #include "l10n/lookup.h"
 #include "l10n/messages.h"
 
@@ -72,6 +73,21 @@ TEST(SideRailModel, ReadsTheNavigationStateByNumberOrByName) {
   EXPECT_FALSE(model.items()[7].toMap().value("tooltip").toBool());
   EXPECT_TRUE(model.items()[1].toMap().value("tooltip").toBool());
   EXPECT_EQ(model.width(), 220);
+}
+
+// The rail reads the navigation's own `history` property, as the shell binds it.
+TEST(SideRailModel, FollowsThePagesOfTheNavigation) {
+  NavController nav;
+  SideRailModel model;
+  model.setCurrentTab(nav.property("tab"));
+  model.setStack(nav.property("history"));
+  EXPECT_TRUE(model.items()[0].toMap().value("selected").toBool()) << "home on the home root";
+  nav.openUtil(AppScreen::settings, true);
+  model.setStack(nav.property("history"));
+  const QVariantList items = model.items();
+  EXPECT_FALSE(items[0].toMap().value("selected").toBool());
+  EXPECT_EQ(items.last().toMap().value("kind").toString(), QStringLiteral("settings"));
+  EXPECT_TRUE(items.last().toMap().value("selected").toBool());
 }
 
 TEST(DesktopChrome, ReadingWidthAndOverlayInset) {

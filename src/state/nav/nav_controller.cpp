@@ -24,6 +24,12 @@ const NavController::Stack* NavController::stackFor(NavTab tab) const {
 NavController::Stack& NavController::stack() { return *stackFor(tab_); }
 const NavController::Stack& NavController::stack() const { return *stackFor(tab_); }
 
+QVariantList NavController::historyEntries() const {
+  QVariantList entries;
+  for (const NavEntryPtr& entry : stack()) entries << QVariant::fromValue(static_cast<QObject*>(entry.get()));
+  return entries;
+}
+
 std::optional<NavController::Stack> NavController::stackOf(NavTab tab) const {
   const Stack* entries = stackFor(tab);
   return entries ? std::optional<Stack>(*entries) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariantList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,6 +27,8 @@ class NavController : public QObject {
   Q_PROPERTY(bool miniVisible READ miniVisible NOTIFY chromeChanged)
   Q_PROPERTY(QString chromeScreen READ chromeScreenName NOTIFY chromeChanged)
   Q_PROPERTY(QString libraryTab READ libraryTabName NOTIFY libraryTabChanged)
+  // The current tab's pages, root first, for the side rail; the top moves with every change.
+  Q_PROPERTY(QVariantList history READ historyEntries NOTIFY currentChanged)
 
  public:
   using Stack = std::vector<NavEntryPtr>;
@@ -41,6 +44,7 @@ class NavController : public QObject {
   AppScreen screen() const { return current()->screen(); }
   std::optional<qint64> selectedPlaylistId() const;
   const Stack& history() const { return stack(); }
+  QVariantList historyEntries() const;
   // None while the tab was never visited.
   std::optional<Stack> stackOf(NavTab tab) const;
   // The tabs with a stack, in the order of their first visit.
