@@ -61,6 +61,9 @@ ColumnLayout {
                 tile: modelData
                 titled: root.section.layout !== "badges"
                 menuTracks: function() { return root.home ? root.home.menuTracks(root.section.key, index) : [] }
+                menuOptions: function() { return root.home ? root.home.menuOptions(root.section.key, index) : ({}) }
+                unpins: root.section.unpins === true
+                onUnpinRequested: if (root.home) root.home.unpinTile(index)
                 onTapped: if (root.home) root.home.tapTile(root.section.key, index)
             }
         }

@@ -10,6 +10,11 @@ Pressable {
     property bool titled: true
     // The songs of its context menu, asked when it opens.
     property var menuTracks: function() { return [] }
+    // The group menu's artist and pin, asked when it opens.
+    property var menuOptions: function() { return ({}) }
+    // Only a pinned tile answers a long press (others keep their tap when held).
+    property bool unpins: false
+    signal unpinRequested()
     readonly property var paint: PyloThemeScope.colours
 
     width: 118
@@ -21,8 +26,9 @@ Pressable {
         if (ids.length === 0) return
         const local = mapFromGlobal(position.x, position.y)
         if (root.tile.song) TrackMenus.showTrackContextMenu(this, ids[0], local.x, local.y)
-        else TrackMenus.showTracksContextMenu(this, ids, local.x, local.y)
+        else TrackMenus.showTracksContextMenu(this, ids, local.x, local.y, root.menuOptions())
     }
+    Component.onCompleted: if (root.unpins) root.longPressed.connect(root.unpinRequested)
     semanticLabel: tile ? [tile.badge, tile.title, tile.subtitle].filter(function(t) { return t && t.length > 0 }).join(", ") : ""
 
     Column {

@@ -24,6 +24,7 @@
 #include "state/radio/radio_controller.h"
 #include "state/settings/settings_controller.h"
 #include "ui/home/home_tiles.h"
+#include "ui/kit/toast_queue.h"
 #include "ui/library/library_screen_state.h"
 
 namespace pylo {
@@ -47,6 +48,12 @@ bool surelyShows(HomeSection section, const HomeRails& rails) {
     case HomeSection::playlists: return !rails.playlists.isEmpty() || !rails.liked.isEmpty();
     default: return false;
   }
+}
+
+QVariantMap pinOptions(PinKind kind, const QString& id, const QString& artist = {}) {
+  QVariantMap options{{u"pinKind"_s, pinKindName(kind)}, {u"pinId"_s, id}};
+  if (!artist.isEmpty()) options.insert(u"artist"_s, artist);
+  return options;
 }
 
 QString partKind(DayPart part) { return dayPartName(part); }
@@ -342,7 +349,7 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
   }
   return {{u"key"_s, nameOf(section)}, {u"title"_s, title},      {u"layout"_s, layout},
           {u"shuffle"_s, shuffle},     {u"more"_s, more},        {u"tiles"_s, tiles},
-          {u"shuffleLabel"_s, l.a11yShuffleWhat(title)}};
+          {u"shuffleLabel"_s, l.a11yShuffleWhat(title)}, {u"unpins"_s, section == HomeSection::pinned}};
 }
 
 TrackList HomeScreenState::tracksOf(HomeSection section) const {
@@ -472,6 +479,53 @@ QStringList HomeScreenState::menuTracks(const QString& name, int index) const {
   QStringList ids;
   for (const TrackPtr& track : tracks) ids.append(track->id);
   return ids;
+}
+
+QVariantMap HomeScreenState::menuOptions(const QString& name, int index) const {
+  const std::optional<HomeSection> section = homeSectionNamed(name);
+  if (!section || index < 0) return {};
+  switch (*section) {
+    case HomeSection::pinned: {
+      if (index >= rails_.pinned.size()) return {};
+      const Pin& pin = rails_.pinned.at(index).pin;
+      if (pin.kind == PinKind::song) return {};
+      if (pin.kind != PinKind::album) return pinOptions(pin.kind, pin.id);
+      const std::optional<AlbumGroup> album = ports_.library.albumByName(pin.id);
+      return pinOptions(pin.kind, pin.id, album && !album->unknown ? album->artist : QString());
+    }
+    case HomeSection::rotation: {
+      const qsizetype albums = rails_.rotationAlbums.size();
+      if (index < albums) {
+        const HomeAlbumTile& album = rails_.rotationAlbums.at(index);
+        return pinOptions(PinKind::album, album.name, album.artist);
+      }
+      if (index - albums < rails_.rotationArtists.size())
+        return pinOptions(PinKind::artist, rails_.rotationArtists.at(index - albums).name);
+      return {};
+    }
+    case HomeSection::playlists: {
+      // The liked-songs tile has no pin.
+      const int at = index - (rails_.liked.isEmpty() ? 0 : 1);
+      if (at < 0 || at >= rails_.playlists.size()) return {};
+      return pinOptions(PinKind::playlist, QString::number(rails_.playlists.at(at).id));
+    }
+    default: return {};
+  }
+}
+
+void HomeScreenState::unpinTile(int index) {
+  if (!ports_.pins || index < 0 || index >= rails_.pinned.size()) return;
+  const Pin pin = rails_.pinned.at(index).pin;
+  const int at = ports_.pins->indexOf(pin.kind, pin.id);
+  // Already gone while the rail waits to be computed again.
+  if (at < 0) return;
+  ports_.pins->toggle(pin.kind, pin.id);
+  if (!ports_.toasts) return;
+  const L& l = L::of();
+  QPointer<PinsController> pins(ports_.pins);
+  ports_.toasts->show(l.toastUnpinned(), [pins, at, pin] {
+    if (pins) pins->pinAt(at, pin.kind, pin.id);
+  }, l.commonUndo());
 }
 
 void HomeScreenState::shuffle(const QString& name) {

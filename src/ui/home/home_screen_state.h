@@ -24,6 +24,7 @@ class PinsController;
 class PlaylistsController;
 class SettingsController;
 class StatsController;
+class ToastQueue;
 
 // What the home screen shows: the greeting, the body (the section list, the busy or no-access
 // state, or the start-here card) and the library-fed sections in the user's order. The rails
@@ -38,7 +39,7 @@ class HomeScreenState : public QObject {
   Q_PROPERTY(QString body READ body NOTIFY bodyChanged)
   Q_PROPERTY(QString startLine READ startLine CONSTANT)
   Q_PROPERTY(int songsFound READ songsFound NOTIFY bodyChanged)
-  // [{key, title, layout ("rail", "badges" or "rows"), shuffle, more, setupTipAfter,
+  // [{key, title, layout ("rail", "badges" or "rows"), shuffle, more, setupTipAfter, unpins,
   //   tiles: [{title, subtitle, trailing, badge, radius, centred, coverPath, hasTrack,
   //   trackCoverPath, trackCoverUrl, gradientStart, gradientEnd}]}]
   Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
@@ -65,6 +66,8 @@ class HomeScreenState : public QObject {
     ListenLog* listenLog = nullptr;
     RadioController* radio = nullptr;
     PinsController* pins = nullptr;
+    // Where an unpin offers its Undo; none in a build without screens.
+    ToastQueue* toasts = nullptr;
     // The local date now; the clock's when empty.
     std::function<QDate()> today;
   };
@@ -98,6 +101,10 @@ class HomeScreenState : public QObject {
   Q_INVOKABLE void openMore(const QString& section);
   // The songs a tile's context menu acts on: its one song, or the songs of its group.
   Q_INVOKABLE QStringList menuTracks(const QString& section, int index) const;
+  // The group menu's options of a tile: the artist to go to and the pin (`TrackMenus`' keys).
+  Q_INVOKABLE QVariantMap menuOptions(const QString& section, int index) const;
+  // A long press on a pinned tile: unpins it, with a toast whose Undo puts it back in place.
+  Q_INVOKABLE void unpinTile(int index);
   Q_INVOKABLE void openLibrary();
   Q_INVOKABLE void openSettings();
   Q_INVOKABLE void allowAccess();

@@ -4,7 +4,9 @@
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/podcasts_wiring.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
+#include "ui/kit/toast_queue.h"
 
 namespace pylo {
 
@@ -18,6 +20,7 @@ void HomeView::bind(AppServices& services, QQmlEngine& engine) {
                                services.nav(),       {},                 processHost().pickedFolders};
   ports.listenLog = &services.listenLog();
   ports.pins = services.stores().pins.get();
+  ports.toasts = EngineObjects::find<ToastQueue>(&engine);
   if (PodcastsWiring* podcasts = PodcastsWiring::of(services.sources())) ports.radio = podcasts->radio.get();
   state_ = std::make_unique<HomeScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);

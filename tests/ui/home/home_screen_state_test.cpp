@@ -7,6 +7,7 @@
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
+#include "state/library/pins_controller.h"
 #include "state/listening/stats_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlist_store.h"
@@ -14,6 +15,8 @@
 #include "state/settings/settings_controller.h"
 #include "ui/home/home_layout_state.h"
 #include "ui/home/home_list_state.h"
+#include "ui/kit/toast_queue.h"
+#include "ui/menus/track_menus.h"
 
 namespace pylo {
 namespace {
@@ -53,6 +56,8 @@ class HomeScreenStateTest : public QueueEditTest {
     if (loaded) test::await(library.init());
     HomeScreenState::Ports ports{library, stats, favorites, playlists, settings, *player, nav, [this] { return hour; },
                                  true};
+    ports.pins = &pins;
+    ports.toasts = &toasts;
     state = std::make_unique<HomeScreenState>(std::move(ports));
     settled();
   }
@@ -103,6 +108,8 @@ class HomeScreenStateTest : public QueueEditTest {
   PlaylistStore playlistStore{prefs};
   PlaylistsController playlists{playlistStore, store};
   NavController nav;
+  PinsController pins{prefs};
+  ToastQueue toasts{timers};
   PlayerController* player = nullptr;
   int hour = 9;
   std::unique_ptr<HomeScreenState> state;
@@ -170,6 +177,74 @@ TEST_F(HomeScreenStateTest, ATilesMenuActsOnItsSongOrOnTheSongsOfItsGroup) {
   EXPECT_EQ(state->menuTracks(u"rotation"_s, 0), (QStringList{id(4), id(5), id(6), id(7)}));
   EXPECT_EQ(state->menuTracks(u"rotation"_s, 1).size(), 8);
   EXPECT_TRUE(state->menuTracks(u"rotation"_s, 2).isEmpty());
+}
+
+TEST_F(HomeScreenStateTest, UnpinningTheMiddleOfThreePinsAndUndoingPutsItBackBetweenTheOthers) {
+  pins.toggle(PinKind::song, id(1));
+  pins.toggle(PinKind::artist, u"Artist 0"_s);
+  pins.toggle(PinKind::album, u"Album 2"_s);
+  start();
+  EXPECT_TRUE(section(u"pinned"_s).value(u"unpins"_s).toBool());
+  EXPECT_FALSE(section(u"recentlyAdded"_s).value(u"unpins"_s).toBool());
+  ASSERT_EQ(tileTitles(u"pinned"_s), (QStringList{u"Song 1"_s, u"Artist 0"_s, u"Album 2"_s}));
+
+  int computed = state->computed();
+  state->unpinTile(1);
+  EXPECT_FALSE(pins.isPinned(PinKind::artist, u"Artist 0"_s));
+  EXPECT_EQ(toasts.message(), u"Unpinned from Home"_s);
+  EXPECT_EQ(toasts.actionLabel(), u"Undo"_s);
+  const int serial = toasts.serial();
+  state->unpinTile(1);
+  EXPECT_EQ(toasts.serial(), serial) << "the rail not yet computed again still names the unpinned tile";
+  ASSERT_TRUE(test::spinUntil([&] { return state->computed() > computed; }));
+  EXPECT_EQ(tileTitles(u"pinned"_s), (QStringList{u"Song 1"_s, u"Album 2"_s}));
+
+  computed = state->computed();
+  toasts.runAction(serial);
+  EXPECT_EQ(pins.indexOf(PinKind::artist, u"Artist 0"_s), 1);
+  ASSERT_TRUE(test::spinUntil([&] { return state->computed() > computed; }));
+  EXPECT_EQ(tileTitles(u"pinned"_s), (QStringList{u"Song 1"_s, u"Artist 0"_s, u"Album 2"_s}));
+  state->unpinTile(3);
+  EXPECT_EQ(pins.pins().size(), 3) << "no tile there";
+}
+
+TEST_F(HomeScreenStateTest, GroupTilesOfferTheirPinInTheGroupMenu) {
+  const QString playlist = QString::number(playlists.createWithTracks(u"Road"_s, {id(0)}).id);
+  favorites.toggle(id(2), *source.onDisk.at(2));
+  pins.toggle(PinKind::song, id(1));
+  pins.toggle(PinKind::album, u"Album 2"_s);
+  pins.toggle(PinKind::playlist, playlist);
+  stats.noteListen(id(5));
+  start();
+  struct Case {
+    QString section;
+    int index;
+    QVariantMap options;
+    QString pinLabel;
+  };
+  const QVariantMap none;
+  const QList<Case> cases{
+      {u"pinned"_s, 0, none, {}},
+      {u"pinned"_s, 1, {{u"pinKind"_s, u"album"_s}, {u"pinId"_s, u"Album 2"_s}, {u"artist"_s, u"Artist 1"_s}},
+       u"Unpin from Home"_s},
+      {u"pinned"_s, 2, {{u"pinKind"_s, u"playlist"_s}, {u"pinId"_s, playlist}}, u"Unpin from Home"_s},
+      {u"rotation"_s, 0, {{u"pinKind"_s, u"album"_s}, {u"pinId"_s, u"Album 1"_s}, {u"artist"_s, u"Artist 0"_s}},
+       u"Pin to Home"_s},
+      {u"rotation"_s, 1, {{u"pinKind"_s, u"artist"_s}, {u"pinId"_s, u"Artist 0"_s}}, u"Pin to Home"_s},
+      {u"playlists"_s, 0, none, {}},
+      {u"playlists"_s, 1, {{u"pinKind"_s, u"playlist"_s}, {u"pinId"_s, playlist}}, u"Unpin from Home"_s},
+      {u"recentlyAdded"_s, 0, none, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.section + u" %1"_s.arg(c.index)).toStdString());
+    const QVariantMap options = state->menuOptions(c.section, c.index);
+    EXPECT_EQ(options, c.options);
+    const MenuEntries entries = groupMenuItems(2, TrackMenus::groupOptionsOf(options, &pins));
+    EXPECT_EQ(entries.last().label == u"Unpin from Home"_s || entries.last().label == u"Pin to Home"_s
+                  ? entries.last().label
+                  : QString(),
+              c.pinLabel);
+  }
 }
 
 TEST_F(HomeScreenStateTest, AnEmptyLibraryShowsTheStartCardOrTheBusyState) {
