@@ -143,6 +143,7 @@ void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
     const TrackPtr current = player->currentTrack();
     return current ? current->id : QString();
   };
+  inputs.songPlaying = [player] { return player->songPlaying(); };
   const QPointer<PodcastsView> self(this);
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
