@@ -13,11 +13,17 @@ Pressable {
     // With an icon the mark is a round button, `markLabel` its accessible name.
     property string markIcon
     property string extraLabel
+    // A second round button before the mark, `sideLabel` its tooltip; a long press is `sideHeld`.
+    property string sideIcon
+    property string sideLabel
+    property color sideInk: paint.text
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: PyloKit.textScale
 
     signal marked()
     signal extra()
+    signal side()
+    signal sideHeld()
 
     height: Math.max(64, 16 + Math.ceil((15 + 12) * 1.3 * textScale) + 2)
     pressedScale: 0.985
@@ -35,9 +41,9 @@ Pressable {
         anchors {
             left: picture.right
             leftMargin: 12
-            right: extraButton.visible ? extraButton.left : markButton.visible ? markButton.left
-                 : markRound.visible ? markRound.left : parent.right
-            rightMargin: markButton.visible || markRound.visible ? 8 : 24
+            right: extraButton.visible ? extraButton.left : sideRound.visible ? sideRound.left
+                 : markButton.visible ? markButton.left : markRound.visible ? markRound.left : parent.right
+            rightMargin: sideRound.visible || markButton.visible || markRound.visible ? 8 : 24
             verticalCenter: parent.verticalCenter
         }
         Text {
@@ -67,6 +73,17 @@ Pressable {
         visible: root.extraLabel !== ""
         label: root.extraLabel
         onTapped: root.extra()
+    }
+    CircleIconButton {
+        id: sideRound
+        anchors { right: markRound.visible ? markRound.left : parent.right; rightMargin: markRound.visible ? 4 : 16; verticalCenter: parent.verticalCenter }
+        visible: root.sideIcon !== ""
+        icon: root.sideIcon
+        label: root.sideLabel
+        tooltip: root.sideLabel
+        ink: root.sideInk
+        onTapped: root.side()
+        onLongPressed: root.sideHeld()
     }
     CircleIconButton {
         id: markRound

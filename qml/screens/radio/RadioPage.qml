@@ -44,12 +44,37 @@ Rectangle {
             text: (KitTexts.revision, KitTexts.text("commonRadioAlt"))
             elide: Text.ElideRight
         }
-        actions: CircleIconButton {
-            objectName: "radioAddStation"
-            icon: "glyphs/plus.svg"
-            label: (KitTexts.revision, KitTexts.text("commonAddStation"))
-            onTapped: root.addStation()
+        actions: Row {
+            spacing: 4
+            RefreshButton {
+                objectName: "radioRefresh"
+                busy: root.radio !== null && root.radio.loading
+                refresh: root.pull
+            }
+            CircleIconButton {
+                objectName: "radioAddStation"
+                icon: "glyphs/plus.svg"
+                label: (KitTexts.revision, KitTexts.text("commonAddStation"))
+                onTapped: root.addStation()
+            }
         }
+    }
+
+    // The pull and the refresh button load the view again; a failure with stations shown toasts.
+    function pull() {
+        return new Promise(function(resolve) {
+            Refresh.runPull(function() {
+                return new Promise(function(done) { root.radio.refresh(done) })
+            }, root, function() { resolve(true) })
+        })
+    }
+
+    // The song menu of a station's track at the pointer.
+    function showMenu(row, index, fromFavourites, position) {
+        const trackId = root.radio.menuTrackId(index, fromFavourites)
+        if (trackId === "") return
+        const local = row.mapFromGlobal(position.x, position.y)
+        TrackMenus.showTrackContextMenu(row, trackId, local.x, local.y)
     }
 
     // A stream of the user's own, kept in the favourites; anything but a web address is refused.
@@ -194,76 +219,89 @@ Rectangle {
         Accessible.name: text
     }
 
-    Flickable {
-        id: scroller
-        objectName: "radioList"
+    PyloRefresh {
         anchors { left: parent.left; right: parent.right; top: problem.bottom; topMargin: 8; bottom: parent.bottom }
-        clip: true
-        contentHeight: column.height + 32
-        boundsBehavior: Flickable.StopAtBounds
+        refresh: root.pull
 
-        Column {
-            id: column
-            width: scroller.width
+        Flickable {
+            id: scroller
+            objectName: "radioList"
+            anchors.fill: parent
+            clip: true
+            contentHeight: column.height + 32
+            // Always draggable, so that a short list can still be pulled past its top.
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.DragOverBounds
 
-            SectionLabel {
-                x: 24
-                width: parent.width - 48
-                visible: root.radio !== null && root.radio.favourites.count > 0
-                topPadding: 8
-                bottomPadding: 8
-                text: (KitTexts.revision, KitTexts.text("raFavourites"))
-            }
-            Repeater {
-                model: root.radio ? root.radio.favourites : null
-                delegate: StationRow {
-                    width: column.width
-                    onTapped: root.radio.play(index, true)
-                    onStarred: root.radio.toggleFavourite(index, true)
+            Column {
+                id: column
+                width: scroller.width
+
+                SectionLabel {
+                    x: 24
+                    width: parent.width - 48
+                    visible: root.radio !== null && root.radio.favourites.count > 0
+                    topPadding: 8
+                    bottomPadding: 8
+                    text: (KitTexts.revision, KitTexts.text("raFavourites"))
                 }
-            }
-            SectionLabel {
-                x: 24
-                width: parent.width - 48
-                topPadding: 16
-                bottomPadding: 8
-                text: root.radio ? root.radio.viewHeading : ""
-            }
-            Item {
-                width: parent.width
-                height: visible ? 48 : 0
-                visible: root.radio !== null && root.radio.loading
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    running: parent.visible
+                Repeater {
+                    model: root.radio ? root.radio.favourites : null
+                    delegate: StationRow {
+                        width: column.width
+                        onTapped: root.radio.play(index, true)
+                        onStarred: root.radio.toggleFavourite(index, true)
+                        onMenuRequested: (position) => root.showMenu(this, index, true, position)
+                        saving: root.radio.savingSong
+                        onSaveRequested: (previous) => root.radio.saveOnAir(previous)
+                    }
                 }
-            }
-            GhostButton {
-                objectName: "radioRetry"
-                x: 24
-                visible: root.radio !== null && !root.radio.loading && root.radio.error !== ""
-                label: (KitTexts.revision, KitTexts.text("commonTryAgain"))
-                onTapped: root.radio.retry()
-            }
-            Text {
-                objectName: "radioNothingBack"
-                x: 24
-                width: parent.width - 48
-                visible: root.radio !== null && root.radio.nothingBack
-                text: (KitTexts.revision, KitTexts.text("raNothingBack"))
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: root.paint.secondary
-                font.pixelSize: 12 * root.textScale
-            }
-            Repeater {
-                model: root.radio && !root.radio.loading ? root.radio.stations : null
-                delegate: StationRow {
-                    width: column.width
-                    onTapped: root.radio.play(index, false)
-                    onStarred: root.radio.toggleFavourite(index, false)
+                SectionLabel {
+                    x: 24
+                    width: parent.width - 48
+                    topPadding: 16
+                    bottomPadding: 8
+                    text: root.radio ? root.radio.viewHeading : ""
+                }
+                Item {
+                    width: parent.width
+                    height: visible ? 48 : 0
+                    visible: root.radio !== null && root.radio.loading
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        running: parent.visible
+                    }
+                }
+                GhostButton {
+                    objectName: "radioRetry"
+                    x: 24
+                    visible: root.radio !== null && !root.radio.loading && root.radio.error !== ""
+                    label: (KitTexts.revision, KitTexts.text("commonTryAgain"))
+                    onTapped: root.radio.retry()
+                }
+                Text {
+                    objectName: "radioNothingBack"
+                    x: 24
+                    width: parent.width - 48
+                    visible: root.radio !== null && root.radio.nothingBack
+                    text: (KitTexts.revision, KitTexts.text("raNothingBack"))
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: root.paint.secondary
+                    font.pixelSize: 12 * root.textScale
+                }
+                Repeater {
+                    model: root.radio && !root.radio.loading ? root.radio.stations : null
+                    delegate: StationRow {
+                        width: column.width
+                        onTapped: root.radio.play(index, false)
+                        onStarred: root.radio.toggleFavourite(index, false)
+                        onMenuRequested: (position) => root.showMenu(this, index, false, position)
+                        saving: root.radio.savingSong
+                        onSaveRequested: (previous) => root.radio.saveOnAir(previous)
+                    }
                 }
             }
         }

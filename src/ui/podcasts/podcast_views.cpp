@@ -20,10 +20,13 @@
 #include "core/stores/settings_store.h"
 #include "playback/player_controller.h"
 #include "state/library/favorites_controller.h"
+#include "state/library/library_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/wiring/listener_stores.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "state/playlists/playlist_resolver.h"
 #include "state/radio/radio_controller.h"
+#include "state/radio/radio_saves.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/podcasts_wiring.h"
 #include "ui/kit/engine_objects.h"
@@ -38,6 +41,23 @@ namespace {
 
 PodcastsController& podcastsOf(AppServices& services) { return *PodcastsWiring::of(services.sources())->podcasts; }
 RadioController& radioOf(AppServices& services) { return *PodcastsWiring::of(services.sources())->radio; }
+
+// The toast of a song saved from the radio; a found or kept song's toast opens the playlist.
+void toastHeard(ToastQueue& toasts, NavController& nav, const HeardSave& save) {
+  const L& app = L::of();
+  switch (save.outcome) {
+    case HeardOutcome::noTitle: toasts.show(app.raNoTitle()); return;
+    case HeardOutcome::nothingBefore: toasts.show(app.raNothingBefore()); return;
+    case HeardOutcome::notFound: toasts.show(app.raNotFound(save.line)); return;
+    case HeardOutcome::gone: return;
+    case HeardOutcome::saved:
+    case HeardOutcome::alreadySaved: break;
+  }
+  const QString message = save.outcome == HeardOutcome::saved ? app.raSaved(save.title, save.playlist)
+                                                              : app.raAlreadySaved(save.playlist);
+  const QPointer<NavController> opener(&nav);
+  toasts.show(message, [opener, id = save.playlistId] { if (opener) opener->openPlaylist(id); }, app.raOpen());
+}
 
 PodcastPagesInputs pagesInputs(AppServices& services) {
   PodcastPagesInputs inputs;
@@ -123,6 +143,7 @@ void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
     const TrackPtr current = player->currentTrack();
     return current ? current->id : QString();
   };
+  inputs.songPlaying = [player] { return player->songPlaying(); };
   const QPointer<PodcastsView> self(this);
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
@@ -251,7 +272,7 @@ void PodcastStorageView::bind(AppServices& services, QQmlEngine&) {
 RadioPageView::RadioPageView(QQuickItem* parent) : ServicesItem(parent) {}
 RadioPageView::~RadioPageView() = default;
 
-void RadioPageView::bind(AppServices& services, QQmlEngine&) {
+void RadioPageView::bind(AppServices& services, QQmlEngine& engine) {
   RadioScreenInputs inputs;
   inputs.play = [&services](TrackList tracks, int index) { services.player().playFromTracks(std::move(tracks), index); };
   inputs.openNow = [&services] { services.nav().openNow(); };
@@ -259,9 +280,31 @@ void RadioPageView::bind(AppServices& services, QQmlEngine&) {
     const TrackPtr current = services.player().currentTrack();
     return current ? current->id : QString();
   };
+  inputs.remember = [&services](TrackPtr track) { services.stores().trackMemory->remember(track); };
+  inputs.saving = [&services] { return services.playlistResolver().savingKey().has_value(); };
+  const QPointer<ToastQueue> toasts = EngineObjects::find<ToastQueue>(&engine);
+  const QPointer<RadioPageView> page(this);
+  inputs.saveHeard = [&services, toasts, page](bool previous) {
+    RadioSavesInputs in;
+    in.radio = &radioOf(services);
+    in.playlists = &services.playlists();
+    in.resolver = &services.playlistResolver();
+    in.settings = services.settingsStore();
+    in.memory = services.stores().trackMemory.get();
+    in.libraryTracks = [&services] { return services.library().tracks(); };
+    in.trackFor = [&services](const QString& id) { return services.trackFor(id); };
+    in.playlistName = L::of().raHeardOnRadio();
+    in.looking = [toasts](const QString& line) { if (toasts) toasts->show(L::of().raLooking(line)); };
+    in.stillShown = [page] { return !page.isNull(); };
+    QCoro::Task<> saving = [](RadioSavesInputs in, bool previous, QPointer<ToastQueue> toasts, NavController* nav) -> QCoro::Task<> {
+      const HeardSave save = co_await saveHeard(std::move(in), previous);
+      if (toasts) toastHeard(*toasts, *nav, save);
+    }(std::move(in), previous, toasts, &services.nav());
+  };
   state_ = std::make_unique<RadioScreenState>(radioOf(services), std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   connect(&services.player(), &PlayerController::changed, state_.get(), &RadioScreenState::rebuild);
+  connect(&services.playlistResolver(), &PlaylistResolver::changed, state_.get(), &RadioScreenState::rebuild);
   emit radioChanged();
 }
 

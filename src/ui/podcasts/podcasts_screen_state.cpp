@@ -1,6 +1,7 @@
 #include "ui/podcasts/podcasts_screen_state.h"
 
 #include <QLocale>
+#include <QPointer>
 
 #include "core/text/app_words.h"
 #include "core/text/word_joiners.h"
@@ -9,6 +10,7 @@
 #include "data/podcasts/podcast.h"
 #include "data/podcasts/podcast_directories.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "ui/kit/js_call.h"
 #include "ui/speed/speed_sheet_state.h"
 
 namespace pylo {
@@ -90,7 +92,7 @@ PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPa
       upNext_(kEpisodeRoles),
       results_(kResultRoles),
       trending_(kResultRoles),
-      liked_({"id", "title", "subtitle", "artwork", "playing"}) {
+      liked_({"id", "title", "subtitle", "artwork", "current", "playing"}) {
   connect(&podcasts, &PodcastsController::changed, this, &PodcastsScreenState::rebuild);
   rebuild();
   QCoro::Task<> opening = open();
@@ -126,7 +128,8 @@ void PodcastsScreenState::rebuild() {
   fillResults(trending_, *podcasts_, podcasts_->trendingShows().mid(0, kTrendingRows));
   QList<QVariantMap> liked;
   QStringList likedKeys;
-  const QString playing = inputs_.playingId ? inputs_.playingId() : QString();
+  const QString currentId = inputs_.playingId ? inputs_.playingId() : QString();
+  const bool songPlaying = inputs_.songPlaying && inputs_.songPlaying();
   for (const TrackPtr& track : inputs_.likedEpisodes ? inputs_.likedEpisodes() : TrackList{}) {
     if (!track || likedKeys.contains(track->id)) continue;
     const QString artist = track->artist.isEmpty() ? withoutWordJoiners(appWords()->awUnknownArtist) : track->artist;
@@ -134,7 +137,8 @@ void PodcastsScreenState::rebuild() {
                          {u"title"_s, track->title},
                          {u"subtitle"_s, artist},
                          {u"artwork"_s, track->artUrl.value_or(QString())},
-                         {u"playing"_s, track->id == playing}};
+                         {u"current"_s, track->id == currentId},
+                         {u"playing"_s, track->id == currentId && songPlaying}};
     likedKeys << track->id;
   }
   liked_.setRows(std::move(liked), std::move(likedKeys));
@@ -225,6 +229,21 @@ void PodcastsScreenState::runMenu(const QString& choice) {
   } else if (choice == u"refresh"_s) {
     checkFeeds();
   }
+}
+
+void PodcastsScreenState::refresh(const QJSValue& done) {
+  QCoro::Task<> refreshing = [](QPointer<PodcastsScreenState> self, PodcastsController* podcasts, QString text,
+                                QJSValue done) -> QCoro::Task<> {
+    if (!text.isEmpty()) {
+      co_await podcasts->searchNow(text);
+      if (self) callJs(done, {true});
+      co_return;
+    }
+    QCoro::Task<bool> feeds = podcasts->refreshAll(true);
+    const bool trending = podcasts->directoryKeyed() ? co_await podcasts->loadTrending(podcasts->trendingCategory()) : true;
+    const bool checked = co_await std::move(feeds);
+    if (self) callJs(done, {checked && trending});
+  }(this, podcasts_, query_.trimmed(), done);
 }
 
 void PodcastsScreenState::importOpml() { QCoro::Task<> importing = importOpmlFlow(*podcasts_, inputs_.menu); }

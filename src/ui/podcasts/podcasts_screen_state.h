@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@ struct PodcastPagesInputs {
   // The liked episodes, newest like first, and the track id now playing.
   std::function<TrackList()> likedEpisodes;
   std::function<QString()> playingId;
+  // Whether the current song plays, not paused.
+  std::function<bool()> songPlaying;
   // The downloads and storage sheet.
   std::function<void()> openStorage;
   PodcastMenuPorts menu;
@@ -63,6 +66,7 @@ class PodcastsScreenState : public QObject {
   Q_PROPERTY(bool refreshing READ refreshing NOTIFY listsChanged)
   Q_PROPERTY(bool allHeard READ allHeard NOTIFY listsChanged)
   Q_PROPERTY(bool onlyEmptyState READ onlyEmptyState NOTIFY listsChanged)
+  Q_PROPERTY(bool searchShown READ searchShown NOTIFY queryChanged)
  public:
   PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent = nullptr);
   ~PodcastsScreenState() override;
@@ -86,13 +90,19 @@ class PodcastsScreenState : public QObject {
   // Follows the typed address; the message tells how it went.
   Q_INVOKABLE void follow();
   Q_INVOKABLE void checkFeeds();
+  // The search view shows while the search text holds more than blanks.
+  bool searchShown() const { return !query_.trimmed().isEmpty(); }
+  // The pull: searches again while the search shows, else checks every feed and reloads the
+  // trending shelf at once; calls `done` with false when either failed.
+  Q_INVOKABLE void refresh(const QJSValue& done);
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void togglePlayed(int row);
   Q_INVOKABLE void openShow(int row);
 
   // The trending shelf: its rows (the first 15), the category chips and their heading.
   MapRowsModel* trending() { return &trending_; }
-  // The liked episodes as rows: title, artist (or the unknown-artist word), artwork, playing.
+  // The liked episodes as rows: title, artist (or the unknown-artist word), artwork, current
+  // (the queue's current song) and playing (current and not paused).
   MapRowsModel* liked() { return &liked_; }
   // Plays the liked episodes from a row.
   Q_INVOKABLE void playLiked(int row);

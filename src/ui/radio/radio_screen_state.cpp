@@ -1,8 +1,11 @@
 #include "ui/radio/radio_screen_state.h"
 
+#include <QPointer>
+
 #include "core/text/vocabulary.h"
 #include "data/radio/radio_source.h"
 #include "l10n/messages.h"
+#include "ui/kit/js_call.h"
 #include "state/radio/radio_controller.h"
 #include "ui/radio/radio_filter_state.h"
 
@@ -11,7 +14,7 @@ namespace pylo {
 using namespace Qt::StringLiterals;
 
 namespace {
-const QList<QByteArray> kStationRoles{"key", "name", "subtitle", "favicon", "favourite", "playing"};
+const QList<QByteArray> kStationRoles{"key", "name", "subtitle", "favicon", "favourite", "playing", "onAir"};
 const QStringList kGenres{u"pop"_s, u"rock"_s,  u"jazz"_s, u"classical"_s, u"electronic"_s, u"hip hop"_s,
                           u"metal"_s, u"news"_s, u"talk"_s, u"lofi"_s,      u"ambient"_s,    u"oldies"_s};
 
@@ -54,7 +57,8 @@ QVariantMap RadioScreenState::rowOf(const Station& station) const {
           {u"subtitle"_s, subtitle},
           {u"favicon"_s, station.favicon},
           {u"favourite"_s, radio_->isFavourite(station.key)},
-          {u"playing"_s, onAir}};
+          {u"playing"_s, onAir},
+          {u"onAir"_s, onAir && !radio_->icyTitle().isEmpty()}};
 }
 
 void RadioScreenState::rebuild() {
@@ -157,15 +161,34 @@ void RadioScreenState::play(int row, bool fromFavourites) {
   if (!isCustomStation(list[index])) QCoro::Task<> noting = radio_->browser().noteClick(list[index].key);
 }
 
-void RadioScreenState::toggleFavourite(int row, bool fromFavourites) {
-  const QList<Station> list = fromFavourites ? radio_->favourites() : radio_->stations();
+std::optional<Station> RadioScreenState::stationAt(int row, bool fromFavourites) const {
   const QString key = (fromFavourites ? favourites_ : stations_).keyAt(row);
-  for (const Station& s : list) {
-    if (s.key == key) {
-      radio_->toggleFavourite(s);
-      return;
-    }
-  }
+  for (const Station& s : fromFavourites ? radio_->favourites() : radio_->stations())
+    if (s.key == key) return s;
+  return std::nullopt;
+}
+
+void RadioScreenState::saveOnAir(bool previous) {
+  if (inputs_.saveHeard) inputs_.saveHeard(previous);
+}
+
+void RadioScreenState::toggleFavourite(int row, bool fromFavourites) {
+  if (const std::optional<Station> station = stationAt(row, fromFavourites)) radio_->toggleFavourite(*station);
+}
+
+QString RadioScreenState::menuTrackId(int row, bool fromFavourites) {
+  const std::optional<Station> station = stationAt(row, fromFavourites);
+  if (!station) return {};
+  auto track = std::make_shared<const Track>(RadioSource::trackFor(*station));
+  if (inputs_.remember) inputs_.remember(track);
+  return track->id;
+}
+
+void RadioScreenState::refresh(const QJSValue& done) {
+  QCoro::Task<> refreshing = [](QPointer<RadioScreenState> self, RadioController* radio, QJSValue done) -> QCoro::Task<> {
+    const bool ok = co_await radio->refresh();
+    if (self) callJs(done, {ok});
+  }(this, radio_, done);
 }
 
 bool RadioScreenState::addStream(const QString& address) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "domain/library/track.h"
+#include "domain/radio/station.h"
 #include "ui/podcasts/map_rows_model.h"
 
 namespace pylo {
@@ -20,6 +23,12 @@ struct RadioScreenInputs {
   std::function<void()> openNow;
   // The track id now playing, for the rows' playing mark.
   std::function<QString()> playingId;
+  // Keeps a station's track where the song menus look tracks up.
+  std::function<void(TrackPtr track)> remember;
+  // Saves the song on air, or with `previous` the one before it; tells the outcome itself.
+  std::function<void(bool previous)> saveHeard;
+  // A song heard on the radio is being looked up.
+  std::function<bool()> saving;
 };
 
 // The radio page: the station list of the current view with its search, the favourites, a
@@ -45,6 +54,7 @@ class RadioScreenState : public QObject {
   Q_PROPERTY(bool narrowed READ narrowed NOTIFY listChanged)
   Q_PROPERTY(QString filterWords READ filterWords NOTIFY listChanged)
   Q_PROPERTY(bool nothingBack READ nothingBack NOTIFY listChanged)
+  Q_PROPERTY(bool savingSong READ savingSong NOTIFY listChanged)
  public:
   RadioScreenState(RadioController& radio, RadioScreenInputs inputs, QObject* parent = nullptr);
   ~RadioScreenState() override;
@@ -73,6 +83,7 @@ class RadioScreenState : public QObject {
   QString filterWords() const;
   // A finished run that brought nothing back.
   bool nothingBack() const;
+  bool savingSong() const { return inputs_.saving && inputs_.saving(); }
 
   Q_INVOKABLE void choosePopular();
   Q_INVOKABLE void chooseGenre(const QString& tag);
@@ -83,6 +94,13 @@ class RadioScreenState : public QObject {
   Q_INVOKABLE void retry();
   Q_INVOKABLE void play(int row, bool fromFavourites);
   Q_INVOKABLE void toggleFavourite(int row, bool fromFavourites);
+  // The row's station track id for its song menu, which finds the track once remembered; empty
+  // for a row that is gone.
+  Q_INVOKABLE QString menuTrackId(int row, bool fromFavourites);
+  // The playing row's save button: the song on air, or with `previous` the one before it.
+  Q_INVOKABLE void saveOnAir(bool previous);
+  // Loads the current view again; calls `done` with false when that failed with stations shown.
+  Q_INVOKABLE void refresh(const QJSValue& done);
   // A stream typed by the user; false when it is not a web address.
   Q_INVOKABLE bool addStream(const QString& address);
   void rebuild();
@@ -94,7 +112,8 @@ class RadioScreenState : public QObject {
   void messageChanged();
 
  private:
-  QVariantMap rowOf(const struct Station& station) const;
+  QVariantMap rowOf(const Station& station) const;
+  std::optional<Station> stationAt(int row, bool fromFavourites) const;
 
   RadioController* radio_;
   RadioScreenInputs inputs_;

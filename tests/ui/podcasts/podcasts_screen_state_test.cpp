@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QJSEngine>
 #include <QTemporaryDir>
 
 #include "core/storage/app_storage.h"
@@ -206,15 +207,39 @@ TEST_F(PodcastsScreenStateTest, LikedEpisodesAreListedAndPlayFromTheirRow) {
   PodcastPagesInputs in = inputs();
   in.likedEpisodes = liked;
   in.playingId = [] { return u"podcast|b#1"_s; };
+  bool songPlaying = true;
+  in.songPlaying = [&songPlaying] { return songPlaying; };
   PodcastsScreenState page(podcasts, in);
   QAbstractItemModelTester tester(page.liked());
   ASSERT_EQ(page.liked()->count(), 2);
   EXPECT_EQ(page.liked()->row(0).value(u"subtitle"_s), u"Show A"_s);
   EXPECT_EQ(page.liked()->row(1).value(u"subtitle"_s), u"Unknown artist"_s);
+  EXPECT_FALSE(page.liked()->row(0).value(u"current"_s).toBool());
+  EXPECT_TRUE(page.liked()->row(1).value(u"current"_s).toBool());
   EXPECT_TRUE(page.liked()->row(1).value(u"playing"_s).toBool());
+  // Paused, the current episode keeps its mark but no longer plays.
+  songPlaying = false;
+  page.rebuild();
+  EXPECT_TRUE(page.liked()->row(1).value(u"current"_s).toBool());
+  EXPECT_FALSE(page.liked()->row(1).value(u"playing"_s).toBool());
   page.playLiked(1);
   ASSERT_EQ(played.size(), 2);
   EXPECT_EQ(playedFrom, 1);
+}
+
+TEST_F(PodcastsScreenStateTest, APullChecksTheFeedsUnlessASearchShows) {
+  ASSERT_EQ(test::await(podcasts.subscribeByUrl(feed())), std::nullopt);
+  PodcastsScreenState page(podcasts, inputs());
+  page.setQuery(u"   "_s);
+  EXPECT_FALSE(page.searchShown());
+  QJSEngine engine;
+  engine.evaluate(u"var answers = []"_s);
+  const QJSValue done = engine.evaluate(u"(function(ok) { answers.push(ok) })"_s);
+  const qsizetype asked = server.requests().size();
+  page.refresh(done);
+  ASSERT_TRUE(test::spinUntil([&] { return engine.evaluate(u"answers.length"_s).toInt() == 1; }));
+  EXPECT_TRUE(engine.evaluate(u"answers[0]"_s).toBool());
+  EXPECT_GT(server.requests().size(), asked);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QJSEngine>
 
 #include "core/storage/preferences.h"
 #include "core/stores/radio_store.h"
@@ -60,6 +61,12 @@ TEST(RadioScreenState, ListsPlaysAndKeepsStations) {
   EXPECT_EQ(page.stations()->row(0).value(u"subtitle"_s), u"Band - Tune"_s);
   EXPECT_NE(page.favourites()->row(0).value(u"subtitle"_s), u"Band - Tune"_s);
   EXPECT_EQ(page.favourites()->row(1).value(u"subtitle"_s), u"Band - Tune"_s);
+  // The save button shows only on the playing row that names its song.
+  EXPECT_TRUE(page.stations()->row(0).value(u"onAir"_s).toBool());
+  EXPECT_FALSE(page.favourites()->row(0).value(u"onAir"_s).toBool());
+  radio.setIcyTitle(u"StreamTitle='';"_s);
+  EXPECT_FALSE(page.stations()->row(0).value(u"onAir"_s).toBool());
+  EXPECT_TRUE(page.stations()->row(0).value(u"playing"_s).toBool());
   EXPECT_TRUE(test::spinUntil([&] { return server.requests().size() >= 2 && browser.idle(); }));
   EXPECT_TRUE(server.requests().last().path.startsWith("/json/url/a"));
 }
@@ -165,6 +172,51 @@ TEST_F(RadioScreenViews, ARowPlaysItsWholeListAndOpensNowPlaying) {
   // A stream of the user's own sends no play note.
   test::settle();
   EXPECT_EQ(server.requests().size(), asked);
+}
+
+TEST_F(RadioScreenViews, TheSaveButtonAsksForTheSongOnAirOrTheOneBefore) {
+  QList<bool> asked;
+  bool looking = false;
+  RadioScreenInputs inputs;
+  inputs.saveHeard = [&](bool previous) { asked << previous; };
+  inputs.saving = [&] { return looking; };
+  RadioScreenState page(*radio, inputs);
+  EXPECT_FALSE(page.savingSong());
+  page.saveOnAir(false);
+  page.saveOnAir(true);
+  EXPECT_EQ(asked, QList<bool>({false, true}));
+  looking = true;
+  EXPECT_TRUE(page.savingSong());
+}
+
+TEST_F(RadioScreenViews, APullLoadsTheViewAgainAndSaysHowItWent) {
+  RadioScreenState page(*radio, {});
+  ASSERT_TRUE(listed(page, u"Top"_s));
+  QJSEngine engine;
+  engine.evaluate(u"var answers = []"_s);
+  const QJSValue done = engine.evaluate(u"(function(ok) { answers.push(ok) })"_s);
+  const qsizetype asked = server.requests().size();
+  page.refresh(done);
+  ASSERT_TRUE(test::spinUntil([&] { return engine.evaluate(u"answers.length"_s).toInt() == 1; }));
+  EXPECT_TRUE(engine.evaluate(u"answers[0]"_s).toBool());
+  EXPECT_GT(server.requests().size(), asked);
+}
+
+TEST_F(RadioScreenViews, ARowsMenuFindsItsStationTrack) {
+  TrackList remembered;
+  RadioScreenInputs inputs;
+  inputs.remember = [&](TrackPtr track) { remembered.push_back(std::move(track)); };
+  RadioScreenState page(*radio, inputs);
+  ASSERT_TRUE(listed(page, u"Top"_s));
+  radio->addCustom(u"https://one.example/live"_s);
+  EXPECT_EQ(page.menuTrackId(0, false), u"radio|Top"_s);
+  const QString custom = page.menuTrackId(0, true);
+  ASSERT_EQ(remembered.size(), 2);
+  EXPECT_EQ(remembered[1]->id, custom);
+  EXPECT_EQ(remembered[1]->ref, u"https://one.example/live"_s);
+  // A row that is gone opens nothing.
+  EXPECT_TRUE(page.menuTrackId(3, false).isEmpty());
+  EXPECT_EQ(remembered.size(), 2);
 }
 
 }  // namespace
