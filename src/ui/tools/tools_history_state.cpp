@@ -42,9 +42,11 @@ ToolsHistoryState::ToolsHistoryState(const LibraryToolsPorts& ports, QObject* pa
 QCoro::Task<> ToolsHistoryState::reload() {
   const int mine = ++reloads_;
   QPointer<ToolsHistoryState> alive(this);
-  ToolsHistory* history = ports_.history;
+  // The history may go with the services while a read is under way.
+  QPointer<ToolsHistory> history = ports_.history;
   if (!history) co_return;
   const HistoryResult<QList<HistoryEntry>> rows = co_await history->entries();
+  if (!alive || !history) co_return;
   const qint64 size = co_await history->sizeBytes();
   if (!alive || mine != reloads_) co_return;
   rows_ = rows ? *rows : QList<HistoryEntry>();
@@ -112,16 +114,16 @@ void ToolsHistoryState::toggle() {
   ports_.setHistoryOn(turnOn);
   emit changed();
   if (turnOn || sizeBytes_ <= 0 || !ports_.askClearToo || !ports_.history) return;
-  auto asking = [](std::function<QCoro::Task<bool>()> ask, ToolsHistory* history) -> QCoro::Task<> {
-    if (co_await ask()) co_await history->clear();
+  auto asking = [](std::function<QCoro::Task<bool>()> ask, QPointer<ToolsHistory> history) -> QCoro::Task<> {
+    if (co_await ask() && history) co_await history->clear();
   };
   QCoro::Task<> task = asking(ports_.askClearToo, ports_.history);
 }
 
 void ToolsHistoryState::clear() {
   if (!ports_.confirmClear || !ports_.history) return;
-  auto clearing = [](std::function<QCoro::Task<bool>()> confirm, ToolsHistory* history) -> QCoro::Task<> {
-    if (co_await confirm()) co_await history->clear();
+  auto clearing = [](std::function<QCoro::Task<bool>()> confirm, QPointer<ToolsHistory> history) -> QCoro::Task<> {
+    if (co_await confirm() && history) co_await history->clear();
   };
   QCoro::Task<> task = clearing(ports_.confirmClear, ports_.history);
 }
