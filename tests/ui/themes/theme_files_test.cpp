@@ -125,6 +125,8 @@ TEST_F(ThemeFilesTest, FontPickerListsTheInstalledFontsAndTheEditorKeepsTheChoic
   EXPECT_EQ(closed.size(), 1);
   EXPECT_EQ(editor.draftTheme().typography.brandFont, std::optional<PyloFontRef>(mine.ref()));
   EXPECT_EQ(editor.headingFont(), u"Mine Face"_s);
+  // The editor started loading the chosen font; the store outlives that load.
+  EXPECT_TRUE(await(device.fonts.ensure(mine.ref())));
   EXPECT_FALSE(editor.draftTheme().typography.bodyFont);
   picker.chooseMine(mine.sha256);
   EXPECT_EQ(closed.size(), 1);
