@@ -41,6 +41,7 @@
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/mixer/pad_sound_picker.h"
+#include "ui/themes/theme_file_pickers.h"
 #include "ui/motion/pylo_haptics.h"
 #include "ui/playlists/import_seams.h"
 #include "ui/shell/shell_prompts_screen.h"
@@ -89,6 +90,13 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
     return chooseByDialog([](QFileDialog& dialog) {
       dialog.setFileMode(QFileDialog::ExistingFile);
       dialog.setNameFilter(L::of().tabPlaylists() + QStringLiteral(" (") + playlistFilePatterns().join(u' ') + u')');
+    });
+  };
+  themePickDialog() = [](ThemePickKind kind) {
+    return chooseByDialog([kind](QFileDialog& dialog) {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      const QString label = kind == ThemePickKind::font ? L::of().thmFontsTitle() : L::of().thmThemes();
+      dialog.setNameFilter(label + QStringLiteral(" (") + themePickPatterns(kind).join(u' ') + u')');
     });
   };
   padSoundDialog() = [] {

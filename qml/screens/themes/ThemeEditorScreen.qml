@@ -23,8 +23,31 @@ Rectangle {
         id: view
         themeText: root.entry && root.entry.themeText !== undefined ? root.entry.themeText : ""
         onColourPickerAsked: (picker) => SheetStack.showPyloSheet(colourPicker, null, { properties: { picker: picker } })
+        onFontPickerAsked: (picker) => SheetStack.showPyloSheet(fontPicker, null, { properties: { picker: picker } })
     }
     Component { id: colourPicker; ColourPickerSheet {} }
+    Component { id: fontPicker; FontPickerSheet {} }
+
+    component FontRoleRow: RowLayout {
+        id: roleRow
+        property string role
+        property string label
+        property string family
+        property bool heading
+        Layout.fillWidth: true
+        spacing: 12
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Text { Layout.fillWidth: true; text: roleRow.label; textFormat: Text.PlainText; font.pixelSize: 15 * PyloKit.textScale; color: root.paint.text }
+            Text { Layout.fillWidth: true; text: roleRow.family; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 12 * PyloKit.textScale; color: root.paint.secondary }
+        }
+        GhostButton {
+            objectName: "theme-editor-font-" + roleRow.role + "-more"
+            label: root.t("thmMoreFonts")
+            onTapped: root.editor.pickFont(roleRow.heading)
+        }
+    }
 
     function leave() {
         if (root.editor && root.editor.dirty)
@@ -199,6 +222,21 @@ Rectangle {
                 swatch: root.editor ? root.editor.lightPage : "transparent"
                 hex: root.editor ? root.editor.lightPageHex : ""
                 onTapped: root.editor.pickLightPage()
+            }
+
+            Heading { text: root.t("thmSecType") }
+            FontRoleRow {
+                role: "heading"
+                heading: true
+                label: root.t("thmHeadings")
+                family: root.editor ? root.editor.headingFont : ""
+            }
+            FontRoleRow {
+                Layout.topMargin: 8
+                role: "body"
+                heading: false
+                label: root.t("thmBody")
+                family: root.editor ? root.editor.bodyFont : ""
             }
 
             Heading { text: root.t("thmRoundness") }

@@ -4,7 +4,8 @@ import Pylo
 import Pylo.Ui
 
 // The themes page: the theme accent switch, the built-in presets and the user's own themes;
-// a tap applies a theme, an own theme's menu edits, duplicates, copies, renames or deletes it.
+// a tap applies a theme, an own theme's menu edits, duplicates, copies, exports, renames or
+// deletes it; new themes are made, pasted or imported below.
 Rectangle {
     id: root
     objectName: "themesScreen"
@@ -26,6 +27,7 @@ Rectangle {
             { icon: "\u270E", label: t("plEdit"), value: "edit" },
             { icon: "\u29C9", label: t("thmDuplicate"), value: "duplicate" },
             { icon: "\u2398", label: t("thmCopyText"), value: "copy" },
+            { icon: "\u21EA", label: t("thmExportFile"), value: "export" },
             { icon: "\u270D", label: t("commonRename"), value: "rename" },
             { icon: "\u2715", label: t("commonDelete"), value: "delete", destructive: true }
         ], theme.title, function (action) {
@@ -36,6 +38,7 @@ Rectangle {
             case "edit": root.themes.edit(theme.id); break
             case "duplicate": root.themes.duplicate(theme.id); break
             case "copy": root.themes.copyAsText(theme.id); break
+            case "export": root.themes.exportFile(theme.id); break
             case "rename":
                 KitDialogs.showPyloTextPrompt(t("commonSave"), t("commonRename"), function (name) {
                     if (name !== undefined && root.themes) root.themes.rename(theme.id, name)
@@ -176,6 +179,24 @@ Rectangle {
                 expand: true
                 label: (KitTexts.revision, KitTexts.text("thmCreate"))
                 onTapped: root.themes.create()
+            }
+            Flow {
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.topMargin: 10
+                Layout.bottomMargin: 24
+                spacing: 8
+                GhostButton {
+                    objectName: "themes-paste"
+                    label: (KitTexts.revision, KitTexts.text("thmPaste"))
+                    onTapped: root.themes.paste()
+                }
+                GhostButton {
+                    objectName: "themes-import-file"
+                    label: (KitTexts.revision, KitTexts.text("thmImportFile"))
+                    onTapped: root.themes.importFile()
+                }
             }
         }
     }

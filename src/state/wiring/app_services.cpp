@@ -8,6 +8,7 @@
 #include "core/startup/startup_log.h"
 #include "core/storage/app_storage.h"
 #include "core/storage/preferences.h"
+#include "core/theme/theme_fonts.h"
 #include "core/stores/settings_store.h"
 #include "core/system/system_accent.h"
 #include "core/util/timer_source.h"
@@ -199,6 +200,7 @@ QCoro::Task<> AppServices::wireListenerStores(ServicesBuild& build) {
   wireListenLog(*build.stores, build.supportFolder());
   build.stores->artTints = std::make_unique<ArtTintResolver>(*build.stores->storage);
   build.stores->artTints->load();
+  build.stores->themeFonts = std::make_unique<ThemeFonts>(*build.stores->storage);
   build.stores->lyrics =
       LyricsWiring::wireStore(*build.stores->storage, *build.inputs.preferences, build.stores->onQuarantine);
   wirePlaylists(*build.stores, *build.settingsStore, build.supportFolder());

@@ -2,6 +2,7 @@
 
 #include "core/async/workers.h"
 #include "core/storage/preferences.h"
+#include "core/theme/theme_fonts.h"
 #include "core/stores/quarantine_notice.h"
 #include "core/stores/settings_store.h"
 #include "data/audio/loudness_reader.h"

@@ -26,6 +26,7 @@ struct LyricsWiring;
 class Preferences;
 class RadioFavourites;
 class SettingsStore;
+class ThemeFonts;
 
 // The stores and controllers of what the listener does and files. They depend on no song
 // source, so they exist before the sources, the library and the player, which take them.
@@ -43,6 +44,8 @@ struct ListenerStores {
   std::unique_ptr<FileAppStorage> storage;
   // The covers' tint pairs in "art_tints.json"; its read starts with it.
   std::unique_ptr<ArtTintResolver> artTints;
+  // The one font store: imported fonts, downloaded families and what each reference loaded.
+  std::unique_ptr<ThemeFonts> themeFonts;
   // Made by `wireListenLog`, its first load started at once; `ListenLog::firstLoad` tells
   // when it has ended.
   std::unique_ptr<ListenLog> listenLog;

@@ -52,6 +52,8 @@ ThemeEditorState::ThemeEditorState(Ports ports, const QString& editing, QObject*
     draft_ = ThemeStudio::fresh(ports_.settings.newCustomThemeId());
   }
   saved_ = draft_;
+  // A font that finished loading changes how the preview is set.
+  if (ports_.fonts) connect(ports_.fonts, &ThemeFonts::changed, this, &ThemeEditorState::draftChanged);
 }
 
 QString ThemeEditorState::title() const {
@@ -189,6 +191,32 @@ void ThemeEditorState::pickLightPage() {
   if (picker_) picker_->deleteLater();
   picker_ = new ColourPickerState(std::move(ask), this);
   ports_.pickColour(picker_);
+}
+
+void ThemeEditorState::pickFont(bool heading) {
+  if (!ports_.fonts || !ports_.pickFont) return;
+  FontPickerState::Ports ask{*ports_.fonts, ports_.pickFontFile};
+  ask.choose = [this, alive = alive_, heading](const PyloFontRef& ref) {
+    if (!*alive) return;
+    edit(heading ? ThemeStudio::withFontRef(draft_, ref) : ThemeStudio::withFontRef(draft_, std::nullopt, ref));
+    ports_.fonts->ensure(ref);
+  };
+  ask.toast = ports_.toast;
+  if (fontPicker_) fontPicker_->deleteLater();
+  fontPicker_ = new FontPickerState(std::move(ask), heading ? L::of().thmHeadings() : L::of().thmBody(), this);
+  ports_.pickFont(fontPicker_);
+}
+
+QString ThemeEditorState::headingFont() const {
+  const PyloTypeTokens& type = draft_.typography;
+  if (type.brandFont) return type.brandFont->family;
+  return type.brand == u"system" ? L::of().thmFaceSystem() : u"Outfit"_s;
+}
+
+QString ThemeEditorState::bodyFont() const {
+  const PyloTypeTokens& type = draft_.typography;
+  if (type.bodyFont) return type.bodyFont->family;
+  return type.body == u"system" ? L::of().thmFaceSystem() : u"Outfit"_s;
 }
 
 void ThemeEditorState::setRoundness(double value) { edit(ThemeStudio::withRoundness(draft_, value)); }

@@ -12,6 +12,7 @@
 
 #include "core/theme/pylo_theme.h"
 #include "ui/sheets/colour_picker_state.h"
+#include "ui/sheets/font_picker_state.h"
 
 namespace pylo {
 
@@ -48,6 +49,9 @@ class ThemeEditorState : public QObject {
   Q_PROPERTY(QVariantList sampleSongs READ sampleSongs CONSTANT)
   // What a screen reader hears of the preview: the base, the accent and the pages.
   Q_PROPERTY(QString previewSummary READ previewSummary NOTIFY draftChanged)
+  // The family the headings and the body text are set in.
+  Q_PROPERTY(QString headingFont READ headingFont NOTIFY draftChanged)
+  Q_PROPERTY(QString bodyFont READ bodyFont NOTIFY draftChanged)
  public:
   struct Ports {
     SettingsController& settings;
@@ -57,6 +61,10 @@ class ThemeEditorState : public QObject {
     // The name prompt: the trimmed name, or none.
     std::function<void(const QString& initial, std::function<void(std::optional<QString>)>)> askName;
     std::function<void(ColourPickerState*)> pickColour;
+    // The font store; without it no font picker opens.
+    ThemeFonts* fonts = nullptr;
+    std::function<QCoro::Task<QString>()> pickFontFile;
+    std::function<void(FontPickerState*)> pickFont;
     std::function<void(const QString& message)> toast;
   };
 
@@ -87,6 +95,8 @@ class ThemeEditorState : public QObject {
   QString contrastLine() const;
   QVariantList sampleSongs() const;
   QString previewSummary() const;
+  QString headingFont() const;
+  QString bodyFont() const;
 
   Q_INVOKABLE void chooseBase(const QString& preset);
   Q_INVOKABLE void chooseVariants(const QString& variants);
@@ -94,6 +104,8 @@ class ThemeEditorState : public QObject {
   Q_INVOKABLE void chooseAccent(const QString& key);
   Q_INVOKABLE void pickDarkPage();
   Q_INVOKABLE void pickLightPage();
+  // The font picker for the headings or the body; the chosen font replaces that role's face.
+  Q_INVOKABLE void pickFont(bool heading);
   Q_INVOKABLE void setRoundness(double value);
   Q_INVOKABLE void setGlassBlur(double value);
   Q_INVOKABLE void fixContrast();
@@ -115,6 +127,7 @@ class ThemeEditorState : public QObject {
   bool isNew_ = true;
   bool previewLight_ = false;
   QPointer<ColourPickerState> picker_;
+  QPointer<FontPickerState> fontPicker_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,16 +1,23 @@
 #include "ui/themes/theme_views.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "core/stores/settings_store.h"
 #include "l10n/lookup.h"
 #include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "ui/actions/action_prompts.h"
+#include "ui/actions/share_out.h"
+#include "ui/actions/track_actions.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/themes/theme_file_pickers.h"
 
 namespace pylo {
 
@@ -26,6 +33,18 @@ QPointer<KitDialogs> dialogsOf(QQmlEngine& engine) {
   return engine.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
 }
 
+QCoro::Task<bool> askFontShare(QPointer<KitDialogs> dialogs, QString family) {
+  const L& words = L::of();
+  const std::optional<QVariant> answer =
+      co_await askChoice(dialogs, words.thmFontRightsYes(), words.thmFontRightsBody(family), words.thmFontRightsTitle(),
+                         false);
+  co_return answer && answer->toBool();
+}
+
+QCoro::Task<> shareTheme(ActionScope scope, QString path, QString text) {
+  co_await shareOut(std::move(scope), ShareRequest{text, {ShareFile{path, QStringLiteral("application/json")}}});
+}
+
 }  // namespace
 
 ThemesView::ThemesView(QQuickItem* parent) : ServicesItem(parent) {}
@@ -37,6 +56,16 @@ void ThemesView::bind(AppServices& services, QQmlEngine& engine) {
   ports.openEditor = [nav](const QString& text) { nav->openThemeEditor(text); };
   ports.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
   ports.toast = toastsOf(engine);
+  ports.fonts = services.stores().themeFonts.get();
+  ports.appearance = services.settingsStore();
+  ports.clipboardText = [] { return QGuiApplication::clipboard()->text(); };
+  ports.pickThemeFile = [] { return pickForThemes(ThemePickKind::theme, L::of().thmThemes()); };
+  ports.askFontShare = [dialogs = dialogsOf(engine)](const QString& family) { return askFontShare(dialogs, family); };
+  ports.shareFile = [scope = ActionScope{&services, &engine, this}](const QString& path, const QString& text) {
+    return shareTheme(scope, path, text);
+  };
+  // A folder of our own under the system's temporary one, so that no other file is replaced.
+  ports.exportFolder = QDir::temp().filePath(QStringLiteral("pylo-themes"));
   state_ = std::make_unique<ThemesScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   emit themesChanged();
@@ -72,6 +101,9 @@ void ThemeEditorView::bind(AppServices& services, QQmlEngine& engine) {
     });
   };
   ports.pickColour = [this](ColourPickerState* picker) { emit colourPickerAsked(picker); };
+  ports.fonts = services.stores().themeFonts.get();
+  ports.pickFontFile = [] { return pickForThemes(ThemePickKind::font, L::of().thmFontsTitle()); };
+  ports.pickFont = [this](FontPickerState* picker) { emit fontPickerAsked(picker); };
   ports.toast = toastsOf(engine);
   state_ = std::make_unique<ThemeEditorState>(std::move(ports), themeText_);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);

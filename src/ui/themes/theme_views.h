@@ -47,6 +47,7 @@ class ThemeEditorView : public ServicesItem {
   void editorChanged();
   // The colour picker to show for the editor.
   void colourPickerAsked(pylo::ColourPickerState* picker);
+  void fontPickerAsked(pylo::FontPickerState* picker);
 
  protected:
   void bind(AppServices& services, QQmlEngine& engine) override;

@@ -1,7 +1,14 @@
 #include "ui/themes/themes_screen_state.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QVariantMap>
+
+#include "core/storage/file_ops.h"
+#include "core/stores/appearance_settings.h"
+#include "core/theme/theme_file.h"
+#include "core/theme/theme_fonts.h"
 
 #include "core/theme/pylo_colors.h"
 #include "core/theme/pylo_theme_codec.h"
@@ -111,6 +118,80 @@ QString ThemesScreenState::nameOf(const QString& id) const {
   for (const PyloTheme& theme : ports_.settings.customThemes())
     if (theme.id == id) return theme.name;
   return {};
+}
+
+void ThemesScreenState::tell(const QString& message) const {
+  if (ports_.toast) ports_.toast(message);
+}
+
+void ThemesScreenState::paste() { runPaste(); }
+void ThemesScreenState::importFile() { runImport(); }
+void ThemesScreenState::exportFile(const QString& id) { runExport(id); }
+
+QCoro::Task<> ThemesScreenState::runPaste() {
+  co_await openRead(ports_.clipboardText ? ports_.clipboardText() : QString(), L::of().thmPasteNone());
+}
+
+QCoro::Task<> ThemesScreenState::runImport() {
+  const std::shared_ptr<bool> alive = alive_;
+  const QString path = ports_.pickThemeFile ? co_await ports_.pickThemeFile() : QString();
+  if (!*alive || path.isEmpty()) co_return;
+  QFile file(path);
+  // A file over the limit is not read at all: it holds no theme.
+  QString text;
+  if (file.size() <= ThemeFile::maxBytes && file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
+  co_await openRead(text, L::of().thmImportBad());
+}
+
+QCoro::Task<> ThemesScreenState::openRead(QString text, QString toastWhenNone) {
+  const std::shared_ptr<bool> alive = alive_;
+  if (!ports_.fonts) co_return;
+  // The theme is decoded before any font it carries is written to the store.
+  const ThemeFileRead read = co_await readThemeFile(text, *ports_.fonts, ports_.settings.newCustomThemeId());
+  if (!*alive) co_return;
+  if (!read.theme) co_return tell(toastWhenNone);
+  opened(read);
+}
+
+void ThemesScreenState::opened(const ThemeFileRead& read) {
+  if (!read.missing.isEmpty()) tell(L::of().thmFontMissing(read.missing.first()));
+  if (ports_.openEditor) ports_.openEditor(PyloThemeCodec::encode(*read.theme));
+}
+
+QCoro::Task<> ThemesScreenState::runExport(QString id) {
+  const std::shared_ptr<bool> alive = alive_;
+  std::optional<PyloTheme> theme;
+  for (const PyloTheme& own : ports_.settings.customThemes())
+    if (own.id == id) theme = own;
+  if (!theme || !ports_.fonts || !ports_.appearance) co_return;
+  ThemeFileBuilt built = co_await buildThemeFile(*theme, *ports_.fonts, false);
+  if (!*alive) co_return;
+  if (!built.embedded.isEmpty() && !ports_.appearance->fontShareConfirmed()) {
+    const bool yes = ports_.askFontShare && co_await ports_.askFontShare(built.embedded.first().family);
+    if (!*alive || !yes) co_return;
+    co_await ports_.appearance->setFontShareConfirmed(true);
+    if (!*alive) co_return;
+  }
+  const L& words = L::of();
+  for (const ThemeFontLeftOut& out : built.leftOut)
+    tell(!out.verdict || *out.verdict == FontEmbedding::notAFont ? words.thmFontMissing(out.ref.family)
+                                                                  : words.thmFontNotShareable(out.ref.family));
+  if (!built.embedded.isEmpty()) {
+    built = co_await buildThemeFile(*theme, *ports_.fonts, true);
+    if (!*alive) co_return;
+  }
+  const QString path = QDir(ports_.exportFolder).filePath(exportName(theme->name));
+  if (!fileops::writeFileAtomically(path, built.json.toUtf8())) co_return;
+  if (ports_.shareFile) co_await ports_.shareFile(path, theme->name);
+}
+
+QString ThemesScreenState::exportName(const QString& themeName) {
+  QString kept;
+  for (const QChar c : themeName)
+    if (c.isLetterOrNumber() || c.isMark() || c == u' ' || c == u'_' || c == u'-') kept.append(c);
+  kept = kept.trimmed();
+  if (kept.isEmpty()) kept = u"theme"_s;
+  return kept + u'.' + QLatin1StringView(ThemeFile::extension);
 }
 
 }  // namespace pylo

@@ -5,14 +5,21 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
 
 namespace pylo {
 
+class AppearanceSettings;
 class SettingsController;
+class ThemeFonts;
+struct PyloTheme;
+struct ThemeFileRead;
 
 // The themes page: the accent switch, the four presets and the user's own themes, each with
 // its swatch and whether it is in use; a tap applies, the own themes' menus edit, duplicate,
-// copy, rename and delete.
+// copy, export, rename and delete; new ones come from the editor, the clipboard or a file.
 class ThemesScreenState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -28,9 +35,23 @@ class ThemesScreenState : public QObject {
     std::function<void(const QString& themeText)> openEditor;
     std::function<void(const QString& text)> copyText;
     std::function<void(const QString& message)> toast;
+    // The font store and the setting that the user may share fonts; without them no theme is
+    // read or exported.
+    ThemeFonts* fonts = nullptr;
+    AppearanceSettings* appearance = nullptr;
+    std::function<QString()> clipboardText;
+    // The open dialog for one theme file; empty when none was chosen.
+    std::function<QCoro::Task<QString>()> pickThemeFile;
+    // The question whether the named font may travel with the theme: true when confirmed.
+    std::function<QCoro::Task<bool>(const QString& family)> askFontShare;
+    // Hands a written theme file on, with the theme's name as its text.
+    std::function<QCoro::Task<>(const QString& path, const QString& text)> shareFile;
+    // Where exported files are written before they are handed on.
+    QString exportFolder;
   };
 
   explicit ThemesScreenState(Ports ports, QObject* parent = nullptr);
+  ~ThemesScreenState() override { *alive_ = false; }
 
   QVariantList presets() const;
   QVariantList own() const;
@@ -50,12 +71,27 @@ class ThemesScreenState : public QObject {
   Q_INVOKABLE QString deleteBody(const QString& id) const;
   Q_INVOKABLE QString deleteTitle(const QString& id) const;
   Q_INVOKABLE QString nameOf(const QString& id) const;
+  Q_INVOKABLE void paste();
+  Q_INVOKABLE void importFile();
+  Q_INVOKABLE void exportFile(const QString& id);
+
+  // The theme's name kept to letters, digits, spaces, "_" and "-", with the theme extension.
+  static QString exportName(const QString& themeName);
+  // The runs behind the three invokables, awaited by tests.
+  QCoro::Task<> runPaste();
+  QCoro::Task<> runImport();
+  QCoro::Task<> runExport(QString id);
 
  signals:
   void changed();
 
  private:
+  QCoro::Task<> openRead(QString text, QString toastWhenNone);
+  void opened(const ThemeFileRead& read);
+  void tell(const QString& message) const;
+
   Ports ports_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace pylo
