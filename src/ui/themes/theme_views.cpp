@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "core/storage/private_folder.h"
 #include "core/stores/settings_store.h"
 #include "l10n/lookup.h"
 #include "state/nav/nav_controller.h"
@@ -64,8 +65,8 @@ void ThemesView::bind(AppServices& services, QQmlEngine& engine) {
   ports.shareFile = [scope = ActionScope{&services, &engine, this}](const QString& path, const QString& text) {
     return shareTheme(scope, path, text);
   };
-  // A folder of our own under the system's temporary one, so that no other file is replaced.
-  ports.exportFolder = QDir::temp().filePath(QStringLiteral("pylo-themes"));
+  // This run's own 0700 folder: a shared temporary folder's fixed name could be another's.
+  ports.exportFolder = privateTempFolder();
   state_ = std::make_unique<ThemesScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   emit themesChanged();
