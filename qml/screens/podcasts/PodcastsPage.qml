@@ -137,14 +137,14 @@ Rectangle {
 
     PyloRefresh {
         anchors { left: parent.left; right: parent.right; top: problem.bottom; topMargin: 8; bottom: parent.bottom }
-        visible: scroller.visible
+        // The rule sits on the frame: a list hidden inside a hidden frame could never show again.
+        visible: root.podcasts !== null && (!root.podcasts.onlyEmptyState || root.podcasts.results.count > 0
+            || root.podcasts.query.trim() !== "")
         refresh: root.pull
 
         Flickable {
             id: scroller
             objectName: "podcastsList"
-            visible: root.podcasts !== null && (!root.podcasts.onlyEmptyState || root.podcasts.results.count > 0
-                || root.podcasts.query.trim() !== "")
             anchors.fill: parent
             clip: true
             contentHeight: column.height + 32

@@ -41,4 +41,11 @@ void registerPortalFilterTypes() {
   qDBusRegisterMetaType<QList<PortalFilter>>();
 }
 
+QVariantMap openOneFileOptions(const PortalFilter& filter) {
+  return {{QStringLiteral("multiple"), false},
+          {QStringLiteral("modal"), true},
+          {QStringLiteral("filters"), QVariant::fromValue(QList<PortalFilter>{filter})},
+          {QStringLiteral("current_filter"), QVariant::fromValue(filter)}};
+}
+
 }  // namespace pylo

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QPair>
 #include <QString>
+#include <QVariantMap>
 
 namespace pylo {
 
@@ -17,6 +18,9 @@ struct PortalFilter {
 
 QDBusArgument& operator<<(QDBusArgument& out, const PortalFilter& filter);
 const QDBusArgument& operator>>(const QDBusArgument& in, PortalFilter& filter);
+
+// The chooser's options for opening one file of `filter`'s kinds, in a modal dialog.
+QVariantMap openOneFileOptions(const PortalFilter& filter);
 
 // Registers the filter types with D-Bus; any number of calls.
 void registerPortalFilterTypes();

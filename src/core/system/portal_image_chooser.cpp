@@ -23,10 +23,7 @@ PortalImageChooser::PortalImageChooser(ImageChooser* fallback, QDBusConnection b
 
 QCoro::Task<QString> PortalImageChooser::chooseImage() {
   ImageChooser* fallback = fallback_;
-  const QVariantMap options{{u"multiple"_s, false},
-                            {u"modal"_s, true},
-                            {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{imagesFilter()})},
-                            {u"current_filter"_s, QVariant::fromValue(imagesFilter())}};
+  const QVariantMap options = openOneFileOptions(imagesFilter());
   const std::optional<QString> chosen = co_await askPortalFileChooser(
       bus_, u"OpenFile"_s, QString(), u"pylo_image_%1"_s.arg(++requests_), options, u"picture"_s);
   if (chosen) co_return *chosen;

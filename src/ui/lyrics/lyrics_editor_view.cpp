@@ -30,10 +30,7 @@ QCoro::Task<QString> pickLyricsFile() {
   const FileTypeGroup group = PyloFileTypes::lyrics(L::of().lyLyrics());
   PortalFilter filter{group.label, {}};
   for (const QString& extension : group.extensions) filter.patterns.append({0u, u"*."_s + extension});
-  const QVariantMap options{{u"multiple"_s, false},
-                            {u"modal"_s, true},
-                            {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{filter})},
-                            {u"current_filter"_s, QVariant::fromValue(filter)}};
+  const QVariantMap options = openOneFileOptions(filter);
   const std::optional<QString> chosen = co_await askPortalFileChooser(
       QDBusConnection::sessionBus(), u"OpenFile"_s, QString(), u"pylo_lyrics_%1"_s.arg(++requests), options,
       u"lyrics"_s);

@@ -23,10 +23,7 @@ QCoro::Task<QString> pickPadSound(QString typeLabel) {
   PortalFilter filter{typeLabel, {}};
   for (const QString& pattern : padSoundPatterns()) filter.patterns.append({0u, pattern});
   filter.patterns.append({1u, QStringLiteral("audio/*")});
-  const QVariantMap options{{QStringLiteral("multiple"), false},
-                            {QStringLiteral("modal"), true},
-                            {QStringLiteral("filters"), QVariant::fromValue(QList<PortalFilter>{filter})},
-                            {QStringLiteral("current_filter"), QVariant::fromValue(filter)}};
+  const QVariantMap options = openOneFileOptions(filter);
   const std::optional<QString> chosen =
       co_await askPortalFileChooser(QDBusConnection::sessionBus(), QStringLiteral("OpenFile"), QString(),
                                     QStringLiteral("pylo_pad_%1").arg(++requests), options, QStringLiteral("sound"));

@@ -33,10 +33,7 @@ QCoro::Task<QString> pickPlaylistFileFromPortal(QString typeLabel, std::function
   static int requests = 0;
   registerPortalFilterTypes();
   const PortalFilter filter = playlistFilter(typeLabel);
-  const QVariantMap options{{u"multiple"_s, false},
-                            {u"modal"_s, true},
-                            {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{filter})},
-                            {u"current_filter"_s, QVariant::fromValue(filter)}};
+  const QVariantMap options = openOneFileOptions(filter);
   const std::optional<QString> chosen =
       co_await askPortalFileChooser(QDBusConnection::sessionBus(), u"OpenFile"_s, QString(),
                                     u"pylo_playlist_%1"_s.arg(++requests), options, u"playlist"_s);

@@ -81,10 +81,7 @@ QCoro::Task<QString> pickOpmlFile() {
   static int requests = 0;
   registerPortalFilterTypes();
   const PortalFilter filter = portalFilterOf(PyloFileTypes::opml());
-  const QVariantMap options{{u"multiple"_s, false},
-                            {u"modal"_s, true},
-                            {u"filters"_s, QVariant::fromValue(QList<PortalFilter>{filter})},
-                            {u"current_filter"_s, QVariant::fromValue(filter)}};
+  const QVariantMap options = openOneFileOptions(filter);
   const std::optional<QString> chosen = co_await askPortalFileChooser(
       QDBusConnection::sessionBus(), u"OpenFile"_s, L::of().pcImportOpml(), u"pylo_opml_%1"_s.arg(++requests),
       options, u"opml"_s);

@@ -22,10 +22,7 @@ QCoro::Task<QString> pickForThemes(ThemePickKind kind, QString typeLabel) {
   registerPortalFilterTypes();
   PortalFilter filter{typeLabel, {}};
   for (const QString& pattern : themePickPatterns(kind)) filter.patterns.append({0u, pattern});
-  const QVariantMap options{{QStringLiteral("multiple"), false},
-                            {QStringLiteral("modal"), true},
-                            {QStringLiteral("filters"), QVariant::fromValue(QList<PortalFilter>{filter})},
-                            {QStringLiteral("current_filter"), QVariant::fromValue(filter)}};
+  const QVariantMap options = openOneFileOptions(filter);
   const std::optional<QString> chosen =
       co_await askPortalFileChooser(QDBusConnection::sessionBus(), QStringLiteral("OpenFile"), QString(),
                                     QStringLiteral("pylo_theme_%1").arg(++requests), options,

@@ -1,7 +1,6 @@
 #include "ui/themes/theme_views.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
