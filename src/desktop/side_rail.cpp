@@ -5,26 +5,17 @@
 #include <array>
 
 #include "l10n/messages.h"
+#include "state/nav/nav_entry.h"
 
 namespace pylo {
 namespace {
 
-// The navigation's screens and tabs in their order, for values given by name.
-const std::array<const char*, 33> screenNames = {
-    "home",   "homeList", "library", "search",       "album",   "artist",  "playlist", "smartPlaylist", "picker",
-    "now",    "queue",    "settings", "folders",     "sleep",   "eq",      "stats",    "tags",          "libraryTools",
-    "dj",     "beats",    "games",   "history",      "radio",   "podcasts", "podcastShow", "about",     "legal",
-    "social", "profile",  "session", "spotify",      "inbox",   "more"};
-const std::array<const char*, 5> tabNames = {"home", "library", "search", "social", "more"};
-
-template <size_t N>
-int numberOf(const QVariant& value, const std::array<const char*, N>& names) {
+// A value given by number, or by name ("AppScreen.stats" and "stats" both name the stats page).
+template <typename Named>
+int numberOf(const QVariant& value, Named named) {
   if (value.typeId() == QMetaType::QString) {
-    // "AppScreen.stats" and "stats" both name the stats page.
-    const QString name = value.toString().section(QLatin1Char('.'), -1);
-    for (size_t i = 0; i < N; ++i)
-      if (name == QLatin1String(names[i])) return int(i);
-    return -1;
+    const auto found = named(value.toString().section(QLatin1Char('.'), -1));
+    return found ? int(*found) : -1;
   }
   bool ok = false;
   const int number = value.toInt(&ok);
@@ -34,10 +25,9 @@ int numberOf(const QVariant& value, const std::array<const char*, N>& names) {
 // The name the navigation takes for an item's target: a tab's or a page's.
 QString targetName(const RailItem& item) {
   if (item.kind == RailItem::Kind::divider || item.target < 0) return {};
-  const bool tab = item.kind == RailItem::Kind::tab;
-  const size_t count = tab ? tabNames.size() : screenNames.size();
-  if (size_t(item.target) >= count) return {};
-  return QLatin1String(tab ? tabNames[size_t(item.target)] : screenNames[size_t(item.target)]);
+  if (item.kind == RailItem::Kind::tab)
+    return item.target < navTabCount ? nameOf(NavTab(item.target)) : QString();
+  return item.target < appScreenCount ? nameOf(AppScreen(item.target)) : QString();
 }
 
 QVariant screenOfEntry(const QVariant& entry) {
@@ -139,9 +129,9 @@ void SideRailModel::setLanguage(const QString& value) {
   rebuild();
 }
 
-int SideRailModel::screenNumber(const QVariant& screen) { return numberOf(screen, screenNames); }
+int SideRailModel::screenNumber(const QVariant& screen) { return numberOf(screen, appScreenNamed); }
 
-int SideRailModel::tabNumber(const QVariant& tab) { return numberOf(tab, tabNames); }
+int SideRailModel::tabNumber(const QVariant& tab) { return numberOf(tab, navTabNamed); }
 
 void SideRailModel::rebuild() {
   QList<int> screens;
