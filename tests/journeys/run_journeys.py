@@ -293,6 +293,15 @@ class SongActions(unittest.TestCase):
         self.press("Create", BUTTON)
         journey.wait_for_name(self.app, "Added to Night Drive")
 
+    def test_find_lyrics_from_a_songs_menu(self):
+        self.start()
+        self.search("wind")
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Lyrics")
+        self.choose("Find lyrics")
+        # The lyrics service is a closed port here: the lookup ends and says so.
+        journey.wait_for_name(self.app, "No lyrics found for this song")
+
 
 class PlaylistImport(unittest.TestCase):
     """A library of nine songs and a playlist file of ten: a live take of the ninth, a song the

@@ -5,6 +5,7 @@
 #include "domain/lyrics/romanizer.h"
 #include "l10n/messages.h"
 #include "state/lyrics/lyrics_controller.h"
+#include "ui/lyrics/lyrics_menu_lookup.h"
 #include "ui/lyrics/lyrics_nudge.h"
 
 namespace pylo {
@@ -183,17 +184,10 @@ void LyricsPanelState::findLyrics(bool fromHeader) {
 QCoro::Task<> LyricsPanelState::find(Track track, bool askFirst) {
   const std::shared_ptr<bool> alive = alive_;
   if (askFirst) {
-    const L& l = L::of();
-    const bool yes = ports_.confirm && co_await ports_.confirm(l.sgSearchAnyway(), l.sgReplaceLyricsBody(), l.sgReplaceLyricsTitle());
+    const bool yes = co_await askReplaceOwnLyrics(ports_.confirm);
     if (!*alive || !yes) co_return;
   }
-  LyricsController::ReplaceTimed replaceTimed = [this, alive, title = track.title]() -> QCoro::Task<std::optional<bool>> {
-    if (!*alive || !ports_.confirm) co_return false;
-    const L& words = L::of();
-    const bool yes = co_await ports_.confirm(words.lyReplaceAnyway(), words.lyReplaceTimedBody(title),
-                                             words.lyReplaceTimedTitle());
-    co_return yes;
-  };
+  LyricsController::ReplaceTimed replaceTimed = askReplaceTimed(ports_.confirm, track.title, alive);
   const QString id = track.id;
   const LyricsLookup answer = co_await ports_.controller->findNow(std::move(track), std::move(replaceTimed));
   if (!*alive || !shown_ || shown_->id != id || !ports_.toast) co_return;

@@ -28,7 +28,8 @@ struct LyricsPanelPorts {
   // Whether the song's source allows editing its lyrics.
   std::function<bool(const Track&)> canEdit;
   // A danger-styled question; true only for a yes.
-  std::function<QCoro::Task<bool>(QString confirmLabel, QString body, QString title)> confirm;
+  using Confirm = std::function<QCoro::Task<bool>(QString confirmLabel, QString body, QString title)>;
+  Confirm confirm;
   std::function<void(const QString& message)> toast;
   // Whether lines get their Latin readings.
   std::function<bool()> romanize;

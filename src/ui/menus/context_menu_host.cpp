@@ -4,9 +4,14 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
+#include "state/wiring/lyrics_wiring.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/sheet_stack.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/lyrics/karaoke_view.h"
+#include "ui/lyrics/lyrics_menu_lookup.h"
 
 namespace pylo {
 
@@ -35,6 +40,10 @@ MenuReach ContextMenuHost::reach() {
   reach.openNote = [self](const QString& trackId) {
     if (self) self->showSheet("SongNoteSheet.qml", {{QStringLiteral("trackId"), trackId}});
   };
+  if (services_ && engine_ && services_->stores().lyrics) {
+    LyricsPanelPorts ports = lyricsPortsOf(*services_, *engine_);
+    reach.findLyrics = [ports = std::move(ports)](const Track& track) { QCoro::Task<> finding = findLyricsFor(ports, track); };
+  }
   return reach;
 }
 

@@ -104,6 +104,8 @@ void MenuRunner::runTrack(const QString& action, const QString& trackId, std::op
     if (reach_.files) reach_.files->changeArtwork(trackId);
   } else if (is(action, MenuActions::fillDetails)) {
     if (reach_.files) reach_.files->fillDetails(trackId);
+  } else if (is(action, MenuActions::findLyrics)) {
+    if (reach_.findLyrics) reach_.findLyrics(*track);
   } else if (is(action, MenuActions::editLyrics)) {
     services->nav().openLyricsEditor(trackId, false);
   } else if (is(action, MenuActions::editTags)) {

@@ -20,12 +20,13 @@ class ToastQueue;
 class TrackActionsView;
 
 // What the menus' actions reach: the container, the file actions placed at the shell's root,
-// the toasts, and the note sheet's opening. Any of the last three may be missing.
+// the toasts, the note sheet's opening and the lyrics lookup. Any but the first may be missing.
 struct MenuReach {
   AppServices* services = nullptr;
   QPointer<TrackActionsView> files;
   ToastQueue* toasts = nullptr;
   std::function<void(const QString& trackId)> openNote;
+  std::function<void(const Track& track)> findLyrics;
 };
 
 // Runs the menus' actions by name. Nothing waits for them: each operation reports its own

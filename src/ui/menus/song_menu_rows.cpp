@@ -83,8 +83,10 @@ SheetRows editSongRows(const TrackMenuFacts& facts) {
   if (facts.canEditTags) {
     rows.append(row(l.menuEditInfo(), MenuIcons::editInfo, MenuActions::editInfo, After::closeAll));
   }
-  if (facts.allows(TrackAction::editLyrics))
+  if (facts.allows(TrackAction::editLyrics)) {
+    rows.append(row(l.menuFindLyrics(), MenuIcons::findLyrics, MenuActions::findLyrics, After::closeAll));
     rows.append(row(l.menuEditLyrics(), MenuIcons::lyrics, MenuActions::editLyrics, After::closeAll));
+  }
   if (facts.canEditTags)
     rows.append(row(l.menuChangeArtwork(), MenuIcons::artwork, MenuActions::changeArtwork, After::closeAll));
   if (facts.allows(TrackAction::songRecord)) {

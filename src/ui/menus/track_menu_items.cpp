@@ -158,7 +158,8 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
                                     opening(l.menuFillDetails(), MenuIcons::fillDetails, MenuActions::fillDetails)}));
   if (facts.allows(TrackAction::editLyrics))
     edit.append(MenuEntry::submenu(l.lyLyrics(), QString::fromLatin1(MenuIcons::lyrics),
-                                   {opening(l.menuEditLyrics(), MenuIcons::lyrics, MenuActions::editLyrics)}));
+                                   {plain(l.menuFindLyrics(), MenuIcons::findLyrics, MenuActions::findLyrics),
+                                    opening(l.menuEditLyrics(), MenuIcons::lyrics, MenuActions::editLyrics)}));
   if (facts.allows(TrackAction::songRecord)) {
     edit.append(MenuEntry::submenu(l.cmRate(), QString::fromLatin1(MenuIcons::rate), rateChildren(facts.stars)));
     edit.append(MenuEntry::check(l.sgNeverPlay(), facts.neverPlay,

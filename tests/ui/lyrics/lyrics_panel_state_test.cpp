@@ -12,6 +12,7 @@
 #include "support/async.h"
 #include "support/faulty_storage.h"
 #include "support/manual_timers.h"
+#include "ui/lyrics/lyrics_menu_lookup.h"
 #include "ui/lyrics/lyrics_nudge.h"
 
 namespace pylo {
@@ -76,6 +77,12 @@ class LyricsPanelStateTest : public testing::Test {
     sources.local = [](Track) -> QCoro::Task<std::optional<LyricsHit>> { co_return std::nullopt; };
     sources.online = [this](Track) -> QCoro::Task<std::optional<LyricsHit>> { co_return std::optional<LyricsHit>(found); };
     controller = std::make_unique<LyricsController>(std::move(sources), settings, store, timers);
+    panel = std::make_unique<LyricsPanelState>(ports(), nullptr);
+    QObject::connect(&store, &LyricsStore::changed, panel.get(), &LyricsPanelState::refresh);
+    QObject::connect(controller.get(), &LyricsController::changed, panel.get(), &LyricsPanelState::refresh);
+  }
+
+  LyricsPanelPorts ports() {
     LyricsPanelPorts ports;
     ports.store = &store;
     ports.controller = controller.get();
@@ -89,9 +96,7 @@ class LyricsPanelStateTest : public testing::Test {
     };
     ports.toast = [this](const QString& message) { toasts.append(message); };
     ports.romanize = [this] { return romanize; };
-    panel = std::make_unique<LyricsPanelState>(std::move(ports), nullptr);
-    QObject::connect(&store, &LyricsStore::changed, panel.get(), &LyricsPanelState::refresh);
-    QObject::connect(controller.get(), &LyricsController::changed, panel.get(), &LyricsPanelState::refresh);
+    return ports;
   }
 };
 
@@ -165,6 +170,28 @@ TEST_F(LyricsPanelStateTest, NothingFoundIsToldAndNoted) {
   EXPECT_EQ(toasts, QStringList{u"No lyrics found for this song"_s});
   EXPECT_EQ(panel->emptyNote(),
             u"Nothing found for this song. Type or paste them and synced lines will light up as it plays."_s);
+}
+
+TEST_F(LyricsPanelStateTest, AMenusLookupAsksBeforeReplacingTheUsersWordsAndTellsWhatItFound) {
+  store.setLyrics(u"local|a"_s, {{u"mine"_s, std::nullopt}});
+  found = LyricsHit{false, {{u"theirs"_s, 1000}}, LyricsOrigin::online};
+  await(findLyricsFor(ports(), *current));
+  EXPECT_EQ(questions, QStringList{u"Replace your lyrics?"_s});
+  EXPECT_EQ(store.lyricsFor(u"local|a"_s)->value(0).text, u"mine"_s) << "a declined question leaves them";
+  EXPECT_TRUE(toasts.isEmpty());
+  answer = true;
+  await(findLyricsFor(ports(), *current));
+  EXPECT_EQ(store.lyricsFor(u"local|a"_s)->value(0).text, u"theirs"_s);
+  EXPECT_EQ(toasts, QStringList{u"Lyrics added"_s});
+}
+
+TEST(MenuLookupToast, TellsEachOutcomeButTheKeptTimedLyrics) {
+  EXPECT_EQ(menuLookupToast(LyricsLookup::found), u"Lyrics added"_s);
+  EXPECT_EQ(menuLookupToast(LyricsLookup::instrumental), u"This song is an instrumental"_s);
+  EXPECT_EQ(menuLookupToast(LyricsLookup::notFound), u"No lyrics found for this song"_s);
+  EXPECT_EQ(menuLookupToast(LyricsLookup::skipped), u"Already looking for this one"_s);
+  EXPECT_TRUE(menuLookupToast(LyricsLookup::unsynced)->startsWith(u"Only lyrics without timings"_s));
+  EXPECT_FALSE(menuLookupToast(LyricsLookup::keptTimed));
 }
 
 TEST_F(LyricsPanelStateTest, ReadingsShowOnlyWhileTheSettingIsOn) {

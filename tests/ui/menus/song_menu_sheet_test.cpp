@@ -64,7 +64,7 @@ TEST(SongMenuLayout, AnExternalFileHasNoBrowsingAndNoDelete) {
 
 TEST(EditSongRows, HoldTheEditsTheMarksThePinAndTheMove) {
   EXPECT_EQ(labelsOf(editSongRows(factsFor(localActions()))),
-            (QStringList{"Edit info", "Edit lyrics", "Change artwork", "Add a note", "Never play", "-", "Pin to Home",
+            (QStringList{"Edit info", "Find lyrics", "Edit lyrics", "Change artwork", "Add a note", "Never play", "-", "Pin to Home",
                          "Move to folder"}));
   TrackMenuFacts facts = factsFor({TrackAction::songRecord});
   facts.hasNote = true;

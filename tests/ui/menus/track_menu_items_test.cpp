@@ -66,13 +66,14 @@ TEST(TrackMenuItems, TheEditSubmenuNeedsEditableTagsAndHoldsInfoArtworkAndTheTag
   EXPECT_FALSE(labelsOf(trackMenuItems(facts, {})).contains("Edit")) << "a file whose tags cannot be written";
 }
 
-TEST(TrackMenuItems, TheLyricsSubmenuOpensTheEditorWhereTheSourceAllowsIt) {
+TEST(TrackMenuItems, TheLyricsSubmenuFindsThemAndOpensTheEditorWhereTheSourceAllowsIt) {
   const MenuEntries entries = trackMenuItems(factsFor(localActions()), {});
   const MenuEntry* lyrics = entryOf(entries, "Lyrics");
   ASSERT_TRUE(lyrics);
   EXPECT_EQ(lyrics->kind, MenuEntry::Kind::submenu);
-  EXPECT_EQ(labelsOf(lyrics->children), QStringList{"Edit lyrics…"});
-  EXPECT_EQ(lyrics->children.front().action, MenuActions::editLyrics);
+  EXPECT_EQ(labelsOf(lyrics->children), (QStringList{"Find lyrics", "Edit lyrics…"}));
+  EXPECT_EQ(lyrics->children.front().action, MenuActions::findLyrics);
+  EXPECT_EQ(lyrics->children.back().action, MenuActions::editLyrics);
   TrackActionSet without = localActions();
   without.erase(TrackAction::editLyrics);
   EXPECT_FALSE(entryOf(trackMenuItems(factsFor(without), {}), "Lyrics"));
