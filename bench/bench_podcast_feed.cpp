@@ -1,10 +1,13 @@
 // Parsing a podcast feed of 5,000 episodes with the common extensions, as a refresh does in
-// its worker; and merging and ordering the two answers of a radio name search over 30,000
-// stations (the by-name and by-tag halves), which keeps the first 60.
+// its worker; reading a radio directory answer of 30,000 entries into the stations it keeps
+// (a name and a stream each); and merging and ordering the two answers of a radio name search
+// over 30,000 stations (the by-name and by-tag halves), which keeps the first 60.
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
 #include <QRandomGenerator>
+
+#include <boost/json.hpp>
 
 #include "data/podcasts/feed_body.h"
 #include "data/podcasts/feed_parser.h"
@@ -61,5 +64,41 @@ void BM_MergeRadioAnswers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MergeRadioAnswers)->Unit(benchmark::kMillisecond);
+
+// A directory answer as the mirrors send it; every tenth entry lacks a usable stream or name.
+boost::json::value directoryAnswer(int entries) {
+  boost::json::array list;
+  for (int i = 0; i < entries; ++i) {
+    const std::string n = std::to_string(i);
+    boost::json::object entry;
+    entry["changeuuid"] = "c-" + n;
+    entry["stationuuid"] = "9617a958-0601-11e8-ae97-" + n;
+    entry["name"] = i % 10 == 3 ? std::string("  ") : " Station " + n + " FM ";
+    entry["url"] = "http://stream.example/" + n;
+    entry["url_resolved"] = i % 10 == 7 ? std::string() : "https://stream.example/" + n + "/live.mp3";
+    entry["homepage"] = "https://station.example/" + n;
+    entry["favicon"] = "https://station.example/" + n + "/icon.png";
+    entry["tags"] = "jazz,smooth jazz,lounge";
+    entry["country"] = "France";
+    entry["countrycode"] = "FR";
+    entry["language"] = "french";
+    entry["votes"] = i * 3;
+    entry["codec"] = "MP3";
+    entry["bitrate"] = i % 320;
+    entry["clickcount"] = i;
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+void BM_ReadRadioStations30000(benchmark::State& state) {
+  const boost::json::value answer = directoryAnswer(30000);
+  for (auto _ : state) {
+    auto read = pylo::readRadioStations(answer);
+    benchmark::DoNotOptimize(read);
+  }
+  state.SetItemsProcessed(state.iterations() * 30000);
+}
+BENCHMARK(BM_ReadRadioStations30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

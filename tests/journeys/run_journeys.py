@@ -15,6 +15,7 @@ import unittest
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import icecast_server  # noqa: E402
 import pylo_journey as journey  # noqa: E402
 
 SKIPPED = 77
@@ -708,23 +709,21 @@ class SidecarLyrics(unittest.TestCase):
 
 
 class RadioStation(unittest.TestCase):
-    """The radio page lists the stations of a fake directory; a station plays from a local
-    stream whose ICY title changes, and the page, the now-playing line and the media controls
-    follow the song on air."""
+    """The radio page lists the stations of a fake directory; a station plays from a local icecast2
+    server whose admin changes the song on air, and the page, the now-playing line and the media
+    controls follow it."""
 
     TITLES = ("Band - First song", "Band - Second song")
 
     def setUp(self):
-        self.folder = journey.private_folder()
-        audio = os.path.join(self.folder, "live.mp3")
-        journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=40",
-                     "-ac", "2", "-b:a", "128k", audio])
-        with open(audio, "rb") as f:
-            self.audio = f.read()
-        self.stream = self.serve(self.icy)
+        if not icecast_server.installed():
+            self.skipTest("icecast2 is not installed (apt-get install icecast2)")
+        self.icecast = icecast_server.IcecastServer()
+        self.addCleanup(self.icecast.close)
         stations = json.dumps([{"stationuuid": "journey-1", "name": "Journey FM", "tags": "jazz",
-                                "url": "http://127.0.0.1:%d/live" % self.stream.server_port}]).encode()
+                                "url": self.icecast.stream_url}]).encode()
         self.directory = self.serve(lambda handler: self.answer(handler, stations))
+        self.addCleanup(self.directory.shutdown)
         self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
         self.addCleanup(self.pylo.close)
         self.pylo.env["PYLO_RADIO_DIRECTORY"] = "http://127.0.0.1:%d" % self.directory.server_port
@@ -735,8 +734,6 @@ class RadioStation(unittest.TestCase):
 
     def tearDown(self):
         self.pylo.quit()
-        for server in (self.stream, self.directory):
-            server.shutdown()
 
     def serve(self, respond):
         import http.server
@@ -763,22 +760,6 @@ class RadioStation(unittest.TestCase):
         handler.end_headers()
         handler.wfile.write(body)
 
-    def icy(self, handler):
-        interval = 8192
-        handler.send_response(200)
-        handler.send_header("Content-Type", "audio/mpeg")
-        handler.send_header("icy-metaint", str(interval))
-        handler.end_headers()
-        try:
-            for at in range(0, len(self.audio) - interval, interval):
-                title = self.TITLES[0] if at < len(self.audio) // 3 else self.TITLES[1]
-                meta = ("StreamTitle='%s';" % title).encode()
-                meta += b"\0" * ((16 - len(meta) % 16) % 16)
-                handler.wfile.write(self.audio[at:at + interval] + bytes([len(meta) // 16]) + meta)
-                time.sleep(0.4)
-        except (BrokenPipeError, ConnectionResetError):
-            pass
-
     def test_a_station_plays_and_its_song_on_air_follows_the_stream(self):
         journey.press(journey.wait_until("the Radio place", lambda: journey.find_showing(self.app, "Radio", TAB),
                                          journey.START_LIMIT))
@@ -787,6 +768,7 @@ class RadioStation(unittest.TestCase):
                                          journey.START_LIMIT))
         journey.wait_status("Playing", journey.START_LIMIT)
         for title in self.TITLES:
+            self.icecast.set_title(title)
             journey.wait_until("the song on air: " + title, lambda: journey.find(self.app, title), 60)
             journey.wait_until("the media controls' artist: " + title,
                                lambda: journey.playerctl("metadata", "artist").strip() == title, 30)

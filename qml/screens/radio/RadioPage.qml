@@ -16,10 +16,18 @@ Rectangle {
     readonly property RadioScreenState radio: view.radio
     readonly property var paint: PyloThemeScope.colours
     readonly property real textScale: PyloKit.textScale
+    readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
 
     color: PageBackdrop.shown ? "transparent" : paint.bg
 
     RadioPageView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.desktop
+        textScale: root.textScale
+    }
 
     Component {
         id: filterSheet
@@ -228,7 +236,8 @@ Rectangle {
             objectName: "radioList"
             anchors.fill: parent
             clip: true
-            contentHeight: column.height + 32
+            // The end of the list stays clear of the player bar.
+            contentHeight: column.height + 32 + chrome.clearPlayer
             // Always draggable, so that a short list can still be pulled past its top.
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragOverBounds

@@ -2,8 +2,9 @@ import QtQuick
 import Pylo
 import Pylo.Ui
 
-// One station: its icon, name and line, the live mark while it plays, and its star.
-PodcastRow {
+// One station: its icon, name and line (the song on air while it plays), the playing row's
+// save button and the star.
+Pressable {
     id: root
 
     required property int index
@@ -15,19 +16,74 @@ PodcastRow {
     required property bool onAir
     // A song heard on the radio is being looked up.
     property bool saving: false
+    readonly property var paint: PyloThemeScope.colours
+    readonly property real textScale: PyloKit.textScale
 
     signal starred()
     signal saveRequested(bool previous)
 
-    rowTitle: name
-    rowSubtitle: subtitle
-    art: favicon
-    markLabel: (KitTexts.revision, KitTexts.text(favourite ? "a11yRemoveFavorite" : "a11yAddFavorite"))
-    markIcon: favourite ? "glyphs/star.svg" : "glyphs/star_outline.svg"
-    onMarked: root.starred()
-    sideIcon: onAir ? "glyphs/bookmark_add.svg" : ""
-    sideLabel: (KitTexts.revision, KitTexts.text("a11ySaveOnAir"))
-    sideInk: saving ? PyloContext.accentGlyph : paint.ops.dim(0.6)
-    onSide: root.saveRequested(false)
-    onSideHeld: root.saveRequested(true)
+    height: Math.max(64, 16 + Math.ceil((15 + 12) * 1.3 * textScale) + 2)
+    pressedScale: 0.985
+    semanticLabel: name
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.playing ? (root.paint.highContrast ? root.paint.fill14 : root.paint.fill10) : "transparent"
+    }
+    // The station's icon, else the placeholder tile.
+    ArtTile {
+        id: picture
+        x: 24
+        anchors.verticalCenter: parent.verticalCenter
+        coverUrl: root.favicon
+        size: 44
+    }
+    Column {
+        anchors {
+            left: picture.right
+            leftMargin: 12
+            right: save.visible ? save.left : star.left
+            rightMargin: 8
+            verticalCenter: parent.verticalCenter
+        }
+        Text {
+            width: parent.width
+            text: root.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.playing ? PyloContext.accentText : root.paint.text
+            font.pixelSize: 15 * root.textScale
+            font.weight: Font.Medium
+            Accessible.ignored: true
+        }
+        Text {
+            width: parent.width
+            text: root.subtitle
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.paint.secondary
+            font.pixelSize: 12 * root.textScale
+            Accessible.ignored: true
+        }
+    }
+    CircleIconButton {
+        id: save
+        anchors { right: star.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
+        visible: root.onAir
+        icon: "glyphs/bookmark_add.svg"
+        label: (KitTexts.revision, KitTexts.text("a11ySaveOnAir"))
+        tooltip: label
+        ink: root.saving ? PyloContext.accentGlyph : root.paint.ops.dim(0.6)
+        onTapped: root.saveRequested(false)
+        onLongPressed: root.saveRequested(true)
+    }
+    CircleIconButton {
+        id: star
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        icon: root.favourite ? "glyphs/star.svg" : "glyphs/star_outline.svg"
+        label: (KitTexts.revision, KitTexts.text(root.favourite ? "a11yRemoveFavorite" : "a11yAddFavorite"))
+        tooltip: label
+        ink: root.favourite ? PyloContext.accentGlyph : root.paint.text
+        onTapped: root.starred()
+    }
 }

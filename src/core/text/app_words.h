@@ -113,6 +113,7 @@ class L;
   X(awStationDirectoryUnreachable) \
   X(awStationDirectoryInsecure) \
   X(awRadioSubtitle) \
+  X(commonRadioAlt) \
   X(awTokenRejected) \
   X(awListenBrainzUnreachable) \
   X(awUnknownArtist) \

@@ -218,16 +218,23 @@ QCoro::Task<std::optional<QStringList>> RadioBrowser::askForMirrors() {
   co_return names;
 }
 
+RadioResult readRadioStations(const json::value& answer) {
+  const json::array* items = answer.if_array();
+  if (!items) return RadioResult{{}, appWords()->awNonsenseAnswer};
+  RadioResult result;
+  result.stations.reserve(qsizetype(items->size()));
+  for (const json::value& item : *items) {
+    std::optional<Station> station = stationFromJson(item);
+    if (station && !station->stream.isEmpty() && !station->name.isEmpty()) result.stations.push_back(std::move(*station));
+  }
+  return result;
+}
+
 QCoro::Task<RadioResult> RadioBrowser::get(QString path, Query query) {
   const Answer answer = co_await ask(path, query);
   if (answer.error) co_return RadioResult{{}, answer.error};
-  if (!answer.json || !answer.json->is_array()) co_return RadioResult{{}, appWords()->awNonsenseAnswer};
-  RadioResult result;
-  for (const json::value& item : answer.json->get_array()) {
-    std::optional<Station> station = stationFromJson(item);
-    if (station && !station->stream.isEmpty() && !station->name.trimmed().isEmpty()) result.stations.push_back(*station);
-  }
-  co_return result;
+  if (!answer.json) co_return RadioResult{{}, appWords()->awNonsenseAnswer};
+  co_return readRadioStations(*answer.json);
 }
 
 QCoro::Task<RadioResult> RadioBrowser::top() {
@@ -277,9 +284,7 @@ QCoro::Task<RadioPlaces> RadioBrowser::places(QString path) {
     if (place.name.isEmpty()) continue;
     const json::value* code = o->if_contains("iso_3166_1");
     place.code = (code && code->is_string() && !code->get_string().empty() ? jsonText(code->get_string()) : place.name).trimmed();
-    if (const json::value* count = o->if_contains("stationcount"); count && count->is_number()) {
-      place.stationCount = int(count->to_number<double>());
-    }
+    if (const json::value* count = o->if_contains("stationcount")) place.stationCount = directoryNumber(*count);
     if (place.stationCount > 0) result.places.push_back(place);
   }
   std::stable_sort(result.places.begin(), result.places.end(),

@@ -54,6 +54,9 @@ struct RadioBrowserOptions {
 QStringList radioMirrorNames(const boost::json::value& json, const QString& apiDomain);
 // "Pylo/<version> (Corvane Works)"; the version keeps only letters, digits, ".", "+", "-".
 QString radioUserAgent(const QString& version);
+// The stations of a directory answer with a name and a stream, in its order; a sentence when
+// the answer is not a list.
+RadioResult readRadioStations(const boost::json::value& answer);
 // Two searches interleaved, each station once, ordered and cut to 60.
 RadioResult mergeRadioResults(const RadioResult& a, const RadioResult& b, RadioOrder order);
 

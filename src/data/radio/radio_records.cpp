@@ -1,6 +1,8 @@
 #include "data/radio/radio_records.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 #include <boost/json.hpp>
 
@@ -53,6 +55,12 @@ const std::pair<RadioOrder, const char16_t*> kOrders[] = {{RadioOrder::clicks, u
 
 }  // namespace
 
+int directoryNumber(const json::value& value) {
+  constexpr qint64 kMax = std::numeric_limits<int>::max();
+  constexpr qint64 kMin = std::numeric_limits<int>::min();
+  return int(std::clamp(jsonTruncatedInt(value).value_or(0), kMin, kMax));
+}
+
 json::object stationToJson(const Station& s) {
   json::object o;
   o["u"] = jsonString(s.key);
@@ -80,7 +88,7 @@ std::optional<Station> stationFromJson(const json::value& value) {
   s.favicon = textForm(firstOf(*o, {"f", "favicon"}));
   s.country = textForm(firstOf(*o, {"c", "country"}));
   s.tags = textForm(firstOf(*o, {"t", "tags"}));
-  if (const json::value* b = firstOf(*o, {"b", "bitrate"}); b && b->is_number()) s.bitrate = int(b->to_number<double>());
+  if (const json::value* b = firstOf(*o, {"b", "bitrate"})) s.bitrate = directoryNumber(*b);
   s.codec = textForm(firstOf(*o, {"x", "codec"}));
   return s;
 }
@@ -159,9 +167,7 @@ RadioFilter RadioFilter::fromMap(const json::value& value) {
   f.countryName = textMember(*o, "cn");
   f.language = textMember(*o, "l");
   f.codec = textMember(*o, "x");
-  if (const json::value* b = o->if_contains("b"); b && (b->is_int64() || b->is_uint64())) {
-    f.minBitrate = int(jsonTruncatedInt(*b).value_or(0));
-  }
+  if (const json::value* b = o->if_contains("b"); b && (b->is_int64() || b->is_uint64())) f.minBitrate = directoryNumber(*b);
   f.order = radioOrderNamed(textMember(*o, "o")).value_or(RadioOrder::clicks);
   return f;
 }

@@ -9,6 +9,10 @@
 
 namespace pylo {
 
+// A directory number's integer part, held to the range of an int (a broken entry may say
+// 1e300); 0 for anything that is not a number.
+int directoryNumber(const boost::json::value& value);
+
 // The JSON form of a station: {"u", "n", "l", "f", "c", "t", "b", "x"}, always all of them.
 boost::json::object stationToJson(const Station& station);
 // Reads our short form and directory entries alike; none without a name or a stream.

@@ -2,7 +2,9 @@
 
 #include <QUrl>
 
+#include "core/text/app_words.h"
 #include "core/text/vocabulary.h"
+#include "core/text/word_joiners.h"
 #include "data/radio/radio_records.h"
 
 namespace pylo {
@@ -28,7 +30,10 @@ Track RadioSource::trackFor(const Station& station) {
   track.ref = station.stream;
   track.title = station.name;
   const QString subtitle = stationSubtitle(station);
-  track.artist = subtitle.isEmpty() ? QString(VocabularyWords::english().sourceRadio).remove(QChar(0x2060)) : subtitle;
+  // The generic word is the active language's, as the source's label reads.
+  VocabularyWords words = VocabularyWords::english();
+  words.sourceRadio = appWords()->commonRadioAlt;
+  track.artist = subtitle.isEmpty() ? withoutWordJoiners(sourceLabel(words, sourceId)) : subtitle;
   track.artUrl = station.favicon;
   track.tagged = true;
   return track;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QUrlQuery>
+#include <limits>
 #include <boost/json.hpp>
 
 #include "support/async.h"
@@ -130,6 +131,18 @@ TEST(RadioBrowser, AnObjectInsteadOfAListMakesNoSense) {
   EXPECT_EQ(test::await(browser.top()).error, u"That answer made no sense."_s);
 }
 
+TEST(RadioBrowser, AnAnswerKeepsTheStationsWithANameAndAStreamInItsOrder) {
+  const RadioResult read = readRadioStations(boost::json::parse(
+      R"([{"stationuuid":"b","name":"B","url":"http://s/b"},{"name":"   ","url":"http://s/x"},7,
+          {"stationuuid":"n","name":"No stream","url_resolved":"","url":"http://s/n"},
+          {"stationuuid":"a","name":" A ","url_resolved":"http://s/a"}])"));
+  EXPECT_FALSE(read.error);
+  ASSERT_EQ(read.stations.size(), 2);
+  EXPECT_EQ(read.stations[0].key, u"b"_s);
+  EXPECT_EQ(read.stations[1].name, u"A"_s);
+  EXPECT_EQ(readRadioStations(boost::json::parse("{}")).error, u"That answer made no sense."_s);
+}
+
 TEST(RadioBrowser, PlacesKeepCountedEntriesMostFirst) {
   Directory d;
   d.one.setHandler([](const HttpRequest& r) {
@@ -137,7 +150,8 @@ TEST(RadioBrowser, PlacesKeepCountedEntriesMostFirst) {
       return HttpResponse{200, "application/json",
                           R"([{"name":"France","iso_3166_1":"FR","stationcount":10},{"name":"Blank","iso_3166_1":" ","stationcount":50},{"name":"None","stationcount":0}])"};
     }
-    return HttpResponse{200, "application/json", R"([{"name":" french ","stationcount":3.7}])"};
+    return HttpResponse{200, "application/json",
+                        R"([{"name":" french ","stationcount":3.7},{"name":"huge","stationcount":1e300},{"name":"odd","stationcount":"9"}])"};
   });
   RadioBrowser browser(d.options());
   const RadioPlaces countries = test::await(browser.countries());
@@ -145,7 +159,10 @@ TEST(RadioBrowser, PlacesKeepCountedEntriesMostFirst) {
   EXPECT_EQ(countries.places[0], (RadioPlace{u"Blank"_s, QString(), 50}));
   EXPECT_EQ(countries.places[1], (RadioPlace{u"France"_s, u"FR"_s, 10}));
   const RadioPlaces languages = test::await(browser.languages());
-  EXPECT_EQ(languages.places.value(0), (RadioPlace{u"french"_s, u"french"_s, 3}));
+  // A count beyond reason is held to the largest there is, not wrapped; a text counts nothing.
+  ASSERT_EQ(languages.places.size(), 2);
+  EXPECT_EQ(languages.places[0], (RadioPlace{u"huge"_s, u"huge"_s, std::numeric_limits<int>::max()}));
+  EXPECT_EQ(languages.places[1], (RadioPlace{u"french"_s, u"french"_s, 3}));
 }
 
 TEST(RadioBrowser, APlayNoteEncodesTheIdIntoOnePathSegment) {

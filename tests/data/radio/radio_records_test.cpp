@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <limits>
 
 namespace pylo {
 namespace {
@@ -27,6 +28,10 @@ TEST(Station, ReadsDirectoryEntries) {
   EXPECT_EQ(read(R"({"name":"x","url":"http://s/2"})")->key, u"http://s/2"_s);
   EXPECT_EQ(read(R"({"name":"x","url":"u","stationuuid":42})")->key, u"42"_s);
   EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":"128"})")->bitrate, 0);
+  // A broken entry's bit rate is held to the range there is.
+  EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":1e300})")->bitrate, std::numeric_limits<int>::max());
+  EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":-1e300})")->bitrate, std::numeric_limits<int>::min());
+  EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":99999999999})")->bitrate, std::numeric_limits<int>::max());
 }
 
 TEST(Station, ItsShortFormRoundTrips) {
@@ -60,6 +65,7 @@ TEST(RadioFilter, RulesAndMapForm) {
   const RadioFilter odd = RadioFilter::fromMap(json::parse(R"({"o":"loud","b":64.0})"));
   EXPECT_EQ(odd.order, RadioOrder::clicks);
   EXPECT_EQ(odd.minBitrate, 0);
+  EXPECT_EQ(RadioFilter::fromMap(json::parse(R"({"b":4294967424})")).minBitrate, std::numeric_limits<int>::max());
 }
 
 }  // namespace
