@@ -26,6 +26,16 @@ void removeOurs(const PodcastCache& cache, const QString& path) {
   if (cache.isDownloadPath(path)) QFile::remove(path);
 }
 
+// Where a partial answer's bytes begin ("Content-Range: bytes <first>-<last>/<size>"); -1 when
+// it does not say.
+qint64 rangeStart(const QNetworkReply& reply) {
+  const QByteArray range = reply.rawHeader("Content-Range").trimmed();
+  if (!range.startsWith("bytes ")) return -1;
+  bool ok = false;
+  const qint64 first = range.mid(6, range.indexOf('-') - 6).trimmed().toLongLong(&ok);
+  return ok ? first : -1;
+}
+
 }  // namespace
 
 QList<Episode> autoDownloadTargets(const QList<Episode>& episodes, int count,
@@ -88,6 +98,7 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
     request.setRawHeader("Accept-Encoding", "identity");
     if (have > 0) request.setRawHeader("Range", "bytes=" + QByteArray::number(have) + '-');
     bool fileFailed = false;
+    bool misplaced = false;  // a partial answer that does not go on where the file stops
     qint64 announced = -1;  // the length the answer promised for what it sends
     int status = 0;
     StreamLimits limits{responseDeadline, stallLimit, [running](std::function<void()> stop) { running->stop = stop; }};
@@ -97,6 +108,10 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
           status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
           const bool resumed = status == 206 && have > 0;
           if (status != 200 && !resumed) return false;
+          if (resumed && rangeStart(reply) != have) {
+            misplaced = true;
+            return false;
+          }
           const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
           if (length.isValid()) announced = length.toLongLong();
           running->received = resumed ? have : 0;
@@ -124,9 +139,9 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
     const bool whole = announced < 0 || running->received - (status == 206 ? have : 0) >= announced;
     if (running->cancelled) {
       QFile::remove(partPath);
-    } else if (fileFailed || !flushed) {
+    } else if (fileFailed || !flushed || misplaced) {
       failure = appWords()->awDownloadUnfinished;
-      qDebug().noquote() << u"Pylo: podcast download failed (file error)"_s;
+      qDebug().noquote() << u"Pylo: podcast download failed (%1)"_s.arg(misplaced ? u"range elsewhere"_s : u"file error"_s);
       QFile::remove(partPath);
     } else if (end.kind == StreamEnd::Kind::complete && whole && (status == 200 || status == 206)) {
       QFile::remove(finalPath);

@@ -146,7 +146,7 @@ QCoro::Task<> checkFeedsFlow(PodcastsController& podcasts, PodcastMenuPorts port
 
 QCoro::Task<> addByAddressFlow(PodcastsController& podcasts, PodcastMenuPorts ports, QString address) {
   const QString text = address.trimmed();
-  if (text.isEmpty()) co_return;
+  if (text.isEmpty() || !stillShown(ports)) co_return;
   const std::optional<QString> failure = co_await podcasts.subscribeByUrl(text);
   if (failure) {
     errorIf(ports, L::of().errTitlePodcast(), *failure);

@@ -31,6 +31,7 @@
 #include "state/wiring/podcasts_wiring.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
+#include "ui/kit/refresh.h"
 #include "ui/kit/toast_queue.h"
 
 namespace pylo {
@@ -145,6 +146,11 @@ void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
   };
+  if (PullRunner* runner = EngineObjects::find<PullRunner>(&engine)) {
+    inputs.runPull = [runner, self](RefreshStart start, std::function<void()> over) {
+      runner->run(std::move(start), [self] { return !self.isNull() && self->window(); }, std::move(over));
+    };
+  }
   state_ = std::make_unique<PodcastsScreenState>(podcastsOf(services), std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (liked) connect(liked, &FavoritesController::changed, state_.get(), &PodcastsScreenState::rebuild);
