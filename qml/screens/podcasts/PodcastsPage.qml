@@ -122,7 +122,7 @@ Rectangle {
 
     // A small ring with room above and below.
     component Spinner: Item {
-        width: column.width
+        width: parent ? parent.width : 0
         height: visible ? 84 : 0
         BusyIndicator {
             anchors.centerIn: parent
