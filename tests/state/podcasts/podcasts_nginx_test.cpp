@@ -79,11 +79,25 @@ class PodcastsNginxTest : public ::testing::Test {
     e.audioUrl = url(audioPath);
     return e;
   }
-  QString makeAudio(const QString& name, double seconds) {
+  QString makeAudio(const QString& name, double seconds, int frequency = 440) {
     const QString path = site.filePath(name);
     test::ToneSpec tone;
     tone.seconds = seconds;
+    tone.frequency = frequency;
     return test::makeTone(path, tone) ? path : QString();
+  }
+  // Starts the download and stops the server once a second's worth has come: the download
+  // fails and leaves its partial file.
+  void cutDownload(const Episode& e) {
+    auto first = podcasts.download(e);
+    ASSERT_TRUE(test::spinUntil(
+        [&] {
+          const auto* running = podcasts.downloadOf(e.reference());
+          return running && running->received > kSlowRate;
+        },
+        20000));
+    nginx.stop();
+    EXPECT_FALSE(test::await(std::move(first)));
   }
 };
 
@@ -148,15 +162,7 @@ TEST_F(PodcastsNginxTest, ADownloadCutByTheServerIsNotRecordedAndResumesWithARan
   // Slow until a range is asked for, so the cut comes early and the rest comes at once.
   const Episode e = episodeAt(u"/first-slow/episode.mp3"_s);
   const QString reference = e.reference();
-  auto first = podcasts.download(e);
-  ASSERT_TRUE(test::spinUntil(
-      [&] {
-        const auto* running = podcasts.downloadOf(reference);
-        return running && running->received > kSlowRate;
-      },
-      20000));
-  nginx.stop();
-  EXPECT_FALSE(test::await(std::move(first)));
+  ASSERT_NO_FATAL_FAILURE(cutDownload(e));
   EXPECT_EQ(podcasts.downloadFailure(reference), u"The download did not finish."_s);
   EXPECT_FALSE(podcasts.isDownloaded(reference));
   EXPECT_TRUE(podcasts.stateFor(reference).file.isEmpty());
@@ -164,6 +170,7 @@ TEST_F(PodcastsNginxTest, ADownloadCutByTheServerIsNotRecordedAndResumesWithARan
   const qint64 kept = QFileInfo(part).size();
   ASSERT_GT(kept, 0);
   ASSERT_LT(kept, size);
+  EXPECT_TRUE(QFile::exists(part + u".tag"_s)) << "the partial file keeps the answer's validator";
   EXPECT_EQ(readAll(part), readAll(audio).left(kept));
 
   ASSERT_TRUE(nginx.start()) << nginx.problem().toStdString();
@@ -174,7 +181,26 @@ TEST_F(PodcastsNginxTest, ADownloadCutByTheServerIsNotRecordedAndResumesWithARan
   EXPECT_TRUE(podcasts.isDownloaded(reference));
   EXPECT_TRUE(podcasts.downloadFailure(reference).isEmpty());
   EXPECT_FALSE(QFile::exists(part));
+  EXPECT_FALSE(QFile::exists(part + u".tag"_s));
   EXPECT_EQ(readAll(podcasts.stateFor(reference).file), readAll(audio));
+}
+
+TEST_F(PodcastsNginxTest, AFileChangedSinceTheCutIsFetchedWholeNotSplicedOn) {
+  const QString audio = makeAudio(u"episode.mp3"_s, 40);
+  ASSERT_FALSE(audio.isEmpty());
+  const Episode e = episodeAt(u"/first-slow/episode.mp3"_s);
+  ASSERT_NO_FATAL_FAILURE(cutDownload(e));
+  const QString part = cache.audioPathFor(e.reference(), e.audioUrl) + u".part"_s;
+  ASSERT_GT(QFileInfo(part).size(), 0);
+
+  // Another file under the same address: its validator no longer matches the partial file's.
+  ASSERT_FALSE(makeAudio(u"episode.mp3"_s, 30, 660).isEmpty());
+  ASSERT_TRUE(nginx.start()) << nginx.problem().toStdString();
+  ASSERT_TRUE(test::await(podcasts.download(e)));
+  const QByteArray line = lastLogLine();
+  EXPECT_TRUE(line.contains("\"bytes=")) << line.toStdString();
+  EXPECT_TRUE(line.contains(" 200 ")) << line.toStdString();
+  EXPECT_EQ(readAll(podcasts.stateFor(e.reference()).file), readAll(audio));
 }
 
 }  // namespace
