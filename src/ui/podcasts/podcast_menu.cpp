@@ -35,6 +35,11 @@ QString lastSegment(const QString& path) {
 
 }  // namespace
 
+std::function<QCoro::Task<QString>()>& opmlPickDialog() {
+  static std::function<QCoro::Task<QString>()> dialog;
+  return dialog;
+}
+
 QVariantList podcastMenuActions(bool anyFollowed) {
   const L& l = L::of();
   QVariantList rows;

@@ -86,7 +86,9 @@ QCoro::Task<QString> pickOpmlFile() {
   const std::optional<QString> chosen = co_await askPortalFileChooser(
       QDBusConnection::sessionBus(), u"OpenFile"_s, L::of().pcImportOpml(), u"pylo_opml_%1"_s.arg(++requests),
       options, u"opml"_s);
-  co_return chosen.value_or(QString());
+  if (chosen) co_return *chosen;
+  if (!opmlPickDialog()) co_return QString();
+  co_return co_await opmlPickDialog()();
 }
 
 QCoro::Task<std::optional<QString>> pickOpmlSavePath(QString suggestedName) {
