@@ -12,6 +12,7 @@
 #include "core/licenses/native_notices.h"
 #include "core/startup/app_locale.h"
 #include "core/startup/crash_reports.h"
+#include "core/text/file_types.h"
 #include "core/startup/trusted_roots.h"
 #include "core/startup/uncaught_errors.h"
 #include "core/stores/settings_store.h"
@@ -41,6 +42,7 @@
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/mixer/pad_sound_picker.h"
+#include "ui/podcasts/podcast_menu.h"
 #include "ui/themes/theme_file_pickers.h"
 #include "ui/motion/pylo_haptics.h"
 #include "ui/playlists/import_seams.h"
@@ -97,6 +99,12 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
       dialog.setFileMode(QFileDialog::ExistingFile);
       const QString label = kind == ThemePickKind::font ? L::of().thmFontsTitle() : L::of().thmThemes();
       dialog.setNameFilter(label + QStringLiteral(" (") + themePickPatterns(kind).join(u' ') + u')');
+    });
+  };
+  opmlPickDialog() = [] {
+    return chooseByDialog([](QFileDialog& dialog) {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      dialog.setNameFilter(PyloFileTypes::opml().nameFilter());
     });
   };
   padSoundDialog() = [] {

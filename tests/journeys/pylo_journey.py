@@ -60,6 +60,74 @@ def private_folder(parent=None, prefix="pylo-"):
     return folder
 
 
+# --- a web server --------------------------------------------------------------------------
+
+NGINX = "/usr/sbin/nginx"
+
+
+class Nginx:
+    """A real nginx serving `root` on 127.0.0.1 on a free port: run as the current user in the
+    foreground from a generated configuration in a private folder (logs, pid and temporary
+    paths inside it). `close` ends only the process it started."""
+
+    def __init__(self, root):
+        import socket
+        self.folder = private_folder(prefix="pylo-nginx-")
+        self.log = os.path.join(self.folder, "access.log")
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            self.port = probe.getsockname()[1]
+        temp = os.path.join(self.folder, "temp")
+        for name in ("body", "proxy", "fastcgi", "uwsgi", "scgi"):
+            os.makedirs(os.path.join(temp, name))
+        config = os.path.join(self.folder, "nginx.conf")
+        with open(config, "w") as f:
+            f.write("master_process off;\nerror_log %s info;\nevents { worker_connections 64; }\nhttp {\n"
+                    "  log_format probe '$request_method $uri \"$http_range\" $status $body_bytes_sent';\n"
+                    "  access_log %s probe;\n"
+                    "  client_body_temp_path %s/body; proxy_temp_path %s/proxy; fastcgi_temp_path %s/fastcgi;\n"
+                    "  uwsgi_temp_path %s/uwsgi; scgi_temp_path %s/scgi;\n"
+                    "  types { application/rss+xml xml; audio/mpeg mp3; }\n"
+                    "  default_type application/octet-stream;\n"
+                    "  server { listen 127.0.0.1:%d; server_name localhost; root \"%s\"; }\n}\n"
+                    % ((os.path.join(self.folder, "error.log"), self.log) + (temp,) * 5
+                       + (self.port, os.path.abspath(root))))
+        self.process = subprocess.Popen(
+            [NGINX, "-p", self.folder + "/", "-c", config, "-e", os.path.join(self.folder, "error.log"),
+             "-g", "daemon off; pid %s;" % os.path.join(self.folder, "nginx.pid")],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("nginx on port %d" % self.port, self.answers)
+
+    @property
+    def base(self):
+        return "http://127.0.0.1:%d" % self.port
+
+    def answers(self):
+        import socket
+        if self.process.poll() is not None:
+            with open(os.path.join(self.folder, "error.log")) as f:
+                raise JourneyError("nginx ended: %s" % f.read()[-2000:])
+        try:
+            socket.create_connection(("127.0.0.1", self.port), timeout=0.5).close()
+            return True
+        except OSError:
+            return False
+
+    def requests(self):
+        """The answered requests, one line each: method, path, range, status, bytes sent."""
+        try:
+            with open(self.log) as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(10)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 # --- songs -----------------------------------------------------------------------------------
 
 def make_cover(path, seed):

@@ -776,18 +776,25 @@ class RadioStation(unittest.TestCase):
 
 class PodcastEpisode(unittest.TestCase):
     """A show found in a fake directory is followed from the podcasts page; its page lists the
-    feed's episodes; one is downloaded from a local server and played from the file."""
+    feed's episodes; one is downloaded and played from the file. The feed and the episode come
+    from a real nginx on 127.0.0.1, the directory's answer from a small fake."""
 
     def setUp(self):
+        if not os.access(journey.NGINX, os.X_OK):
+            self.skipTest("nginx is not installed at %s (Debian's nginx-light)" % journey.NGINX)
         self.folder = journey.private_folder()
-        audio = os.path.join(self.folder, "episode.mp3")
+        site = os.path.join(self.folder, "site")
+        os.mkdir(site)
         journey.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=330:duration=90",
-                     "-ac", "2", "-b:a", "64k", audio])
-        with open(audio, "rb") as f:
-            self.audio = f.read()
+                     "-ac", "2", "-b:a", "64k", os.path.join(site, "pilot.mp3")])
+        self.web = journey.Nginx(site)
+        self.addCleanup(self.web.close)
+        with open(os.path.join(site, "feed.xml"), "w") as f:
+            f.write("<rss><channel><title>Journey Cast</title><item><title>Pilot episode</title><guid>p1</guid>"
+                    "<enclosure url='%s/pilot.mp3' type='audio/mpeg'/><itunes:duration>90</itunes:duration>"
+                    "</item></channel></rss>" % self.web.base)
         self.server = RadioStation.serve(self, self.respond)
         self.base = "http://127.0.0.1:%d" % self.server.server_port
-        self.downloads = 0
         self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
         self.addCleanup(self.pylo.close)
         self.pylo.env["PYLO_PODCAST_DIRECTORY"] = self.base
@@ -802,33 +809,14 @@ class PodcastEpisode(unittest.TestCase):
 
     def respond(self, handler):
         if handler.path.startswith("/search"):
-            body = json.dumps({"results": [{"feedUrl": self.base + "/feed.xml", "collectionName": "Journey Cast",
+            body = json.dumps({"results": [{"feedUrl": self.web.base + "/feed.xml", "collectionName": "Journey Cast",
                                             "artistName": "Hosts", "trackCount": 1}]}).encode()
             RadioStation.answer(handler, body)
-        elif handler.path == "/feed.xml":
-            body = ("<rss><channel><title>Journey Cast</title><item><title>Pilot episode</title><guid>p1</guid>"
-                    "<enclosure url='%s/pilot.mp3' type='audio/mpeg'/><itunes:duration>90</itunes:duration>"
-                    "</item></channel></rss>" % self.base).encode()
-            handler.send_response(200)
-            handler.send_header("Content-Type", "application/rss+xml")
-            handler.send_header("Content-Length", str(len(body)))
-            handler.end_headers()
-            handler.wfile.write(body)
-        elif handler.path == "/pilot.mp3":
-            self.downloads += 1
-            handler.send_response(200)
-            handler.send_header("Content-Type", "audio/mpeg")
-            handler.send_header("Content-Length", str(len(self.audio)))
-            handler.end_headers()
-            handler.wfile.write(self.audio)
         else:
             handler.send_error(404)
 
-    def followed_show(self):
-        """The row of the followed show under "Your shows" (the found show's row comes first)."""
-        rows = [node for node in journey.walk(self.app)
-                if node.name == "Journey Cast" and journey.role_name(node) == BUTTON and journey.showing(node)]
-        return rows[-1] if len(rows) > 1 else None
+    def downloads(self):
+        return len([line for line in self.web.requests() if line.startswith("GET /pilot.mp3 ") and " 200 " in line])
 
     def test_find_follow_download_and_play_an_episode(self):
         journey.press(journey.wait_until("the Podcasts place",
@@ -840,11 +828,13 @@ class PodcastEpisode(unittest.TestCase):
         journey.wait_until("the found show", lambda: journey.find_showing(self.app, "Journey Cast", BUTTON), 30)
         journey.press(journey.wait_until("the found show's Follow",
                                          lambda: journey.find_showing(self.app, "Follow", BUTTON), 30))
-        journey.press(journey.wait_until("the followed show in the list of shows", self.followed_show, 30))
+        # Followed, the pill says so, and a second tap opens the show's page.
+        journey.press(journey.wait_until("the found show's Following",
+                                         lambda: journey.find_showing(self.app, "Following", BUTTON), 30))
         journey.press(journey.wait_until("the episode's Download",
                                          lambda: journey.find_showing(self.app, "Download", BUTTON), 30))
         journey.wait_until("the downloaded episode", lambda: journey.find_showing(self.app, "Remove download", BUTTON), 30)
-        self.assertEqual(self.downloads, 1)
+        self.assertEqual(self.downloads(), 1)
         files = os.listdir(os.path.join(self.pylo.support, "podcasts", "audio"))
         self.assertEqual([name for name in files if name.endswith(".mp3")], [name for name in files])
         # The podcasts page under the show's page holds a row of the episode too; the show's is the last.

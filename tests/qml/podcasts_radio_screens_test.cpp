@@ -32,14 +32,18 @@ class PodcastsRadioScreensTest : public test::ThreeSongsWindowTest {
   }
   void SetUp() override {
     earlierDirectory = qgetenv("PYLO_RADIO_DIRECTORY");
+    earlierPodcastDirectory = qgetenv("PYLO_PODCAST_DIRECTORY");
     qputenv("PYLO_RADIO_DIRECTORY", directory.baseUrl().toString().toUtf8());
+    qputenv("PYLO_PODCAST_DIRECTORY", directory.baseUrl().toString().toUtf8());
     ThreeSongsWindowTest::SetUp();
   }
   void TearDown() override {
     ThreeSongsWindowTest::TearDown();
     qputenv("PYLO_RADIO_DIRECTORY", earlierDirectory);
+    qputenv("PYLO_PODCAST_DIRECTORY", earlierPodcastDirectory);
   }
   QByteArray earlierDirectory;
+  QByteArray earlierPodcastDirectory;
 
   void showPage(const QByteArray& page, const QByteArray& entry = "QtObject {}") {
     show("    " + page + " { objectName: 'page'; anchors.fill: parent\n"
@@ -75,6 +79,25 @@ TEST_F(PodcastsRadioScreensTest, ThePodcastsPageStartsEmptyWithItsControlsNamed)
   ASSERT_NE(waitFor(u"podcastsAddByAddress"_s), nullptr);
   ASSERT_NE(waitFor(u"podcastsMenu"_s), nullptr);
   test::settle();
+}
+
+TEST_F(PodcastsRadioScreensTest, ASearchTextOfMoreThanBlanksShowsTheSearchViewInsteadOfTheHome) {
+  showPage("PodcastsPage");
+  ASSERT_NE(waitFor(u"podcastsHome"_s), nullptr);
+  QObject* podcasts = item(u"page"_s)->property("podcasts").value<QObject*>();
+  ASSERT_NE(podcasts, nullptr);
+  podcasts->setProperty("query", u"   "_s);
+  test::settle();
+  EXPECT_TRUE(item(u"podcastsHome"_s)->isVisible());
+  EXPECT_FALSE(item(u"podcastsResults"_s)->isVisible());
+  podcasts->setProperty("query", u"news"_s);
+  test::settle();
+  EXPECT_FALSE(item(u"podcastsHome"_s)->isVisible());
+  EXPECT_TRUE(item(u"podcastsResults"_s)->isVisible());
+  EXPECT_FALSE(item(u"podcastsEmpty"_s)->isVisible());
+  podcasts->setProperty("query", QString());
+  test::settle();
+  EXPECT_TRUE(item(u"podcastsEmpty"_s)->isVisible());
 }
 
 TEST_F(PodcastsRadioScreensTest, TheShowAndRadioPagesOpen) {

@@ -61,12 +61,10 @@ Rectangle {
         }
         actions: Row {
             spacing: 4
-            CircleIconButton {
+            RefreshButton {
                 objectName: "podcastsCheckFeeds"
-                icon: "glyphs/restore.svg"
-                enabled: root.podcasts !== null && !root.podcasts.busy
-                label: (KitTexts.revision, KitTexts.text("cmRefresh"))
-                onTapped: root.podcasts.checkFeeds()
+                busy: root.podcasts !== null && root.podcasts.busy
+                refresh: root.pull
             }
             CircleIconButton {
                 objectName: "podcastsAddByAddress"
@@ -96,8 +94,10 @@ Rectangle {
         hint: (KitTexts.revision, KitTexts.text("pcSearchHint"))
         actionLabel: (KitTexts.revision, KitTexts.text("screenSearch"))
         busy: root.podcasts !== null && root.podcasts.searching
+        clearable: root.podcasts !== null && root.podcasts.searchShown
         onEdited: (text) => { if (root.podcasts) root.podcasts.query = text }
         onSubmitted: if (root.podcasts) root.podcasts.submitSearch()
+        onCleared: if (root.podcasts) root.podcasts.query = ""
     }
 
     Text {
@@ -106,7 +106,7 @@ Rectangle {
         anchors { top: finder.bottom; topMargin: 8; left: finder.left; right: finder.right }
         visible: text !== ""
         height: visible ? implicitHeight : 0
-        text: root.podcasts ? (root.podcasts.message !== "" ? root.podcasts.message : root.podcasts.searchError) : ""
+        text: root.podcasts ? root.podcasts.message : ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: root.paint.dangerText
@@ -115,31 +115,32 @@ Rectangle {
         Accessible.name: text
     }
 
-    EmptyState {
-        objectName: "podcastsEmpty"
-        visible: root.podcasts !== null && root.podcasts.onlyEmptyState && root.podcasts.results.count === 0
-            && root.podcasts.query.trim() === ""
-        anchors { left: parent.left; right: parent.right; top: problem.bottom; bottom: parent.bottom }
-        actionLabel: (KitTexts.revision, KitTexts.text("pcImportOpml"))
-        action: function() { root.podcasts.importOpml() }
-        icon: "\u{1F399}"
-        title: (KitTexts.revision, KitTexts.text("pcNoShows"))
-        body: (KitTexts.revision, KitTexts.text("pcNoShowsSub"))
+    // The pull and the refresh button: C++ decides between searching again and checking the feeds.
+    function pull() {
+        return new Promise(function(done) { root.podcasts.pull(done) })
     }
 
-    // The pull checks the feeds and the trending shelf, or searches again while a search shows;
-    // a failed check toasts, a search does not.
-    function pull() {
-        const refresh = function() { return new Promise(function(done) { root.podcasts.refresh(done) }) }
-        if (root.podcasts.searchShown) return refresh()
-        return new Promise(function(resolve) { Refresh.runPull(refresh, root, function() { resolve(true) }) })
+    // A small ring with room above and below.
+    component Spinner: Item {
+        width: parent ? parent.width : 0
+        height: visible ? 84 : 0
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            running: parent.visible
+        }
+    }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.Window.window ? Breakpoints.desktopFor(root.Window.window.width) : true
+        textScale: PyloKit.textScale
     }
 
     PyloRefresh {
         anchors { left: parent.left; right: parent.right; top: problem.bottom; topMargin: 8; bottom: parent.bottom }
-        // The rule sits on the frame: a list hidden inside a hidden frame could never show again.
-        visible: root.podcasts !== null && (!root.podcasts.onlyEmptyState || root.podcasts.results.count > 0
-            || root.podcasts.query.trim() !== "")
         refresh: root.pull
 
         Flickable {
@@ -147,7 +148,7 @@ Rectangle {
             objectName: "podcastsList"
             anchors.fill: parent
             clip: true
-            contentHeight: column.height + 32
+            contentHeight: column.height + (root.podcasts && root.podcasts.onlyEmptyState && !root.podcasts.searchShown ? 0 : chrome.clearPlayer)
             // Always draggable, so that a short list can still be pulled past its top.
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragOverBounds
@@ -156,277 +157,323 @@ Rectangle {
                 id: column
                 width: scroller.width
 
-                SectionLabel {
-                    x: 24
-                    width: parent.width - 48
-                    visible: root.podcasts !== null && root.podcasts.results.count > 0
-                    topPadding: 8
-                    bottomPadding: 8
-                    text: (KitTexts.revision, KitTexts.text("pcResults"))
-                }
-                Repeater {
-                    model: root.podcasts ? root.podcasts.results : null
-                    delegate: PodcastRow {
-                        required property int index
-                        required property string title
-                        required property string subtitle
-                        required property string artwork
-                        required property bool following
-                        width: column.width
-                        rowTitle: title
-                        rowSubtitle: subtitle
-                        art: artwork
-                        markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
-                        onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(false, index) } })
-                        onMarked: root.podcasts.followResult(index)
+                // The search view, while the search text holds more than blanks.
+                Column {
+                    objectName: "podcastsResults"
+                    width: parent.width
+                    visible: root.podcasts !== null && root.podcasts.searchShown
+
+                    Spinner {
+                        visible: root.podcasts !== null && root.podcasts.searching
+                    }
+                    Text {
+                        objectName: "podcastsSearchNote"
+                        x: 24
+                        width: parent.width - 48
+                        topPadding: 8
+                        visible: root.podcasts !== null && !root.podcasts.searching
+                            && (root.podcasts.searchError !== "" || root.podcasts.noResults)
+                        text: !root.podcasts ? "" : root.podcasts.searchError !== "" ? root.podcasts.searchError
+                            : (KitTexts.revision, KitTexts.text("pcNoResults"))
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: root.paint.secondary
+                        font.pixelSize: 12 * root.textScale
+                        lineHeight: 1.5
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    SectionLabel {
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && !root.podcasts.searching && root.podcasts.searchError === ""
+                            && !root.podcasts.noResults
+                        topPadding: 8
+                        bottomPadding: 8
+                        text: (KitTexts.revision, KitTexts.text("pcResults"))
+                    }
+                    Repeater {
+                        model: root.podcasts && root.podcasts.searchShown && !root.podcasts.searching ? root.podcasts.results : null
+                        delegate: PodcastRow {
+                            required property int index
+                            required property string title
+                            required property string subtitle
+                            required property string artwork
+                            required property bool following
+                            width: column.width
+                            rowTitle: title
+                            rowSubtitle: subtitle
+                            art: artwork
+                            markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
+                            onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(false, index) } })
+                            onMarked: root.podcasts.followResult(index)
+                        }
                     }
                 }
-                SectionLabel {
-                    x: 24
-                    width: parent.width - 48
-                    visible: root.podcasts !== null && root.podcasts.shows.count > 0
-                    topPadding: 8
-                    bottomPadding: 8
-                    text: (KitTexts.revision, KitTexts.text("pcYourShows"))
-                }
-                // The followed shows as a rail of tiles, newest follow first.
-                Flickable {
-                    objectName: "podcastsShowRail"
-                    x: 24
-                    width: parent.width - 48
-                    visible: root.podcasts !== null && root.podcasts.shows.count > 0
-                    height: visible ? 108 + 12 + Math.ceil(2 * 12 * 1.25 * root.textScale) + 8 : 0
-                    contentWidth: tiles.implicitWidth
-                    flickableDirection: Flickable.HorizontalFlick
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    Row {
-                        id: tiles
-                        spacing: 12
-                        Repeater {
-                            model: root.podcasts ? root.podcasts.shows : null
-                            delegate: Pressable {
-                                required property int index
-                                required property string title
-                                required property string artwork
-                                width: 108
-                                height: tileColumn.implicitHeight
-                                pressedScale: 0.97
-                                semanticLabel: title
-                                onTapped: root.podcasts.openShow(index)
-                                Column {
-                                    id: tileColumn
-                                    width: parent.width
-                                    spacing: 6
-                                    Rectangle {
-                                        width: 108
-                                        height: 108
-                                        radius: PyloRadius.tile
-                                        color: root.paint.fill8
-                                        clip: true
+
+                // The home view.
+                Column {
+                    objectName: "podcastsHome"
+                    width: parent.width
+                    visible: root.podcasts !== null && !root.podcasts.searchShown
+
+                    EmptyState {
+                        objectName: "podcastsEmpty"
+                        visible: root.podcasts !== null && root.podcasts.onlyEmptyState
+                        width: parent.width
+                        // Room below for the trending shelf's spinner or failure when it has one.
+                        height: !visible ? 0 : root.podcasts.switchingTrending || root.podcasts.trendingError !== ""
+                            ? 360 : Math.max(360, scroller.height - 32)
+                        interactive: false
+                        actionLabel: (KitTexts.revision, KitTexts.text("pcImportOpml"))
+                        action: function() { root.podcasts.importOpml() }
+                        icon: "\u{1F399}"
+                        title: (KitTexts.revision, KitTexts.text("pcNoShows"))
+                        body: (KitTexts.revision, KitTexts.text("pcNoShowsSub"))
+                    }
+                    SectionLabel {
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && root.podcasts.shows.count > 0
+                        topPadding: 8
+                        bottomPadding: 8
+                        text: (KitTexts.revision, KitTexts.text("pcYourShows"))
+                    }
+                    // The followed shows as a rail of tiles, newest follow first.
+                    Flickable {
+                        objectName: "podcastsShowRail"
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && root.podcasts.shows.count > 0
+                        height: visible ? 108 + 12 + Math.ceil(2 * 12 * 1.25 * root.textScale) + 8 : 0
+                        contentWidth: tiles.implicitWidth
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        Row {
+                            id: tiles
+                            spacing: 12
+                            Repeater {
+                                model: root.podcasts ? root.podcasts.shows : null
+                                delegate: Pressable {
+                                    required property int index
+                                    required property string title
+                                    required property string artwork
+                                    width: 108
+                                    height: tileColumn.implicitHeight
+                                    pressedScale: 0.97
+                                    semanticLabel: title
+                                    onTapped: root.podcasts.openShow(index)
+                                    Column {
+                                        id: tileColumn
+                                        width: parent.width
+                                        spacing: 6
+                                        Rectangle {
+                                            width: 108
+                                            height: 108
+                                            radius: PyloRadius.tile
+                                            color: root.paint.fill8
+                                            clip: true
+                                            Text {
+                                                anchors.centerIn: parent
+                                                visible: artwork === ""
+                                                text: "\u25C9"
+                                                font.pixelSize: 32
+                                                color: root.paint.tertiary
+                                                Accessible.ignored: true
+                                            }
+                                            RemoteArt {
+                                                visible: artwork !== ""
+                                                url: artwork
+                                                size: 108
+                                                radius: PyloRadius.tile
+                                            }
+                                        }
                                         Text {
-                                            anchors.centerIn: parent
-                                            visible: artwork === ""
-                                            text: "\u25C9"
-                                            font.pixelSize: 32
-                                            color: root.paint.tertiary
+                                            width: parent.width
+                                            text: title
+                                            textFormat: Text.PlainText
+                                            wrapMode: Text.Wrap
+                                            maximumLineCount: 2
+                                            elide: Text.ElideRight
+                                            lineHeight: 1.25
+                                            font.pixelSize: 12 * root.textScale
+                                            font.weight: Font.Medium
+                                            color: root.paint.text
                                             Accessible.ignored: true
                                         }
-                                        RemoteArt {
-                                            visible: artwork !== ""
-                                            url: artwork
-                                            size: 108
-                                            radius: PyloRadius.tile
-                                        }
-                                    }
-                                    Text {
-                                        width: parent.width
-                                        text: title
-                                        textFormat: Text.PlainText
-                                        wrapMode: Text.Wrap
-                                        maximumLineCount: 2
-                                        elide: Text.ElideRight
-                                        lineHeight: 1.25
-                                        font.pixelSize: 12 * root.textScale
-                                        font.weight: Font.Medium
-                                        color: root.paint.text
-                                        Accessible.ignored: true
                                     }
                                 }
                             }
                         }
                     }
-                }
-                SectionLabel {
-                    x: 24
-                    width: parent.width - 48
-                    topPadding: 16
-                    bottomPadding: 8
-                    text: (KitTexts.revision, KitTexts.text("pcUpNext"))
-                }
-                Text {
-                    x: 24
-                    width: parent.width - 48
-                    visible: root.podcasts !== null && root.podcasts.allHeard
-                    text: (KitTexts.revision, KitTexts.text("pcAllHeard"))
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: root.paint.secondary
-                    font.pixelSize: 13 * root.textScale
-                }
-                Repeater {
-                    model: root.podcasts ? root.podcasts.upNext : null
-                    delegate: PodcastRow {
-                        required property int index
-                        required property string title
-                        required property string show
-                        required property string subtitle
-                        required property string artwork
-                        required property bool played
-                        width: column.width
-                        rowTitle: title
-                        rowSubtitle: show === "" ? subtitle : (subtitle === "" ? show : show + " \u00B7 " + subtitle)
-                        art: artwork
-                        required property string reference
-                        required property string moreLabel
-                        markLabel: moreLabel
-                        markIcon: "glyphs/more_horiz.svg"
-                        onTapped: root.podcasts.playEpisode(index)
-                        onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
-                        onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
+                    SectionLabel {
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && root.podcasts.upNext.count > 0
+                        topPadding: 16
+                        bottomPadding: 8
+                        text: (KitTexts.revision, KitTexts.text("pcUpNext"))
                     }
-                }
-
-                SectionLabel {
-                    x: 24
-                    width: parent.width - 48
-                    visible: root.podcasts !== null && root.podcasts.liked.count > 0
-                    topPadding: 16
-                    bottomPadding: 8
-                    text: (KitTexts.revision, KitTexts.text("pcLikedEpisodes"))
-                }
-                Repeater {
-                    model: root.podcasts ? root.podcasts.liked : null
-                    delegate: TrackRow {
-                        id: likedRow
-                        required property int index
-                        required property var model
-                        width: column.width
-                        trackId: model.id
-                        title: model.title
-                        subtitle: model.subtitle
-                        coverUrl: model.artwork
-                        current: model.current
-                        playing: model.playing
-                        hasMore: true
-                        onTapped: root.podcasts.playLiked(index)
-                        onMoreRequested: TrackMenus.showSongMenuSheet(likedRow, trackId, {})
-                        onLongPressed: TrackMenus.showSongMenuSheet(likedRow, trackId, {})
-                        onContextRequested: TrackMenus.showSongMenuSheet(likedRow, trackId, {})
+                    Text {
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && root.podcasts.allHeard
+                        text: (KitTexts.revision, KitTexts.text("pcAllHeard"))
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: root.paint.secondary
+                        font.pixelSize: 13 * root.textScale
                     }
-                }
-                SectionLabel {
-                    objectName: "podcastsTrendingHeading"
-                    x: 24
-                    width: parent.width - 48
-                    visible: text !== ""
-                    topPadding: 16
-                    bottomPadding: 8
-                    text: root.podcasts ? root.podcasts.trendingHeading : ""
-                }
-                Flickable {
-                    objectName: "podcastsCategories"
-                    x: 24
-                    width: parent.width - 48
-                    visible: root.podcasts !== null && root.podcasts.categories.length > 0
-                    height: visible ? chips.implicitHeight + 8 : 0
-                    contentWidth: chips.implicitWidth
-                    flickableDirection: Flickable.HorizontalFlick
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    Row {
-                        id: chips
-                        spacing: 8
-                        PyloChip {
-                            objectName: "podcastsCategoryAll"
-                            label: (KitTexts.revision, KitTexts.text("pcEverything"))
-                            selected: root.podcasts !== null && root.podcasts.trendingCategory === ""
-                            exclusive: true
-                            announceSelected: true
-                            onTapped: root.podcasts.chooseCategory("")
+                    Repeater {
+                        model: root.podcasts ? root.podcasts.upNext : null
+                        delegate: PodcastRow {
+                            required property int index
+                            required property string title
+                            required property string show
+                            required property string subtitle
+                            required property string artwork
+                            required property bool played
+                            width: column.width
+                            rowTitle: title
+                            rowSubtitle: show === "" ? subtitle : (subtitle === "" ? show : show + " \u00B7 " + subtitle)
+                            art: artwork
+                            required property string reference
+                            required property string moreLabel
+                            markLabel: moreLabel
+                            markIcon: "glyphs/more_horiz.svg"
+                            onTapped: root.podcasts.playEpisode(index)
+                            onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
+                            onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
                         }
-                        Repeater {
-                            model: root.podcasts ? root.podcasts.categories : []
-                            delegate: PyloChip {
-                                required property string modelData
-                                label: modelData
-                                selected: root.podcasts !== null && root.podcasts.trendingCategory === modelData
+                    }
+    
+                    SectionLabel {
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && root.podcasts.liked.count > 0 && !root.podcasts.onlyEmptyState
+                        topPadding: 16
+                        bottomPadding: 8
+                        text: (KitTexts.revision, KitTexts.text("pcLikedEpisodes"))
+                    }
+                    Repeater {
+                        model: root.podcasts && !root.podcasts.onlyEmptyState ? root.podcasts.liked : null
+                        delegate: TrackRow {
+                            id: likedRow
+                            required property int index
+                            required property var model
+                            width: column.width
+                            trackId: model.id
+                            title: model.title
+                            subtitle: model.subtitle
+                            coverUrl: model.artwork
+                            current: model.current
+                            playing: model.playing
+                            hasMore: true
+                            onTapped: root.podcasts.playLiked(index)
+                            onMoreRequested: TrackMenus.showSongMenuSheet(likedRow, trackId, {})
+                            onLongPressed: TrackMenus.showSongMenuSheet(likedRow, trackId, {})
+                            onContextRequested: TrackMenus.showSongMenuSheet(likedRow, trackId, {})
+                        }
+                    }
+                    Spinner {
+                        visible: root.podcasts !== null && root.podcasts.refreshing && !root.podcasts.onlyEmptyState
+                    }
+                    SectionLabel {
+                        objectName: "podcastsTrendingHeading"
+                        x: 24
+                        width: parent.width - 48
+                        visible: text !== "" && !root.podcasts.onlyEmptyState
+                        topPadding: 16
+                        bottomPadding: 8
+                        text: root.podcasts ? root.podcasts.trendingHeading : ""
+                    }
+                    Flickable {
+                        objectName: "podcastsCategories"
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && root.podcasts.categories.length > 0
+                        height: visible ? chips.implicitHeight + 8 : 0
+                        contentWidth: chips.implicitWidth
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        Row {
+                            id: chips
+                            spacing: 8
+                            PyloChip {
+                                objectName: "podcastsCategoryAll"
+                                label: (KitTexts.revision, KitTexts.text("pcEverything"))
+                                selected: root.podcasts !== null && root.podcasts.trendingCategory === ""
                                 exclusive: true
                                 announceSelected: true
-                                onTapped: root.podcasts.chooseCategory(modelData)
+                                onTapped: root.podcasts.chooseCategory("")
+                            }
+                            Repeater {
+                                model: root.podcasts ? root.podcasts.categories : []
+                                delegate: PyloChip {
+                                    required property string modelData
+                                    label: modelData
+                                    selected: root.podcasts !== null && root.podcasts.trendingCategory === modelData
+                                    exclusive: true
+                                    announceSelected: true
+                                    onTapped: root.podcasts.chooseCategory(modelData)
+                                }
                             }
                         }
                     }
-                }
-                Item {
-                    width: parent.width
-                    height: visible ? 84 : 0
-                    visible: root.podcasts !== null && (root.podcasts.switchingTrending || root.podcasts.refreshing)
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        width: 20
-                        height: 20
-                        running: parent.visible
+                    Spinner {
+                        visible: root.podcasts !== null && root.podcasts.switchingTrending
                     }
-                }
-                Column {
-                    x: 24
-                    width: parent.width - 48
-                    spacing: 8
-                    visible: root.podcasts !== null && !root.podcasts.switchingTrending && root.podcasts.trendingError !== ""
+                    Column {
+                        x: 24
+                        width: parent.width - 48
+                        spacing: 8
+                        visible: root.podcasts !== null && !root.podcasts.switchingTrending && root.podcasts.trendingError !== ""
+                        Text {
+                            objectName: "podcastsTrendingError"
+                            width: parent.width
+                            text: root.podcasts ? root.podcasts.trendingError : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: root.paint.dangerText
+                            font.pixelSize: 13 * root.textScale
+                            Accessible.role: Accessible.AlertMessage
+                            Accessible.name: text
+                        }
+                        GhostButton {
+                            objectName: "podcastsTrendingRetry"
+                            label: (KitTexts.revision, KitTexts.text("commonTryAgain"))
+                            onTapped: root.podcasts.retryTrending()
+                        }
+                    }
                     Text {
-                        objectName: "podcastsTrendingError"
-                        width: parent.width
-                        text: root.podcasts ? root.podcasts.trendingError : ""
+                        x: 24
+                        width: parent.width - 48
+                        visible: root.podcasts !== null && root.podcasts.nothingTrending
+                        text: (KitTexts.revision, KitTexts.text("pcNothingTrending"))
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: root.paint.dangerText
-                        font.pixelSize: 13 * root.textScale
-                        Accessible.role: Accessible.AlertMessage
-                        Accessible.name: text
+                        color: root.paint.secondary
+                        font.pixelSize: 12 * root.textScale
+                        lineHeight: 1.5
                     }
-                    GhostButton {
-                        objectName: "podcastsTrendingRetry"
-                        label: (KitTexts.revision, KitTexts.text("commonTryAgain"))
-                        onTapped: root.podcasts.retryTrending()
-                    }
-                }
-                Text {
-                    x: 24
-                    width: parent.width - 48
-                    visible: root.podcasts !== null && root.podcasts.nothingTrending
-                    text: (KitTexts.revision, KitTexts.text("pcNothingTrending"))
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: root.paint.secondary
-                    font.pixelSize: 12 * root.textScale
-                    lineHeight: 1.5
-                }
-                Repeater {
-                    model: root.podcasts && !root.podcasts.switchingTrending && root.podcasts.trendingError === "" ? root.podcasts.trending : null
-                    delegate: PodcastRow {
-                        required property int index
-                        required property string title
-                        required property string subtitle
-                        required property string artwork
-                        required property bool following
-                        width: column.width
-                        rowTitle: title
-                        rowSubtitle: subtitle
-                        art: artwork
-                        markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
-                        onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(true, index) } })
-                        onMarked: root.podcasts.followTrending(index)
+                    Repeater {
+                        model: root.podcasts && !root.podcasts.switchingTrending && root.podcasts.trendingError === "" ? root.podcasts.trending : null
+                        delegate: PodcastRow {
+                            required property int index
+                            required property string title
+                            required property string subtitle
+                            required property string artwork
+                            required property bool following
+                            width: column.width
+                            rowTitle: title
+                            rowSubtitle: subtitle
+                            art: artwork
+                            markLabel: (KitTexts.revision, KitTexts.text(following ? "pcFollowing" : "pcFollow"))
+                            onTapped: SheetStack.showPyloSheet(previewSheet, undefined, { properties: { result: root.podcasts.showResult(true, index) } })
+                            onMarked: root.podcasts.followTrending(index)
+                        }
                     }
                 }
             }

@@ -19,7 +19,18 @@ struct StreamState {
   bool headSeen = false;
   bool timedOut = false;
   bool stopped = false;
+  qint64 received = 0;
+  qint64 promised = -1;  // the body's length as the head gave it, when the bytes are as sent
 };
+
+// The length the head promises for the bytes we are handed; -1 when it gives none or the body
+// comes decoded (then the length is the encoded one's).
+qint64 promisedLength(const QNetworkReply& reply) {
+  const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+  const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+  if (!length.isValid() || (!coding.isEmpty() && coding != "identity")) return -1;
+  return length.toLongLong();
+}
 
 bool isFollowedRedirect(const QNetworkReply& reply, int status) {
   return status >= 300 && status < 400 && status != 304 &&
@@ -54,6 +65,7 @@ QCoro::Task<StreamEnd> streamGet(QNetworkAccessManager& network, QNetworkRequest
     if (status == 0 || isFollowedRedirect(*raw, status)) return;
     state->headSeen = true;
     state->end.status = status;
+    state->promised = promisedLength(*raw);
     timer.start(limits.betweenChunks);
     if (!onHead(*raw)) stop();
   };
@@ -63,6 +75,7 @@ QCoro::Task<StreamEnd> streamGet(QNetworkAccessManager& network, QNetworkRequest
     if (state->stopped) return;
     timer.start(limits.betweenChunks);
     const QByteArray piece = raw->readAll();
+    state->received += piece.size();
     if (!piece.isEmpty() && !onChunk(piece)) stop();
   });
   QObject::connect(&timer, &QTimer::timeout, raw, [state, raw] {
@@ -85,7 +98,9 @@ QCoro::Task<StreamEnd> streamGet(QNetworkAccessManager& network, QNetworkRequest
   if (!state->stopped && !state->timedOut) {
     readHead();
     if (!state->stopped && raw->bytesAvailable() > 0) {
-      if (!onChunk(raw->readAll())) state->stopped = true;
+      const QByteArray rest = raw->readAll();
+      state->received += rest.size();
+      if (!onChunk(rest)) state->stopped = true;
     }
   }
   StreamEnd end = state->end;
@@ -97,6 +112,10 @@ QCoro::Task<StreamEnd> streamGet(QNetworkAccessManager& network, QNetworkRequest
   } else if (raw->error() != QNetworkReply::NoError && !(state->headSeen && raw->error() >= QNetworkReply::ContentAccessDenied)) {
     end.kind = state->headSeen ? StreamEnd::Kind::stalled : StreamEnd::Kind::noAnswer;
     end.error = errorName(*raw);
+  } else if (state->promised >= 0 && state->received < state->promised) {
+    // A connection that ends early may still be reported as a finished answer.
+    end.kind = StreamEnd::Kind::stalled;
+    end.error = QStringLiteral("short body");
   } else {
     end.kind = StreamEnd::Kind::complete;
   }

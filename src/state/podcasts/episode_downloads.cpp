@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/net/http_stream.h"
+#include "core/storage/file_ops.h"
 #include "core/text/app_lines.h"
 #include "core/text/app_words.h"
 #include "data/podcasts/podcast_cache.h"
@@ -24,6 +25,41 @@ namespace {
 // Only files of our downloads folder are ever deleted, whatever a stored state names.
 void removeOurs(const PodcastCache& cache, const QString& path) {
   if (cache.isDownloadPath(path)) QFile::remove(path);
+}
+
+// Where a partial answer's bytes begin ("Content-Range: bytes <first>-<last>/<size>"); -1 when
+// it does not say.
+qint64 rangeStart(const QNetworkReply& reply) {
+  const QByteArray range = reply.rawHeader("Content-Range").trimmed();
+  if (!range.startsWith("bytes ")) return -1;
+  bool ok = false;
+  const qint64 first = range.mid(6, range.indexOf('-') - 6).trimmed().toLongLong(&ok);
+  return ok ? first : -1;
+}
+
+// The validator of the answer whose start a partial file holds, kept beside it: a later attempt
+// asks for the rest only if the file is still that one (If-Range), else gets it all again.
+QString tagPathOf(const QString& partPath) { return partPath + u".tag"_s; }
+
+QByteArray readTag(const QString& partPath) {
+  QFile file(tagPathOf(partPath));
+  return file.open(QIODevice::ReadOnly) ? file.read(512).trimmed() : QByteArray();
+}
+
+// A strong ETag, else the Last-Modified date: what If-Range accepts.
+QByteArray validatorOf(const QNetworkReply& reply) {
+  const QByteArray etag = reply.rawHeader("ETag").trimmed();
+  if (!etag.isEmpty() && !etag.startsWith("W/")) return etag;
+  return reply.rawHeader("Last-Modified").trimmed();
+}
+
+void keepTag(const QString& partPath, const QByteArray& tag) {
+  if (tag.isEmpty() || !fileops::writeFileAtomically(tagPathOf(partPath), tag)) QFile::remove(tagPathOf(partPath));
+}
+
+void dropPart(const QString& partPath) {
+  QFile::remove(partPath);
+  QFile::remove(tagPathOf(partPath));
 }
 
 }  // namespace
@@ -86,8 +122,13 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
     QNetworkRequest request(url);
     request.setRawHeader("User-Agent", rss_->userAgent().toUtf8());
     request.setRawHeader("Accept-Encoding", "identity");
-    if (have > 0) request.setRawHeader("Range", "bytes=" + QByteArray::number(have) + '-');
+    if (have > 0) {
+      request.setRawHeader("Range", "bytes=" + QByteArray::number(have) + '-');
+      const QByteArray tag = readTag(partPath);
+      if (!tag.isEmpty()) request.setRawHeader("If-Range", tag);
+    }
     bool fileFailed = false;
+    bool misplaced = false;  // a partial answer that does not go on where the file stops
     qint64 announced = -1;  // the length the answer promised for what it sends
     int status = 0;
     StreamLimits limits{responseDeadline, stallLimit, [running](std::function<void()> stop) { running->stop = stop; }};
@@ -97,6 +138,10 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
           status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
           const bool resumed = status == 206 && have > 0;
           if (status != 200 && !resumed) return false;
+          if (resumed && rangeStart(reply) != have) {
+            misplaced = true;
+            return false;
+          }
           const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
           if (length.isValid()) announced = length.toLongLong();
           running->received = resumed ? have : 0;
@@ -105,6 +150,7 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
             fileFailed = true;
             return false;
           }
+          if (!resumed) keepTag(partPath, validatorOf(reply));
           return true;
         },
         [&](const QByteArray& piece) {
@@ -123,11 +169,11 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
     // A body shorter than its promised length is not a download: it waits for the rest.
     const bool whole = announced < 0 || running->received - (status == 206 ? have : 0) >= announced;
     if (running->cancelled) {
-      QFile::remove(partPath);
-    } else if (fileFailed || !flushed) {
+      dropPart(partPath);
+    } else if (fileFailed || !flushed || misplaced) {
       failure = appWords()->awDownloadUnfinished;
-      qDebug().noquote() << u"Pylo: podcast download failed (file error)"_s;
-      QFile::remove(partPath);
+      qDebug().noquote() << u"Pylo: podcast download failed (%1)"_s.arg(misplaced ? u"range elsewhere"_s : u"file error"_s);
+      dropPart(partPath);
     } else if (end.kind == StreamEnd::Kind::complete && whole && (status == 200 || status == 206)) {
       QFile::remove(finalPath);
       if (QFile::rename(partPath, finalPath)) {
@@ -136,14 +182,15 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
         state.at = QDateTime::currentMSecsSinceEpoch();
         state.autoDownloaded = automatic;
         writeState(reference, state);
+        QFile::remove(tagPathOf(partPath));
         done = true;
       } else {
         failure = appWords()->awDownloadUnfinished;
-        QFile::remove(partPath);
+        dropPart(partPath);
       }
     } else if (end.answered() && status != 200 && status != 206) {
       failure = appLines()->hostAnswered(status);
-      QFile::remove(partPath);
+      dropPart(partPath);
     } else {
       failure = appWords()->awDownloadUnfinished;
       qDebug().noquote() << u"Pylo: podcast download failed (%1)"_s.arg(end.error.isEmpty() ? u"short body"_s : end.error);

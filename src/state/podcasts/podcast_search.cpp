@@ -16,6 +16,7 @@ void PodcastsController::search(const QString& text) {
   } else {
     ++searchGeneration_;
     pendingQuery_.clear();
+    pendingSearch_.reset();
     lastQuery_.clear();
     searchResults_.clear();
     searchError_.clear();
@@ -37,15 +38,24 @@ void PodcastsController::submitSearch(const QString& text) {
 QCoro::Task<> PodcastsController::searchNow(QString text) {
   searchTimer_.reset();
   const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty() || trimmed == pendingQuery_ || !directories) co_return;
+  if (trimmed.isEmpty() || !directories) co_return;
+  if (trimmed == pendingQuery_ && pendingSearch_) {
+    const Done running = *pendingSearch_;
+    co_await running;
+    co_return;
+  }
   const int generation = ++searchGeneration_;
   pendingQuery_ = trimmed;
+  Done finished;
+  pendingSearch_ = finished;
   searching_ = true;
   searchError_.clear();
   emit changed();
   const DirectoryResult answer = co_await directories->search(trimmed);
+  finished.complete({});
   if (generation != searchGeneration_) co_return;
   pendingQuery_.clear();
+  pendingSearch_.reset();
   lastQuery_ = trimmed;
   searching_ = false;
   searched_ = true;

@@ -13,6 +13,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/async/completion.h"
 #include "core/stores/podcast_store.h"
 #include "core/util/refresh_gate.h"
 #include "data/podcasts/chapters.h"
@@ -144,6 +145,7 @@ class PodcastsController : public QObject {
   TimerSource* timers = nullptr;
   void search(const QString& text);
   void submitSearch(const QString& text);
+  // Runs the search at once; one for the text already being searched waits for that one.
   QCoro::Task<> searchNow(QString text);
   const QList<ShowResult>& searchResults() const { return searchResults_; }
   bool searching() const { return searching_; }
@@ -209,6 +211,8 @@ class PodcastsController : public QObject {
   bool searched_ = false;
   QString searchError_;
   QString pendingQuery_;
+  // The running search of `pendingQuery_`; a second ask for the same text waits for it.
+  std::optional<Done> pendingSearch_;
   QString lastQuery_;
   int searchGeneration_ = 0;
   std::unique_ptr<PendingTimer> searchTimer_;

@@ -35,6 +35,11 @@ QString lastSegment(const QString& path) {
 
 }  // namespace
 
+std::function<QCoro::Task<QString>()>& opmlPickDialog() {
+  static std::function<QCoro::Task<QString>()> dialog;
+  return dialog;
+}
+
 QVariantList podcastMenuActions(bool anyFollowed) {
   const L& l = L::of();
   QVariantList rows;
@@ -146,7 +151,7 @@ QCoro::Task<> checkFeedsFlow(PodcastsController& podcasts, PodcastMenuPorts port
 
 QCoro::Task<> addByAddressFlow(PodcastsController& podcasts, PodcastMenuPorts ports, QString address) {
   const QString text = address.trimmed();
-  if (text.isEmpty()) co_return;
+  if (text.isEmpty() || !stillShown(ports)) co_return;
   const std::optional<QString> failure = co_await podcasts.subscribeByUrl(text);
   if (failure) {
     errorIf(ports, L::of().errTitlePodcast(), *failure);

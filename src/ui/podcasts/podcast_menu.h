@@ -26,6 +26,10 @@ struct PodcastMenuPorts {
   std::function<bool()> shown;
 };
 
+// The desktop's own open dialog for an OPML file where no portal answers: the chosen path, empty
+// when cancelled. The start-up fills it; without it the import asks only the portal.
+std::function<QCoro::Task<QString>()>& opmlPickDialog();
+
 // The menu's choices, in order, as action-sheet rows ({icon, label, value, detail}); the
 // feed check and the export only when something is followed.
 QVariantList podcastMenuActions(bool anyFollowed);

@@ -31,6 +31,7 @@
 #include "state/wiring/podcasts_wiring.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
+#include "ui/kit/refresh.h"
 #include "ui/kit/toast_queue.h"
 
 namespace pylo {
@@ -85,7 +86,9 @@ QCoro::Task<QString> pickOpmlFile() {
   const std::optional<QString> chosen = co_await askPortalFileChooser(
       QDBusConnection::sessionBus(), u"OpenFile"_s, L::of().pcImportOpml(), u"pylo_opml_%1"_s.arg(++requests),
       options, u"opml"_s);
-  co_return chosen.value_or(QString());
+  if (chosen) co_return *chosen;
+  if (!opmlPickDialog()) co_return QString();
+  co_return co_await opmlPickDialog()();
 }
 
 QCoro::Task<std::optional<QString>> pickOpmlSavePath(QString suggestedName) {
@@ -145,6 +148,11 @@ void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
   };
+  if (PullRunner* runner = EngineObjects::find<PullRunner>(&engine)) {
+    inputs.runPull = [runner, self](RefreshStart start, std::function<void()> over) {
+      runner->run(std::move(start), [self] { return !self.isNull() && self->window(); }, std::move(over));
+    };
+  }
   state_ = std::make_unique<PodcastsScreenState>(podcastsOf(services), std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (liked) connect(liked, &FavoritesController::changed, state_.get(), &PodcastsScreenState::rebuild);

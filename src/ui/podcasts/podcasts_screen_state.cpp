@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "core/text/app_words.h"
+#include "core/util/timer_source.h"
 #include "core/text/word_joiners.h"
 #include "l10n/messages.h"
 #include "core/text/formatting.h"
@@ -231,19 +232,47 @@ void PodcastsScreenState::runMenu(const QString& choice) {
   }
 }
 
-void PodcastsScreenState::refresh(const QJSValue& done) {
-  QCoro::Task<> refreshing = [](QPointer<PodcastsScreenState> self, PodcastsController* podcasts, QString text,
-                                QJSValue done) -> QCoro::Task<> {
-    if (!text.isEmpty()) {
-      co_await podcasts->searchNow(text);
-      if (self) callJs(done, {true});
-      co_return;
+bool PodcastsScreenState::noResults() const {
+  return podcasts_->searched() && !podcasts_->searching() && podcasts_->searchError().isEmpty() &&
+         podcasts_->searchResults().isEmpty();
+}
+
+void PodcastsScreenState::pull(const QJSValue& done) {
+  auto over = [done] { callJs(done, {true}); };
+  if (searchShown()) return searchPull(std::move(over));
+  if (inputs_.runPull) return inputs_.runPull(feedsRefresh(), std::move(over));
+  feedsRefresh()([over](const RefreshOutcome&) { over(); });
+}
+
+void PodcastsScreenState::searchPull(std::function<void()> over) {
+  struct Race {
+    std::function<void()> over;
+    std::unique_ptr<PendingTimer> limit;
+    void end() {
+      limit.reset();
+      if (std::function<void()> ending = std::exchange(over, nullptr)) ending();
     }
-    QCoro::Task<bool> feeds = podcasts->refreshAll(true);
-    const bool trending = podcasts->directoryKeyed() ? co_await podcasts->loadTrending(podcasts->trendingCategory()) : true;
-    const bool checked = co_await std::move(feeds);
-    if (self) callJs(done, {checked && trending});
-  }(this, podcasts_, query_.trimmed(), done);
+  };
+  auto race = std::make_shared<Race>();
+  race->over = std::move(over);
+  TimerSource& timers = inputs_.timers ? *inputs_.timers : TimerSource::system();
+  race->limit = timers.start(kSearchPullLimit, [race] { race->end(); });
+  [](PodcastsController* podcasts, QString text, std::shared_ptr<Race> race) -> QCoro::Task<> {
+    co_await podcasts->searchNow(text);
+    race->end();
+  }(podcasts_, query_.trimmed(), race);
+}
+
+RefreshStart PodcastsScreenState::feedsRefresh() {
+  return [podcasts = QPointer<PodcastsController>(podcasts_)](RefreshDone done) {
+    if (!podcasts) return done({false, {}});
+    [](PodcastsController* podcasts, RefreshDone done) -> QCoro::Task<> {
+      QCoro::Task<bool> feeds = podcasts->refreshAll(true);
+      const bool trending = podcasts->directoryKeyed() ? co_await podcasts->loadTrending(podcasts->trendingCategory()) : true;
+      const bool checked = co_await std::move(feeds);
+      done({checked && trending, {}});
+    }(podcasts, std::move(done));
+  };
 }
 
 void PodcastsScreenState::importOpml() { QCoro::Task<> importing = importOpmlFlow(*podcasts_, inputs_.menu); }

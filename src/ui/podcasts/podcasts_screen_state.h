@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "domain/library/track.h"
+#include "ui/kit/refresh.h"
 #include "ui/podcasts/map_rows_model.h"
 #include "ui/podcasts/podcast_menu.h"
 
@@ -34,6 +35,11 @@ struct PodcastPagesInputs {
   // The downloads and storage sheet.
   std::function<void()> openStorage;
   PodcastMenuPorts menu;
+  // Runs a feed check as a pull (its own limit, the failure toast); `over` runs at its end.
+  // Without it the check runs bare.
+  std::function<void(RefreshStart start, std::function<void()> over)> runPull;
+  // The limit of a search pull; the event loop's timers when none.
+  TimerSource* timers = nullptr;
 };
 
 // The rows of episodes as the pages show them: title, show, when and how long, played.
@@ -67,6 +73,7 @@ class PodcastsScreenState : public QObject {
   Q_PROPERTY(bool allHeard READ allHeard NOTIFY listsChanged)
   Q_PROPERTY(bool onlyEmptyState READ onlyEmptyState NOTIFY listsChanged)
   Q_PROPERTY(bool searchShown READ searchShown NOTIFY queryChanged)
+  Q_PROPERTY(bool noResults READ noResults NOTIFY listsChanged)
  public:
   PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent = nullptr);
   ~PodcastsScreenState() override;
@@ -92,9 +99,13 @@ class PodcastsScreenState : public QObject {
   Q_INVOKABLE void checkFeeds();
   // The search view shows while the search text holds more than blanks.
   bool searchShown() const { return !query_.trimmed().isEmpty(); }
-  // The pull: searches again while the search shows, else checks every feed and reloads the
-  // trending shelf at once; calls `done` with false when either failed.
-  Q_INVOKABLE void refresh(const QJSValue& done);
+  // A search that found nothing (not while it runs or failed).
+  bool noResults() const;
+  // The pull and the header's refresh button: while the search shows, searches again for at
+  // most `kSearchPullLimit` and then just ends; else checks every feed and reloads the trending
+  // shelf at once as a pull, which toasts when either failed. Calls `done` with true at the end.
+  Q_INVOKABLE void pull(const QJSValue& done);
+  static constexpr std::chrono::milliseconds kSearchPullLimit{15000};
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void togglePlayed(int row);
   Q_INVOKABLE void openShow(int row);
@@ -145,6 +156,9 @@ class PodcastsScreenState : public QObject {
   void setMessage(const QString& message);
   void followOrOpen(const QList<ShowResult>& shows, const QString& feed);
   QCoro::Task<> open();
+  void searchPull(std::function<void()> over);
+  // Every feed checked and the shelf reloaded; true unless either failed.
+  RefreshStart feedsRefresh();
 
   PodcastsController* podcasts_;
   PodcastPagesInputs inputs_;

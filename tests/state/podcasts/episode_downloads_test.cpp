@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -114,6 +116,33 @@ TEST_F(EpisodeDownloadsTest, ACutTransferIsNotADownloadAndResumesWhereItStopped)
   ASSERT_EQ(againPart, part);
   ASSERT_TRUE(test::await(podcasts.download(again)));
   EXPECT_TRUE(server.requests().last().headers.value("range").startsWith("bytes="));
+  EXPECT_EQ(fileOf(again.reference()), kAudio);
+}
+
+TEST_F(EpisodeDownloadsTest, APartialAnswerFromElsewhereIsNotSplicedOn) {
+  // The server answers a range with bytes from the start: appended, they would spoil the file.
+  FakeHttpServer stubborn{[](const HttpRequest&) {
+    return HttpResponse{206, "audio/mpeg", kAudio,
+                        {{"Content-Range", "bytes 0-" + QByteArray::number(kAudio.size() - 1) + "/" +
+                                               QByteArray::number(kAudio.size())}}};
+  }};
+  const Episode e = episode(stubborn.baseUrl().toString() + u"/e.mp3"_s);
+  const QString part = cache.audioPathFor(e.reference(), e.audioUrl) + u".part"_s;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(part).path()));
+  QFile held(part);
+  ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+  held.write(kAudio.left(1000));
+  held.close();
+  EXPECT_FALSE(test::await(podcasts.download(e)));
+  EXPECT_EQ(podcasts.downloadFailure(e.reference()), u"The download did not finish."_s);
+  EXPECT_FALSE(podcasts.isDownloaded(e.reference()));
+  EXPECT_FALSE(QFile::exists(part));
+
+  // With the partial file gone, the next attempt asks for the whole file.
+  Episode again = e;
+  again.audioUrl = server.baseUrl().toString() + u"/e.mp3"_s;
+  ASSERT_TRUE(test::await(podcasts.download(again)));
+  EXPECT_FALSE(server.requests().last().headers.contains("range"));
   EXPECT_EQ(fileOf(again.reference()), kAudio);
 }
 

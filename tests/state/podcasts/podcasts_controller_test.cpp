@@ -263,5 +263,33 @@ TEST_F(PodcastsControllerTest, SearchesWaitForAPauseAndFollowAResult) {
   EXPECT_FALSE(c->searched());
 }
 
+TEST_F(PodcastsControllerTest, ASearchAskedAgainWhileItRunsWaitsForTheSameAnswer) {
+  int asked = 0;
+  test::FakeHttpServer itunes([this, &asked](const test::HttpRequest&) {
+    ++asked;
+    const QByteArray body = "{\"results\":[{\"feedUrl\":\"" + feed("found").toUtf8() + "\",\"collectionName\":\"Found\"}]}";
+    test::HttpResponse answer{200, "application/json", body};
+    answer.delayMs = 200;
+    return answer;
+  });
+  DirectoryOptions options;
+  options.itunes = itunes.baseUrl();
+  PodcastDirectories directories(options);
+  auto c = make();
+  c->directories = &directories;
+  auto first = c->searchNow(u"found"_s);
+  bool secondEnded = false;
+  QCoro::Task<> second = [](PodcastsController* c, bool* ended) -> QCoro::Task<> {
+    co_await c->searchNow(u" found "_s);
+    *ended = true;
+  }(c.get(), &secondEnded);
+  EXPECT_FALSE(secondEnded);
+  ASSERT_TRUE(test::spinUntil([&] { return secondEnded; }));
+  EXPECT_TRUE(c->searched());
+  EXPECT_EQ(c->searchResults().size(), 1);
+  EXPECT_EQ(asked, 1);
+  test::await(std::move(first));
+}
+
 }  // namespace
 }  // namespace pylo

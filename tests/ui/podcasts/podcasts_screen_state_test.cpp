@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QJSEngine>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "core/storage/app_storage.h"
@@ -13,6 +15,7 @@
 #include "state/podcasts/podcasts_controller.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
+#include "support/manual_timers.h"
 
 namespace pylo {
 namespace {
@@ -236,10 +239,114 @@ TEST_F(PodcastsScreenStateTest, APullChecksTheFeedsUnlessASearchShows) {
   engine.evaluate(u"var answers = []"_s);
   const QJSValue done = engine.evaluate(u"(function(ok) { answers.push(ok) })"_s);
   const qsizetype asked = server.requests().size();
-  page.refresh(done);
+  page.pull(done);
   ASSERT_TRUE(test::spinUntil([&] { return engine.evaluate(u"answers.length"_s).toInt() == 1; }));
   EXPECT_TRUE(engine.evaluate(u"answers[0]"_s).toBool());
   EXPECT_GT(server.requests().size(), asked);
+}
+
+TEST_F(PodcastsScreenStateTest, AFeedPullRunsThroughThePullRunner) {
+  ASSERT_EQ(test::await(podcasts.subscribeByUrl(feed())), std::nullopt);
+  PodcastPagesInputs in = inputs();
+  std::optional<RefreshOutcome> outcome;
+  in.runPull = [&outcome](RefreshStart start, std::function<void()> over) {
+    start([&outcome, over](const RefreshOutcome& ended) {
+      outcome = ended;
+      over();
+    });
+  };
+  PodcastsScreenState page(podcasts, in);
+  QJSEngine engine;
+  engine.evaluate(u"var answers = []"_s);
+  page.pull(engine.evaluate(u"(function(ok) { answers.push(ok) })"_s));
+  ASSERT_TRUE(test::spinUntil([&] { return engine.evaluate(u"answers.length"_s).toInt() == 1; }));
+  ASSERT_TRUE(outcome);
+  EXPECT_TRUE(outcome->ok);
+}
+
+// A directory that takes the connection and never says a word.
+class SilentServer {
+ public:
+  SilentServer() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) held_ << socket;
+    });
+  }
+  QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(server_.serverPort())); }
+  bool asked() const { return !held_.isEmpty(); }
+  // Hangs up on every request, so that what waits for an answer ends.
+  void hangUp() {
+    server_.close();
+    for (QTcpSocket* socket : held_) socket->abort();
+  }
+
+ private:
+  QTcpServer server_;
+  QList<QTcpSocket*> held_;
+};
+
+TEST_F(PodcastsScreenStateTest, ASearchPullEndsAtItsLimitWithoutAWord) {
+  SilentServer silent;
+  DirectoryOptions options;
+  options.itunes = silent.url();
+  options.requestLimit = std::chrono::minutes(10);
+  PodcastDirectories directories(options);
+  test::ManualTimers typing;
+  podcasts.directories = &directories;
+  podcasts.timers = &typing;
+  test::ManualTimers limits;
+  PodcastPagesInputs in = inputs();
+  int feedPulls = 0;
+  in.runPull = [&feedPulls](RefreshStart, std::function<void()>) { ++feedPulls; };
+  in.timers = &limits;
+  PodcastsScreenState page(podcasts, in);
+  page.setQuery(u"news"_s);
+  ASSERT_TRUE(page.searchShown());
+  QJSEngine engine;
+  engine.evaluate(u"var answers = []"_s);
+  page.pull(engine.evaluate(u"(function(ok) { answers.push(ok) })"_s));
+  ASSERT_EQ(limits.started().size(), 1u);
+  EXPECT_EQ(limits.started().back(), PodcastsScreenState::kSearchPullLimit);
+  ASSERT_TRUE(test::spinUntil([&] { return silent.asked(); }));
+  EXPECT_TRUE(page.searching());
+  EXPECT_EQ(engine.evaluate(u"answers.length"_s).toInt(), 0);
+
+  ASSERT_TRUE(limits.fireNext());
+  ASSERT_EQ(engine.evaluate(u"answers.length"_s).toInt(), 1);
+  EXPECT_TRUE(engine.evaluate(u"answers[0]"_s).toBool());
+  EXPECT_EQ(feedPulls, 0);
+  EXPECT_TRUE(page.searching());
+
+  silent.hangUp();
+  ASSERT_TRUE(test::spinUntil([&] { return !page.searching(); }));
+  test::settle();
+  EXPECT_EQ(engine.evaluate(u"answers.length"_s).toInt(), 1);
+}
+
+TEST_F(PodcastsScreenStateTest, ASearchPullThatIsAnsweredEndsThenAndDropsItsLimit) {
+  test::FakeHttpServer itunes([this](const HttpRequest&) {
+    const QByteArray body = "{\"results\":[{\"feedUrl\":\"" + feed().toUtf8() + "\",\"collectionName\":\"Show\"}]}";
+    return HttpResponse{200, "application/json", body};
+  });
+  DirectoryOptions options;
+  options.itunes = itunes.baseUrl();
+  PodcastDirectories directories(options);
+  test::ManualTimers typing;
+  podcasts.directories = &directories;
+  podcasts.timers = &typing;
+  test::ManualTimers limits;
+  PodcastPagesInputs in = inputs();
+  in.timers = &limits;
+  PodcastsScreenState page(podcasts, in);
+  page.setQuery(u"show"_s);
+  QJSEngine engine;
+  engine.evaluate(u"var answers = []"_s);
+  page.pull(engine.evaluate(u"(function(ok) { answers.push(ok) })"_s));
+  ASSERT_TRUE(test::spinUntil([&] { return engine.evaluate(u"answers.length"_s).toInt() == 1; }));
+  EXPECT_EQ(limits.pending(), 0);
+  EXPECT_EQ(page.results()->count(), 1);
+  EXPECT_FALSE(page.noResults());
 }
 
 }  // namespace
