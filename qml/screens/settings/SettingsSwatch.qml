@@ -40,8 +40,8 @@ Pressable {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: root.choice.upper || "transparent" }
-                GradientStop { position: 0.5; color: root.choice.upper || "transparent" }
-                GradientStop { position: 0.5; color: root.choice.lower || "transparent" }
+                GradientStop { position: 0.499; color: root.choice.upper || "transparent" }
+                GradientStop { position: 0.501; color: root.choice.lower || "transparent" }
                 GradientStop { position: 1; color: root.choice.lower || "transparent" }
             }
         }

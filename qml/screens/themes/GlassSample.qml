@@ -11,7 +11,7 @@ Item {
 
     property var song: ({})
     // The glass values of the previewed theme (a ThemePreviewState).
-    property var look
+    property var glass
     readonly property var paint: PyloThemeScope.colours
 
     implicitHeight: 96
@@ -30,19 +30,19 @@ Item {
     FastBlur {
         anchors.fill: parent
         source: stripes
-        radius: root.look ? root.look.glassSigma * 2 : 0
+        radius: root.glass ? root.glass.glassSigma * 2 : 0
         transparentBorder: false
     }
     Rectangle {
         anchors.fill: parent
-        color: root.look ? root.look.glassVeil : root.paint.bg
+        color: root.glass ? root.glass.glassVeil : root.paint.bg
     }
     RowLayout {
         anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
         spacing: 12
         ArtTile {
             size: 44
-            radius: root.look ? root.look.thumbRadius : PyloRadius.thumb
+            radius: root.glass ? root.glass.thumbRadius : PyloRadius.thumb
             gradientStart: root.song.start || "#555555"
             gradientEnd: root.song.end || "#333333"
         }
@@ -64,6 +64,7 @@ Item {
                 text: root.song.artist || ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                font.family: root.glass ? root.glass.bodyFamily : ""
                 font.pixelSize: 12
                 color: root.paint.secondary
             }
@@ -78,6 +79,6 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: root.look ? root.look.glassLine : root.paint.hairline
+        color: root.glass ? root.glass.glassLine : root.paint.hairline
     }
 }

@@ -89,7 +89,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        font.family: scope.colours.bodyFamily
+                        font.family: look.bodyFamily
                         font.pixelSize: 14
                         color: scope.colours.secondary
                     }

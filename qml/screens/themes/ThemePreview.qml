@@ -92,7 +92,7 @@ Item {
                 Text { Layout.fillWidth: true; text: song.title; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1
                        font.family: paint.headingFamily; font.pixelSize: 17; font.weight: Font.DemiBold; color: paint.text }
                 Text { Layout.fillWidth: true; text: song.artist; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1
-                       font.family: paint.bodyFamily; font.pixelSize: 12; color: paint.secondary }
+                       font.family: look.bodyFamily; font.pixelSize: 12; color: paint.secondary }
             }
         }
     }
@@ -105,9 +105,9 @@ Item {
         ArtTile { size: 96; radius: look.tileRadius; gradientStart: song.start; gradientEnd: song.end }
         Item { width: 1; height: 8 }
         Text { width: 96; text: song.title; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1
-               font.family: paint.bodyFamily; font.pixelSize: 14; font.weight: Font.Medium; color: paint.text }
+               font.family: look.bodyFamily; font.pixelSize: 14; font.weight: Font.Medium; color: paint.text }
         Text { width: 96; text: song.artist; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1
-               font.family: paint.bodyFamily; font.pixelSize: 12; color: paint.secondary }
+               font.family: look.bodyFamily; font.pixelSize: 12; color: paint.secondary }
     }
 
     component OptionGlyph: Item {
@@ -251,7 +251,7 @@ Item {
 
             Column {
                 width: parent.width
-                GlassSample { width: parent.width; song: root.songs[0]; look: look }
+                GlassSample { width: parent.width; song: root.songs[0]; glass: look }
                 Repeater {
                     model: root.songs.slice(2)
                     SampleRow { required property var modelData; width: pane.width; song: modelData }
@@ -286,7 +286,7 @@ Item {
                             Text { Layout.fillWidth: true; text: root.songs[1].title; textFormat: Text.PlainText; elide: Text.ElideRight
                                    font.family: pane.paint.headingFamily; font.pixelSize: 17; font.weight: Font.DemiBold; color: pane.paint.text }
                             Text { Layout.fillWidth: true; text: root.songs[1].artist; textFormat: Text.PlainText; elide: Text.ElideRight
-                                   font.family: pane.paint.bodyFamily; font.pixelSize: 12; color: pane.paint.secondary }
+                                   font.family: look.bodyFamily; font.pixelSize: 12; color: pane.paint.secondary }
                         }
                         PyloSwitch { value: true }
                     }
@@ -339,14 +339,14 @@ Item {
                         radius: look.controlRadius
                         color: pane.paint.highContrast ? pane.paint.fill14 : pane.paint.fill8
                         Text { id: hint; x: 12; anchors.verticalCenter: parent.verticalCenter; text: root.t("thmNameHint"); textFormat: Text.PlainText
-                               font.family: pane.paint.bodyFamily; font.pixelSize: 14; color: pane.paint.placeholder }
+                               font.family: look.bodyFamily; font.pixelSize: 14; color: pane.paint.placeholder }
                     }
                     Item { width: 1; height: 16 }
                     RowLayout {
                         width: parent.width
                         spacing: 8
                         GhostButton { Layout.fillWidth: true; label: root.t("commonCancelAlt") }
-                        AccentButton { Layout.fillWidth: true; label: root.t("commonSave") }
+                        AccentButton { Layout.fillWidth: true; label: root.t("commonSave"); disabledOpacity: 1 }
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QTime>
 #include <QVariantMap>
 
@@ -84,6 +85,8 @@ void PreviewPaint::resolve() {
   paint_ = next;
   emit changed();
 }
+
+QString PreviewPaint::bodyFamily() const { return paint_->bodyFamily().value_or(QGuiApplication::font().family()); }
 
 QVariantList ThemePreviewState::songs() const {
   QVariantList list;

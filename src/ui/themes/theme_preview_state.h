@@ -23,6 +23,8 @@ class PreviewPaint : public QObject {
   Q_OBJECT
   Q_PROPERTY(QVariant theme READ theme WRITE setTheme NOTIFY changed)
   Q_PROPERTY(bool light READ light WRITE setLight NOTIFY changed)
+  // The body text's family: the theme's, else the platform's own.
+  Q_PROPERTY(QString bodyFamily READ bodyFamily NOTIFY changed)
  public:
   explicit PreviewPaint(QObject* parent = nullptr);
 
@@ -32,6 +34,7 @@ class PreviewPaint : public QObject {
   bool light() const { return brightness_ == Brightness::light; }
   void setLight(bool light);
   const PyloPaint& paint() const { return *paint_; }
+  QString bodyFamily() const;
 
  signals:
   void changed();

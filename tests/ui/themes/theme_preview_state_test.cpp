@@ -1,3 +1,4 @@
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,15 @@ TEST_F(ThemePreviewStateTest, TitleIsThePaintsTitleStyle) {
   EXPECT_EQ(state.titleFamily(), paint.titleStyle().family.value_or(QString()));
   EXPECT_DOUBLE_EQ(state.titleSize(), *paint.titleStyle().size);
   EXPECT_EQ(state.titleWeight(), *paint.titleStyle().weight);
+}
+
+TEST_F(ThemePreviewStateTest, TheSystemBodyFaceIsThePlatformsFamily) {
+  PlayerPreviewState state;
+  ASSERT_FALSE(state.paint().bodyFamily());
+  EXPECT_EQ(state.bodyFamily(), QGuiApplication::font().family());
+  state.setTheme(ThemeStudio::withFaces(PyloThemes::slate(), std::nullopt, pyloOfferedFaces().first()));
+  ASSERT_TRUE(state.paint().bodyFamily());
+  EXPECT_EQ(state.bodyFamily(), *state.paint().bodyFamily());
 }
 
 TEST_F(ThemePreviewStateTest, ChangesAreToldOnlyWhenTheThemeOrBrightnessMoved) {
