@@ -335,7 +335,10 @@ void BackdropEditorState::choosePhoto() {
       SettingsController& settings = self->ports_.settings;
       const std::optional<BackdropPictureProblem> refused = co_await settings.setBackgroundImage(picked);
       if (!*alive) co_return;
-      if (refused && self->ports_.toast) self->ports_.toast(L::of().bdPhotoRefused());
+      if (refused) {
+        if (self->ports_.toast) self->ports_.toast(L::of().bdPhotoRefused());
+        co_return;
+      }
       self->spec_ = settings.backdrop();
       self->forgetPreview();
       self->showLook();

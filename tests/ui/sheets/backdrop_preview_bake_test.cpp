@@ -55,9 +55,11 @@ class BackdropPreviewBakeTest : public testing::Test {
   // An editor whose bakes wait until the test answers them.
   std::unique_ptr<BackdropEditorState> heldEditor() {
     BackdropEditorState::Ports ports{settings, timers};
-    ports.decodePreview = [](QString) -> QCoro::Task<Expected<RgbaPicture, QString>> {
+    ports.decodePreview = [this](QString path) -> QCoro::Task<Expected<RgbaPicture, QString>> {
+      decoded.append(path);
       co_return solid(8, 4, Qt::gray);
     };
+    ports.choosePhotoFile = [this](std::function<void(const QString&)> done) { done(picked); };
     ports.bakePreview = [this](RgbaPicture, PhotoEffects effects, Argb) -> QCoro::Task<BakeAnswer> {
       Completion<BakeAnswer> answer;
       bakes.append({answer, effects});
@@ -97,6 +99,8 @@ class BackdropPreviewBakeTest : public testing::Test {
   qint64 clock = 1000;
   test::ManualTimers timers;
   QList<HeldBake> bakes;
+  QStringList decoded;
+  QString picked;
 };
 
 TEST_F(BackdropPreviewBakeTest, OpeningOnAPhotoBakesItsPreviewAndShowsItsTone) {
@@ -174,6 +178,34 @@ TEST_F(BackdropPreviewBakeTest, RemovingThePhotoForgetsThePreview) {
   EXPECT_FALSE(e->previewTone());
   EXPECT_FALSE(e->previewLook());
   EXPECT_FALSE(e->look()->shown());
+}
+
+TEST_F(BackdropPreviewBakeTest, ANewPhotoIsDecodedOnceAndBakedAfresh) {
+  storePhoto();
+  std::unique_ptr<BackdropEditorState> e = heldEditor();
+  test::settle();
+  bakes[0].answer.complete(answer(Qt::red));
+  test::settle();
+  e->setSlider(u"blur"_s, 0.5);
+  fireAll();
+  test::settle();
+  EXPECT_EQ(decoded.size(), 1) << "the decoded photo serves every bake";
+  const QString first = *settings.backgroundImagePath();
+  QImage other(40, 30, QImage::Format_RGB32);
+  other.fill(Qt::white);
+  picked = dir.filePath(u"other.png"_s);
+  ASSERT_TRUE(other.save(picked));
+  e->choosePhoto();
+  ASSERT_TRUE(test::spinUntil([&] { return decoded.size() == 2; }));
+  EXPECT_NE(decoded[1], first);
+  EXPECT_EQ(decoded[1], *settings.backgroundImagePath());
+  EXPECT_TRUE(e->previewPicture().isNull()) << "the old photo's preview is gone";
+  test::settle();
+  ASSERT_EQ(bakes.size(), 3);
+  bakes[1].answer.complete(answer(Qt::green));
+  bakes[2].answer.complete(answer(Qt::white));
+  test::settle();
+  EXPECT_EQ(e->previewPicture().pixelColor(0, 0), QColor(Qt::white));
 }
 
 TEST_F(BackdropPreviewBakeTest, TheGradientLookHasItsColoursToneAndNoneShowsNothing) {
