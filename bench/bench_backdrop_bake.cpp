@@ -48,6 +48,25 @@ void BM_BakePixels2560(benchmark::State& state) {
 }
 BENCHMARK(BM_BakePixels2560)->Unit(benchmark::kMillisecond);
 
+// The backdrop editor's preview bake: the photo decoded at 480 px on its shorter side, baked
+// again after each edit while a slider rests.
+void BM_BakePreview480(benchmark::State& state) {
+  const RgbaPicture full = windowSizedPhoto();
+  const PixelSize size = boundedSize(full.width, full.height, backdrop_baker::previewLimit);
+  const QImage scaled = QImage(reinterpret_cast<const uchar*>(full.rgba.constData()), full.width, full.height,
+                               QImage::Format_RGBA8888)
+                            .scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const RgbaPicture photo{scaled.width(), scaled.height(),
+                          QByteArray(reinterpret_cast<const char*>(scaled.constBits()), scaled.sizeInBytes())};
+  const PhotoEffects effects = everyEffect();
+  for (auto _ : state) {
+    RgbaPicture baked = bakePixels(photo, effects, 0xFFC8323F);
+    benchmark::DoNotOptimize(baked.rgba.data());
+    benchmark::DoNotOptimize(measureTone(baked));
+  }
+}
+BENCHMARK(BM_BakePreview480)->Unit(benchmark::kMillisecond);
+
 // The whole bake of a saved photo: decode, effects, tone and the JPEG at quality 90.
 void BM_BakePhotoFile2560(benchmark::State& state) {
   QTemporaryDir dir;

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
+import Qt5Compat.GraphicalEffects
 import Pylo
 import Pylo.Ui
 
@@ -33,49 +35,50 @@ SheetShell {
             Accessible.name: text
         }
 
+        // The look under a home screen built at the window's size and scaled down to the
+        // preview, which has the window's shape.
         Rectangle {
             id: preview
             objectName: "bd-preview"
+            readonly property real windowWidth: Window.window ? Window.window.width : 1280
+            readonly property real windowHeight: Window.window ? Math.max(1, Window.window.height) : 800
+            readonly property bool photoShown: root.editor !== null && root.editor.source === "photo" && root.editor.hasPhoto
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 12
-            Layout.preferredHeight: 200
-            Layout.preferredWidth: Window.window ? 200 * Window.window.width / Math.max(1, Window.window.height) : 320
+            Layout.preferredHeight: Breakpoints.desktopFor(windowWidth) ? 300 : 340
+            Layout.preferredWidth: Layout.preferredHeight * windowWidth / windowHeight
+            Layout.maximumWidth: parent.width
             radius: PyloRadius.tile
             color: root.paint.bg
             clip: true
             Accessible.role: Accessible.Graphic
             Accessible.name: root.t("bdPreview")
-            Accessible.description: root.editor && root.editor.source === "photo" ? root.t("bdFocalHint") : ""
+            Accessible.description: photoShown ? root.t("bdFocalHint") : ""
 
-            Image {
-                readonly property rect place: PageBackdrop.coverRect(preview.width, preview.height, implicitWidth, implicitHeight,
-                                                                     root.editor ? root.editor.focalX : 0, root.editor ? root.editor.focalY : 0)
-                visible: root.editor !== null && root.editor.source === "photo" && status === Image.Ready
-                x: place.x
-                y: place.y
-                width: place.width
-                height: place.height
-                source: root.editor && root.editor.hasPhoto ? root.editor.photo : ""
-                sourceSize.width: 512
-                sourceSize.height: 512
-                asynchronous: true
-            }
-            BackdropGradientItem {
-                anchors.fill: parent
-                visible: root.editor !== null && root.editor.source === "gradient"
-                colours: root.editor ? root.editor.colours : []
-                kind: root.editor ? root.editor.kind : 2
-                angle: root.editor ? root.editor.angle : 135
-                moving: false
-            }
-            BackdropVignetteItem {
-                anchors.fill: parent
-                visible: root.editor !== null && root.editor.source === "photo"
-                strength: root.editor ? root.editor.vignette : 0
+            Item {
+                width: preview.windowWidth
+                height: preview.windowHeight
+                scale: preview.height / preview.windowHeight
+                transformOrigin: Item.TopLeft
+                enabled: false
+                Accessible.ignored: true
+
+                BackdropLayer {
+                    objectName: "bd-preview-layer"
+                    anchors.fill: parent
+                    look: root.editor ? root.editor.look : PageBackdrop
+                    baked: root.editor ? root.editor.previewPicture : null
+                    page: root.paint.bg
+                }
+                HomeScreen {
+                    anchors.fill: parent
+                    color: "transparent"
+                    Accessible.ignored: true
+                }
             }
             MouseArea {
                 anchors.fill: parent
-                enabled: root.editor !== null && root.editor.source === "photo"
+                enabled: preview.photoShown
                 property point last
                 onPressed: (mouse) => last = Qt.point(mouse.x, mouse.y)
                 onPositionChanged: (mouse) => {
@@ -129,6 +132,15 @@ SheetShell {
                 spacing: 8
                 GhostButton { objectName: "bd-change-photo"; label: root.t("bdChangePhoto"); onTapped: root.editor.choosePhoto() }
                 GhostButton { objectName: "bd-remove-photo"; label: root.t("bdRemovePhoto"); destructive: true; onTapped: root.editor.removePhoto() }
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: root.editor !== null && root.editor.hasPhoto
+                text: root.t("bdFocalHint")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12 * PyloKit.textScale
+                color: root.paint.tertiary
             }
             Repeater {
                 model: root.editor && root.editor.hasPhoto ? root.editor.sliders : []
@@ -191,6 +203,10 @@ SheetShell {
                             colours: modelData.colours
                             kind: modelData.kind
                             angle: modelData.angle
+                            layer.enabled: true
+                            layer.effect: OpacityMask {
+                                maskSource: Rectangle { width: 56; height: 56; radius: PyloRadius.tile }
+                            }
                         }
                         Rectangle {
                             x: 4

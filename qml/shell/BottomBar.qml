@@ -11,6 +11,8 @@ Rectangle {
 
     property QtObject shell
     property QtObject chrome
+    // The tab shown as chosen: the shell's, or the one a sample bar is given.
+    property string currentTab: shell && shell.nav ? shell.nav.tab : ""
     readonly property var paint: PyloThemeScope.colours
     readonly property var tabs: [
         { tab: "home", key: "navHome", icon: "nav_home" },
@@ -72,9 +74,10 @@ Rectangle {
                 id: item
                 required property var modelData
                 required property int index
-                readonly property bool current: root.shell && root.shell.nav && root.shell.nav.tab === modelData.tab
+                readonly property bool current: root.currentTab === modelData.tab
                 readonly property color ink: current ? PyloContext.accentText : root.paint.tertiary
-                readonly property string label: root.shell && root.shell.languageRevision >= 0 ? root.shell.text(modelData.key) : ""
+                readonly property string label: root.shell ? (root.shell.languageRevision >= 0 ? root.shell.text(modelData.key) : "")
+                                                           : (KitTexts.revision, KitTexts.text(modelData.key))
 
                 objectName: "bottomTab_" + modelData.tab
                 width: row.width / 5

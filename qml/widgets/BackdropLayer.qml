@@ -8,18 +8,23 @@ import Pylo.Ui
 Item {
     id: root
 
+    // What to paint: the app's backdrop, or a look of its own (the backdrop editor's preview).
+    property PageBackdrop look: PageBackdrop
+    // A picture baked in memory, shown in place of the look's picture file while it is there.
+    property var baked: null
+    property bool animate: true
     property color page: PyloColors.bg
     readonly property int side: PageBackdrop.pictureSide(width, height, Screen.devicePixelRatio)
     readonly property Image shownPicture: next.status === Image.Ready ? next : held
 
-    visible: PageBackdrop.shown
+    visible: look.shown
     Accessible.ignored: true
 
     Image {
         id: held
         readonly property rect place: PageBackdrop.coverRect(root.width, root.height, implicitWidth, implicitHeight,
-                                                             PageBackdrop.focalX, PageBackdrop.focalY)
-        visible: next.status !== Image.Ready && status === Image.Ready
+                                                             root.look.focalX, root.look.focalY)
+        visible: !bakedPicture.ready && next.status !== Image.Ready && status === Image.Ready
         x: place.x
         y: place.y
         width: place.width
@@ -31,37 +36,45 @@ Item {
     Image {
         id: next
         readonly property rect place: PageBackdrop.coverRect(root.width, root.height, implicitWidth, implicitHeight,
-                                                             PageBackdrop.focalX, PageBackdrop.focalY)
-        visible: status === Image.Ready
+                                                             root.look.focalX, root.look.focalY)
+        visible: !bakedPicture.ready && status === Image.Ready
         x: place.x
         y: place.y
         width: place.width
         height: place.height
-        source: PageBackdrop.picture
+        source: root.look.picture
         sourceSize.width: root.side
         sourceSize.height: root.side
         asynchronous: true
         onStatusChanged: if (status === Image.Ready) held.source = source
     }
+    BackdropPictureItem {
+        id: bakedPicture
+        anchors.fill: parent
+        visible: ready && root.look.picture.toString() !== ""
+        picture: root.baked
+        focalX: root.look.focalX
+        focalY: root.look.focalY
+    }
 
     BackdropGradientItem {
         anchors.fill: parent
-        visible: PageBackdrop.gradientShown
-        colours: PageBackdrop.gradientColours
-        kind: PageBackdrop.gradientKind
-        angle: PageBackdrop.gradientAngle
-        moving: PageBackdrop.moving && visible
+        visible: root.look.gradientShown
+        colours: root.look.gradientColours
+        kind: root.look.gradientKind
+        angle: root.look.gradientAngle
+        moving: root.animate && root.look.moving && visible
     }
 
     BackdropVignetteItem {
         anchors.fill: parent
         visible: strength > 0
-        strength: PageBackdrop.vignette
+        strength: root.look.vignette
     }
 
     Rectangle {
         anchors.fill: parent
         color: root.page
-        opacity: PageBackdrop.scrim
+        opacity: root.look.scrim
     }
 }

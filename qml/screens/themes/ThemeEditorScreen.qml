@@ -116,7 +116,6 @@ Rectangle {
                 Layout.preferredWidth: Math.min(460, column.width)
                 theme: root.editor ? root.editor.draft : undefined
                 light: root.editor !== null && root.editor.previewLight
-                songs: root.editor ? root.editor.sampleSongs : []
                 summary: root.editor ? root.editor.previewSummary : ""
             }
 

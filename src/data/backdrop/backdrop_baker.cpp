@@ -121,6 +121,30 @@ QCoro::Task<Expected<BakedBackdrop, QString>> bake(Argb accent, QString folder, 
   co_return BakedBackdrop{path, keyFor(photoPath, effects, accent), (*done)->tone};
 }
 
+QCoro::Task<Expected<RgbaPicture, QString>> decodePreview(QString photoPath) {
+  auto done = co_await runWorker(
+      [photoPath]() -> Expected<RgbaPicture, QString> {
+        Expected<RgbaPicture, BackdropPictureError> decoded = decodeForBake(photoPath, previewLimit);
+        if (!decoded) return Unexpected{decoded.error().detail};
+        return std::move(*decoded);
+      },
+      u"backdrop-bake"_s);
+  if (!done) co_return Unexpected{done.error().message};
+  co_return std::move(*done);
+}
+
+QCoro::Task<Expected<PreviewBake, QString>> bakePreview(RgbaPicture decoded, PhotoEffects effects, Argb accent) {
+  auto done = co_await runWorker(
+      [decoded = std::move(decoded), effects, accent]() {
+        RgbaPicture baked = bakePixels(decoded, effects, accent);
+        const BackdropTone tone = measureTone(baked);
+        return PreviewBake{std::move(baked), tone};
+      },
+      u"backdrop-bake"_s);
+  if (!done) co_return Unexpected{done.error().message};
+  co_return std::move(*done);
+}
+
 void clearOld(const QString& folder, const std::optional<QString>& keep) {
   const QDir dir(folder);
   if (!dir.exists()) return;

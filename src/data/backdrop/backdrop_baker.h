@@ -47,6 +47,12 @@ struct BakeResult {
 };
 Expected<BakeResult, QString> bakePhoto(const QString& photoPath, const PhotoEffects& effects, Argb accent, int limit);
 
+// A preview's bake: the effects on decoded pixels, raw RGBA out with its tone, no JPEG.
+struct PreviewBake {
+  RgbaPicture picture;
+  BackdropTone tone;
+};
+
 namespace backdrop_baker {
 
 inline constexpr int bakeLimit = 2160;
@@ -59,6 +65,11 @@ bool keyBelongsTo(const QString& key, const QString& photoPath);
 // Decodes and bakes in a "backdrop-bake" worker and writes the JPEG atomically into the
 // folder under a fresh name, then deletes the older bakes.
 QCoro::Task<Expected<BakedBackdrop, QString>> bake(Argb accent, QString folder, PhotoEffects effects, QString photoPath);
+
+// Decodes a photo for previews (shorter side at most `previewLimit`) in a worker.
+QCoro::Task<Expected<RgbaPicture, QString>> decodePreview(QString photoPath);
+// Bakes decoded pixels in a "backdrop-bake" worker; the input is shared, never changed.
+QCoro::Task<Expected<PreviewBake, QString>> bakePreview(RgbaPicture decoded, PhotoEffects effects, Argb accent);
 
 // Deletes the folder's "background-baked-" files except `keep`; failures are skipped.
 void clearOld(const QString& folder, const std::optional<QString>& keep = std::nullopt);

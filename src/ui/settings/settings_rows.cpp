@@ -63,23 +63,39 @@ QVariantMap customSwatch(const L& words, std::optional<Argb> fill, bool selected
   return map;
 }
 
+// One choice of the appearance picker, sized for a 38 px circle: the system's is split
+// diagonally between the dark page (upper left) and the light page (lower right); dark and
+// light show their page with a dot of their raised surface. The one in force carries a centre
+// in the current ink with a tick in the current page colour.
+QVariantMap appearanceSwatch(PyloAppearance appearance, const QString& text, bool selected) {
+  constexpr double size = 38;
+  const Argb dark = PyloColors::pageOf(Brightness::dark);
+  const Argb light = PyloColors::pageOf(Brightness::light);
+  std::optional<Argb> dot;
+  if (appearance != PyloAppearance::system)
+    dot = PyloColors::raisedOf(appearance == PyloAppearance::light ? Brightness::light : Brightness::dark);
+  QVariantMap map = swatch(appearanceName(appearance), text, appearance == PyloAppearance::light ? light : dark, dot,
+                           selected);
+  if (appearance == PyloAppearance::system) {
+    map.insert(QStringLiteral("upper"), QColor::fromRgba(dark));
+    map.insert(QStringLiteral("lower"), QColor::fromRgba(light));
+  }
+  map.insert(QStringLiteral("centre"), QColor::fromRgba(PyloColors::text()));
+  map.insert(QStringLiteral("check"), QColor::fromRgba(PyloColors::bg()));
+  map.insert(QStringLiteral("centreSize"), 0.44 * size);
+  map.insert(QStringLiteral("checkSize"), 0.32 * size);
+  map.insert(QStringLiteral("dotSize"), 0.36 * size);
+  return map;
+}
+
 SettingsElement appearanceRow(const L& words, const SettingsController& settings) {
   SettingsElement row{Kind::searchable, QStringLiteral("lightOrDark"), QStringLiteral("appearance"),
                       words.setAppearanceMode(), words.setAppearanceModeSub()};
   const std::pair<PyloAppearance, QString> choices[] = {{PyloAppearance::system, words.appearanceSystem()},
                                                         {PyloAppearance::dark, words.appearanceDark()},
                                                         {PyloAppearance::light, words.appearanceLight()}};
-  // Each in the pages of its brightness, with a dot of its raised surface; the system's choice
-  // shows the dark page with a light dot.
-  for (const auto& [appearance, text] : choices) {
-    const Argb dark = PyloColors::pageOf(Brightness::dark);
-    const Argb light = PyloColors::pageOf(Brightness::light);
-    const Argb fill = appearance == PyloAppearance::light ? light : dark;
-    const std::optional<Argb> dot = appearance == PyloAppearance::system ? light
-                                    : appearance == PyloAppearance::light ? PyloColors::raisedOf(Brightness::light)
-                                                                          : PyloColors::raisedOf(Brightness::dark);
-    row.choices.append(swatch(appearanceName(appearance), text, fill, dot, settings.appearance() == appearance));
-  }
+  for (const auto& [appearance, text] : choices)
+    row.choices.append(appearanceSwatch(appearance, text, settings.appearance() == appearance));
   return searchableAround(row, words.setAppearanceMode(), words.setAppearanceModeSub());
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDebug>
+
+#include "core/theme/pylo_colors.h"
 #include "l10n/lookup.h"
 #include "state/settings/settings_controller.h"
 
@@ -64,11 +67,82 @@ bool sameLook(const BackdropGradient& a, const BackdropGradient& b) {
 }  // namespace
 
 BackdropEditorState::BackdropEditorState(Ports ports, QObject* parent)
-    : QObject(parent), ports_(std::move(ports)), spec_(ports_.settings.backdrop()) {}
+    : QObject(parent), ports_(std::move(ports)), spec_(ports_.settings.backdrop()), look_(new PageBackdrop(this)) {
+  showLook();
+  if (spec_.source == BackdropSource::photo) preparePhoto();
+}
 
 BackdropEditorState::~BackdropEditorState() {
   *alive_ = false;
   flush();
+  previewTimer_.reset();
+}
+
+std::optional<BackdropLook> BackdropEditorState::previewLook() const {
+  switch (spec_.source) {
+    case BackdropSource::gradient: return BackdropLook::ofGradient(spec_.gradient);
+    case BackdropSource::none: return std::nullopt;
+    case BackdropSource::photo: break;
+  }
+  const std::optional<QString> photo = ports_.settings.backgroundImagePath();
+  if (!photo) return std::nullopt;
+  return BackdropLook::ofPicture(*photo, spec_.photo, spec_.asBefore ? std::nullopt : previewTone_);
+}
+
+void BackdropEditorState::showLook() {
+  const ScrimGround ground{PyloColors::bg(), PyloColors::text(), PyloColors::secondary(), PyloColors::backgroundScrim(),
+                           PyloColors::highContrast()};
+  look_->show(previewLook(), ground, ports_.motionAllowed);
+}
+
+void BackdropEditorState::forgetPreview() {
+  previewTimer_.reset();
+  ++previewRun_;
+  decoded_.reset();
+  decodedPath_.reset();
+  previewTone_.reset();
+  if (!previewImage_.isNull()) {
+    previewImage_ = QImage();
+    emit previewChanged();
+  }
+}
+
+QCoro::Task<> BackdropEditorState::preparePhoto() {
+  const std::optional<QString> photo = ports_.settings.backgroundImagePath();
+  if (!photo) co_return;
+  if (decodedPath_ != photo) {
+    const std::shared_ptr<bool> alive = alive_;
+    decodedPath_ = photo;
+    Expected<RgbaPicture, QString> decoded = co_await ports_.decodePreview(*photo);
+    if (!*alive || decodedPath_ != photo) co_return;
+    if (!decoded) {
+      qDebug().noquote() << u"Pylo: no preview of the background ("_s + decoded.error() + u')';
+      co_return;
+    }
+    decoded_ = std::move(*decoded);
+  }
+  co_await bakePreview();
+}
+
+QCoro::Task<> BackdropEditorState::bakePreview() {
+  previewTimer_.reset();
+  if (!decoded_) co_return;
+  const int run = ++previewRun_;
+  const std::shared_ptr<bool> alive = alive_;
+  Expected<PreviewBake, QString> baked =
+      co_await ports_.bakePreview(*decoded_, spec_.photo, ports_.settings.pickedAccentColor());
+  if (!*alive || run != previewRun_) co_return;
+  if (!baked) {
+    qDebug().noquote() << u"Pylo: no preview of the background ("_s + baked.error() + u')';
+    co_return;
+  }
+  const RgbaPicture& picture = baked->picture;
+  previewImage_ = QImage(reinterpret_cast<const uchar*>(picture.rgba.constData()), picture.width, picture.height,
+                         qsizetype(picture.width) * 4, QImage::Format_RGBA8888)
+                      .copy();
+  previewTone_ = baked->tone;
+  showLook();
+  emit previewChanged();
 }
 
 QList<BackdropGradient> BackdropEditorState::presetGradients() {
@@ -142,9 +216,13 @@ QVariantList BackdropEditorState::sliders() const {
 void BackdropEditorState::change(BackdropSpec next) {
   next.asBefore = false;
   if (next == spec_) return;
+  const bool needsBake = !next.photo.bakesLike(spec_.photo);
   spec_ = std::move(next);
+  showLook();
   emit changed();
   saveTimer_ = ports_.timers.start(saveWait, [this] { flush(); });
+  if (needsBake && spec_.source == BackdropSource::photo)
+    previewTimer_ = ports_.timers.start(previewWait, [this] { bakePreview(); });
 }
 
 void BackdropEditorState::flush() {
@@ -169,6 +247,7 @@ void BackdropEditorState::chooseSource(const QString& name) {
   BackdropSpec next = spec_;
   next.source = backdropSourceFromName(name);
   change(next);
+  if (spec_.source == BackdropSource::photo && previewImage_.isNull()) preparePhoto();
 }
 
 void BackdropEditorState::applyPreset(int index) {
@@ -256,9 +335,15 @@ void BackdropEditorState::choosePhoto() {
       SettingsController& settings = self->ports_.settings;
       const std::optional<BackdropPictureProblem> refused = co_await settings.setBackgroundImage(picked);
       if (!*alive) co_return;
-      if (refused && self->ports_.toast) self->ports_.toast(L::of().bdPhotoRefused());
+      if (refused) {
+        if (self->ports_.toast) self->ports_.toast(L::of().bdPhotoRefused());
+        co_return;
+      }
       self->spec_ = settings.backdrop();
+      self->forgetPreview();
+      self->showLook();
       emit self->changed();
+      self->preparePhoto();
     }(this, alive_, path);
   });
 }
@@ -269,6 +354,8 @@ void BackdropEditorState::removePhoto() {
     co_await self->ports_.settings.clearBackgroundImage();
     if (!*alive) co_return;
     self->spec_ = self->ports_.settings.backdrop();
+    self->forgetPreview();
+    self->showLook();
     emit self->changed();
   }(this, alive_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,9 @@
 #include <memory>
 
 #include "core/util/timer_source.h"
+#include "data/backdrop/backdrop_baker.h"
 #include "domain/backdrop/backdrop_choice.h"
+#include "ui/backdrop/page_backdrop.h"
 #include "ui/sheets/colour_picker_state.h"
 
 namespace pylo {
@@ -19,7 +22,9 @@ class SettingsController;
 
 // One opening of the backdrop editor: the choice being edited, saved 400 ms after the last
 // change so the real backdrop follows; the gradient presets, colours, kind, angle and motion;
-// the photo and its effects, each kept within its range.
+// the photo and its effects, each kept within its range. The preview shows the look in a
+// backdrop of its own; a photo is decoded once, small, and baked again off the UI thread 60 ms
+// after the last edit of a baked value, only the newest bake being shown.
 class BackdropEditorState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -40,6 +45,10 @@ class BackdropEditorState : public QObject {
   Q_PROPERTY(double vignette READ vignette NOTIFY changed)
   Q_PROPERTY(double focalX READ focalX NOTIFY changed)
   Q_PROPERTY(double focalY READ focalY NOTIFY changed)
+  // What the preview paints: none, the gradient, or the photo with its tone.
+  Q_PROPERTY(pylo::PageBackdrop* look READ look CONSTANT)
+  // The newest preview bake of the photo; null before the first one.
+  Q_PROPERTY(QImage previewPicture READ previewPicture NOTIFY previewChanged)
  public:
   struct Ports {
     SettingsController& settings;
@@ -49,7 +58,14 @@ class BackdropEditorState : public QObject {
     std::function<void(std::function<void(const QString& path)>)> choosePhotoFile;
     std::function<void(const QString& message)> toast;
     bool motionAllowed = true;
+    // The preview's decode and bake, off the UI thread.
+    std::function<QCoro::Task<Expected<RgbaPicture, QString>>(QString path)> decodePreview =
+        backdrop_baker::decodePreview;
+    std::function<QCoro::Task<Expected<PreviewBake, QString>>(RgbaPicture, PhotoEffects, Argb)> bakePreview =
+        backdrop_baker::bakePreview;
   };
+
+  static constexpr std::chrono::milliseconds previewWait{60};
 
   explicit BackdropEditorState(Ports ports, QObject* parent = nullptr);
   ~BackdropEditorState() override;
@@ -69,6 +85,12 @@ class BackdropEditorState : public QObject {
   double vignette() const { return spec_.photo.vignette; }
   double focalX() const { return spec_.photo.focalX; }
   double focalY() const { return spec_.photo.focalY; }
+  PageBackdrop* look() const { return look_; }
+  QImage previewPicture() const { return previewImage_; }
+  const std::optional<BackdropTone>& previewTone() const { return previewTone_; }
+  // The preview's look: the gradient with its colours' tone, or the stored photo with the
+  // newest preview's tone; none for no backdrop.
+  std::optional<BackdropLook> previewLook() const;
 
   Q_INVOKABLE void chooseSource(const QString& name);
   Q_INVOKABLE void applyPreset(int index);
@@ -95,15 +117,27 @@ class BackdropEditorState : public QObject {
 
  signals:
   void changed();
+  void previewChanged();
 
  private:
   void change(BackdropSpec next);
+  void showLook();
+  void forgetPreview();
+  QCoro::Task<> preparePhoto();
+  QCoro::Task<> bakePreview();
   void setGradient(BackdropGradient gradient);
   void setEffects(PhotoEffects effects);
 
   Ports ports_;
   BackdropSpec spec_;
   std::unique_ptr<PendingTimer> saveTimer_;
+  std::unique_ptr<PendingTimer> previewTimer_;
+  PageBackdrop* look_;
+  std::optional<RgbaPicture> decoded_;
+  std::optional<QString> decodedPath_;
+  QImage previewImage_;
+  std::optional<BackdropTone> previewTone_;
+  int previewRun_ = 0;
   QPointer<ColourPickerState> picker_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -109,26 +109,6 @@ QString ThemeEditorState::contrastLine() const {
   return count == 0 ? L::of().thmContrastOk() : L::of().thmContrastIssues(count);
 }
 
-QVariantList ThemeEditorState::sampleSongs() const {
-  struct Sample {
-    const char* title;
-    const char* artist;
-    Argb start;
-    Argb end;
-  };
-  static constexpr Sample samples[] = {{"Undertow", "Mara Vell", 0xFF3A6EA5, 0xFF1B2F4A},
-                                       {"Glasshouse", "The Ferns", 0xFF5E8C61, 0xFF23382A},
-                                       {"Paper Moons", "Ilse Okada", 0xFFB5694B, 0xFF4A241A},
-                                       {"Northbound", "Kestrel", 0xFF7A5EA8, 0xFF2E2245}};
-  QVariantList list;
-  for (const Sample& s : samples)
-    list.append(QVariantMap{{u"title"_s, QString::fromUtf8(s.title)},
-                            {u"artist"_s, QString::fromUtf8(s.artist)},
-                            {u"start"_s, QColor::fromRgba(s.start)},
-                            {u"end"_s, QColor::fromRgba(s.end)}});
-  return list;
-}
-
 QString ThemeEditorState::previewSummary() const {
   const L& words = L::of();
   const QString accent = draft_.accent ? PyloThemeCodec::colourHex(*draft_.accent) : words.thmAccentOwn();

@@ -45,8 +45,6 @@ class ThemeEditorState : public QObject {
   Q_PROPERTY(QStringList issues READ issues NOTIFY draftChanged)
   Q_PROPERTY(int issueCount READ issueCount NOTIFY draftChanged)
   Q_PROPERTY(QString contrastLine READ contrastLine NOTIFY draftChanged)
-  // {title, artist, start, end}: the songs the preview shows.
-  Q_PROPERTY(QVariantList sampleSongs READ sampleSongs CONSTANT)
   // What a screen reader hears of the preview: the base, the accent and the pages.
   Q_PROPERTY(QString previewSummary READ previewSummary NOTIFY draftChanged)
   // The family the headings and the body text are set in.
@@ -93,7 +91,6 @@ class ThemeEditorState : public QObject {
   QStringList issues() const;
   int issueCount() const;
   QString contrastLine() const;
-  QVariantList sampleSongs() const;
   QString previewSummary() const;
   QString headingFont() const;
   QString bodyFont() const;

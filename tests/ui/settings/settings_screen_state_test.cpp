@@ -6,6 +6,7 @@
 
 #include "core/text/shared_words.h"
 #include "core/theme/pylo_colors.h"
+#include "core/theme/pylo_themes.h"
 #include "l10n/lookup.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
@@ -138,6 +139,35 @@ TEST_F(SettingsScreenTest, ThePickersMarkWhatIsInForce) {
   state->choose(u"lightOrDark"_s, u"light"_s);
   EXPECT_EQ(selected(u"lightOrDark"_s), QStringList{u"light"_s});
   EXPECT_EQ(PyloColors::brightness(), Brightness::light);
+}
+
+TEST_F(SettingsScreenTest, AppearanceSwatchesShowBothPagesAndTheSystemOneSplitBetweenThem) {
+  const QVariantList choices = element(u"lightOrDark"_s)->choices;
+  ASSERT_EQ(choices.size(), 3);
+  const QVariantMap system = choices[0].toMap();
+  const QVariantMap dark = choices[1].toMap();
+  const QVariantMap light = choices[2].toMap();
+  EXPECT_EQ(system.value(u"key"_s).toString(), u"system"_s);
+  EXPECT_EQ(system.value(u"upper"_s).value<QColor>().rgba(), PyloThemes::slate().dark.page);
+  EXPECT_EQ(system.value(u"lower"_s).value<QColor>().rgba(), PyloThemes::slate().light.page);
+  EXPECT_FALSE(system.contains(u"dot"_s));
+  EXPECT_FALSE(dark.contains(u"upper"_s));
+  EXPECT_EQ(dark.value(u"fill"_s).value<QColor>().rgba(), PyloThemes::slate().dark.page);
+  EXPECT_EQ(dark.value(u"dot"_s).value<QColor>().rgba(), PyloColors::raisedOf(Brightness::dark));
+  EXPECT_EQ(light.value(u"fill"_s).value<QColor>().rgba(), PyloThemes::slate().light.page);
+  EXPECT_EQ(light.value(u"dot"_s).value<QColor>().rgba(), PyloColors::raisedOf(Brightness::light));
+  EXPECT_TRUE(system.value(u"selected"_s).toBool()) << "an unset appearance counts as system";
+  EXPECT_EQ(system.value(u"centre"_s).value<QColor>().rgba(), PyloColors::text());
+  EXPECT_EQ(system.value(u"check"_s).value<QColor>().rgba(), PyloColors::bg());
+  EXPECT_DOUBLE_EQ(system.value(u"centreSize"_s).toDouble(), 16.72);
+  EXPECT_DOUBLE_EQ(system.value(u"checkSize"_s).toDouble(), 0.32 * 38);
+  EXPECT_DOUBLE_EQ(dark.value(u"dotSize"_s).toDouble(), 0.36 * 38);
+}
+
+TEST_F(SettingsScreenTest, AnUnknownStoredAppearanceSelectsTheSystemSwatch) {
+  store.setAppearance(u"sepia"_s);
+  state->catalogueReplaced();
+  EXPECT_TRUE(element(u"lightOrDark"_s)->choices[0].toMap().value(u"selected"_s).toBool());
 }
 
 TEST_F(SettingsScreenTest, TheLanguageRowChangesTheCatalogue) {

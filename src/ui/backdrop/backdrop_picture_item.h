@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace pylo {
+
+// A picture held in memory (a preview's bake) covering the item, its focal point kept in view.
+class BackdropPictureItem : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  // A QImage; anything else (null) shows nothing.
+  Q_PROPERTY(QVariant picture READ pictureValue WRITE setPictureValue NOTIFY looksChanged)
+  Q_PROPERTY(double focalX READ focalX WRITE setFocalX NOTIFY looksChanged)
+  Q_PROPERTY(double focalY READ focalY WRITE setFocalY NOTIFY looksChanged)
+  Q_PROPERTY(bool ready READ ready NOTIFY looksChanged)
+ public:
+  explicit BackdropPictureItem(QQuickItem* parent = nullptr) : QQuickPaintedItem(parent) {}
+
+  QImage picture() const { return picture_; }
+  void setPicture(const QImage& picture);
+  QVariant pictureValue() const { return picture_.isNull() ? QVariant() : QVariant(picture_); }
+  void setPictureValue(const QVariant& value) { setPicture(value.value<QImage>()); }
+  double focalX() const { return focalX_; }
+  void setFocalX(double x);
+  double focalY() const { return focalY_; }
+  void setFocalY(double y);
+  bool ready() const { return !picture_.isNull(); }
+  void paint(QPainter* painter) override;
+
+ signals:
+  void looksChanged();
+
+ private:
+  QImage picture_;
+  double focalX_ = 0;
+  double focalY_ = 0;
+};
+
+}  // namespace pylo
