@@ -33,12 +33,13 @@ Rectangle {
         fallbackAccent: PyloContext.accent
 
         Rectangle {
+            id: page
             readonly property var paint: PyloThemeScope.colours
             anchors.fill: parent
             radius: PyloRadius.card
             gradient: Gradient {
-                GradientStop { position: 0; color: root.coverGlow && root.song.start ? root.song.start : parent.paint.bg }
-                GradientStop { position: 1; color: parent.paint.bg }
+                GradientStop { position: 0; color: root.coverGlow && root.song.start ? root.song.start : page.paint.bg }
+                GradientStop { position: 1; color: page.paint.bg }
             }
 
             PyloShadow {
@@ -59,16 +60,15 @@ Rectangle {
                 }
             }
             Column {
-                readonly property var paint: parent.paint
                 anchors { left: cover.right; leftMargin: 20; right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                 spacing: 6
-                Text { width: parent.width; text: root.song.title || ""; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 18; font.weight: Font.Bold; color: parent.paint.text }
-                Text { width: parent.width; text: root.song.artist || ""; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 13; color: parent.paint.secondary }
+                Text { width: parent.width; text: root.song.title || ""; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 18; font.weight: Font.Bold; color: page.paint.text }
+                Text { width: parent.width; text: root.song.artist || ""; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 13; color: page.paint.secondary }
                 Rectangle {
                     width: parent.width
                     height: 3
                     radius: 1.5
-                    color: parent.paint.fill10
+                    color: page.paint.fill10
                     Rectangle { width: parent.width * 0.4; height: 3; radius: 1.5; color: PyloContext.accent }
                 }
             }

@@ -311,7 +311,7 @@ ColumnLayout {
                 valueText: root.advanced.frostText
                 onMoved: (v) => root.advanced.setFrost(v)
             }
-            Note { text: root.t("thmGlassSub") }
+            Note { Layout.topMargin: 8; text: root.t("thmGlassSub") }
         }
     }
 
