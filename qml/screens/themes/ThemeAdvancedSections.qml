@@ -121,8 +121,9 @@ ColumnLayout {
                 size: 44
                 iconSize: 18
                 circleFill: "transparent"
-                label: root.t("pcClear") + ", " + row.label
+                label: root.t("pcClear")
                 tooltip: root.t("pcClear")
+                Accessible.description: row.label
                 onTapped: row.cleared()
             }
             SheetChevron { visible: !row.clearable }

@@ -102,8 +102,13 @@ QString percent(double value) { return QString::number(std::lround(value * 100))
 
 ThemeAdvancedState::ThemeAdvancedState(ThemeEditorState& editor, QObject* parent)
     : QObject(parent), editor_(editor) {
-  connect(&editor_, &ThemeEditorState::draftChanged, this, &ThemeAdvancedState::changed);
-  connect(&editor_, &ThemeEditorState::viewChanged, this, &ThemeAdvancedState::changed);
+  connect(&editor_, &ThemeEditorState::draftChanged, this, &ThemeAdvancedState::refresh);
+  connect(&editor_, &ThemeEditorState::viewChanged, this, &ThemeAdvancedState::refresh);
+}
+
+void ThemeAdvancedState::refresh() {
+  sections_.reset();
+  emit changed();
 }
 
 const PyloTheme& ThemeAdvancedState::draft() const { return editor_.draftTheme(); }
@@ -161,6 +166,7 @@ QStringList ThemeAdvancedState::sectionNames() const {
 }
 
 QVariantList ThemeAdvancedState::sections() const {
+  if (sections_) return *sections_;
   const L& words = L::of();
   QVariantList list;
   for (ThemeSection section : ThemeStudio::sections()) {
@@ -169,6 +175,7 @@ QVariantList ThemeAdvancedState::sections() const {
                             {u"resettable"_s, !ThemeStudio::sectionIsBase(draft(), section)},
                             {u"rows"_s, tokenRows(section)}});
   }
+  sections_ = list;
   return list;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 #include "core/theme/pylo_theme.h"
 #include "core/theme/theme_studio.h"
@@ -98,8 +99,11 @@ class ThemeAdvancedState : public QObject {
   QVariantList tokenRows(ThemeSection section) const;
   QVariantMap faceChoice(bool heading) const;
   void editLook(const PyloPlayerLook& look);
+  void refresh();
 
   ThemeEditorState& editor_;
+  // Every section delegate reads the list, so it is made once per change.
+  mutable std::optional<QVariantList> sections_;
 };
 
 }  // namespace pylo

@@ -175,6 +175,18 @@ TEST_F(ThemeAdvancedTest, WashRowsAreNamedByTheirStrength) {
   EXPECT_EQ(editor->advanced()->sections().size(), 12);
 }
 
+TEST_F(ThemeAdvancedTest, RowsFollowThePreviewBrightnessOfAThemeForBoth) {
+  std::unique_ptr<ThemeEditorState> editor = editorOn(themeMadeFor(PyloThemeVariants::both));
+  ThemeAdvancedState& advanced = *editor->advanced();
+  QSignalSpy changed(&advanced, &ThemeAdvancedState::changed);
+  EXPECT_EQ(rowOf(advanced, u"page"_s)[u"detail"_s], PyloThemeCodec::colourHex(editor->draftTheme().dark.page));
+  editor->setPreviewLight(true);
+  EXPECT_EQ(changed.size(), 1);
+  EXPECT_EQ(rowOf(advanced, u"page"_s)[u"detail"_s], PyloThemeCodec::colourHex(editor->draftTheme().light.page));
+  editor->chooseVariants(u"dark"_s);
+  EXPECT_EQ(rowOf(advanced, u"page"_s)[u"detail"_s], PyloThemeCodec::colourHex(editor->draftTheme().dark.page));
+}
+
 TEST_F(ThemeAdvancedTest, ASectionsResetLinkGoesOnceItIsTheBasesAgain) {
   PyloTheme theme = themeMadeFor(PyloThemeVariants::both);
   theme.dark.status = 0xFF00FF00;
