@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tokens, ThemeStudioTokens,
     testing::Values(TokenEdit{Brightness::dark, "hairline", 0xFF112233, 0x1F112233},
                     TokenEdit{Brightness::light, "hairline", 0x80112233, 0x25112233},
-                    TokenEdit{Brightness::dark, "fill8", 0xFFABCDEF, (PyloThemes::slate().dark.fill8 & 0xFF000000u) | 0xABCDEF},
+                    TokenEdit{Brightness::dark, "fill8", 0xFFABCDEF, 0x14ABCDEF},
                     TokenEdit{Brightness::dark, "page", 0x20112233, 0xFF112233},
                     TokenEdit{Brightness::light, "surface", 0x20112233, 0xFF112233},
                     TokenEdit{Brightness::dark, "surfaceHigh", 0x00112233, 0xFF112233},
@@ -206,7 +206,8 @@ TEST_P(ThemeStudioFrost, StaysBetweenItsDefaultAndOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tints, ThemeStudioFrost,
-                         testing::Values(FrostCase{Brightness::light, 0.85, 0.9}, FrostCase{Brightness::light, 0.95, 0.95},
+                         testing::Values(FrostCase{Brightness::light, 0.85, 0.9},
+                                         FrostCase{Brightness::light, 0.95, 0.95},
                                          FrostCase{Brightness::dark, 0.85, 0.85}, FrostCase{Brightness::dark, 0.5, 0.8},
                                          FrostCase{Brightness::dark, 1.5, 1}, FrostCase{Brightness::light, 2, 1},
                                          FrostCase{Brightness::light, std::nan(""), 0.9}));
