@@ -544,7 +544,7 @@ class SettingsChoices(unittest.TestCase):
 class ThemeEditing(unittest.TestCase):
     """A fresh home: Settings leads to Themes, a preset applies, a new theme gets the amber accent
     (the preview shows it), is named and saved and applied; after a restart it is still the one
-    in use."""
+    in use. In advanced mode a changed section offers its reset, which takes itself away."""
 
     AMBER = "#E9B452"
     NAME = "Journey Theme"
@@ -625,6 +625,28 @@ class ThemeEditing(unittest.TestCase):
         self.open_themes()
         row = self.shown_any(self.NAME)
         journey.wait_until("the saved theme to be in use", lambda: row.getState().contains(pyatspi.STATE_CHECKED))
+
+    def reset_link(self, section):
+        """The section's "Reset" link while it is on screen, else none."""
+        for node in journey.walk(self.app):
+            try:
+                if node.name == self.words["kbReset"] and node.description == section and journey.showing(node):
+                    return node
+            except Exception:
+                continue
+        return None
+
+    def test_advanced_mode_offers_a_reset_once_a_section_changes(self):
+        self.open_themes()
+        journey.press(self.shown(self.words["thmCreate"], BUTTON))
+        journey.press(self.shown_any(self.words["thmModeAdvanced"]))
+        accent = self.words["commonAccent"]
+        self.scrolled_to(self.words["thmSecWords"])
+        self.assertIsNone(self.reset_link(accent))
+        journey.press(self.scrolled_to(self.words["thAmber"]))
+        reset = journey.wait_until("the accent's reset link", lambda: self.reset_link(accent))
+        journey.press(reset)
+        journey.wait_until("the accent's reset link to go", lambda: self.reset_link(accent) is None)
 
 
 class DeepLink(unittest.TestCase):

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Pylo
 import Pylo.Ui
 
-// The theme editor: the preview of the draft, its brightness, the simple controls, the
-// contrast check and the two saves. Every control edits the draft in C++; leaving with
+// The theme editor: the preview of the draft, its brightness, the mode with its simple or
+// advanced controls, the contrast check and the two saves. Every control edits the draft in C++; leaving with
 // unsaved changes asks first.
 Rectangle {
     id: root
@@ -14,6 +14,7 @@ Rectangle {
     property QtObject entry
 
     readonly property ThemeEditorState editor: view.editor
+    readonly property bool advancedShown: editor !== null && editor.mode === "advanced"
     readonly property var paint: PyloThemeScope.colours
     readonly property var t: (k) => (KitTexts.revision, KitTexts.text(k))
 
@@ -27,27 +28,6 @@ Rectangle {
     }
     Component { id: colourPicker; ColourPickerSheet {} }
     Component { id: fontPicker; FontPickerSheet {} }
-
-    component FontRoleRow: RowLayout {
-        id: roleRow
-        property string role
-        property string label
-        property string family
-        property bool heading
-        Layout.fillWidth: true
-        spacing: 12
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
-            Text { Layout.fillWidth: true; text: roleRow.label; textFormat: Text.PlainText; font.pixelSize: 15 * PyloKit.textScale; color: root.paint.text }
-            Text { Layout.fillWidth: true; text: roleRow.family; textFormat: Text.PlainText; elide: Text.ElideRight; font.pixelSize: 12 * PyloKit.textScale; color: root.paint.secondary }
-        }
-        GhostButton {
-            objectName: "theme-editor-font-" + roleRow.role + "-more"
-            label: root.t("thmMoreFonts")
-            onTapped: root.editor.pickFont(roleRow.heading)
-        }
-    }
 
     function leave() {
         if (root.editor && root.editor.dirty)
@@ -139,6 +119,43 @@ Rectangle {
                 }
             }
 
+            Row {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 8
+                spacing: 8
+                Repeater {
+                    model: [["simple", "thmModeSimple"], ["advanced", "thmModeAdvanced"]]
+                    PyloChip {
+                        required property var modelData
+                        objectName: "theme-editor-mode-" + modelData[0]
+                        label: root.t(modelData[1])
+                        selected: root.editor !== null && root.editor.mode === modelData[0]
+                        exclusive: true
+                        onTapped: root.editor.mode = modelData[0]
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 24
+                visible: root.advancedShown
+                spacing: 12
+                Text {
+                    Layout.fillWidth: true
+                    text: root.t("thmAdvancedSub")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12 * PyloKit.textScale
+                    color: root.paint.tertiary
+                }
+                GhostButton {
+                    objectName: "theme-editor-reset-all"
+                    label: root.t("thmResetAll")
+                    onTapped: root.editor.advanced.resetAll()
+                }
+            }
+
             Heading { text: root.t("thmStartFrom") }
             Flow {
                 Layout.fillWidth: true
@@ -173,101 +190,79 @@ Rectangle {
                 }
             }
 
-            Heading { text: root.t("commonAccent") }
-            Flow {
+            // Simple mode's controls; advanced mode's take their place.
+            Loader {
                 Layout.fillWidth: true
-                spacing: 8
-                Repeater {
-                    model: root.editor ? root.editor.accents : []
-                    Loader {
-                        id: slot
-                        required property var modelData
-                        sourceComponent: modelData.key === "own" ? ownChip : dot
-                        Component {
-                            id: ownChip
-                            PyloChip {
-                                objectName: "theme-editor-accent-own"
-                                label: slot.modelData.label
-                                selected: slot.modelData.selected
-                                exclusive: true
-                                onTapped: root.editor.chooseAccent("own")
-                            }
+                active: !root.advancedShown
+                visible: active
+                sourceComponent: Component {
+                    ColumnLayout {
+                        spacing: 0
+
+                        Heading { text: root.t("commonAccent") }
+                        AccentChoice {
+                            Layout.fillWidth: true
+                            editor: root.editor
                         }
-                        Component {
-                            id: dot
-                            EditorDot {
-                                objectName: "theme-editor-accent-" + slot.modelData.key
-                                choice: slot.modelData
-                                onTapped: root.editor.chooseAccent(slot.modelData.key)
-                            }
+
+                        Heading { text: root.t("thmSurfaces") }
+                        PageRow {
+                            objectName: "theme-editor-dark-page"
+                            visible: root.editor !== null && root.editor.darkPageShown
+                            label: root.t("thmDarkPage")
+                            swatch: root.editor ? root.editor.darkPage : "transparent"
+                            hex: root.editor ? root.editor.darkPageHex : ""
+                            onTapped: root.editor.pickDarkPage()
+                        }
+                        PageRow {
+                            objectName: "theme-editor-light-page"
+                            visible: root.editor !== null && root.editor.lightPageShown
+                            label: root.t("thmLightPage")
+                            swatch: root.editor ? root.editor.lightPage : "transparent"
+                            hex: root.editor ? root.editor.lightPageHex : ""
+                            onTapped: root.editor.pickLightPage()
+                        }
+
+                        Heading { text: root.t("thmRoundness") }
+                        EditorSlider {
+                            objectName: "theme-editor-roundness"
+                            Layout.fillWidth: true
+                            label: root.t("thmRoundness")
+                            from: 0
+                            to: 2
+                            value: root.editor ? root.editor.roundness : 1
+                            valueText: Math.round(value * 100) + "%"
+                            onMoved: (v) => root.editor.setRoundness(v)
+                        }
+
+                        Heading { text: root.t("thmGlass") }
+                        EditorSlider {
+                            objectName: "theme-editor-glass"
+                            Layout.fillWidth: true
+                            label: root.t("thmGlass")
+                            from: 0
+                            to: 40
+                            value: root.editor ? root.editor.glassBlur : 24
+                            valueText: Math.round(value)
+                            onMoved: (v) => root.editor.setGlassBlur(v)
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: root.t("thmGlassSub")
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 12 * PyloKit.textScale
+                            color: root.paint.tertiary
                         }
                     }
                 }
             }
 
-            Heading { text: root.t("thmSurfaces") }
-            PageRow {
-                objectName: "theme-editor-dark-page"
-                visible: root.editor !== null && root.editor.darkPageShown
-                label: root.t("thmDarkPage")
-                swatch: root.editor ? root.editor.darkPage : "transparent"
-                hex: root.editor ? root.editor.darkPageHex : ""
-                onTapped: root.editor.pickDarkPage()
-            }
-            PageRow {
-                objectName: "theme-editor-light-page"
-                visible: root.editor !== null && root.editor.lightPageShown
-                label: root.t("thmLightPage")
-                swatch: root.editor ? root.editor.lightPage : "transparent"
-                hex: root.editor ? root.editor.lightPageHex : ""
-                onTapped: root.editor.pickLightPage()
-            }
-
-            Heading { text: root.t("thmSecType") }
-            FontRoleRow {
-                role: "heading"
-                heading: true
-                label: root.t("thmHeadings")
-                family: root.editor ? root.editor.headingFont : ""
-            }
-            FontRoleRow {
-                Layout.topMargin: 8
-                role: "body"
-                heading: false
-                label: root.t("thmBody")
-                family: root.editor ? root.editor.bodyFont : ""
-            }
-
-            Heading { text: root.t("thmRoundness") }
-            EditorSlider {
-                objectName: "theme-editor-roundness"
+            Loader {
                 Layout.fillWidth: true
-                label: root.t("thmRoundness")
-                from: 0
-                to: 2
-                value: root.editor ? root.editor.roundness : 1
-                valueText: Math.round(value * 100) + "%"
-                onMoved: (v) => root.editor.setRoundness(v)
-            }
-
-            Heading { text: root.t("thmGlass") }
-            EditorSlider {
-                objectName: "theme-editor-glass"
-                Layout.fillWidth: true
-                label: root.t("thmGlass")
-                from: 0
-                to: 40
-                value: root.editor ? root.editor.glassBlur : 24
-                valueText: Math.round(value)
-                onMoved: (v) => root.editor.setGlassBlur(v)
-            }
-            Text {
-                Layout.fillWidth: true
-                text: root.t("thmGlassSub")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 12 * PyloKit.textScale
-                color: root.paint.tertiary
+                active: root.advancedShown
+                visible: active
+                sourceComponent: Component { ThemeAdvancedSections { editor: root.editor } }
             }
 
             Heading { text: root.t("thmContrast") }

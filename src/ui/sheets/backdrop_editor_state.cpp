@@ -10,6 +10,7 @@
 #include "core/theme/pylo_colors.h"
 #include "l10n/lookup.h"
 #include "state/settings/settings_controller.h"
+#include "ui/sheets/gradient_presets.h"
 
 namespace pylo {
 
@@ -43,25 +44,10 @@ QString sliderLabel(const L& words, const QString& id) {
   return words.bdVignette();
 }
 
-QString presetLabel(const L& words, int index) {
-  switch (index) {
-    case 0: return words.bdPresetPylo();
-    case 1: return words.bdPresetIvory();
-    case 2: return words.bdPresetDusk();
-    case 3: return words.bdPresetTide();
-    case 4: return words.bdPresetMoss();
-    default: return words.bdPresetFog();
-  }
-}
-
 QVariantList coloursOf(const BackdropGradient& g) {
   QVariantList list;
   for (Argb c : g.colours) list.append(QColor::fromRgba(c));
   return list;
-}
-
-bool sameLook(const BackdropGradient& a, const BackdropGradient& b) {
-  return a.kind == b.kind && a.angle == b.angle && a.colours == b.colours;
 }
 
 }  // namespace
@@ -145,15 +131,7 @@ QCoro::Task<> BackdropEditorState::bakePreview() {
   emit previewChanged();
 }
 
-QList<BackdropGradient> BackdropEditorState::presetGradients() {
-  using K = BackdropGradientKind;
-  return {{{0xFF0B0A09, 0xFF2A0D11, 0xFFC8323F}, K::mesh, 135, false},
-          {{0xFFF6F2EA, 0xFFE6DCCB, 0xFFCDBBA0}, K::mesh, 135, false},
-          {{0xFF15111F, 0xFF3A2147, 0xFFB85A45}, K::linear, 120, false},
-          {{0xFF0F3A44, 0xFF071A21, 0xFF040A0D}, K::radial, 135, false},
-          {{0xFF0D120E, 0xFF223527, 0xFF7D9468}, K::mesh, 135, false},
-          {{0xFFF1F3F5, 0xFFD6DDE4, 0xFFB7C3CF}, K::linear, 90, false}};
-}
+QList<BackdropGradient> BackdropEditorState::presetGradients() { return gradientPresets(); }
 
 QString BackdropEditorState::sliderText(const QString& id, double value) {
   const long percent = std::lround(std::abs(value) * 100);
@@ -178,11 +156,11 @@ QVariantList BackdropEditorState::presets() const {
   QVariantList list;
   for (int i = 0; i < all.size(); ++i)
     list.append(QVariantMap{{u"index"_s, i},
-                            {u"label"_s, presetLabel(words, i)},
+                            {u"label"_s, gradientPresetLabel(words, i)},
                             {u"colours"_s, coloursOf(all[i])},
                             {u"kind"_s, int(all[i].kind)},
                             {u"angle"_s, all[i].angle},
-                            {u"selected"_s, sameLook(all[i], spec_.gradient)}});
+                            {u"selected"_s, sameGradientLook(all[i], spec_.gradient)}});
   return list;
 }
 

@@ -52,6 +52,7 @@ ThemeEditorState::ThemeEditorState(Ports ports, const QString& editing, QObject*
     draft_ = ThemeStudio::fresh(ports_.settings.newCustomThemeId());
   }
   saved_ = draft_;
+  advanced_ = new ThemeAdvancedState(*this, this);
   // A font that finished loading changes how the preview is set.
   if (ports_.fonts) connect(ports_.fonts, &ThemeFonts::changed, this, &ThemeEditorState::draftChanged);
 }
@@ -66,6 +67,26 @@ void ThemeEditorState::setPreviewLight(bool light) {
   if (light == previewLight_) return;
   previewLight_ = light;
   emit viewChanged();
+}
+
+QString ThemeEditorState::mode() const {
+  return mode_ == ThemeEditorMode::advanced ? u"advanced"_s : u"simple"_s;
+}
+
+void ThemeEditorState::setMode(const QString& mode) {
+  const ThemeEditorMode next = mode == u"advanced" ? ThemeEditorMode::advanced : ThemeEditorMode::simple;
+  if (next == mode_) return;
+  mode_ = next;
+  emit viewChanged();
+}
+
+Brightness ThemeEditorState::editing() const {
+  switch (draft_.variants) {
+    case PyloThemeVariants::lightOnly: return Brightness::light;
+    case PyloThemeVariants::darkOnly: return Brightness::dark;
+    case PyloThemeVariants::both: break;
+  }
+  return previewLight_ ? Brightness::light : Brightness::dark;
 }
 
 QString ThemeEditorState::variants() const { return variantsName(draft_.variants); }
@@ -142,8 +163,14 @@ void ThemeEditorState::chooseAccent(const QString& key) {
   if (key != u"custom" || !ports_.pickColour) return;
   ColourPickerAsk ask{L::of().commonAccent(), L::of().thmAccentSub(),
                       draft_.accent.value_or(ports_.settings.ownPickedAccentColor())};
-  ask.picked = [this, alive = alive_](Argb c) {
-    if (*alive) setAccentColour(c);
+  ask.picked = [this](Argb c) { setAccentColour(c); };
+  askColour(std::move(ask));
+}
+
+void ThemeEditorState::askColour(ColourPickerAsk ask) {
+  if (!ports_.pickColour) return;
+  ask.picked = [alive = alive_, picked = std::move(ask.picked)](Argb c) {
+    if (*alive && picked) picked(c);
   };
   if (picker_) picker_->deleteLater();
   picker_ = new ColourPickerState(std::move(ask), this);
@@ -151,26 +178,16 @@ void ThemeEditorState::chooseAccent(const QString& key) {
 }
 
 void ThemeEditorState::pickDarkPage() {
-  if (!ports_.pickColour) return;
   ColourPickerAsk ask{L::of().thmDarkPage(), L::of().thmDarkPageSub(), draft_.dark.page, 0.24};
   ask.fits = [](Argb base) { return PyloColors::baseReads(base); };
-  ask.picked = [this, alive = alive_](Argb c) {
-    if (*alive) edit(ThemeStudio::withDarkPage(draft_, c));
-  };
-  if (picker_) picker_->deleteLater();
-  picker_ = new ColourPickerState(std::move(ask), this);
-  ports_.pickColour(picker_);
+  ask.picked = [this](Argb c) { edit(ThemeStudio::withDarkPage(draft_, c)); };
+  askColour(std::move(ask));
 }
 
 void ThemeEditorState::pickLightPage() {
-  if (!ports_.pickColour) return;
   ColourPickerAsk ask{L::of().thmLightPage(), L::of().thmLightPageSub(), draft_.light.page};
-  ask.picked = [this, alive = alive_](Argb c) {
-    if (*alive) edit(ThemeStudio::withLightPage(draft_, c));
-  };
-  if (picker_) picker_->deleteLater();
-  picker_ = new ColourPickerState(std::move(ask), this);
-  ports_.pickColour(picker_);
+  ask.picked = [this](Argb c) { edit(ThemeStudio::withLightPage(draft_, c)); };
+  askColour(std::move(ask));
 }
 
 void ThemeEditorState::pickFont(bool heading) {

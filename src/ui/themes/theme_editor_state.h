@@ -12,6 +12,7 @@
 
 #include "core/theme/pylo_theme.h"
 #include "ui/sheets/colour_picker_state.h"
+#include "ui/themes/theme_advanced_state.h"
 #include "ui/sheets/font_picker_state.h"
 
 namespace pylo {
@@ -19,8 +20,8 @@ namespace pylo {
 class SettingsController;
 
 // One open theme editor: the draft edited in memory, the theme as last saved, the preview's
-// brightness, the simple controls and the contrast check; nothing reaches the settings until
-// a save.
+// brightness, the mode, the simple controls and the contrast check; nothing reaches the
+// settings until a save. The advanced controls are `advanced`'s.
 class ThemeEditorState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -30,6 +31,9 @@ class ThemeEditorState : public QObject {
   Q_PROPERTY(bool dirty READ dirty NOTIFY draftChanged)
   Q_PROPERTY(bool isNew READ isNew NOTIFY draftChanged)
   Q_PROPERTY(bool previewLight READ previewLight WRITE setPreviewLight NOTIFY viewChanged)
+  // "simple" or "advanced".
+  Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY viewChanged)
+  Q_PROPERTY(pylo::ThemeAdvancedState* advanced READ advanced CONSTANT)
   Q_PROPERTY(QString base READ base NOTIFY draftChanged)
   Q_PROPERTY(QString variants READ variants NOTIFY draftChanged)
   // {key, label, colour, selected}: "own", the six presets, "custom".
@@ -64,6 +68,9 @@ class ThemeEditorState : public QObject {
     std::function<QCoro::Task<QString>()> pickFontFile;
     std::function<void(FontPickerState*)> pickFont;
     std::function<void(const QString& message)> toast;
+    // The question before resetting the whole theme: true only when confirmed.
+    std::function<void(std::function<void(bool)>)> askResetAll;
+    std::function<void(const QString& text)> copyText;
   };
 
   // `editing`: the theme text to open on; empty for a new theme.
@@ -71,12 +78,18 @@ class ThemeEditorState : public QObject {
   ~ThemeEditorState() override { *alive_ = false; }
 
   const PyloTheme& draftTheme() const { return draft_; }
+  const Ports& ports() const { return ports_; }
   QVariant draftValue() const { return QVariant::fromValue(draft_); }
   QString title() const;
   bool dirty() const { return draft_ == saved_ ? isNew_ : true; }
   bool isNew() const { return isNew_; }
   bool previewLight() const { return previewLight_; }
   void setPreviewLight(bool light);
+  QString mode() const;
+  void setMode(const QString& mode);
+  ThemeAdvancedState* advanced() const { return advanced_; }
+  // The palette the colour controls edit: the only one of a one-sided theme, else the shown one.
+  Brightness editing() const;
   QString base() const { return draft_.base; }
   QString variants() const;
   QVariantList accents() const;
@@ -108,13 +121,16 @@ class ThemeEditorState : public QObject {
   Q_INVOKABLE void fixContrast();
   Q_INVOKABLE void save(bool apply);
   void setAccentColour(std::optional<Argb> colour);
+  // Every control edits through here; an unchanged theme tells nobody.
+  void edit(const PyloTheme& next);
+  // Opens the colour picker; its answer is dropped once the editor is gone.
+  void askColour(ColourPickerAsk ask);
 
  signals:
   void draftChanged();
   void viewChanged();
 
  private:
-  void edit(const PyloTheme& next);
   void finishSave(PyloTheme theme, bool apply);
   void withName(PyloTheme theme, bool apply);
 
@@ -123,6 +139,8 @@ class ThemeEditorState : public QObject {
   PyloTheme saved_;
   bool isNew_ = true;
   bool previewLight_ = false;
+  ThemeEditorMode mode_ = ThemeEditorMode::simple;
+  ThemeAdvancedState* advanced_ = nullptr;
   QPointer<ColourPickerState> picker_;
   QPointer<FontPickerState> fontPicker_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

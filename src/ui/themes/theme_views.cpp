@@ -105,6 +105,13 @@ void ThemeEditorView::bind(AppServices& services, QQmlEngine& engine) {
   ports.pickFontFile = [] { return pickForThemes(ThemePickKind::font, L::of().thmFontsTitle()); };
   ports.pickFont = [this](FontPickerState* picker) { emit fontPickerAsked(picker); };
   ports.toast = toastsOf(engine);
+  ports.askResetAll = [dialogs](std::function<void(bool)> done) {
+    if (!dialogs) return;
+    const L& words = L::of();
+    dialogs->choice(words.thmResetAll(), words.thmResetAllBody(), words.thmResetAllTitle(), {}, true,
+                    [done](std::optional<QVariant> answer) { done(answer && answer->toBool()); });
+  };
+  ports.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
   state_ = std::make_unique<ThemeEditorState>(std::move(ports), themeText_);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   emit editorChanged();

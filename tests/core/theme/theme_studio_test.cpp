@@ -119,6 +119,118 @@ TEST(ThemeStudio, TokensKeepAlphaGroundsAndOverridesAreOpaque) {
   EXPECT_EQ(ThemeStudio::tokenOf(theme, Brightness::light, "ink"), PyloThemes::slate().light.ink);
 }
 
+struct TokenEdit {
+  Brightness brightness;
+  const char* token;
+  Argb given;
+  std::optional<Argb> expected;  // none: the theme comes back unchanged
+};
+
+class ThemeStudioTokens : public testing::TestWithParam<TokenEdit> {};
+
+TEST_P(ThemeStudioTokens, GroundsAndOverridesTurnOpaqueOthersKeepTheirAlpha) {
+  const TokenEdit& edit = GetParam();
+  const PyloTheme theme = ThemeStudio::fresh("mine");
+  const PyloTheme next = ThemeStudio::withToken(theme, edit.brightness, edit.token, edit.given);
+  if (!edit.expected) {
+    EXPECT_EQ(next, theme);
+    return;
+  }
+  EXPECT_EQ(ThemeStudio::tokenOf(next, edit.brightness, edit.token), edit.expected);
+  const Brightness other = edit.brightness == Brightness::dark ? Brightness::light : Brightness::dark;
+  EXPECT_EQ(next.palette(other), theme.palette(other));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, ThemeStudioTokens,
+    testing::Values(TokenEdit{Brightness::dark, "hairline", 0xFF112233, 0x1F112233},
+                    TokenEdit{Brightness::light, "hairline", 0x80112233, 0x25112233},
+                    TokenEdit{Brightness::dark, "fill8", 0xFFABCDEF, 0x14ABCDEF},
+                    TokenEdit{Brightness::dark, "page", 0x20112233, 0xFF112233},
+                    TokenEdit{Brightness::light, "surface", 0x20112233, 0xFF112233},
+                    TokenEdit{Brightness::dark, "surfaceHigh", 0x00112233, 0xFF112233},
+                    TokenEdit{Brightness::light, "dragSurface", 0x7F112233, 0xFF112233},
+                    TokenEdit{Brightness::dark, "navBar", 0x10445566, 0xFF445566},
+                    TokenEdit{Brightness::light, "miniPlayer", 0xFF445566, 0xFF445566},
+                    TokenEdit{Brightness::dark, "player", 0x01445566, 0xFF445566},
+                    TokenEdit{Brightness::dark, "scrim", 0xFF000000, std::nullopt},
+                    TokenEdit{Brightness::light, "", 0xFF000000, std::nullopt}));
+
+struct InkCase {
+  Argb colour;
+  bool light;
+  bool fits;
+};
+
+class ThemeStudioInks : public testing::TestWithParam<InkCase> {};
+
+TEST_P(ThemeStudioInks, OnlyFittingInksAreStoredAndThenOpaque) {
+  const InkCase& ink = GetParam();
+  EXPECT_EQ(ThemeStudio::inkFits(ink.colour, ink.light), ink.fits);
+  const PyloTheme theme = ThemeStudio::fresh("mine");
+  const PyloTheme next = ink.light ? ThemeStudio::withInks(theme, ink.colour, std::nullopt)
+                                   : ThemeStudio::withInks(theme, std::nullopt, ink.colour);
+  const Argb stored = ink.light ? next.inkOnLightFill : next.inkOnDarkFill;
+  const Argb before = ink.light ? theme.inkOnLightFill : theme.inkOnDarkFill;
+  EXPECT_EQ(stored, ink.fits ? colour::opaque(ink.colour) : before);
+  EXPECT_EQ(ink.light ? next.inkOnDarkFill : next.inkOnLightFill,
+            ink.light ? theme.inkOnDarkFill : theme.inkOnLightFill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inks, ThemeStudioInks,
+                         testing::Values(InkCase{0xFF000000, true, true}, InkCase{0x80101010, true, true},
+                                         InkCase{0xFF7B7B7B, true, true},   // luminance 0.198 just fits
+                                         InkCase{0xFF7C7C7C, true, false},  // 0.2016 is too light
+                                         InkCase{0xFFFFFFFF, true, false}, InkCase{0xFFFFFFFF, false, true},
+                                         InkCase{0x40F0F0F0, false, true},
+                                         InkCase{0xFFCCCCCC, false, true},   // 0.604
+                                         InkCase{0xFFCBCBCB, false, false},  // 0.597
+                                         InkCase{0xFF000000, false, false}));
+
+struct FrostCase {
+  Brightness brightness;
+  double given;
+  double expected;
+};
+
+class ThemeStudioFrost : public testing::TestWithParam<FrostCase> {};
+
+TEST_P(ThemeStudioFrost, StaysBetweenItsDefaultAndOne) {
+  const FrostCase& frost = GetParam();
+  const PyloTheme theme = ThemeStudio::fresh("mine");
+  const PyloGlassTokens glass = ThemeStudio::withFrost(theme, frost.brightness, frost.given).glass;
+  const bool light = frost.brightness == Brightness::light;
+  EXPECT_DOUBLE_EQ(light ? glass.tintLight : glass.tintDark, frost.expected);
+  EXPECT_EQ(light ? glass.tintDark : glass.tintLight, light ? theme.glass.tintDark : theme.glass.tintLight);
+  EXPECT_EQ(glass.blur, theme.glass.blur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tints, ThemeStudioFrost,
+                         testing::Values(FrostCase{Brightness::light, 0.85, 0.9},
+                                         FrostCase{Brightness::light, 0.95, 0.95},
+                                         FrostCase{Brightness::dark, 0.85, 0.85}, FrostCase{Brightness::dark, 0.5, 0.8},
+                                         FrostCase{Brightness::dark, 1.5, 1}, FrostCase{Brightness::light, 2, 1},
+                                         FrostCase{Brightness::light, std::nan(""), 0.9}));
+
+struct GlowCase {
+  double given;
+  double expected;
+};
+
+class ThemeStudioGlow : public testing::TestWithParam<GlowCase> {};
+
+TEST_P(ThemeStudioGlow, StaysWithinRange) {
+  const PyloTheme theme = ThemeStudio::fresh("mine");
+  const PyloTheme next = ThemeStudio::withGlow(theme, GetParam().given);
+  EXPECT_DOUBLE_EQ(next.glowAlpha, GetParam().expected);
+  EXPECT_EQ(next.glowBlur, theme.glowBlur);
+  EXPECT_EQ(next.glowOffsetY, theme.glowOffsetY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphas, ThemeStudioGlow,
+                         testing::Values(GlowCase{0, 0}, GlowCase{0.45, 0.45}, GlowCase{0.6, 0.6}, GlowCase{0.61, 0.6},
+                                         GlowCase{-0.1, 0}, GlowCase{std::nan(""), 0.32}));
+
 TEST(ThemeStudio, PagesAccentAndInks) {
   const PyloTheme theme = ThemeStudio::fresh("mine");
   EXPECT_EQ(ThemeStudio::withLightPage(theme, 0x80EEDDCC).light.page, 0xFFEEDDCCu);
