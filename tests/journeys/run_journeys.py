@@ -647,6 +647,11 @@ class ThemeEditing(unittest.TestCase):
         reset = journey.wait_until("the accent's reset link", lambda: self.reset_link(accent))
         journey.press(reset)
         journey.wait_until("the accent's reset link to go", lambda: self.reset_link(accent) is None)
+        # The player section pictures the draft's player look beside the editor's own preview.
+        self.scrolled_to(self.words["thmCoverShadow"])
+        journey.wait_until("the player section's strip", lambda: len(
+            [node for node in journey.walk(self.app)
+             if node.name == self.words["thmPreview"] and journey.role_name(node) == "image"]) == 2)
 
 
 class DeepLink(unittest.TestCase):

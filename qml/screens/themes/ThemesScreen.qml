@@ -83,6 +83,8 @@ Rectangle {
             Pressable {
                 objectName: "themes-accent-switch"
                 Layout.fillWidth: true
+                // Its texts take the width they are given, so it asks for none of its own.
+                implicitWidth: 0
                 implicitHeight: accentTexts.implicitHeight + 24
                 pressedScale: 0.985
                 semanticLabel: (KitTexts.revision, KitTexts.text("thmUseAccent"))
