@@ -68,10 +68,10 @@ TEST_F(LyricsPagesTest, TheKaraokeGateOpensTheEditorInTimingModeForUntimedLines)
   test::await(preferences.setBool(u"lyricsAuto"_s, false));
   QCoro::Task<> playing = services->player().playFromTracks(library().tracks(), 0);
   ASSERT_TRUE(test::spinUntil([&] { return services->player().currentTrack() != nullptr; }));
-  const QString id = services->player().currentTrack()->id;
   ASSERT_TRUE(test::spinUntil([&] { return store().loaded(); }));
-  store().setLyrics(id, {{u"Untimed"_s, std::nullopt}});
-  showPage("KaraokeScreen", id, false);
+  // The short songs may play on into the next one: every song has untimed lines.
+  for (const TrackPtr& track : library().tracks()) store().setLyrics(track->id, {{u"Untimed"_s, std::nullopt}});
+  showPage("KaraokeScreen", services->player().currentTrack()->id, false);
   KaraokeController& karaoke = *services->lyrics().karaoke;
   EXPECT_FALSE(karaoke.active()) << "the page is not on top";
   QObject* nav = item(u"page"_s)->property("nav").value<QObject*>();
@@ -81,8 +81,9 @@ TEST_F(LyricsPagesTest, TheKaraokeGateOpensTheEditorInTimingModeForUntimedLines)
   ASSERT_TRUE(test::spinUntil([&] { return !karaoke.active(); })) << "another page went on top";
   QQuickItem* write = waitFor(u"karaokeWriteOrTime"_s, loadLimitMs);
   ASSERT_NE(write, nullptr);
+  const QString shown = item(u"page"_s)->property("karaoke").value<QObject*>()->property("trackId").toString();
   QMetaObject::invokeMethod(write, "activate");
-  EXPECT_EQ(navCalls(), QStringList{u"editor:"_s + id + u":true"_s});
+  EXPECT_EQ(navCalls(), QStringList{u"editor:"_s + shown + u":true"_s});
 }
 
 }  // namespace
