@@ -265,7 +265,8 @@ void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts
   rows << searchableAround(history, words.lthSwitch(), words.lthLocalOnly());
 }
 
-void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings) {
+void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
+                      const SettingsFacts& facts) {
   SettingsElement privately = toggle(QStringLiteral("privateListening"), words.setPrivateListening(),
                                      words.setPrivateListeningSub(), settings.privateListening());
   rows << searchableAround(privately, words.setPrivateListening(), words.setPrivateListeningSub());
@@ -274,6 +275,12 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
   rows << searchableAround(recap, words.setRecapNotify(), words.setRecapSub());
   rows << nav(QStringLiteral("exportListening"), words.setExportData(), words.setExportDataSub(),
               QStringLiteral("share"));
+  if (!facts.podcasts) return;
+  SettingsElement shows = nav(QStringLiteral("podcasts"), words.pcPodcasts(),
+                              facts.followedShows > 0 ? words.stShowsDownloads(facts.followedShows)
+                                                      : words.setPodcastsEmpty(),
+                              QStringLiteral("chevron"));
+  rows << searchableAround(shows, words.pcPodcasts(), QString());
 }
 
 void tagsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
@@ -359,7 +366,7 @@ SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& se
                                   settings.reduceMotion());
   rows << searchableAround(motion, words.setReduceMotion(), motion.subtitle);
   rows << label(words, SettingsSection::listening);
-  listeningSection(rows, words, settings);
+  listeningSection(rows, words, settings, facts);
   tagsSection(rows, words, facts);
   shortcutsSection(rows, words, facts);
   rows << label(words, SettingsSection::about);

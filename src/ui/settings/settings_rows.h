@@ -46,6 +46,9 @@ struct SettingsFacts {
   bool loudness = false;
   bool normalize = false;
   bool normalizeAlbum = false;
+  // The podcasts row, while podcasts are there: how many shows are followed.
+  bool podcasts = false;
+  int followedShows = 0;
 };
 
 // The transparent-window row's subtitle for what the host granted: a hold first, then the

@@ -9,6 +9,7 @@
 #include "state/library/library_controller.h"
 #include "state/library/marks_controller.h"
 #include "state/lyrics/lyrics_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "state/tagfill/tag_fill_controller.h"
 #include "state/library/song_marks_controller.h"
 #include "state/library/tags_controller.h"
@@ -47,6 +48,11 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     connect(ports_.update, &UpdateController::changed, this, [this] {
       if (ports_.update->enabled() != shownUpdateCheck_) rebuild();
     });
+  // The podcasts tell every fetch and download; only the number of shows matters here.
+  if (ports_.podcasts)
+    connect(ports_.podcasts, &PodcastsController::changed, this, [this] {
+      if (int(ports_.podcasts->followedFeeds().size()) != shownFollowedShows_) rebuild();
+    });
   rebuild();
 }
 
@@ -71,6 +77,8 @@ SettingsFacts SettingsScreenState::facts() const {
   facts.tagFill = ports_.tagFill != nullptr;
   facts.autoFill = facts.tagFill && ports_.tagFill->autoFillOn();
   facts.fillComposer = facts.tagFill && ports_.tagFill->composerOn();
+  facts.podcasts = ports_.podcasts != nullptr;
+  facts.followedShows = facts.podcasts ? int(ports_.podcasts->followedFeeds().size()) : 0;
   facts.loudness = ports_.loudness != nullptr;
   facts.normalize = facts.loudness && ports_.loudness->normalize();
   facts.normalizeAlbum = facts.loudness && ports_.loudness->mode() == NormalizeMode::album;
@@ -80,6 +88,7 @@ SettingsFacts SettingsScreenState::facts() const {
 void SettingsScreenState::rebuild() {
   const SettingsFacts shown = facts();
   shownUpdateCheck_ = shown.updateCheck;
+  shownFollowedShows_ = shown.followedShows;
   facts_.autoFill = shown.autoFill;
   facts_.fillComposer = shown.fillComposer;
   catalogue_ = settingsCatalogue(L::of(), ports_.settings, shown);
@@ -262,6 +271,7 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("neverPlay")) emit neverPlaySheetAsked();
   else if (key == QLatin1String("libraryTools") && ports_.openLibraryTools) ports_.openLibraryTools();
   else if (key == QLatin1String("customTags") && ports_.openTags) ports_.openTags();
+  else if (key == QLatin1String("podcasts") && ports_.podcasts) openPodcasts();
   else if (key == QLatin1String("toolsHistory")) {
     if (ports_.setToolsHistory) {
       ports_.setToolsHistory(!settings.toolsHistoryOn());
@@ -309,6 +319,11 @@ void SettingsScreenState::editShortcut(const QString& key) {
   if (editor_) editor_->deleteLater();
   editor_ = new ShortcutEditorState(*ports_.shortcuts, *command, this);
   emit shortcutEditorAsked(editor_);
+}
+
+void SettingsScreenState::openPodcasts() {
+  if (!ports_.podcasts->followedFeeds().isEmpty()) emit podcastStorageSheetAsked();
+  else if (ports_.openPodcasts) ports_.openPodcasts();
 }
 
 void SettingsScreenState::editBackdrop() {

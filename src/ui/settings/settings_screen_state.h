@@ -20,6 +20,7 @@ class LibraryController;
 class LyricsController;
 class MarksController;
 class OutputsController;
+class PodcastsController;
 class SettingsController;
 class TagFillController;
 class TagsController;
@@ -86,6 +87,9 @@ class SettingsScreenState : public QObject {
     std::function<void()> openLibraryTools;
     std::function<void()> openTags;
     std::function<void(bool on)> setToolsHistory;
+    // The podcasts row: the followed shows counted, and the podcasts page for none.
+    PodcastsController* podcasts = nullptr;
+    std::function<void()> openPodcasts;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -153,6 +157,7 @@ class SettingsScreenState : public QObject {
   void fullScreenAsked();
   void outputPickerAsked();
   void levelModeSheetAsked();
+  void podcastStorageSheetAsked();
   // A short message for the screen's toast.
   void toastAsked(const QString& text);
   // A shortcut row was tapped: the editor of its command, owned by the state.
@@ -170,6 +175,8 @@ class SettingsScreenState : public QObject {
   bool activateFeature(const QString& key);
   void pickColour(ColourPickerAsk ask);
   void editBackdrop();
+  // With shows followed, their downloads and storage; with none, the podcasts page.
+  void openPodcasts();
   SettingsFacts facts() const;
 
   Ports ports_;
@@ -184,6 +191,7 @@ class SettingsScreenState : public QObject {
   QPointer<ColourPickerState> picker_;
   QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;
+  int shownFollowedShows_ = 0;
 };
 
 }  // namespace pylo

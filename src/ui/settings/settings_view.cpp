@@ -15,6 +15,7 @@
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/lyrics_wiring.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/actions/track_actions.h"
 #include "state/audio/outputs_controller.h"
@@ -76,6 +77,10 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.setToolsHistory = [held, engine = QPointer<QQmlEngine>(&engine), caller = QPointer<QObject>(this)](bool on) {
     setToolsHistory(*held, engine, caller, on);
   };
+  if (PodcastsWiring* podcasts = PodcastsWiring::of(services.sources())) {
+    ports.podcasts = podcasts->podcasts.get();
+    ports.openPodcasts = [held] { held->nav().openUtil(QStringLiteral("podcasts")); };
+  }
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

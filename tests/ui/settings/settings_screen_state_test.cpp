@@ -4,14 +4,23 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "core/storage/app_storage.h"
+#include "core/storage/preferences.h"
+#include "core/stores/podcast_store.h"
 #include "core/text/shared_words.h"
 #include "core/theme/pylo_colors.h"
 #include "core/theme/pylo_themes.h"
+#include "data/podcasts/podcast_cache.h"
+#include "data/podcasts/podcast_rss.h"
 #include "l10n/lookup.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
 #include "state/wiring/language_wiring.h"
 #include "support/async.h"
+#include "support/fake_http_server.h"
 #include "ui/folders/folders_fixture.h"
 #include "ui/settings/listening_export.h"
 #include "ui/settings/settings_rows.h"
@@ -29,9 +38,11 @@ class SettingsScreenTest : public test::FoldersLibrary {
     PyloColors::reset();
     make(false);
   }
-  void make(bool updatesFromSite) {
+  void make(bool updatesFromSite, PodcastsController* podcasts = nullptr) {
     tester.reset();
     SettingsScreenState::Ports ports{settings, library, nullptr, false, [this] { ++exports; }};
+    ports.podcasts = podcasts;
+    ports.openPodcasts = [this] { ++podcastPages; };
     ports.shortcuts = &shortcuts;
     ports.update = &update;
     ports.updatesFromSite = updatesFromSite;
@@ -74,6 +85,7 @@ class SettingsScreenTest : public test::FoldersLibrary {
   std::unique_ptr<SettingsScreenState> state;
   std::unique_ptr<QAbstractItemModelTester> tester;
   int exports = 0;
+  int podcastPages = 0;
 };
 
 TEST_F(SettingsScreenTest, EverySectionStartsClosedInOnePane) {
@@ -195,6 +207,45 @@ TEST_F(SettingsScreenTest, TheHomeRowOpensTheLayoutSheetAndSetupAgainRerunsOnboa
   state->activate(u"showSetupAgain"_s);
   EXPECT_FALSE(store.onboardingDone());
   EXPECT_TRUE(settings.setupAgain());
+}
+
+// The listening section's podcasts row over a real podcasts controller and a feed on a local server.
+class SettingsPodcastsRowTest : public SettingsScreenTest {
+ protected:
+  void SetUp() override {
+    SettingsScreenTest::SetUp();
+    make(false, &podcasts);
+  }
+  QTemporaryDir dir;
+  Preferences podcastPrefs;
+  PodcastStore podcastStore{podcastPrefs};
+  FileAppStorage podcastStorage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
+  PodcastCache cache{podcastStorage, dir.path()};
+  PodcastRss rss;
+  test::FakeHttpServer server{[](const test::HttpRequest&) {
+    return test::HttpResponse{200, "application/rss+xml", "<rss><channel><title>Show</title></channel></rss>"};
+  }};
+  PodcastsController podcasts{podcastStore, cache, rss};
+};
+
+TEST_F(SettingsPodcastsRowTest, WithoutShowsItOpensThePodcastsPageAndWithThemTheirStorage) {
+  ASSERT_NE(element(u"podcasts"_s), nullptr);
+  EXPECT_TRUE(sectionKeys(u"listening"_s).endsWith(u"podcasts"_s));
+  EXPECT_EQ(element(u"podcasts"_s)->subtitle, u"Follow a show to see this fill up"_s);
+  QSignalSpy storage(state.get(), &SettingsScreenState::podcastStorageSheetAsked);
+  state->activate(u"podcasts"_s);
+  EXPECT_EQ(podcastPages, 1);
+  EXPECT_EQ(storage.count(), 0);
+
+  ASSERT_FALSE(test::await(podcasts.subscribeByUrl(server.baseUrl().toString() + u"/feed.xml"_s)));
+  EXPECT_EQ(element(u"podcasts"_s)->subtitle, u"1 show \u00b7 downloads and storage"_s);
+  state->activate(u"podcasts"_s);
+  EXPECT_EQ(storage.count(), 1);
+  EXPECT_EQ(podcastPages, 1);
+}
+
+TEST_F(SettingsScreenTest, WithoutPodcastsThereIsNoPodcastsRow) {
+  EXPECT_EQ(element(u"podcasts"_s), nullptr);
 }
 
 TEST_F(SettingsScreenTest, TheExportRowStartsTheExport) {
