@@ -3,8 +3,10 @@ import Pylo
 import Pylo.Ui
 
 // One tab's page stack: a page per navigation entry of the tab, the top one on top. Pages that
-// stay are never rebuilt; a page that leaves plays its exit before it goes. The now-playing
-// page opens over the page beneath it, which stays painted.
+// stay are never rebuilt; a page that leaves plays its exit before it goes. The page beneath the
+// top one is painted only while the top one is not yet wholly over it (an ordinary page still
+// rising in, or the now-playing page, which opens over it); otherwise it is hidden, so it is
+// neither drawn nor reached by screen readers.
 Item {
     id: root
 
@@ -21,7 +23,11 @@ Item {
         queueHasEntries: root.shell ? root.shell.queueHasEntries : false
     }
 
+    // The slot of the top entry, once its delegate is made.
+    readonly property Item topSlot: (slots.count, stackModel.topIndex, slots.itemAt(stackModel.topIndex))
+
     Repeater {
+        id: slots
         model: stackModel
 
         delegate: Item {
@@ -36,14 +42,18 @@ Item {
             required property int index
 
             readonly property bool isTop: index === stackModel.topIndex
+            // An ordinary page wholly risen in hides what is beneath it.
+            readonly property bool covers: !isNow && !leaving && page.item !== null && page.item.shown >= 1
 
             anchors.fill: parent
             z: index
-            visible: leaving || index >= stackModel.topIndex - 1
+            visible: leaving || isTop
+                     || (index === stackModel.topIndex - 1 && !(root.topSlot !== null && root.topSlot.covers))
             enabled: isTop
             Accessible.ignored: !isTop
 
             Loader {
+                id: page
                 anchors.fill: parent
                 sourceComponent: slot.isNow ? nowPage : ordinaryPage
             }

@@ -427,8 +427,8 @@ class Statistics(unittest.TestCase):
 
     def named(self, check, what, on_screen=True, within=None):
         """The nearest node (on screen, unless the page holds it further down) whose name passes
-        `check`; with `within`, only one under a node of that name (the page below the top one
-        stays in the tree)."""
+        `check`; with `within`, only one under a node of that name (a page on its way out may
+        still hold a node of the same name)."""
         def under(node):
             for _ in range(60):
                 node = node.parent
@@ -864,7 +864,8 @@ class PodcastEpisode(unittest.TestCase):
         self.assertEqual(self.downloads(), 1)
         files = os.listdir(os.path.join(self.pylo.support, "podcasts", "audio"))
         self.assertEqual([name for name in files if name.endswith(".mp3")], [name for name in files])
-        # The podcasts page under the show's page holds a row of the episode too; the show's is the last.
+        # The podcasts page, while the show's page still rises over it, holds a row of the episode
+        # too; the show's is the last.
         rows = [node for node in journey.walk(self.app)
                 if node.name == "Pilot episode" and journey.role_name(node) == BUTTON and journey.showing(node)]
         journey.press(rows[-1])

@@ -180,6 +180,23 @@ TEST_F(RootShellScreen, TheSideRailChoosesTabsAndOpensItsPlaces) {
   EXPECT_EQ(nav().screen(), AppScreen::settings);
 }
 
+// A page wholly risen in hides the one beneath, which screen readers then no longer reach; the
+// now-playing page opens over a page that stays painted.
+TEST_F(RootShellScreen, OnlyThePageOnTopIsPaintedOnceItHasRisenIn) {
+  nav().openAlbum(QStringLiteral("Blue"));
+  const QList<QQuickItem*> pages = pagesOf(QStringLiteral("home"));
+  ASSERT_EQ(pages.size(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&pages, this] { return shows(pages[1]) && !shows(pages[0]); }, 5000));
+  nav().openNow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return shows(item(QStringLiteral("nowPlayingScreen"))); }, 5000));
+  EXPECT_TRUE(shows(pages[1])) << "the page the player opened over";
+  EXPECT_FALSE(shows(pages[0]));
+  nav().pop();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(QStringLiteral("nowPlayingScreen")) == nullptr; }, 5000));
+  nav().pop();
+  ASSERT_TRUE(QTest::qWaitFor([&pages, this] { return shows(pages[0]); }, 5000));
+}
+
 TEST_F(RootShellScreen, ThePlayerOpensOverThePageAndBackClosesIt) {
   nav().openAlbum(QStringLiteral("Blue"));
   nav().openNow();
