@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "support/audio_fixtures.h"
 
 namespace pylo {
 namespace {
@@ -39,6 +46,41 @@ TEST(Opml, ExportsEscapedShows) {
       "  </body>\n</opml>\n"_s;
   EXPECT_EQ(buildOpml(shows), expected);
   EXPECT_EQ(urls(parseOpml(buildOpml(shows))), (QStringList{u"https://a/f?x=1&y=2"_s, u"https://b/f"_s}));
+}
+
+// Python's subscription list parser reads the same file: whether it is well formed, and the
+// feed addresses in document order.
+const char* kReference = R"(
+import json, sys, listparser
+with open(sys.argv[1], encoding="utf-8", errors="replace") as f:
+    d = listparser.parse(f.read())
+print(json.dumps({"broken": bool(d.bozo), "feeds": [feed.url for feed in d.feeds]}))
+)";
+
+// The subscription lists that Debian's OPML module ships as examples, one of them broken.
+TEST(Opml, ReadsTheSamplesOfDebiansPackagesAsPythonsListParserDoes) {
+  const QDir examples(u"/usr/share/doc/libxml-opml-perl/examples"_s);
+  const QStringList samples = examples.entryList({u"*.opml"_s}, QDir::Files, QDir::Name);
+  if (samples.isEmpty()) GTEST_SKIP() << "no OPML samples (apt-get install libxml-opml-perl)";
+  for (const QString& name : samples) {
+    const QString path = examples.filePath(name);
+    QByteArray output;
+    if (test::runTool(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(kReference), path}, &output) != 0)
+      GTEST_SKIP() << "Python's listparser is not installed (apt-get install python3-listparser)";
+    const QJsonObject reference = QJsonDocument::fromJson(output).object();
+    QStringList theirs;
+    for (const QJsonValue& url : reference.value(u"feeds"_s).toArray()) theirs << url.toString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QStringList ours = urls(parseOpml(QString::fromUtf8(file.readAll())));
+    if (reference.value(u"broken"_s).toBool()) {
+      // One it calls damaged (the sample spells its attributes in lower case, which we do not
+      // read) gives no address that is not in it.
+      for (const QString& url : ours) EXPECT_TRUE(theirs.contains(url)) << name.toStdString() << ": " << url.toStdString();
+    } else {
+      EXPECT_EQ(ours, theirs) << name.toStdString();
+    }
+  }
 }
 
 }  // namespace
