@@ -55,6 +55,13 @@ const char* nameOf(const Names<E>& names, E value) {
   return names.front().first;
 }
 
+template <typename E>
+std::optional<E> named(const Names<E>& names, const QString& name) {
+  for (const auto& [known, value] : names)
+    if (name == QLatin1String(known)) return value;
+  return std::nullopt;
+}
+
 QString qstring(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 json::string jsonString(const QString& s) {
@@ -536,6 +543,13 @@ boost::json::object toJson(const PyloTheme& theme) {
 }
 
 QString encode(const PyloTheme& theme) { return QString::fromStdString(writeJson(toJson(theme), JsonLayout::indented)); }
+
+QString densityName(PyloDensity density) { return QLatin1String(nameOf(densityNames, density)); }
+std::optional<PyloDensity> densityNamed(const QString& name) { return named(densityNames, name); }
+QString cardStyleName(PyloCardStyle style) { return QLatin1String(nameOf(cardStyleNames, style)); }
+std::optional<PyloCardStyle> cardStyleNamed(const QString& name) { return named(cardStyleNames, name); }
+QString artShapeName(PlayerArtShape shape) { return QLatin1String(nameOf(artShapeNames, shape)); }
+std::optional<PlayerArtShape> artShapeNamed(const QString& name) { return named(artShapeNames, name); }
 
 }  // namespace PyloThemeCodec
 }  // namespace pylo

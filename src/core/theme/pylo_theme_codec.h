@@ -29,5 +29,13 @@ QString colourHex(Argb colour);
 // The text with control and direction characters removed and trimmed; not cut.
 QString cleanWords(const QString& text);
 
+// The names the text form gives these choices; none for a name it does not know.
+QString densityName(PyloDensity density);
+std::optional<PyloDensity> densityNamed(const QString& name);
+QString cardStyleName(PyloCardStyle style);
+std::optional<PyloCardStyle> cardStyleNamed(const QString& name);
+QString artShapeName(PlayerArtShape shape);
+std::optional<PlayerArtShape> artShapeNamed(const QString& name);
+
 }  // namespace PyloThemeCodec
 }  // namespace pylo

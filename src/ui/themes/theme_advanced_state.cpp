@@ -69,33 +69,6 @@ QString faceLabel(const L& words, const QString& id) {
   return id;
 }
 
-QString densityName(PyloDensity density) {
-  switch (density) {
-    case PyloDensity::compact: return u"compact"_s;
-    case PyloDensity::roomy: return u"roomy"_s;
-    case PyloDensity::normal: break;
-  }
-  return u"normal"_s;
-}
-
-QString cardStyleName(PyloCardStyle style) {
-  switch (style) {
-    case PyloCardStyle::outlined: return u"outlined"_s;
-    case PyloCardStyle::elevated: return u"elevated"_s;
-    case PyloCardStyle::flat: break;
-  }
-  return u"flat"_s;
-}
-
-QString artShapeName(PlayerArtShape shape) {
-  switch (shape) {
-    case PlayerArtShape::square: return u"square"_s;
-    case PlayerArtShape::circle: return u"circle"_s;
-    case PlayerArtShape::rounded: break;
-  }
-  return u"rounded"_s;
-}
-
 QString percent(double value) { return QString::number(std::lround(value * 100)) + u'%'; }
 
 }  // namespace
@@ -216,8 +189,8 @@ QVariantMap ThemeAdvancedState::faceChoice(bool heading) const {
 
 QVariantList ThemeAdvancedState::faces() const { return {faceChoice(true), faceChoice(false)}; }
 
-QString ThemeAdvancedState::density() const { return densityName(draft().density); }
-QString ThemeAdvancedState::cardStyle() const { return cardStyleName(draft().cardStyle); }
+QString ThemeAdvancedState::density() const { return PyloThemeCodec::densityName(draft().density); }
+QString ThemeAdvancedState::cardStyle() const { return PyloThemeCodec::cardStyleName(draft().cardStyle); }
 double ThemeAdvancedState::glow() const { return draft().glowAlpha; }
 
 double ThemeAdvancedState::frost() const {
@@ -229,7 +202,7 @@ double ThemeAdvancedState::frostFrom() const {
 }
 
 QString ThemeAdvancedState::frostText() const { return percent(frost()); }
-QString ThemeAdvancedState::artShape() const { return artShapeName(draft().player.artShape); }
+QString ThemeAdvancedState::artShape() const { return PyloThemeCodec::artShapeName(draft().player.artShape); }
 bool ThemeAdvancedState::artShadow() const { return draft().player.artShadow; }
 bool ThemeAdvancedState::coverGlow() const { return draft().player.backdrop != PlayerBackdrop::page; }
 
@@ -312,17 +285,13 @@ void ThemeAdvancedState::chooseFace(bool heading, const QString& id) {
 
 void ThemeAdvancedState::chooseDensity(const QString& name) {
   PyloTheme next = draft();
-  next.density = name == u"compact" ? PyloDensity::compact
-                 : name == u"roomy" ? PyloDensity::roomy
-                                    : PyloDensity::normal;
+  next.density = PyloThemeCodec::densityNamed(name).value_or(PyloDensity::normal);
   editor_.edit(next);
 }
 
 void ThemeAdvancedState::chooseCardStyle(const QString& name) {
   PyloTheme next = draft();
-  next.cardStyle = name == u"outlined"   ? PyloCardStyle::outlined
-                   : name == u"elevated" ? PyloCardStyle::elevated
-                                         : PyloCardStyle::flat;
+  next.cardStyle = PyloThemeCodec::cardStyleNamed(name).value_or(PyloCardStyle::flat);
   editor_.edit(next);
 }
 
@@ -340,9 +309,7 @@ void ThemeAdvancedState::editLook(const PyloPlayerLook& look) {
 
 void ThemeAdvancedState::chooseArtShape(const QString& name) {
   PyloPlayerLook look = draft().player;
-  look.artShape = name == u"square"   ? PlayerArtShape::square
-                  : name == u"circle" ? PlayerArtShape::circle
-                                      : PlayerArtShape::rounded;
+  look.artShape = PyloThemeCodec::artShapeNamed(name).value_or(PlayerArtShape::rounded);
   editLook(look);
 }
 

@@ -398,4 +398,17 @@ TEST(ThemeCodec, DeepNestingOutsideTheSpecIsIgnored) {
 }
 
 }  // namespace
+TEST(ThemeCodec, ChoiceNamesReadBackAndUnknownNamesReadAsNone) {
+  for (PyloDensity density : {PyloDensity::compact, PyloDensity::normal, PyloDensity::roomy})
+    EXPECT_EQ(PyloThemeCodec::densityNamed(PyloThemeCodec::densityName(density)), density);
+  for (PyloCardStyle style : {PyloCardStyle::flat, PyloCardStyle::outlined, PyloCardStyle::elevated})
+    EXPECT_EQ(PyloThemeCodec::cardStyleNamed(PyloThemeCodec::cardStyleName(style)), style);
+  for (PlayerArtShape shape : {PlayerArtShape::rounded, PlayerArtShape::square, PlayerArtShape::circle})
+    EXPECT_EQ(PyloThemeCodec::artShapeNamed(PyloThemeCodec::artShapeName(shape)), shape);
+  EXPECT_EQ(PyloThemeCodec::densityName(PyloDensity::roomy), QStringLiteral("roomy"));
+  EXPECT_EQ(PyloThemeCodec::cardStyleName(PyloCardStyle::elevated), QStringLiteral("elevated"));
+  EXPECT_FALSE(PyloThemeCodec::densityNamed(QStringLiteral("Roomy")));
+  EXPECT_FALSE(PyloThemeCodec::artShapeNamed(QString()));
+}
+
 }  // namespace pylo

@@ -12,6 +12,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 
@@ -49,15 +50,8 @@ class CuttingServer : public QObject {
   QTcpServer server_;
 };
 
-class EpisodeDownloadsTest : public ::testing::Test {
+class EpisodeDownloadsTest : public ::testing::Test, protected test::PodcastStack {
  protected:
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
-  PodcastsController podcasts{store, cache, rss};
   FakeHttpServer server{[](const HttpRequest& r) {
     if (r.path != "/e.mp3") return HttpResponse{404, "text/plain", "no"};
     const QByteArray range = r.headers.value("range");

@@ -12,6 +12,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/nginx_server.h"
@@ -34,16 +35,9 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-class PodcastsNginxTest : public ::testing::Test {
+class PodcastsNginxTest : public ::testing::Test, protected test::PodcastStack {
  protected:
   QTemporaryDir site;
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
-  PodcastsController podcasts{store, cache, rss};
   NginxServer nginx{site.path(), kSlowRate};
 
   void SetUp() override {

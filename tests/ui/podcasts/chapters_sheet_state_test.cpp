@@ -9,6 +9,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 
@@ -21,14 +22,8 @@ using test::HttpResponse;
 
 // A show whose episode points at a JSON chapters document of three chapters, the second closed
 // at 10:00 and the third starting at 1:05:00.
-class ChaptersSheetStateTest : public ::testing::Test {
+class ChaptersSheetStateTest : public ::testing::Test, protected test::PodcastStack {
  protected:
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
   test::FakeHttpServer server{[this](const HttpRequest& r) {
     if (r.path == "/chapters.json") {
       return HttpResponse{200, "application/json+chapters",
@@ -42,7 +37,6 @@ class ChaptersSheetStateTest : public ::testing::Test {
                         "<podcast:chapters url='" + server.baseUrl().toString().toUtf8() +
                             "/chapters.json' type='application/json+chapters'/></item></channel></rss>"};
   }};
-  PodcastsController podcasts{store, cache, rss};
   qint64 position = 0;
   QList<qint64> seeks;
   QString feed() const { return server.baseUrl().toString() + u"/feed.xml"_s; }

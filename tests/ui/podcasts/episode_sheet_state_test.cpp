@@ -9,6 +9,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 
@@ -34,14 +35,8 @@ QString labelOf(const QVariantList& options, const QString& value) {
 
 // A followed show with two episodes: one with a link, date and length, one bare; its audio
 // answers slowly, so that a download runs while the sheet is looked at.
-class EpisodeSheetStateTest : public ::testing::Test {
+class EpisodeSheetStateTest : public ::testing::Test, protected test::PodcastStack {
  protected:
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
   bool audioFails = false;
   test::FakeHttpServer server{[this](const HttpRequest& r) {
     if (r.path == "/feed.xml") {
@@ -59,7 +54,6 @@ class EpisodeSheetStateTest : public ::testing::Test {
     slow.delayMs = 300;
     return slow;
   }};
-  PodcastsController podcasts{store, cache, rss};
   QString feed() const { return server.baseUrl().toString() + u"/feed.xml"_s; }
   QStringList toasts;
   TrackList played;

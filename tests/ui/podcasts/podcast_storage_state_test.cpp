@@ -12,6 +12,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 
@@ -23,14 +24,8 @@ using test::HttpRequest;
 using test::HttpResponse;
 
 // Two followed shows with an episode each, the second's download twice the size of the first's.
-class PodcastStorageStateTest : public ::testing::Test {
+class PodcastStorageStateTest : public ::testing::Test, protected test::PodcastStack {
  protected:
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
   test::FakeHttpServer server{[this](const HttpRequest& r) {
     if (r.path == "/small.mp3") return HttpResponse{200, "audio/mpeg", QByteArray(1000, 'x')};
     if (r.path == "/big.mp3") return HttpResponse{200, "audio/mpeg", QByteArray(2000, 'x')};
@@ -40,7 +35,6 @@ class PodcastStorageStateTest : public ::testing::Test {
                         "<rss><channel><title>Show " + name + "</title><item><title>E</title><guid>1</guid><enclosure url='" +
                             server.baseUrl().toString().toUtf8() + "/" + audio + ".mp3' type='audio/mpeg'/></item></channel></rss>"};
   }};
-  PodcastsController podcasts{store, cache, rss};
   bool wifiOnly = true;
   QString feed(const char* name) const { return server.baseUrl().toString() + u"/"_s + QString::fromLatin1(name) + u".xml"_s; }
   void SetUp() override {

@@ -13,6 +13,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 #include "support/manual_timers.h"
@@ -32,19 +33,12 @@ const QByteArray kFeed =
     "<item><title>Old</title><guid>1</guid><enclosure url='https://a/1.mp3' type='audio/mpeg'/>"
     "<pubDate>1 Jan 2024 10:00 GMT</pubDate></item></channel></rss>";
 
-class PodcastsScreenStateTest : public ::testing::Test {
+class PodcastsScreenStateTest : public ::testing::Test, protected test::PodcastStack {
  protected:
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
   FakeHttpServer server{[](const HttpRequest& r) {
     if (r.path == "/feed.xml") return HttpResponse{200, "text/xml", kFeed};
     return HttpResponse{404, "text/plain", "no"};
   }};
-  PodcastsController podcasts{store, cache, rss};
   TrackList played;
   int playedFrom = -1;
   QStringList opened;

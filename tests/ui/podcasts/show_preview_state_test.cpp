@@ -9,6 +9,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 
@@ -20,14 +21,8 @@ using test::HttpRequest;
 using test::HttpResponse;
 
 // A show of seven episodes, and an address that answers nothing readable.
-class ShowPreviewStateTest : public ::testing::Test {
+class ShowPreviewStateTest : public ::testing::Test, protected test::PodcastStack {
  protected:
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
   test::FakeHttpServer server{[](const HttpRequest& r) {
     if (r.path != "/seven.xml") return HttpResponse{404, "text/plain", "no"};
     QByteArray items;
@@ -37,7 +32,6 @@ class ShowPreviewStateTest : public ::testing::Test {
     }
     return HttpResponse{200, "application/rss+xml", "<rss><channel><title>Seven</title>" + items + "</channel></rss>"};
   }};
-  PodcastsController podcasts{store, cache, rss};
   TrackList played;
   QStringList opened;
   ShowResult result(const char* name) const {

@@ -10,6 +10,7 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 
@@ -27,14 +28,8 @@ QString selectedLabel(const QVariantList& chips) {
   return {};
 }
 
-class ShowSettingsStateTest : public ::testing::Test {
+class ShowSettingsStateTest : public ::testing::Test, protected test::PodcastStack {
  protected:
-  QTemporaryDir dir;
-  Preferences prefs;
-  PodcastStore store{prefs};
-  FileAppStorage storage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{storage, dir.path()};
-  PodcastRss rss;
   QString link = u"https://show.example/"_s;
   test::FakeHttpServer server{[this](const HttpRequest& r) {
     if (r.path.endsWith(".mp3")) return HttpResponse{200, "audio/mpeg", QByteArray(1000, 'x')};
@@ -45,7 +40,6 @@ class ShowSettingsStateTest : public ::testing::Test {
                         "<item><title>Two</title><guid>2</guid><enclosure url='" + base + "/2.mp3' type='audio/mpeg'/></item>"
                         "</channel></rss>"};
   }};
-  PodcastsController podcasts{store, cache, rss};
   bool wifiOnly = true;
   int reapplied = 0;
   QList<QUrl> opened;

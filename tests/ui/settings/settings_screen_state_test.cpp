@@ -4,23 +4,16 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "core/storage/app_storage.h"
-#include "core/storage/preferences.h"
-#include "core/stores/podcast_store.h"
 #include "core/text/shared_words.h"
 #include "core/theme/pylo_colors.h"
 #include "core/theme/pylo_themes.h"
-#include "data/podcasts/podcast_cache.h"
-#include "data/podcasts/podcast_rss.h"
 #include "l10n/lookup.h"
-#include "state/podcasts/podcasts_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
 #include "state/wiring/language_wiring.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
+#include "support/podcast_stack.h"
 #include "ui/folders/folders_fixture.h"
 #include "ui/settings/listening_export.h"
 #include "ui/settings/settings_rows.h"
@@ -214,18 +207,12 @@ class SettingsPodcastsRowTest : public SettingsScreenTest {
  protected:
   void SetUp() override {
     SettingsScreenTest::SetUp();
-    make(false, &podcasts);
+    make(false, &shows.podcasts);
   }
-  QTemporaryDir dir;
-  Preferences podcastPrefs;
-  PodcastStore podcastStore{podcastPrefs};
-  FileAppStorage podcastStorage{[this]() -> QCoro::Task<QString> { co_return dir.path(); }};
-  PodcastCache cache{podcastStorage, dir.path()};
-  PodcastRss rss;
+  test::PodcastStack shows;
   test::FakeHttpServer server{[](const test::HttpRequest&) {
     return test::HttpResponse{200, "application/rss+xml", "<rss><channel><title>Show</title></channel></rss>"};
   }};
-  PodcastsController podcasts{podcastStore, cache, rss};
 };
 
 TEST_F(SettingsPodcastsRowTest, WithoutShowsItOpensThePodcastsPageAndWithThemTheirStorage) {
@@ -237,7 +224,7 @@ TEST_F(SettingsPodcastsRowTest, WithoutShowsItOpensThePodcastsPageAndWithThemThe
   EXPECT_EQ(podcastPages, 1);
   EXPECT_EQ(storage.count(), 0);
 
-  ASSERT_FALSE(test::await(podcasts.subscribeByUrl(server.baseUrl().toString() + u"/feed.xml"_s)));
+  ASSERT_FALSE(test::await(shows.podcasts.subscribeByUrl(server.baseUrl().toString() + u"/feed.xml"_s)));
   EXPECT_EQ(element(u"podcasts"_s)->subtitle, u"1 show \u00b7 downloads and storage"_s);
   state->activate(u"podcasts"_s);
   EXPECT_EQ(storage.count(), 1);
