@@ -23,9 +23,11 @@ struct StreamState {
   qint64 promised = -1;  // the body's length as the head gave it, when the bytes are as sent
 };
 
-// The length the head promises for the bytes we are handed; -1 when it gives none or the body
-// comes decoded (then the length is the encoded one's).
-qint64 promisedLength(const QNetworkReply& reply) {
+// The length the head promises for the bytes we are handed; -1 when it gives none, when the
+// answer has no body whatever its head says (204, 304) or when the body comes decoded (then the
+// length is the encoded one's).
+qint64 promisedLength(const QNetworkReply& reply, int status) {
+  if (status == 204 || status == 304) return -1;
   const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
   const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
   if (!length.isValid() || (!coding.isEmpty() && coding != "identity")) return -1;
@@ -65,7 +67,7 @@ QCoro::Task<StreamEnd> streamGet(QNetworkAccessManager& network, QNetworkRequest
     if (status == 0 || isFollowedRedirect(*raw, status)) return;
     state->headSeen = true;
     state->end.status = status;
-    state->promised = promisedLength(*raw);
+    state->promised = promisedLength(*raw, status);
     timer.start(limits.betweenChunks);
     if (!onHead(*raw)) stop();
   };
