@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "support/async.h"
+
 namespace pylo::test {
 
 using namespace Qt::StringLiterals;
@@ -132,6 +134,22 @@ bool NginxServer::running() const { return process_ && process_->state() == QPro
 QUrl NginxServer::baseUrl() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(port_)); }
 
 QByteArray NginxServer::accessLog() const { return readAll(prefix_.path() + u"/access.log"_s); }
+
+int NginxServer::logLines() const {
+  const QByteArray log = accessLog().trimmed();
+  return log.isEmpty() ? 0 : int(log.count('\n')) + 1;
+}
+
+QByteArray NginxServer::answerAfter(int before) const {
+  QByteArray found;
+  spinUntil([&] {
+    const QList<QByteArray> lines = accessLog().trimmed().split('\n');
+    for (qsizetype i = before; i < lines.size(); ++i)
+      if (!lines[i].isEmpty() && !lines[i].startsWith("GET /status ")) found = lines[i];
+    return !found.isEmpty();
+  }, 10000);
+  return found;
+}
 
 int NginxServer::writing() const {
   QTcpSocket socket;

@@ -38,6 +38,11 @@ class NginxServer {
   // One line a request: method and path, the Range, If-None-Match and If-Modified-Since asked
   // for (each in quotes), the status and the bytes sent.
   QByteArray accessLog() const;
+  // How many lines the log holds now.
+  int logLines() const;
+  // The last line after the first `before` that answers something other than the status page,
+  // once nginx has written it: it logs an answer only after sending it. Empty after 10 s.
+  QByteArray answerAfter(int before) const;
   // How many answers are being written now (this question's own included).
   int writing() const;
 

@@ -43,7 +43,6 @@ class PodcastRssNginxTest : public ::testing::Test {
     ASSERT_TRUE(nginx.start()) << nginx.problem().toStdString();
   }
   QString url(const QString& path) const { return nginx.baseUrl().toString() + path; }
-  QByteArray lastLogLine() const { return nginx.accessLog().trimmed().split('\n').last(); }
 };
 
 struct Validators {
@@ -62,13 +61,15 @@ TEST_P(PodcastRssValidatorsTest, AnUnchangedFeedIsAnsweredNotModified) {
 
   const QString etag = GetParam().etag ? first.etag : QString();
   const QString modified = GetParam().lastModified ? first.lastModified : QString();
+  const int before = nginx.logLines();
   const FeedFetch again = test::await(rss.fetch(url(u"/feed.xml"_s), std::nullopt, etag, modified));
   EXPECT_TRUE(again.notModified);
   EXPECT_FALSE(again.feed);
   EXPECT_TRUE(again.error.isEmpty());
   EXPECT_EQ(again.etag, etag);
   EXPECT_EQ(again.lastModified, modified);
-  EXPECT_TRUE(lastLogLine().contains(" 304 ")) << lastLogLine().toStdString();
+  const QByteArray line = nginx.answerAfter(before);
+  EXPECT_TRUE(line.contains(" 304 ")) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Validators, PodcastRssValidatorsTest,

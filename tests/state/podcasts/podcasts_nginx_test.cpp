@@ -47,7 +47,6 @@ class PodcastsNginxTest : public ::testing::Test, protected test::PodcastStack {
   void TearDown() override { EXPECT_TRUE(test::spinUntil([this] { return cache.idle(); })); }
 
   QString url(const QString& path) const { return nginx.baseUrl().toString() + path; }
-  QByteArray lastLogLine() const { return nginx.accessLog().trimmed().split('\n').last(); }
 
   // A feed whose episodes are named "<prefix> <n>" and whose audio is `audioPath` on the server.
   QByteArray feedOf(int count, const QByteArray& prefix, const QString& audioPath = u"/episode.mp3"_s) const {
@@ -112,8 +111,9 @@ TEST_F(PodcastsNginxTest, ARefreshAnsweredNotModifiedKeepsTheStoredFeed) {
     ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
   }
   // An unforced refresh sends the stored validators (a forced one sends none).
+  const int before = nginx.logLines();
   EXPECT_EQ(test::await(podcasts.refreshOne(feed)), 0);
-  const QByteArray line = lastLogLine();
+  const QByteArray line = nginx.answerAfter(before);
   EXPECT_TRUE(line.contains(" 304 ")) << line.toStdString();
   EXPECT_FALSE(line.contains("\"\" \"\" 304")) << "validators were sent: " << line.toStdString();
   EXPECT_EQ(titles(feed), (QStringList{u"Old 2"_s, u"Old 1"_s}));
@@ -143,9 +143,11 @@ TEST_F(PodcastsNginxTest, ASlowDownloadWithinTheLimitsEndsWhole) {
   const QString audio = makeAudio(u"short.mp3"_s, 10);
   ASSERT_FALSE(audio.isEmpty());
   const Episode e = episodeAt(u"/slow/short.mp3"_s);
+  const int before = nginx.logLines();
   ASSERT_TRUE(test::await(podcasts.download(e)));
   EXPECT_EQ(readAll(podcasts.stateFor(e.reference()).file), readAll(audio));
-  EXPECT_TRUE(lastLogLine().contains(" 200 ")) << lastLogLine().toStdString();
+  const QByteArray line = nginx.answerAfter(before);
+  EXPECT_TRUE(line.contains(" 200 ")) << line.toStdString();
 }
 
 TEST_F(PodcastsNginxTest, ADownloadCutByTheServerIsNotRecordedAndResumesWithARange) {
@@ -168,8 +170,9 @@ TEST_F(PodcastsNginxTest, ADownloadCutByTheServerIsNotRecordedAndResumesWithARan
   EXPECT_EQ(readAll(part), readAll(audio).left(kept));
 
   ASSERT_TRUE(nginx.start()) << nginx.problem().toStdString();
+  const int before = nginx.logLines();
   ASSERT_TRUE(test::await(podcasts.download(e)));
-  const QByteArray line = lastLogLine();
+  const QByteArray line = nginx.answerAfter(before);
   EXPECT_TRUE(line.contains("\"bytes=" + QByteArray::number(kept) + "-\"")) << line.toStdString();
   EXPECT_TRUE(line.contains(" 206 ")) << line.toStdString();
   EXPECT_TRUE(podcasts.isDownloaded(reference));
@@ -190,8 +193,9 @@ TEST_F(PodcastsNginxTest, AFileChangedSinceTheCutIsFetchedWholeNotSplicedOn) {
   // Another file under the same address: its validator no longer matches the partial file's.
   ASSERT_FALSE(makeAudio(u"episode.mp3"_s, 30, 660).isEmpty());
   ASSERT_TRUE(nginx.start()) << nginx.problem().toStdString();
+  const int before = nginx.logLines();
   ASSERT_TRUE(test::await(podcasts.download(e)));
-  const QByteArray line = lastLogLine();
+  const QByteArray line = nginx.answerAfter(before);
   EXPECT_TRUE(line.contains("\"bytes=")) << line.toStdString();
   EXPECT_TRUE(line.contains(" 200 ")) << line.toStdString();
   EXPECT_EQ(readAll(podcasts.stateFor(e.reference()).file), readAll(audio));
