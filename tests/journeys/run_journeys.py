@@ -861,6 +861,8 @@ class PodcastEpisode(unittest.TestCase):
         journey.press(journey.wait_until("the episode's Download",
                                          lambda: journey.find_showing(self.app, "Download", BUTTON), 30))
         journey.wait_until("the downloaded episode", lambda: journey.find_showing(self.app, "Remove download", BUTTON), 30)
+        # nginx logs an answer once it is sent, so the line may come a moment after the file.
+        journey.wait_until("the download in the server's log", lambda: self.downloads() >= 1, 10)
         self.assertEqual(self.downloads(), 1)
         files = os.listdir(os.path.join(self.pylo.support, "podcasts", "audio"))
         self.assertEqual([name for name in files if name.endswith(".mp3")], [name for name in files])
