@@ -11,6 +11,7 @@
 #include "domain/library/pin.h"
 #include "domain/library/track.h"
 #include "domain/listening/day_part.h"
+#include "domain/listening/play_order.h"
 #include "domain/listening/listen_records.h"
 #include "domain/playlists/playlist.h"
 
@@ -98,9 +99,6 @@ inline constexpr int homeAddedLimit = 4;
 inline constexpr int homeRotationLimit = 2;
 inline constexpr int homePinLimit = 24;
 
-// Ids most plays first; equal counts keep their insertion order.
-QStringList idsByPlays(const OrderedMap<qint64>& counts);
-QStringList idsForDayPart(const OrderedMap<OrderedMap<qint64>>& plays, DayPart part);
 
 HomeRails computeHomeRails(const HomeRailInputs& inputs);
 

@@ -6,6 +6,7 @@
 
 #include "core/stores/stats_store.h"
 #include "core/util/timer_source.h"
+#include "domain/listening/play_order.h"
 
 namespace pylo {
 
@@ -56,15 +57,6 @@ qint64 valueOr0(const OrderedMap<qint64>& map, const QString& key) {
   return found ? *found : 0;
 }
 
-// Most plays first; equal plays keep the tables' order.
-QStringList byPlaysDescending(QList<std::pair<QString, qint64>> entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-  QStringList ids;
-  ids.reserve(entries.size());
-  for (const auto& entry : entries) ids.append(entry.first);
-  return ids;
-}
-
 }  // namespace
 
 StatsController::StatsController(StatsStore& store, TimerSource* timers, QObject* parent)
@@ -102,22 +94,9 @@ void StatsController::noteListen(const QString& trackId) {
   tell();
 }
 
-QStringList StatsController::mostPlayedIds() const {
-  QList<std::pair<QString, qint64>> entries;
-  entries.reserve(playCounts_.size());
-  for (const QString& id : playCounts_.keys()) entries.append({id, playCounts_.at(id)});
-  return byPlaysDescending(std::move(entries));
-}
+QStringList StatsController::mostPlayedIds() const { return idsByPlays(playCounts_); }
 
-QStringList StatsController::idsForDayPart(DayPart part) const {
-  const QString name = dayPartName(part);
-  QList<std::pair<QString, qint64>> entries;
-  for (const QString& id : playTimes_.keys()) {
-    const qint64 plays = valueOr0(playTimes_.at(id), name);
-    if (plays >= 1) entries.append({id, plays});
-  }
-  return byPlaysDescending(std::move(entries));
-}
+QStringList StatsController::idsForDayPart(DayPart part) const { return pylo::idsForDayPart(playTimes_, part); }
 
 qint64 StatsController::dayPartPlays(const QString& trackId, DayPart part) const {
   const OrderedMap<qint64>* parts = playTimes_.find(trackId);
