@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include "domain/backdrop/cover_tints.h"
+#include "ui/kit/looks_painter.h"
 #include "ui/queue/services_item.h"
 
 namespace pylo {
@@ -58,7 +58,7 @@ class CoverTint : public ServicesItem {
 
 // Two soft glows from a tint pair over a page colour: the tint high on the start side, the
 // shade on the end side.
-class ArtGlows : public QQuickPaintedItem {
+class ArtGlows : public LooksPainter {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY looksChanged)
@@ -66,7 +66,7 @@ class ArtGlows : public QQuickPaintedItem {
   Q_PROPERTY(QColor page READ page WRITE setPage NOTIFY looksChanged)
   Q_PROPERTY(bool on READ on WRITE setOn NOTIFY looksChanged)
  public:
-  explicit ArtGlows(QQuickItem* parent = nullptr) : QQuickPaintedItem(parent) {}
+  explicit ArtGlows(QQuickItem* parent = nullptr) : LooksPainter(parent) {}
 
   QColor tint() const { return tint_; }
   void setTint(const QColor& c) { set(tint_, c); }
@@ -78,18 +78,7 @@ class ArtGlows : public QQuickPaintedItem {
   void setOn(bool value) { set(on_, value); }
   void paint(QPainter* painter) override;
 
- signals:
-  void looksChanged();
-
  private:
-  template <typename T>
-  void set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    emit looksChanged();
-    update();
-  }
-
   QColor tint_;
   QColor shade_;
   QColor page_ = Qt::transparent;

@@ -13,20 +13,6 @@ void BackdropPictureItem::setPicture(const QImage& picture) {
   update();
 }
 
-void BackdropPictureItem::setFocalX(double x) {
-  if (x == focalX_) return;
-  focalX_ = x;
-  emit looksChanged();
-  update();
-}
-
-void BackdropPictureItem::setFocalY(double y) {
-  if (y == focalY_) return;
-  focalY_ = y;
-  emit looksChanged();
-  update();
-}
-
 void BackdropPictureItem::paint(QPainter* painter) {
   if (picture_.isNull()) return;
   const QRectF place = PageBackdrop::coverRect(width(), height(), picture_.width(), picture_.height(), focalX_, focalY_);

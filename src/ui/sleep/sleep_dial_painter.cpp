@@ -7,7 +7,7 @@
 
 namespace pylo {
 
-SleepDialPainter::SleepDialPainter(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+SleepDialPainter::SleepDialPainter(QQuickItem* parent) : LooksPainter(parent) { setAntialiasing(true); }
 
 void SleepDialPainter::paint(QPainter* painter) {
   const qreal side = std::min(width(), height());

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
+
+#include "ui/kit/looks_painter.h"
 
 namespace pylo {
 
 // The sleep dial's ring: twelve ticks, the arc from twelve o'clock over the fraction, and the
 // knob at its end. Repaints only when one of its inputs moves.
-class SleepDialPainter : public QQuickPaintedItem {
+class SleepDialPainter : public LooksPainter {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(double fraction READ fraction WRITE setFraction NOTIFY looksChanged)
@@ -34,18 +35,7 @@ class SleepDialPainter : public QQuickPaintedItem {
   void setInk(const QColor& value) { set(ink_, value); }
   void paint(QPainter* painter) override;
 
- signals:
-  void looksChanged();
-
  private:
-  template <typename T>
-  void set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    emit looksChanged();
-    update();
-  }
-
   double fraction_ = 0;
   bool knob_ = true;
   QColor accent_;

@@ -6,7 +6,7 @@
 
 namespace pylo {
 
-WaveformPainter::WaveformPainter(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+WaveformPainter::WaveformPainter(QQuickItem* parent) : LooksPainter(parent) { setAntialiasing(true); }
 
 void WaveformPainter::setShape(const QByteArray& value) {
   // A new shape is a new song's, even when its bytes are the same.

@@ -2,14 +2,15 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
+
+#include "ui/kit/looks_painter.h"
 
 namespace pylo {
 
 // A waveform as a row of thin rounded bars: the played part in one colour, the rest in
 // another, what lies outside the window dimmed. Repaints only when an input moves.
-class WaveformPainter : public QQuickPaintedItem {
+class WaveformPainter : public LooksPainter {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QByteArray shape READ shape WRITE setShape NOTIFY looksChanged)
@@ -35,18 +36,7 @@ class WaveformPainter : public QQuickPaintedItem {
   void setWindowEnd(double value) { set(windowEnd_, value); }
   void paint(QPainter* painter) override;
 
- signals:
-  void looksChanged();
-
  private:
-  template <typename T>
-  void set(T& field, const T& value) {
-    if (field == value) return;
-    field = value;
-    emit looksChanged();
-    update();
-  }
-
   QByteArray shape_;
   double progress_ = 0;
   QColor played_;
