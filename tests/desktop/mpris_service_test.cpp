@@ -50,7 +50,7 @@ class SeekedReceiver : public QObject {
 class MprisOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(handler.player().isAvailable());
     ASSERT_TRUE(service.publishOn(QDBusConnection::sessionBus()));
@@ -132,3 +132,4 @@ TEST_F(MprisOnBus, PositionIsSetFromOutsideAndAnnouncedAsSeeked) {
 }  // namespace pylo
 
 #include "mpris_service_test.moc"
+#include "support/needs.h"

@@ -19,6 +19,7 @@
 #include "state/wiring/podcasts_wiring.h"
 #include "support/async.h"
 #include "support/icecast_server.h"
+#include "support/needs.h"
 #include "support/pulse_sink.h"
 
 namespace pylo {
@@ -58,10 +59,10 @@ struct RadioStack {
 class RadioOnAir : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::IcecastServer::installed()) GTEST_SKIP() << "icecast2 is not installed (apt-get install icecast2)";
+    PYLO_NEED(test::IcecastServer::installed(), "icecast2 (apt-get install icecast2)");
     ASSERT_TRUE(dir.isValid());
     sink = std::make_unique<test::PulseSink>();
-    if (!sink->ready()) GTEST_SKIP() << "no sound server to play into";
+    PYLO_NEED(sink->ready(), "a sound server to play into (pulseaudio)");
     qputenv("PULSE_SERVER", sink->server().toUtf8());
     icecast = std::make_unique<test::IcecastServer>(kToneHz);
     ASSERT_TRUE(icecast->ready()) << icecast->failure().toStdString();
@@ -126,7 +127,7 @@ TEST_F(RadioOnAir, TheStationSoundsAndItsSongOnAirFollowsTheServer) {
 class RadioOnAirMprisOnBus : public RadioOnAir {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     RadioOnAir::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     desktop = std::make_unique<DesktopWiring>(MediaControlsHooks{[] {}, [] {}});

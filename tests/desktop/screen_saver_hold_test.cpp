@@ -45,7 +45,7 @@ class FakeScreenSaver : public QObject, protected QDBusContext {
 class ScreenSaverOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "pylo-fake-screensaver");
     ASSERT_TRUE(service.isConnected());
     ASSERT_TRUE(service.registerObject("/org/freedesktop/ScreenSaver", &fake, QDBusConnection::ExportAllSlots));
@@ -102,3 +102,4 @@ TEST(ScreenSaverHold, WithoutABusItFailsAtOnce) {
 }  // namespace pylo
 
 #include "screen_saver_hold_test.moc"
+#include "support/needs.h"

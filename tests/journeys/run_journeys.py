@@ -3,7 +3,7 @@
 of 300 songs, driven through its accessibility tree under Xvfb on a private session bus, checked
 on screen and over MPRIS.
 
-Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is missing here."""
+Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is missing here, 1 under CI."""
 
 import json
 import os
@@ -18,7 +18,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icecast_server  # noqa: E402
 import pylo_journey as journey  # noqa: E402
 
-SKIPPED = 77
 # The whole run under its display and bus, however the steps fare.
 RUN_LIMIT = 660
 
@@ -743,8 +742,7 @@ class RadioStation(unittest.TestCase):
     TITLES = ("Band - First song", "Band - Second song")
 
     def setUp(self):
-        if not icecast_server.installed():
-            self.skipTest("icecast2 is not installed (apt-get install icecast2)")
+        journey.need(self, icecast_server.installed(), "icecast2 (apt-get install icecast2)")
         self.icecast = icecast_server.IcecastServer()
         self.addCleanup(self.icecast.close)
         stations = json.dumps([{"stationuuid": "journey-1", "name": "Journey FM", "tags": "jazz",
@@ -807,8 +805,7 @@ class PodcastEpisode(unittest.TestCase):
     from a real nginx on 127.0.0.1, the directory's answer from a small fake."""
 
     def setUp(self):
-        if not os.access(journey.NGINX, os.X_OK):
-            self.skipTest("nginx is not installed at %s (Debian's nginx-light)" % journey.NGINX)
+        journey.need(self, os.access(journey.NGINX, os.X_OK), "nginx at %s (nginx-light)" % journey.NGINX)
         self.folder = journey.private_folder()
         site = os.path.join(self.folder, "site")
         os.mkdir(site)
@@ -1085,20 +1082,17 @@ def main():
     if "--inside" not in sys.argv:
         missing = journey.missing_tools(("import",))
         if missing:
-            print("journeys skipped: this machine lacks " + ", ".join(missing))
-            return SKIPPED
+            return journey.missing_answer("this machine lacks " + ", ".join(missing))
         try:
             return subprocess.call(["timeout", "--kill-after=10", str(RUN_LIMIT), "xvfb-run", "-a", "-s",
                                     "-screen 0 1280x800x24", "dbus-run-session", "--", sys.executable,
                                     os.path.abspath(__file__), BINARY, "--inside"])
         except OSError as why:
-            print("journeys skipped: %s" % why)
-            return SKIPPED
+            return journey.missing_answer(str(why))
     try:
         journey.accessibility_bus()
     except journey.JourneyError as why:
-        print("journeys skipped: %s" % why)
-        return SKIPPED
+        return journey.missing_answer(str(why))
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,

@@ -11,6 +11,8 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include "support/needs.h"
+
 namespace pylo::test {
 
 // One filter of an OpenFile call: its name and its (kind, pattern) pairs, kind 0 a glob and 1
@@ -93,7 +95,7 @@ class FileChooserPortalOnBus : public ::testing::Test {
   static constexpr const char* connection = "pylo-fake-file-chooser";
 
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(connection));
     ASSERT_TRUE(service.isConnected());
   }

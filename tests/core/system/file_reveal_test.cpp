@@ -59,7 +59,7 @@ class FakeOpenUri : public QObject, protected QDBusContext {
 class FileRevealOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"pylo-fake-reveal"_s);
     ASSERT_TRUE(service.isConnected());
     ASSERT_TRUE(dir.isValid());
@@ -160,3 +160,4 @@ TEST_F(FileRevealOnBus, ASlowFileManagerStillCountsAndNothingElseIsTried) {
 }  // namespace pylo
 
 #include "file_reveal_test.moc"
+#include "support/needs.h"
