@@ -10,6 +10,7 @@
 #include <qcoro/qcorosignal.h>
 
 #include "core/licenses/native_notices.h"
+#include "core/config/services_file.h"
 #include "core/startup/app_locale.h"
 #include "core/startup/crash_reports.h"
 #include "core/text/file_types.h"
@@ -20,6 +21,7 @@
 #include "core/system/system_accent.h"
 #include "core/system/system_signals.h"
 #include "data/notifications/notifications_service.h"
+#include "data/secrets/keychain_secret_store.h"
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/desktop_shortcuts.h"
@@ -233,6 +235,11 @@ QCoro::Task<StepOutcome<Nothing>> AppStart::buildServices(Completion<bool> cloud
   QString wiringFailure;
   inputs.failed = [&wiringFailure](const QString& why) { wiringFailure = why; };
   if (desktop_) inputs.startAudioService = desktop_->audioServiceStart();
+  // The services file is read here, once for the run; what it spoils is said in the log.
+  inputs.services = loadServices(QProcessEnvironment::systemEnvironment());
+  for (const QString& problem : inputs.services.problems) qWarning().noquote() << problem;
+  secrets_ = std::make_unique<KeychainSecretStore>();
+  inputs.secrets = secrets_.get();
   QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);
   services_ = co_await std::move(building);
   if (!services_)

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/config/services_file.h"
 #include "core/storage/preferences.h"
 #include "core/stores/playback_state_store.h"
 #include "core/stores/settings_store.h"
@@ -35,7 +36,7 @@ constexpr int kToneHz = 440;
 // player over the private sound server and the radio's share of the playback hooks.
 struct RadioStack {
   explicit RadioStack(const QString& folder) : pending(folder) {
-    wiring = PodcastsWiring::wire(settings, folder, registry);
+    wiring = PodcastsWiring::wire(settings, folder, registry, environmentServices());
     player.isRadio = [](const Track& track) { return RadioSource::isRadio(&track); };
     handler.readIsLive = [this] {
       const TrackPtr track = player.currentTrack();

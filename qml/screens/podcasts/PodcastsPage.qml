@@ -379,6 +379,20 @@ Rectangle {
                     Spinner {
                         visible: root.podcasts !== null && root.podcasts.refreshing && !root.podcasts.onlyEmptyState
                     }
+                    Text {
+                        objectName: "podcastsTrendingNeedsKey"
+                        x: 24
+                        width: parent.width - 48
+                        visible: text !== "" && root.podcasts !== null && !root.podcasts.searchShown
+                        topPadding: 16
+                        text: root.podcasts ? root.podcasts.trendingNeedsKey : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: root.paint.secondary
+                        font.pixelSize: 13 * root.textScale
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                     SectionLabel {
                         objectName: "podcastsTrendingHeading"
                         x: 24

@@ -48,6 +48,7 @@ Rectangle {
         function onLevelModeSheetAsked() { SheetStack.showPyloSheet(levelModeSheet) }
         function onToastAsked(text) { ToastQueue.showPyloToast(text) }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
+        function onServiceKeySheetAsked(sheet) { SheetStack.showPyloDialog(serviceKeySheet, null, { editor: sheet }) }
         function onBackdropEditorAsked(editor) {
             SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
         }
@@ -59,6 +60,7 @@ Rectangle {
     Component { id: homeLayoutSheet; HomeLayoutSheet {} }
     Component { id: podcastStorageSheet; PodcastStorageSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
+    Component { id: serviceKeySheet; ServiceKeySheet {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
     Component { id: colourPicker; ColourPickerSheet {} }

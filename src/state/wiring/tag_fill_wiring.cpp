@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/config/services_file.h"
 #include "core/startup/host.h"
 #include "core/util/timer_source.h"
 #include "data/chromaprint/acoustid_client.h"
@@ -12,10 +13,6 @@
 #include "state/library/library_controller.h"
 #include "state/tagfill/tag_fill_controller.h"
 #include "state/wiring/app_services.h"
-
-#ifndef PYLO_ACOUSTID_CLIENT
-#define PYLO_ACOUSTID_CLIENT ""
-#endif
 
 namespace pylo {
 
@@ -47,19 +44,22 @@ void offerCurrentSong(TagFillWiring& wiring, PlayerController& player) {
 TagFillWiring::~TagFillWiring() { QObject::disconnect(playing); }
 
 std::unique_ptr<TagFillWiring> TagFillWiring::wire(const Host& host, ChannelEnd* channels, MediaOps& media,
-                                                   SettingsStore& settings, LibraryController& library) {
+                                                   SettingsStore& settings, LibraryController& library,
+                                                   const ServicesFile& services) {
   auto wiring = std::make_unique<TagFillWiring>();
   wiring->library = &library;
   MusicBrainzOptions brainz;
   brainz.version = QCoreApplication::applicationVersion();
-  // Another address for the metadata service, such as a fake on 127.0.0.1.
-  if (const QUrl base(qEnvironmentVariable("PYLO_MUSICBRAINZ")); base.isValid() && !base.isEmpty()) brainz.base = base;
+  if (const QUrl base = services.entry(service::musicBrainz).base; !base.isEmpty()) brainz.base = base;
   wiring->musicBrainz = std::make_unique<MusicBrainzClient>(brainz);
+  // The key may come later, from the user: the service keys give it.
   AcoustIdOptions acoustId;
-  acoustId.clientKey = QStringLiteral(PYLO_ACOUSTID_CLIENT);
+  const ServiceEntry fingerprint = services.entry(service::acoustId);
+  if (!fingerprint.base.isEmpty()) acoustId.base = fingerprint.base;
+  acoustId.clientKey = fingerprint.key;
   wiring->acoustId = std::make_unique<AcoustIdClient>(acoustId);
   TagFillParts parts{wiring->musicBrainz.get(), nullptr, nullptr, &media, &settings, nullptr};
-  if (channels && host.nativeDecoder && !acoustId.clientKey.isEmpty()) {
+  if (channels && host.nativeDecoder) {
     wiring->decoder = std::make_unique<AudioDecoder>(host, *channels, TimerSource::system());
     wiring->fingerprinter = std::make_unique<TrackFingerprinter>(media, *wiring->decoder);
     parts.acoustId = wiring->acoustId.get();

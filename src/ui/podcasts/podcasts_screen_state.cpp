@@ -205,6 +205,10 @@ bool PodcastsScreenState::nothingTrending() const {
          !podcasts_->categories().isEmpty() && !podcasts_->trendingLoading();
 }
 
+QString PodcastsScreenState::trendingNeedsKey() const {
+  return podcasts_->directories && !podcasts_->directoryKeyed() ? L::of().pcTrendingNeedsKey() : QString();
+}
+
 bool PodcastsScreenState::refreshing() const { return podcasts_->refreshing(); }
 bool PodcastsScreenState::allHeard() const { return upNext_.count() == 0 && podcasts_->any() && !podcasts_->refreshing(); }
 

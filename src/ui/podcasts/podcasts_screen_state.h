@@ -69,6 +69,9 @@ class PodcastsScreenState : public QObject {
   Q_PROPERTY(bool switchingTrending READ switchingTrending NOTIFY listsChanged)
   Q_PROPERTY(QString trendingError READ trendingError NOTIFY listsChanged)
   Q_PROPERTY(bool nothingTrending READ nothingTrending NOTIFY listsChanged)
+  // In the trending shelf's place while the directory has no key: what is missing and where
+  // to add it. Empty once it has one.
+  Q_PROPERTY(QString trendingNeedsKey READ trendingNeedsKey NOTIFY listsChanged)
   Q_PROPERTY(bool refreshing READ refreshing NOTIFY listsChanged)
   Q_PROPERTY(bool allHeard READ allHeard NOTIFY listsChanged)
   Q_PROPERTY(bool onlyEmptyState READ onlyEmptyState NOTIFY listsChanged)
@@ -124,6 +127,7 @@ class PodcastsScreenState : public QObject {
   QString trendingError() const;
   // The shelf says that nothing trends in the chosen category.
   bool nothingTrending() const;
+  QString trendingNeedsKey() const;
   bool refreshing() const;
   // Shows are followed and nothing is left unheard (while no refresh runs).
   bool allHeard() const;

@@ -246,6 +246,11 @@ void songDetailsSection(SettingsCatalogue& rows, const L& words, const SettingsF
                  facts.fillComposer);
   rows << nav(QStringLiteral("fillLibrary"), words.setFillWholeLibrary(), words.setFillWholeLibrarySub(),
               QStringLiteral("chevron"));
+  if (!facts.fingerprintKeyRow) return;
+  SettingsElement key = nav(QStringLiteral("fingerprintKey"), words.setFingerprintKey(),
+                            facts.fingerprintReady ? words.setFingerprintKeyOn() : words.setFingerprintKeyOff(),
+                            QStringLiteral("chevron"));
+  rows << searchableAround(key, words.setFingerprintKey(), key.subtitle);
 }
 
 void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
@@ -281,6 +286,11 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
                                                       : words.setPodcastsEmpty(),
                               QStringLiteral("chevron"));
   rows << searchableAround(shows, words.pcPodcasts(), QString());
+  if (!facts.podcastKeyRow) return;
+  SettingsElement key = nav(QStringLiteral("podcastKey"), words.setPodcastKey(),
+                            facts.podcastKeyReady ? words.setPodcastKeyOn() : words.setPodcastKeyOff(),
+                            QStringLiteral("chevron"));
+  rows << searchableAround(key, words.setPodcastKey(), key.subtitle);
 }
 
 void tagsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {

@@ -49,6 +49,11 @@ struct SettingsFacts {
   // The podcasts row, while podcasts are there: how many shows are followed.
   bool podcasts = false;
   int followedShows = 0;
+  // The service keys' rows: shown where the feature is there, saying whether it has its key.
+  bool fingerprintKeyRow = false;
+  bool fingerprintReady = false;
+  bool podcastKeyRow = false;
+  bool podcastKeyReady = false;
 };
 
 // The transparent-window row's subtitle for what the host granted: a hold first, then the

@@ -81,6 +81,7 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
     ports.podcasts = podcasts->podcasts.get();
     ports.openPodcasts = [held] { held->nav().openUtil(QStringLiteral("podcasts")); };
   }
+  ports.serviceKeys = &services.serviceKeys();
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

@@ -1,0 +1,90 @@
+#include "data/secrets/keychain_secret_store.h"
+
+#include <QDebug>
+#include <memory>
+#include <qcoro/qcorosignal.h>
+#include <qt6keychain/keychain.h>
+
+namespace pylo {
+
+namespace {
+
+const QString kService = QStringLiteral("org.pylo.Pylo");
+
+// What a finished job told, taken while it finished (it is freed right after).
+struct JobAnswer {
+  QKeychain::Error error = QKeychain::NoError;
+  QString errorText;
+  QString text;
+};
+
+SecretFailure failureOf(QKeychain::Error error) {
+  switch (error) {
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented: return SecretFailure::unavailable;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser: return SecretFailure::denied;
+    default: break;
+  }
+  return SecretFailure::failed;
+}
+
+// Runs the job within the limit: its answer, or the time-out. The job frees itself once it
+// finishes, also after the time-out. Only failure kinds are logged, never a secret.
+QCoro::Task<Expected<JobAnswer, SecretFailure>> run(QKeychain::Job* job, std::chrono::milliseconds limit) {
+  auto answer = std::make_shared<JobAnswer>();
+  job->setAutoDelete(false);
+  job->setInsecureFallback(false);
+  QObject::connect(job, &QKeychain::Job::finished, job, [answer](QKeychain::Job* done) {
+    answer->error = done->error();
+    answer->errorText = done->errorString();
+    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done)) answer->text = read->textData();
+    done->deleteLater();
+  });
+  job->start();
+  const auto finished = co_await qCoro(job, &QKeychain::Job::finished, limit);
+  if (!finished) {
+    qWarning().noquote() << QStringLiteral("Pylo: the secret service did not answer (timedOut)");
+    co_return Unexpected(SecretFailure::timedOut);
+  }
+  if (answer->error != QKeychain::NoError && answer->error != QKeychain::EntryNotFound)
+    qWarning().noquote() << QStringLiteral("Pylo: the secret service failed (") + nameOf(failureOf(answer->error)) +
+                                QStringLiteral(", ") + answer->errorText + QLatin1Char(')');
+  co_return *answer;
+}
+
+}  // namespace
+
+KeychainSecretStore::KeychainSecretStore(std::chrono::milliseconds limit) : limit_(limit) {}
+
+QCoro::Task<SecretRead> KeychainSecretStore::read(QString name) {
+  auto* job = new QKeychain::ReadPasswordJob(kService);
+  job->setKey(name);
+  const auto answer = co_await run(job, limit_);
+  if (!answer) co_return Unexpected(answer.error());
+  if (answer->error == QKeychain::EntryNotFound) co_return std::optional<QString>();
+  if (answer->error != QKeychain::NoError) co_return Unexpected(failureOf(answer->error));
+  co_return std::optional<QString>(answer->text);
+}
+
+QCoro::Task<SecretDone> KeychainSecretStore::write(QString name, QString secret) {
+  auto* job = new QKeychain::WritePasswordJob(kService);
+  job->setKey(name);
+  job->setTextData(secret);
+  const auto answer = co_await run(job, limit_);
+  if (!answer) co_return Unexpected(answer.error());
+  if (answer->error != QKeychain::NoError) co_return Unexpected(failureOf(answer->error));
+  co_return SecretDone();
+}
+
+QCoro::Task<SecretDone> KeychainSecretStore::remove(QString name) {
+  auto* job = new QKeychain::DeletePasswordJob(kService);
+  job->setKey(name);
+  const auto answer = co_await run(job, limit_);
+  if (!answer) co_return Unexpected(answer.error());
+  if (answer->error != QKeychain::NoError && answer->error != QKeychain::EntryNotFound)
+    co_return Unexpected(failureOf(answer->error));
+  co_return SecretDone();
+}
+
+}  // namespace pylo
