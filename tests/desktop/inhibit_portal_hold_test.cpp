@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -110,4 +111,3 @@ TEST_F(InhibitPortalOnBus, ASlowPortalFallsBackAndItsLateRequestIsClosed) {
 }  // namespace pylo
 
 #include "inhibit_portal_hold_test.moc"
-#include "support/needs.h"

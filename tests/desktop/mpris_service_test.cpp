@@ -8,6 +8,7 @@
 
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -132,4 +133,3 @@ TEST_F(MprisOnBus, PositionIsSetFromOutsideAndAnnouncedAsSeeked) {
 }  // namespace pylo
 
 #include "mpris_service_test.moc"
-#include "support/needs.h"

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -102,4 +103,3 @@ TEST(ScreenSaverHold, WithoutABusItFailsAtOnce) {
 }  // namespace pylo
 
 #include "screen_saver_hold_test.moc"
-#include "support/needs.h"

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -160,4 +161,3 @@ TEST_F(FileRevealOnBus, ASlowFileManagerStillCountsAndNothingElseIsTried) {
 }  // namespace pylo
 
 #include "file_reveal_test.moc"
-#include "support/needs.h"

@@ -11,6 +11,7 @@
 #include "core/system/launch_appearance.h"
 #include "core/theme/pylo_colors.h"
 #include "support/async.h"
+#include "support/needs.h"
 #include "support/portal_colour.h"
 
 namespace pylo {
@@ -216,7 +217,6 @@ TEST(LaunchAppearance, WithoutALaunchScreenItRemembersButNeverSends) {
 }  // namespace pylo
 
 #include "settings_portal_test.moc"
-#include "support/needs.h"
 
 namespace pylo {
 namespace {

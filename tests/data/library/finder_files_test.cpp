@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -87,4 +88,3 @@ TEST_F(FinderFilesOnBus, PassesTheFileManagersRefusalOn) {
 }  // namespace pylo
 
 #include "finder_files_test.moc"
-#include "support/needs.h"
