@@ -12,7 +12,8 @@ PyloDialog {
 
     property int sheetId: 0
     readonly property var editor: SheetStack.propertiesOf(sheetId).editor || null
-    readonly property bool savable: root.editor !== null && root.editor.canSave(keyField.text, secretField.text)
+    readonly property bool savable: root.editor !== null && !root.editor.busy
+                                    && root.editor.canSave(keyBox.field.text, secretBox.field.text)
 
     width: 380
     Accessible.role: Accessible.Dialog
@@ -23,20 +24,26 @@ PyloDialog {
         function onFinished() { SheetStack.close(root.sheetId, null) }
     }
 
+    // One pasted value, never echoed; Return saves once Save could be pressed.
     component KeyField: Rectangle {
+        id: box
         property alias field: input
         property string label
+        property string fieldName
+        property var paint
+        signal submitted()
         Layout.fillWidth: true
         Layout.topMargin: 12
         implicitHeight: input.implicitHeight
         radius: PyloRadius.control
-        color: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
+        color: box.paint.highContrast ? box.paint.fill14 : box.paint.fill8
         TextField {
             id: input
+            objectName: box.fieldName
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-            placeholderText: parent.label
-            placeholderTextColor: root.paint.placeholder
-            color: root.paint.text
+            placeholderText: box.label
+            placeholderTextColor: box.paint.placeholder
+            color: box.paint.text
             font.pixelSize: 14
             topPadding: 12
             bottomPadding: 12
@@ -45,8 +52,8 @@ PyloDialog {
             background: null
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            Accessible.name: parent.label
-            onAccepted: if (root.savable) root.editor.save(keyField.text, secretField.text)
+            Accessible.name: box.label
+            onAccepted: box.submitted()
         }
     }
 
@@ -77,13 +84,17 @@ PyloDialog {
         }
         KeyField {
             id: keyBox
-            objectName: "serviceKeyField"
+            fieldName: "serviceKeyField"
+            paint: root.paint
+            onSubmitted: root.saveTyped()
             label: (KitTexts.revision, KitTexts.text("skKey"))
             Component.onCompleted: field.forceActiveFocus()
         }
         KeyField {
             id: secretBox
-            objectName: "serviceSecretField"
+            fieldName: "serviceSecretField"
+            paint: root.paint
+            onSubmitted: root.saveTyped()
             visible: root.editor !== null && root.editor.needsSecret
             label: (KitTexts.revision, KitTexts.text("skSecret"))
         }
@@ -102,8 +113,9 @@ PyloDialog {
         }
     }
 
-    property alias keyField: keyBox.field
-    property alias secretField: secretBox.field
+    function saveTyped() {
+        if (root.savable) root.editor.save(keyBox.field.text, secretBox.field.text)
+    }
 
     actions: Flow {
         width: parent ? parent.width : 0
@@ -114,7 +126,7 @@ PyloDialog {
             label: (KitTexts.revision, KitTexts.text("commonSave"))
             enabled: root.savable
             disabledOpacity: 0.35
-            onTapped: root.editor.save(root.keyField.text, root.secretField.text)
+            onTapped: root.saveTyped()
         }
         GhostButton {
             objectName: "serviceKeyCancel"

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "core/secrets/secret_store.h"
 #include "core/storage/preferences.h"
 #include "core/theme/pylo_colors.h"
 #include "state/settings/settings_controller.h"
@@ -35,6 +36,7 @@ class SettingsScreenPage : public testing::Test {
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
     inputs.audioOutput = u"null"_s;
     inputs.supportFolder = support.path();
+    inputs.secrets = &secrets;
     services = test::await(AppServices::bootstrap(std::move(inputs)));
     ASSERT_TRUE(services);
     screens.followSettings(services->settings());
@@ -63,12 +65,22 @@ class SettingsScreenPage : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
   QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  QString rowSubtitle(const QString& key) {
+    for (const SettingsElement& element : state()->catalogue())
+      if (element.key == key) return element.subtitle;
+    return {};
+  }
+  void click(QQuickItem* target) {
+    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+  }
   SettingsScreenState* state() {
     return qvariant_cast<SettingsScreenState*>(item(u"page"_s)->property("settings"));
   }
 
   QTemporaryDir support;
   Preferences preferences;
+  MemorySecretStore secrets;
   ScreenObjects screens;
   QQmlEngine engine;
   std::unique_ptr<AppServices> services;
@@ -115,6 +127,32 @@ TEST_F(SettingsScreenPage, AShortcutRowOpensTheEditorForItsCommand) {
   auto* editor = item(u"shortcutEditor"_s)->property("editor").value<ShortcutEditorState*>();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->command(), ShortcutCommand::search);
+}
+
+// The listening section's key row opens the key sheet; what is typed and saved there is in the
+// keyring, and the row says trending shows are on.
+TEST_F(SettingsScreenPage, ThePodcastKeyRowTakesAKeyAndSecretIntoTheKeyring) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.podcastKey"_s) != nullptr; }, 5000));
+  EXPECT_EQ(item(u"settingsRow.podcastKey"_s)->property("semanticLabel").toString(), u"Podcast Index key"_s);
+  EXPECT_EQ(rowSubtitle(u"podcastKey"_s), u"Unavailable without a key: no trending shows or categories. "
+                                          u"Enter your Podcast Index key and secret to see them."_s);
+  click(item(u"settingsRow.podcastKey"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"serviceKeySheet"_s) != nullptr; }, 5000));
+  QQuickItem* save = item(u"serviceKeySave"_s);
+  ASSERT_NE(save, nullptr);
+  EXPECT_FALSE(save->isEnabled());
+  item(u"serviceKeyField"_s)->setProperty("text", u"my-key"_s);
+  item(u"serviceSecretField"_s)->setProperty("text", u"my-secret"_s);
+  ASSERT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 5000));
+  click(save);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"serviceKeySheet"_s) == nullptr; }, 5000));
+  EXPECT_EQ(secrets.secrets.value(u"serviceKey.podcastIndex"_s), u"my-key"_s);
+  EXPECT_EQ(secrets.secrets.value(u"serviceSecret.podcastIndex"_s), u"my-secret"_s);
+  EXPECT_TRUE(services->serviceKeys().ready(KeyedService::podcastDirectory));
+  EXPECT_EQ(rowSubtitle(u"podcastKey"_s), u"On: trending shows and categories come from the directory"_s);
 }
 
 TEST_F(SettingsScreenPage, OnePaneOpensASectionFromItsHeader) {
