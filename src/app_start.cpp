@@ -31,6 +31,7 @@
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/update/update_controller.h"
 #include "state/links/deep_link_handler.h"
@@ -345,9 +346,11 @@ void AppStart::showRoot() {
 void AppStart::startPrompts(QObject* root) {
   auto* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
   const QPointer<QObject> shell(root);
-  prompts_ = std::make_unique<ShellPrompts>(
-      *preferences_, services_->systemNotices(),
-      kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
+  PromptScreen promptScreen =
+      kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); });
+  NavController* nav = &services_->nav();
+  promptScreen.openSettings = [nav] { nav->openUtil(AppScreen::settings); };
+  prompts_ = std::make_unique<ShellPrompts>(*preferences_, services_->systemNotices(), std::move(promptScreen));
   prompts_->attachPlayer(services_->player());
   ToastQueue* toasts = &screens_->toasts;
   services_->deepLinks().setOnMessage([toasts](const QString& message) { toasts->show(message); });

@@ -18,6 +18,18 @@ constexpr qint64 shortStepMs = 5000;
 constexpr qint64 longStepMs = 15000;
 constexpr double volumeStep = 0.05;
 
+// An item offers a context menu by an `openMenuHere()` method; one that may have none says so
+// through `hasMenu()`.
+bool offersMenu(const QObject* item) {
+  const QMetaObject* meta = item->metaObject();
+  if (meta->indexOfMethod("openMenuHere()") < 0) return false;
+  const int asks = meta->indexOfMethod("hasMenu()");
+  if (asks < 0) return true;
+  bool has = false;
+  meta->method(asks).invoke(const_cast<QObject*>(item), Qt::DirectConnection, Q_RETURN_ARG(bool, has));
+  return has;
+}
+
 bool editable(const QObject* item) {
   return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) && !item->property("readOnly").toBool();
 }
@@ -75,8 +87,10 @@ ShortcutFocus shortcutFocusOf(const QQuickItem* focused) {
   focus.any = true;
   // A pressable that took the focus from a mouse press (a clicked song row) leaves Space to
   // play or pause.
-  const bool pressable = focused->inherits("pylo::PressableState") && !focused->property("fromPointer").toBool();
-  focus.activates = focused->inherits("QQuickAbstractButton") || focused->inherits("QQuickItemDelegate") || pressable;
+  const bool pressable = focused->inherits("pylo::PressableState");
+  focus.activates = focused->inherits("QQuickAbstractButton") || focused->inherits("QQuickItemDelegate") ||
+                    (pressable && !focused->property("fromPointer").toBool());
+  focus.hasMenu = offersMenu(focused);
   for (const QQuickItem* item = focused; item; item = item->parentItem()) {
     if (editable(item)) focus.typing = true;
     if (item->inherits("QQuickPopupItem")) focus.dismisses = true;
@@ -95,8 +109,7 @@ ShortcutDecision decideShortcut(const ShortcutKeyMap& keys, const ShortcutPress&
     if (press.repeat && !actsOnRepeat(command)) return {true};
     if (press.key == Qt::Key_Escape && focus.dismisses) return {};
     if (command == C::playPause && focus.activates) return {};
-    // The focused item's own menu key is the item's to answer.
-    if (command == C::contextMenu) return {};
+    if (command == C::contextMenu && !focus.hasMenu) return {};
     return {true, command};
   }
   return {};
@@ -155,8 +168,16 @@ bool DesktopShortcuts::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<const QKeyEvent*>(event);
   const ShortcutDecision decision = decideShortcut(keys_(), {key->key(), key->modifiers(), key->isAutoRepeat()},
                                                    shortcutFocusOf(window_->activeFocusItem()), isEnabled_);
-  if (decision.run && onCommand_) onCommand_(*decision.run);
+  if (decision.run == C::contextMenu) {
+    openMenuOf(window_->activeFocusItem());
+  } else if (decision.run && onCommand_) {
+    onCommand_(*decision.run);
+  }
   return decision.handled;
+}
+
+bool openMenuOf(QQuickItem* focused) {
+  return focused && offersMenu(focused) && QMetaObject::invokeMethod(focused, "openMenuHere");
 }
 
 }  // namespace pylo

@@ -40,6 +40,7 @@ TAB = "page tab"
 COLUMN = "table column header"
 MENU_ITEM = "menu item"
 KEY_RETURN = 0xFF0D
+KEY_MENU = 0xFF67
 # How long the full journey looks for the song's button before it counts as not built yet.
 CONTROL_LOOK = 15
 
@@ -206,7 +207,7 @@ class FirstRun(unittest.TestCase):
         self.assertEqual(stored.get("musicFolders"), [self.pylo.music])
 
 
-class SongActions(unittest.TestCase):
+class ThreeSongs(unittest.TestCase):
     """A fresh home whose last session queued two songs, with a third song to find by searching."""
 
     def setUp(self):
@@ -245,6 +246,10 @@ class SongActions(unittest.TestCase):
         field = self.showing(SEARCH_FIELD, "text")
         journey.type_text(field, text)
         self.showing("%s, %s" % (FOUND, FOUND_ARTIST), BUTTON)
+
+
+class SongActions(ThreeSongs):
+    """What a song's menu does with the songs found."""
 
     def open_details(self):
         self.press("More options for " + FOUND, BUTTON)
@@ -301,6 +306,40 @@ class SongActions(unittest.TestCase):
         self.choose("Find lyrics")
         # The lyrics service is a closed port here: the lookup ends and says so.
         journey.wait_for_name(self.app, "No lyrics found for this song")
+
+
+class KeyboardPlaylist(ThreeSongs):
+    """The same three songs; a keyboard-only user puts one into a playlist made in an earlier
+    session, through the song row's menu opened with the Menu key."""
+
+    PLAYLIST = "Road trip"
+
+    def test_the_menu_key_adds_a_song_to_an_existing_playlist(self):
+        self.start()
+        self.search("wind")
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Add to playlist")
+        self.choose("New playlist\u2026")
+        journey.type_text(self.showing("Playlist name", "text"), self.PLAYLIST)
+        self.press("Create", BUTTON)
+        journey.wait_for_name(self.app, "Added to " + self.PLAYLIST)
+
+        # Another day: the playlist is there before the menu opens.
+        self.pylo.quit()
+        self.start()
+        self.search("wind")
+        journey.press_key(self.showing("%s, The Journeys" % SECOND, BUTTON), KEY_MENU)
+        self.choose("Add to playlist")
+        self.choose(self.PLAYLIST)
+        journey.wait_for_name(self.app, "Added to " + self.PLAYLIST)
+
+        self.pylo.quit()
+        self.start()
+        self.press("Library", TAB)
+        self.press("Playlists", TAB)
+        self.press(self.PLAYLIST, BUTTON)
+        journey.wait_until("the playlist to hold both songs, in the order they came",
+                           lambda: song_buttons(self.app, (FIRST, SECOND, FOUND)) == [FOUND, SECOND])
 
 
 class PlaylistImport(unittest.TestCase):
@@ -1094,7 +1133,7 @@ def main():
     except journey.JourneyError as why:
         return journey.missing_answer(str(why))
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
-                               for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, PlaylistImport,
+                               for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, KeyboardPlaylist, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])

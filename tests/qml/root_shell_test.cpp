@@ -256,5 +256,35 @@ Item {
   ASSERT_TRUE(QTest::qWaitFor([&page] { return page->property("offset").toDouble() == 0; }, 5000));
 }
 
+TEST_F(RootShellScreen, EveryNewPageIsToldToScreenReadersByItsTitle) {
+  QQuickItem* told = item(QStringLiteral("screenAnnouncement"));
+  ASSERT_NE(told, nullptr);
+  const auto announced = [told] { return told->property("text").toString(); };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return announced() == QStringLiteral("Home"); }, 5000));
+  nav().chooseTab(NavTab::more);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return announced() == titleOf(pagesOf(QStringLiteral("more")).last()); }, 5000));
+  EXPECT_NE(announced(), QStringLiteral("Home"));
+  nav().chooseTab(NavTab::home);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return announced() == QStringLiteral("Home"); }, 5000)) << "back on home, told again";
+}
+
+// The tabs' own root pages, not a stand-in: each one's main list runs to its top on a retap.
+TEST_F(RootShellScreen, EveryTabsRootPageScrollsToTheTopOnARetap) {
+  const struct {
+    NavTab tab;
+    const char* list;
+  } cases[] = {{NavTab::home, "homeBody"}, {NavTab::library, "songsList"}, {NavTab::more, "moreScroll"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    nav().chooseTab(c.tab);
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (list = item(QString::fromLatin1(c.list))) != nullptr; }, 5000));
+    const double top = list->property("originY").toDouble();
+    list->setProperty("contentY", top + 120);
+    nav().chooseTab(c.tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("contentY").toDouble() == top; }, 5000));
+  }
+}
+
 }  // namespace
 }  // namespace pylo

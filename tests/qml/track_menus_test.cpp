@@ -63,7 +63,8 @@ class TrackMenusTest : public test::AppWindowTest {
   void SetUp() override {
     boot(music->path(), 3);
     show("    ContextMenuHost { objectName: 'host'; anchors.fill: parent; actions: files\n"
-         "      TrackActionsView { id: files } }\n"
+         "      TrackActionsView { id: files }\n"
+         "      MiniPlayer { y: 400; width: 400 } }\n"
          "    Item { objectName: 'anchor'; x: 100; y: 100; width: 300; height: 40 }\n"
          "    SheetHost { anchors.fill: parent }");
     host = qobject_cast<ContextMenuHost*>(item(u"host"_s));
@@ -139,6 +140,23 @@ TEST_F(TrackMenusTest, TheContextMenuOfALocalSongShowsItsEntriesAndRunsTheChosen
   ASSERT_TRUE(test::spinUntil([&] { return queueTitles() == QStringList{u"Rain"_s, u"Wind"_s}; }))
       << queueTitles().join(u',').toStdString();
   EXPECT_TRUE(test::spinUntil([&] { return host->openMenus() == 0; })) << "the menu closes after its choice";
+}
+
+// A right click, or the Menu key while the card has the focus, opens the playing song's menu.
+TEST_F(TrackMenusTest, TheMiniPlayersCardOpensThePlayingSongsMenu) {
+  test::await(services->player().playFromTracks({services->trackFor(idOf(u"Rain"_s))}, 0));
+  QQuickItem* card = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    card = item(u"miniPlayerCard"_s);
+    return card && card->height() > 0;
+  }));
+  QMetaObject::invokeMethod(card, "openMenuHere");
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(test::spinUntil([&] { return menu->property("opened").toBool(); }));
+  choose(menu, u"Like"_s);
+  EXPECT_TRUE(test::spinUntil([&] { return services->trackLiked(*services->trackFor(idOf(u"Rain"_s))); }))
+      << "the entries act on the playing song";
 }
 
 TEST_F(TrackMenusTest, AnOpenMenuKeepsTheLabelsOfItsOpening) {

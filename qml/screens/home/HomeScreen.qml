@@ -172,4 +172,10 @@ Rectangle {
             }
         }
     }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.entry
+        flickable: scroller
+    }
 }

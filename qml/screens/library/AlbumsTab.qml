@@ -141,4 +141,10 @@ Item {
         nav: root.nav
         title: (KitTexts.revision, KitTexts.text("libNoAlbums"))
     }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.screen ? root.screen.entry : null
+        flickable: grid
+    }
 }

@@ -189,4 +189,10 @@ Item {
         nav: root.nav
         title: (KitTexts.revision, KitTexts.text("libNoArtists"))
     }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.screen ? root.screen.entry : null
+        flickable: list
+    }
 }

@@ -270,4 +270,10 @@ Item {
             }
         }
     }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.screen ? root.screen.entry : null
+        flickable: list
+    }
 }
