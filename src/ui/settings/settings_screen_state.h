@@ -8,6 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+#include "core/text/dates.h"
+
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
 #include "ui/sheets/backdrop_editor_state.h"
@@ -90,6 +92,8 @@ class SettingsScreenState : public QObject {
     // The podcasts row: the followed shows counted, and the podcasts page for none.
     PodcastsController* podcasts = nullptr;
     std::function<void()> openPodcasts;
+    // The language's ways of writing a time of day; English without it.
+    std::function<UiLocale()> locale;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -154,6 +158,7 @@ class SettingsScreenState : public QObject {
   void languageSheetAsked();
   void neverPlaySheetAsked();
   void homeLayoutSheetAsked();
+  void streakReminderSheetAsked();
   void fullScreenAsked();
   void outputPickerAsked();
   void levelModeSheetAsked();
