@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlError>
+#include <QStandardPaths>
 
 #include <qcoro/qcorosignal.h>
 
@@ -40,6 +41,7 @@
 #include "core/theme/pylo_colors.h"
 #include "state/podcasts/podcasts_controller.h"
 #include "state/wiring/podcasts_wiring.h"
+#include "ui/actions/share_out.h"
 #include "ui/folders/non_music_dialog.h"
 #include "ui/shell/data_import_question.h"
 #include "ui/kit/engine_objects.h"
@@ -108,6 +110,15 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
     return chooseByDialog([](QFileDialog& dialog) {
       dialog.setFileMode(QFileDialog::ExistingFile);
       dialog.setNameFilter(PyloFileTypes::opml().nameFilter());
+    });
+  };
+  saveDialog() = [](QString suggestedName) {
+    return chooseByDialog([suggestedName](QFileDialog& dialog) {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      dialog.setWindowTitle(L::of().shSaveAs());
+      dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+      dialog.selectFile(suggestedName);
     });
   };
   padSoundDialog() = [] {

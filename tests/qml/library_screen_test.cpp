@@ -204,6 +204,14 @@ TEST_F(LibraryScreenTest, ShufflingAnEmptyLibraryTellsSo) {
   EXPECT_FALSE(services->player().hasQueue());
 }
 
+TEST_F(LibraryScreenTest, ThePlaylistsListCarriesTheScrollBar) {
+  nav().setTab(LibraryTab::playlists);
+  show();
+  QQuickItem* bar = waitFor(QStringLiteral("listScrollbar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return bar->isVisible(); }));
+}
+
 TEST_F(LibraryScreenTest, ThePlaylistsTabListsTheLikedSongsRow) {
   nav().setTab(LibraryTab::playlists);
   show();

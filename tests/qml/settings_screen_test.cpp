@@ -187,5 +187,18 @@ TEST_F(SettingsScreenPage, AnEmptyLogIsNotExported) {
   EXPECT_EQ(screens.toasts.message(), u"Nothing logged yet"_s);
 }
 
+TEST_F(SettingsScreenPage, TheStreakReminderSwitchShowsItsTimeRowWhichOpensTheTimeSheet) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.streakReminder"_s) != nullptr; }, 5000));
+  EXPECT_EQ(item(u"settingsRow.streakReminderAt"_s), nullptr);
+  QMetaObject::invokeMethod(item(u"settingsRow.streakReminder"_s), "activate");
+  EXPECT_EQ(preferences.getBool(u"streakReminder"_s), std::optional<bool>(true));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.streakReminderAt"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"settingsRow.streakReminderAt"_s), "activate");
+  EXPECT_TRUE(QTest::qWaitFor([this] { return item(u"streakReminderSheet"_s) != nullptr; }, 5000));
+}
+
 }  // namespace
 }  // namespace pylo

@@ -65,11 +65,21 @@ class FakeFileChooserPortal : public QObject, protected QDBusContext {
 
   uint code = 0;
   QStringList uris;
-  // The options of the last call.
+  // The method and options of the last call.
+  QString method;
   QVariantMap options;
 
  public slots:
   QDBusObjectPath OpenFile(const QString&, const QString&, const QVariantMap& given) {
+    return answer(QStringLiteral("OpenFile"), given);
+  }
+  QDBusObjectPath SaveFile(const QString&, const QString&, const QVariantMap& given) {
+    return answer(QStringLiteral("SaveFile"), given);
+  }
+
+ private:
+  QDBusObjectPath answer(const QString& called, const QVariantMap& given) {
+    method = called;
     options = given;
     QString sender = message().service().mid(1);
     sender.replace(u'.', u'_');
@@ -84,7 +94,6 @@ class FakeFileChooserPortal : public QObject, protected QDBusContext {
     return QDBusObjectPath(path);
   }
 
- private:
   QDBusConnection& bus_;
 };
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Pylo
@@ -19,6 +20,13 @@ Item {
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
 
     PlaylistsView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.desktop
+        textScale: PyloKit.textScale
+    }
 
     // The playlist row's menu: rename, details (cover, description, folder), delete.
     function playlistMenu(row) {
@@ -77,9 +85,10 @@ Item {
         id: list
         objectName: "playlistsList"
         anchors.fill: parent
-        contentHeight: column.implicitHeight + (root.desktop ? 24 : 100)
+        contentHeight: column.implicitHeight + chrome.clearNav
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        ScrollBar.vertical: ListScrollbar {}
 
         Column {
             id: column

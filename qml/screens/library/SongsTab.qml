@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Pylo
 import Pylo.Ui
@@ -93,6 +94,7 @@ Item {
         Accessible.role: Accessible.List
         Accessible.name: (KitTexts.revision, KitTexts.text("searchSongs"))
         Accessible.description: root.songs ? root.songs.countLabel : ""
+        ScrollBar.vertical: ListScrollbar {}
         footer: Item {
             width: 1
             height: root.selecting ? chrome.clearSelection : chrome.clearNav

@@ -42,6 +42,7 @@ Rectangle {
         function onLanguageSheetAsked() { SheetStack.showPyloSheet(languageSheet, null, { heightFactor: 0.9 }) }
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
         function onHomeLayoutSheetAsked() { SheetStack.showPyloSheet(homeLayoutSheet, null, { heightFactor: 0.9 }) }
+        function onStreakReminderSheetAsked() { SheetStack.showPyloSheet(streakReminderSheet) }
         function onPodcastStorageSheetAsked() { SheetStack.showPyloSheet(podcastStorageSheet) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
         function onOutputPickerAsked() { SheetStack.showPyloSheet(outputSheet) }
@@ -58,6 +59,7 @@ Rectangle {
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
     Component { id: neverPlaySheet; NeverPlaySheet {} }
     Component { id: homeLayoutSheet; HomeLayoutSheet {} }
+    Component { id: streakReminderSheet; StreakReminderSheet {} }
     Component { id: podcastStorageSheet; PodcastStorageSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: serviceKeySheet; ServiceKeySheet {} }

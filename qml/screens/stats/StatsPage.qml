@@ -163,11 +163,7 @@ Rectangle {
         title: (KitTexts.revision, KitTexts.text("stNoListening"))
         body: (KitTexts.revision, KitTexts.text("stEmpty"))
         actionLabel: root.stats ? root.stats.emptyAction : ""
-        action: function() {
-            if (!root.nav) return
-            if (root.stats.emptyChoosesFolders) root.nav.openUtil("folders")
-            else root.nav.goLibrary("songs")
-        }
+        action: function() { if (root.stats) root.stats.runEmptyAction() }
         textScale: PyloKit.textScale
     }
 
@@ -380,7 +376,7 @@ Rectangle {
                 GhostButton {
                     objectName: "statsTagASong"
                     label: (KitTexts.revision, KitTexts.text("stTagASong"))
-                    onTapped: if (root.nav) root.nav.goLibrary("songs")
+                    onTapped: if (root.stats) root.stats.tagASong()
                 }
             }
 

@@ -278,6 +278,11 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
   SettingsElement recap = toggle(QStringLiteral("recapNotify"), words.setRecapNotify(), words.setRecapSub(),
                                  settings.monthlyRecapNotify());
   rows << searchableAround(recap, words.setRecapNotify(), words.setRecapSub());
+  rows << toggle(QStringLiteral("streakReminder"), words.setStreakRemind(), words.setStreakRemindSub(),
+                 settings.streakReminder());
+  if (settings.streakReminder())
+    rows << nav(QStringLiteral("streakReminderAt"), words.setReminderTime(), words.icuEveryDayAt(facts.reminderTime),
+                QStringLiteral("clock"));
   rows << nav(QStringLiteral("exportListening"), words.setExportData(), words.setExportDataSub(),
               QStringLiteral("share"));
   if (!facts.podcasts) return;

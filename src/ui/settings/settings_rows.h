@@ -54,6 +54,8 @@ struct SettingsFacts {
   bool fingerprintReady = false;
   bool podcastKeyRow = false;
   bool podcastKeyReady = false;
+  // The streak reminder's time of day as the locale writes it.
+  QString reminderTime;
 };
 
 // The transparent-window row's subtitle for what the host granted: a hold first, then the

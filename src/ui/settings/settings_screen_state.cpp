@@ -92,6 +92,8 @@ SettingsFacts SettingsScreenState::facts() const {
   facts.loudness = ports_.loudness != nullptr;
   facts.normalize = facts.loudness && ports_.loudness->normalize();
   facts.normalizeAlbum = facts.loudness && ports_.loudness->mode() == NormalizeMode::album;
+  const UiLocale locale = ports_.locale ? ports_.locale() : UiLocale{QStringLiteral("en"), {}, {}};
+  facts.reminderTime = clockLabel(locale, ports_.settings.streakReminderAt());
   return facts;
 }
 
@@ -265,6 +267,8 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("privateListening")) settings.setPrivateListening(!settings.privateListening());
   else if (key == QLatin1String("notifPodcasts")) settings.toggleNotifPodcasts();
   else if (key == QLatin1String("recapNotify")) settings.setMonthlyRecapNotify(!settings.monthlyRecapNotify());
+  else if (key == QLatin1String("streakReminder")) settings.toggleStreakReminder();
+  else if (key == QLatin1String("streakReminderAt")) emit streakReminderSheetAsked();
   else if (key == QLatin1String("transparentWindow")) settings.setTransparentWindow(!settings.transparentWindow());
   else if (key == QLatin1String("reduceEffects")) settings.setReduceEffects(!settings.reduceEffects());
   else if (key == QLatin1String("romanizeLyrics")) settings.toggleLyricsRomanize();

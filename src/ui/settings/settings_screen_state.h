@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+#include "core/text/dates.h"
 #include "ui/settings/service_key_sheet_state.h"
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
@@ -94,6 +95,8 @@ class SettingsScreenState : public QObject {
     std::function<void()> openPodcasts;
     // The keys of the fingerprint service and the podcast directory, entered and cleared here.
     ServiceKeys* serviceKeys = nullptr;
+    // The language's ways of writing a time of day; English without it.
+    std::function<UiLocale()> locale;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -158,6 +161,7 @@ class SettingsScreenState : public QObject {
   void languageSheetAsked();
   void neverPlaySheetAsked();
   void homeLayoutSheetAsked();
+  void streakReminderSheetAsked();
   void fullScreenAsked();
   void outputPickerAsked();
   void levelModeSheetAsked();

@@ -74,6 +74,7 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   AppServices* held = &services;
   ports.openLibraryTools = [held] { held->nav().openUtil(QStringLiteral("libraryTools")); };
   ports.openTags = [held] { held->nav().openTags(); };
+  ports.locale = [held] { return uiLocaleOf(held->language().locale()); };
   ports.setToolsHistory = [held, engine = QPointer<QQmlEngine>(&engine), caller = QPointer<QObject>(this)](bool on) {
     setToolsHistory(*held, engine, caller, on);
   };

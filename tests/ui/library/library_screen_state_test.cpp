@@ -32,7 +32,10 @@ class LibraryScreenStateTest : public QueueEditTest {
     test::await(library.init());
     library.setSortKey(SortKey::title);
     player = make();
-    state = std::make_unique<LibraryScreenState>(library, favorites, selection, nav, *player, toasts);
+    const auto liked = [this] {
+      return filedTracks(favorites, library.byId(), {}, [](const QString&) { return TrackPtr{}; });
+    };
+    state = std::make_unique<LibraryScreenState>(library, liked, selection, nav, *player, toasts);
   }
 
   void TearDown() override {
