@@ -46,6 +46,7 @@
 #include "ui/shell/data_import_question.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
+#include "ui/lyrics/lyrics_editor_view.h"
 #include "ui/mixer/pad_sound_picker.h"
 #include "ui/podcasts/podcast_menu.h"
 #include "ui/themes/theme_file_pickers.h"
@@ -119,6 +120,12 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
       dialog.setWindowTitle(L::of().shSaveAs());
       dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
       dialog.selectFile(suggestedName);
+    });
+  };
+  lyricsFileDialog() = [] {
+    return chooseByDialog([](QFileDialog& dialog) {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      dialog.setNameFilter(PyloFileTypes::lyrics(L::of().lyLyrics()).nameFilter());
     });
   };
   padSoundDialog() = [] {

@@ -906,7 +906,10 @@ class PodcastEpisode(unittest.TestCase):
         # too; the show's is the last.
         rows = [node for node in journey.walk(self.app)
                 if node.name == "Pilot episode" and journey.role_name(node) == BUTTON and journey.showing(node)]
+        # A tap on the row opens the episode's sheet; its Play plays the episode alone.
         journey.press(rows[-1])
+        journey.wait_until("the episode's sheet", lambda: journey.find_showing(self.app, "Mark as played", BUTTON), 30)
+        journey.press(journey.wait_until("the sheet's Play", lambda: journey.find_showing(self.app, "Play", BUTTON), 30))
         journey.wait_status("Playing", journey.START_LIMIT)
         journey.wait_title("Pilot episode", 30)
         # Left at 1:00, the episode comes back there after a restart.

@@ -86,5 +86,25 @@ TEST_F(LyricsPagesTest, TheKaraokeGateOpensTheEditorInTimingModeForUntimedLines)
   EXPECT_EQ(navCalls(), QStringList{u"editor:"_s + shown + u":true"_s});
 }
 
+// With nothing queued both screens show the song they were opened for, not the first one.
+TEST_F(LyricsPagesTest, WithAnEmptyQueueTheScreensShowTheSongTheyWereOpenedFor) {
+  ASSERT_EQ(services->player().currentTrack(), nullptr);
+  const QString id = library().tracks().at(1)->id;
+  showPage("KaraokeScreen", id, false);
+  QObject* karaoke = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    karaoke = item(u"page"_s)->property("karaoke").value<QObject*>();
+    return karaoke != nullptr;
+  }));
+  EXPECT_EQ(karaoke->property("trackId").toString(), id);
+  show("    LyricsPanel { objectName: 'page'; anchors.fill: parent; trackId: '" + id.toUtf8() + "' }");
+  QObject* panel = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    panel = item(u"page"_s)->property("panel").value<QObject*>();
+    return panel != nullptr;
+  }));
+  EXPECT_EQ(panel->property("trackId").toString(), id);
+}
+
 }  // namespace
 }  // namespace pylo

@@ -11,10 +11,12 @@ Item {
 
     property bool inSheet: false
     property QtObject nav
+    // The song it was opened for, shown while the queue is empty.
+    property string trackId
     readonly property LyricsPanelState panel: view.panel
     readonly property var paint: PyloThemeScope.colours
 
-    LyricsPanelView { id: view }
+    LyricsPanelView { id: view; trackId: root.trackId }
 
     // The editor is about to open as a page.
     signal editorOpening()
@@ -133,7 +135,7 @@ Item {
         LyricsTimingNudge {
             width: parent.width
             visible: root.panel !== null && root.panel.canEdit && root.panel.anyTimed && root.panel.nudgeOpen
-            panel: root.panel
+            timing: root.panel
         }
     }
 

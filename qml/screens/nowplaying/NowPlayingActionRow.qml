@@ -97,7 +97,7 @@ Item {
                         if (root.paneFits)
                             root.now.toggleNowPane("lyrics")
                         else
-                            SheetStack.showPyloSheet(lyricsSheet)
+                            SheetStack.showPyloSheet(lyricsSheet, undefined, { properties: { trackId: root.now.trackId } })
                     } else if (modelData === "speed") {
                         SheetStack.showPyloSheet(speedSheet)
                     } else if (modelData === "chapters") {

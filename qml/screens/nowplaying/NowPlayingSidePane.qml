@@ -96,7 +96,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.leftMargin: 1
-        sourceComponent: Component { LyricsPanel { nav: root.nav } }
+        sourceComponent: Component { LyricsPanel { nav: root.nav; trackId: root.now.trackId } }
     }
     QueueList {
         objectName: "npPaneQueue"

@@ -327,24 +327,21 @@ Rectangle {
                     }
                     Repeater {
                         model: root.podcasts ? root.podcasts.upNext : null
-                        delegate: PodcastRow {
+                        delegate: EpisodeRow {
                             required property int index
-                            required property string title
-                            required property string show
-                            required property string subtitle
-                            required property string artwork
-                            required property bool played
+                            required property var model
                             width: column.width
-                            rowTitle: title
-                            rowSubtitle: show === "" ? subtitle : (subtitle === "" ? show : show + " \u00B7 " + subtitle)
-                            art: artwork
-                            required property string reference
-                            required property string moreLabel
-                            markLabel: moreLabel
-                            markIcon: "glyphs/more_horiz.svg"
-                            onTapped: root.podcasts.playEpisode(index)
-                            onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
-                            onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
+                            showLabel: model.show
+                            rowTitle: model.title
+                            facts: model.facts
+                            played: model.played
+                            current: model.current
+                            eqMoving: model.eqMoving
+                            downloading: model.downloading
+                            progress: model.progress
+                            downloaded: model.downloaded
+                            onPlay: root.podcasts.playEpisode(index)
+                            onSheet: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: model.reference } })
                         }
                     }
     

@@ -21,7 +21,7 @@ namespace {
 QCoro::Task<> rescanWritten(const TagFillWiring& wiring, QSet<QString> refs) {
   co_await wiring.library->rescan(refs);
   TrackList fresh;
-  for (const TrackPtr& track : wiring.library->sortedSongs()) {
+  for (const TrackPtr& track : wiring.library->tracks()) {
     if (refs.contains(track->ref)) fresh << track;
   }
   if (!fresh.isEmpty() && wiring.player) wiring.player->refreshTracks(fresh);
@@ -68,12 +68,8 @@ std::unique_ptr<TagFillWiring> TagFillWiring::wire(const Host& host, ChannelEnd*
   wiring->controller = std::make_unique<TagFillController>(parts);
   TagFillWiring* held = wiring.get();
   wiring->controller->onWritten = [held](QSet<QString> refs) { return rescanWritten(*held, std::move(refs)); };
-  wiring->controller->trackById = [&library](const QString& id) -> TrackPtr {
-    for (const TrackPtr& track : library.sortedSongs()) {
-      if (track->id == id) return track;
-    }
-    return nullptr;
-  };
+  // The whole library: a song hidden by the songs tab's filter is still the user's.
+  wiring->controller->trackById = [&library](const QString& id) { return library.byId().value(id); };
   return wiring;
 }
 

@@ -68,6 +68,15 @@ PodcastPagesInputs pagesInputs(AppServices& services) {
   inputs.showClosed = [&services] {
     if (services.nav().canPop()) services.nav().pop();
   };
+  PlayerController* player = &services.player();
+  inputs.playingId = [player] {
+    const TrackPtr current = player->currentTrack();
+    return current ? current->id : QString();
+  };
+  inputs.songPlaying = [player] { return player->songPlaying(); };
+  MarksController* marks = services.stores().marks.get();
+  inputs.resumeMs = [marks](const QString& trackId) { return marks ? marks->forTrack(trackId).resumeMs : 0; };
+  inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };
   return inputs;
 }
 
@@ -139,11 +148,6 @@ void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
   FavoritesController* liked = services.stores().episodeFavorites.get();
   PlayerController* player = &services.player();
   inputs.likedEpisodes = [liked] { return liked ? liked->resolve({}) : TrackList{}; };
-  inputs.playingId = [player] {
-    const TrackPtr current = player->currentTrack();
-    return current ? current->id : QString();
-  };
-  inputs.songPlaying = [player] { return player->songPlaying(); };
   const QPointer<PodcastsView> self(this);
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
@@ -166,6 +170,8 @@ PodcastShowView::~PodcastShowView() = default;
 void PodcastShowView::bind(AppServices& services, QQmlEngine&) {
   state_ = std::make_unique<PodcastShowState>(podcastsOf(services), feed_, pagesInputs(services));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  // The playing mark and how far an episode was heard follow the player.
+  connect(&services.player(), &PlayerController::changed, state_.get(), &PodcastShowState::rebuild);
   emit showChanged();
 }
 

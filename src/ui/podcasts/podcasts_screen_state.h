@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/text/dates.h"
 #include "domain/library/track.h"
 #include "ui/kit/refresh.h"
 #include "ui/podcasts/map_rows_model.h"
@@ -32,6 +33,9 @@ struct PodcastPagesInputs {
   std::function<QString()> playingId;
   // Whether the current song plays, not paused.
   std::function<bool()> songPlaying;
+  // Where a track was left off (its resume mark), 0 for none.
+  std::function<qint64(const QString& trackId)> resumeMs;
+  std::function<UiLocale()> locale;
   // The downloads and storage sheet.
   std::function<void()> openStorage;
   PodcastMenuPorts menu;
@@ -42,8 +46,11 @@ struct PodcastPagesInputs {
   TimerSource* timers = nullptr;
 };
 
-// The rows of episodes as the pages show them: title, show, when and how long, played.
-QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode);
+// The rows of episodes as the pages show them: title, show, when and how long, played, the
+// facts line (date, length, played or how far it was heard), whether it is the queue's current
+// one and plays, and its download with the progress of a running one (-1 while its size is not
+// known).
+QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode, const PodcastPagesInputs& inputs);
 
 // The podcasts page: the followed shows, the episodes up next, following by address and
 // checking every feed. Rebuilt on each change of the controller.
@@ -109,6 +116,7 @@ class PodcastsScreenState : public QObject {
   // shelf at once as a pull, which toasts when either failed. Calls `done` with true at the end.
   Q_INVOKABLE void pull(const QJSValue& done);
   static constexpr std::chrono::milliseconds kSearchPullLimit{15000};
+  // The row's play button: the episode alone, then now playing.
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void togglePlayed(int row);
   Q_INVOKABLE void openShow(int row);
@@ -147,6 +155,7 @@ class PodcastsScreenState : public QObject {
   Q_INVOKABLE void addByAddress(const QString& address);
   Q_INVOKABLE void importOpml();
   void rebuild();
+  void noteProgress(const QString& reference);
 
  signals:
   void addressChanged();
@@ -225,6 +234,7 @@ class PodcastShowState : public QObject {
   // The show's own order, stored with the follow.
   Q_INVOKABLE void toggleOrder();
 
+  // The row's play button: the episode alone, then now playing.
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void playLatest();
   Q_INVOKABLE void togglePlayed(int row);
@@ -233,6 +243,8 @@ class PodcastShowState : public QObject {
   // Downloads the episode, cancels its download, or removes the file it has.
   Q_INVOKABLE void toggleDownload(int row);
   void rebuild();
+  // A download moved on: only its episode's row is drawn again.
+  void noteProgress(const QString& reference);
 
  signals:
   void showChanged();
