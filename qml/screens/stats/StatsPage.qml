@@ -167,10 +167,18 @@ Rectangle {
         textScale: PyloKit.textScale
     }
 
+    // Once the column has scrolled, a hairline under the period chips marks where it goes under.
+    PyloDivider {
+        objectName: "statsScrolledEdge"
+        z: 1
+        anchors { left: parent.left; right: parent.right; top: scroller.top }
+        visible: scroller.visible && scroller.contentY > 0.5
+    }
+
     Flickable {
         id: scroller
         objectName: "statsScroll"
-        anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom; topMargin: 10 }
         visible: root.stats !== null && root.stats.hasListening
         contentHeight: body.implicitHeight + 16 + chrome.clearPlayer
         boundsBehavior: Flickable.StopAtBounds
