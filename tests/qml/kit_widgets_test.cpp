@@ -160,9 +160,9 @@ TEST_F(KitWidgetsTest, TheRefreshButtonShowsTheHourglassWhileTheScreenIsBusy) {
   ASSERT_TRUE(button);
   QQuickItem* glyph = item("refreshGlyph");
   ASSERT_TRUE(glyph);
-  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u231B"));
+  EXPECT_EQ(glyph->property("glyph").toString(), QStringLiteral("glyphs/ml_hourglass.svg"));
   button->setProperty("busy", false);
-  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u21BB"));
+  EXPECT_EQ(glyph->property("glyph").toString(), QStringLiteral("glyphs/refresh.svg"));
 }
 
 TEST_F(KitWidgetsTest, ACoverStaysOnScreenWhileTheNextOneLoadsAndGoesWhenItFails) {
