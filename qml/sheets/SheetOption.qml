@@ -7,7 +7,7 @@ import Pylo.Ui
 Pressable {
     id: root
 
-    // One of the kit's pictures ("glyphs/copy.svg") before the label.
+    // The mark before the label: one of the kit's pictures ("glyphs/copy.svg"), see KitGlyph.
     property string icon
     property Component leading
     property string label

@@ -47,7 +47,7 @@ QString withTextPictures(const QString& text, const QColor& ink, int px) {
 QImage TextPictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
   const qsizetype slash = id.lastIndexOf(u'/');
   const QString name = id.left(slash);
-  const QColor ink(u'#' + id.mid(slash + 1));
+  const QColor ink(QStringLiteral("#") + id.mid(slash + 1));
   const QSize side = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : QSize(16, 16);
   QImage image(side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
