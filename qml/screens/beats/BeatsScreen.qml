@@ -106,10 +106,8 @@ Rectangle {
                             color: root.paint.tertiary
                         }
                     }
-                    Slider {
+                    PyloSlider {
                         objectName: "beatsTempo"
-                        palette.highlight: PyloContext.accent
-                        palette.dark: PyloContext.accent
                         Layout.fillWidth: true
                         from: 60
                         to: 200

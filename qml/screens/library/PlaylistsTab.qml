@@ -32,9 +32,9 @@ Item {
     function playlistMenu(row) {
         const texts = KitTexts
         KitDialogs.showPyloActionSheet([
-            { icon: "\u270E", label: texts.text("commonRename"), value: "rename" },
-            { icon: "\u25A6", label: texts.text("libPlaylistDetails"), value: "details" },
-            { icon: "\u2715", label: texts.text("commonDelete"), value: "delete", destructive: true }
+            { icon: "glyphs/menu_pencil.svg", label: texts.text("commonRename"), value: "rename" },
+            { icon: "glyphs/menu_info.svg", label: texts.text("libPlaylistDetails"), value: "details" },
+            { icon: "glyphs/trash.svg", label: texts.text("commonDelete"), value: "delete", destructive: true }
         ], row.name, function(choice) {
             if (!root.tab) return
             if (choice === "rename") {
@@ -56,8 +56,8 @@ Item {
     function folderMenu(name) {
         const texts = KitTexts
         KitDialogs.showPyloActionSheet([
-            { icon: "\u270E", label: texts.text("libRenameFolder"), value: "rename" },
-            { icon: "\u2715", label: texts.text("libRemoveFolder"), value: "remove" }
+            { icon: "glyphs/menu_pencil.svg", label: texts.text("libRenameFolder"), value: "rename" },
+            { icon: "glyphs/menu_remove_circle.svg", label: texts.text("libRemoveFolder"), value: "remove" }
         ], name, function(choice) {
             if (!root.tab) return
             if (choice === "rename") {

@@ -69,7 +69,7 @@ Rectangle {
         objectName: "podcastShowNotFound"
         visible: root.show !== null && !root.show.following
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        icon: "\u{1F399}"
+        icon: "glyphs/mic.svg"
         title: (KitTexts.revision, KitTexts.text("pcShowNotFound"))
         body: (KitTexts.revision, KitTexts.text("pcShowNotFoundSub"))
         actionLabel: (KitTexts.revision, KitTexts.text("pcBack"))

@@ -227,7 +227,7 @@ Rectangle {
                         interactive: false
                         actionLabel: (KitTexts.revision, KitTexts.text("pcImportOpml"))
                         action: function() { root.podcasts.importOpml() }
-                        icon: "\u{1F399}"
+                        icon: "glyphs/mic.svg"
                         title: (KitTexts.revision, KitTexts.text("pcNoShows"))
                         body: (KitTexts.revision, KitTexts.text("pcNoShowsSub"))
                     }

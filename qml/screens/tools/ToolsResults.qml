@@ -28,7 +28,16 @@ ColumnLayout {
         model: root.dupes.groups || []
         delegate: ToolsCard {
             required property var modelData
-            ToolsLine { text: (modelData.same ? "\u29C9  " : "\u21C4  ") + modelData.label; color: root.paint.secondary; font.pixelSize: 12 * PyloKit.textScale }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                KitGlyph {
+                    glyph: modelData.same ? "glyphs/copy.svg" : "glyphs/menu_move.svg"
+                    size: 14 * PyloKit.textScale
+                    color: root.paint.secondary
+                }
+                ToolsLine { Layout.fillWidth: true; text: modelData.label; color: root.paint.secondary; font.pixelSize: 12 * PyloKit.textScale }
+            }
             Repeater {
                 model: modelData.copies
                 delegate: ColumnLayout {
