@@ -84,6 +84,8 @@ Item {
         id: list
         objectName: "songsList"
         anchors.fill: parent
+        // While selecting, the floating selection bar holds the bottom: no row lies under it.
+        anchors.bottomMargin: root.selecting ? chrome.clearSelection : 0
         visible: root.panel === "list"
         model: root.songs && root.panel === "list" ? root.songs.rows : null
         clip: true
@@ -95,7 +97,7 @@ Item {
         Accessible.description: root.songs ? root.songs.countLabel : ""
         footer: Item {
             width: 1
-            height: root.selecting ? chrome.clearSelection : chrome.clearNav
+            height: root.selecting ? 0 : chrome.clearNav
         }
         delegate: rowDelegate
         // After the first layout, so the rows' heights are known.

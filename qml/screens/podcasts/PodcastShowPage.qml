@@ -94,9 +94,13 @@ Rectangle {
                 x: 24
                 width: parent.width - 48
                 spacing: 16
-                RemoteArt {
+                ArtTile {
                     id: cover
-                    url: root.show ? root.show.artwork : ""
+                    objectName: "podcastShowCover"
+                    coverUrl: root.show ? root.show.artwork : ""
+                    gradientStart: root.show ? root.show.gradientStart : "transparent"
+                    gradientEnd: root.show ? root.show.gradientEnd : "transparent"
+                    glyph: "glyphs/mic.svg"
                     size: 112
                     radius: PyloRadius.control
                 }
@@ -241,6 +245,8 @@ Rectangle {
                     onExtra: root.show.toggleDownload(index)
                     rowSubtitle: played ? (KitTexts.revision, KitTexts.text("pcPlayed")) + (subtitle === "" ? "" : " \u00B7 " + subtitle) : subtitle
                     art: artwork
+                    gradientStart: root.show.gradientStart
+                    gradientEnd: root.show.gradientEnd
                     required property string reference
                     required property string moreLabel
                     markLabel: moreLabel
