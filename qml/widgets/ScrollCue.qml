@@ -24,30 +24,33 @@ Item {
     z: 1
     Accessible.ignored: true
 
-    component Fade: Rectangle {
-        property bool atStart
-        readonly property color opaque: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 1)
-        readonly property color clear: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 0)
-        width: root.vertical ? root.width : 28
-        height: root.vertical ? 28 : root.height
-        x: root.vertical || atStart ? 0 : root.width - width
-        y: !root.vertical || atStart ? 0 : root.height - height
+    readonly property color opaque: Qt.rgba(fill.r, fill.g, fill.b, 1)
+    readonly property color clear: Qt.rgba(fill.r, fill.g, fill.b, 0)
+    readonly property real fadeDepth: 28
+
+    Rectangle {
+        objectName: "scrollCueBefore"
+        visible: root.moreBefore
+        width: root.vertical ? root.width : root.fadeDepth
+        height: root.vertical ? root.fadeDepth : root.height
         gradient: Gradient {
             orientation: root.vertical ? Gradient.Vertical : Gradient.Horizontal
-            GradientStop { position: 0; color: atStart ? opaque : clear }
-            GradientStop { position: 1; color: atStart ? clear : opaque }
+            GradientStop { position: 0; color: root.opaque }
+            GradientStop { position: 1; color: root.clear }
         }
     }
-
-    Fade {
-        objectName: "scrollCueBefore"
-        atStart: true
-        visible: root.moreBefore
-    }
-    Fade {
+    Rectangle {
         objectName: "scrollCueAfter"
-        atStart: false
         visible: root.moreAfter
+        width: root.vertical ? root.width : root.fadeDepth
+        height: root.vertical ? root.fadeDepth : root.height
+        x: root.width - width
+        y: root.height - height
+        gradient: Gradient {
+            orientation: root.vertical ? Gradient.Vertical : Gradient.Horizontal
+            GradientStop { position: 0; color: root.clear }
+            GradientStop { position: 1; color: root.opaque }
+        }
     }
     Rectangle {
         objectName: "scrollCueThumb"
