@@ -29,6 +29,7 @@ Rectangle {
         spacing: 0
 
         Flickable {
+            id: scroller
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: body.childrenRect.height
@@ -36,6 +37,10 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Item { id: body; width: parent.width; height: childrenRect.height }
+            ScrollCue {
+                flickable: scroller
+                fill: root.color
+            }
         }
         Item {
             id: actionRow

@@ -149,6 +149,7 @@ Window {
                             ArtTile { size: 64; gradientStart: "#D9485F"; gradientEnd: "#5B2A86" }
                             ArtTile { size: 64; gradientStart: "#2E9C8F"; gradientEnd: "#1D3F72"; radius: PyloRadius.tile }
                             ArtTile { size: 64; hasTrack: false }
+                            ArtTile { size: 64; gradientStart: "#3A6EA5"; gradientEnd: "#1B2F4F"; glyph: "glyphs/broadcast.svg" }
                             PlaylistArt { size: 64; hasTrack: true; gradientStart: "#E0A030"; gradientEnd: "#A23E2A" }
                             Skeleton {
                                 Layout.preferredWidth: 240

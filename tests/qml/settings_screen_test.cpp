@@ -10,6 +10,7 @@
 #include "core/secrets/secret_store.h"
 #include "core/storage/preferences.h"
 #include "core/theme/pylo_colors.h"
+#include "l10n/lookup.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
@@ -154,6 +155,34 @@ TEST_F(SettingsScreenPage, ThePodcastKeyRowTakesAKeyAndSecretIntoTheKeyring) {
   EXPECT_TRUE(services->serviceKeys().ready(KeyedService::podcastDirectory));
   EXPECT_EQ(rowSubtitle(u"podcastKey"_s), u"On: trending shows and categories come from the directory"_s);
 }
+
+// The section tabs take the room their names and the search hint need, in every language.
+class SettingsTabsIn : public SettingsScreenPage, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsTabsIn, NoSectionNameNorTheSearchHintIsCut) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  test::await(preferences.setString(u"language"_s, QString::fromLatin1(GetParam())));
+  const QString hintText = lookupL(QString::fromLatin1(GetParam())).setSearchHint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item(u"settingsSearchHint"_s)->property("text").toString() == hintText; }, 5000));
+  test::settle();
+  EXPECT_FALSE(item(u"settingsSearchHint"_s)->property("truncated").toBool()) << hintText.toStdString();
+  // Each section once chosen, so that its name is measured in the chosen weight too.
+  for (const QString& id : {u"shortcuts"_s, u"accessibility"_s, u"notifications"_s}) {
+    state()->chooseSection(id);
+    test::settle();
+    int names = 0;
+    for (QQuickItem* found : test::findItems(window->contentItem(), u"settingsTabName"_s)) {
+      ++names;
+      EXPECT_FALSE(found->property("truncated").toBool()) << found->property("text").toString().toStdString();
+    }
+    EXPECT_GT(names, 5);
+  }
+  EXPECT_LE(item(u"settingsSectionTabs"_s)->width(), 320) << "the section keeps its room";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTabsIn, testing::Values("en", "de"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SettingsScreenPage, OnePaneOpensASectionFromItsHeader) {
   show(480);

@@ -127,6 +127,22 @@ TEST_F(SongsTabTest, ATapPlaysFromTheSongAndARightClickWhileSelectingAsksTheScre
   EXPECT_EQ(item(u"screen"_s)->property("menus").toStringList(), QStringList{library().sortedSongs().at(1)->id});
 }
 
+TEST_F(SongsTabTest, WhileSelectingNoRowLiesUnderTheSelectionBar) {
+  show(1280);
+  QQuickItem* list = waitFor(u"songsList"_s);
+  QQuickItem* page = item(u"page"_s);
+  ASSERT_TRUE(list && page);
+  EXPECT_DOUBLE_EQ(list->height(), page->height());
+  QQuickItem* row = trackRow(3);
+  ASSERT_NE(row, nullptr);
+  QMetaObject::invokeMethod(row, "tapped", Q_ARG(int, int(Qt::ControlModifier)));
+  ASSERT_TRUE(test::spinUntil([&] { return row->property("selecting").toBool(); }));
+  // The floating bar is about 120 px over the last 14: the list ends above it.
+  EXPECT_TRUE(test::spinUntil([&] { return list->height() <= page->height() - 134; })) << list->height();
+  services->selection().clear();
+  EXPECT_TRUE(test::spinUntil([&] { return list->height() == page->height(); })) << "the room returns after";
+}
+
 TEST_F(SongsTabTest, TheDesktopSortLinkOpensTheMenuWhoseEntriesSort) {
   show(1280);
   QQuickItem* link = waitFor(u"songsSortLink"_s);

@@ -85,6 +85,8 @@ Item {
         id: list
         objectName: "songsList"
         anchors.fill: parent
+        // While selecting, the floating selection bar holds the bottom: no row lies under it.
+        anchors.bottomMargin: root.selecting ? chrome.clearSelection : 0
         visible: root.panel === "list"
         model: root.songs && root.panel === "list" ? root.songs.rows : null
         clip: true
@@ -97,7 +99,7 @@ Item {
         ScrollBar.vertical: ListScrollbar {}
         footer: Item {
             width: 1
-            height: root.selecting ? chrome.clearSelection : chrome.clearNav
+            height: root.selecting ? 0 : chrome.clearNav
         }
         delegate: rowDelegate
         // After the first layout, so the rows' heights are known.

@@ -105,9 +105,13 @@ Rectangle {
                 x: 24
                 width: parent.width - 48
                 spacing: 16
-                RemoteArt {
+                ArtTile {
                     id: cover
-                    url: root.show ? root.show.artwork : ""
+                    objectName: "podcastShowCover"
+                    coverUrl: root.show ? root.show.artwork : ""
+                    gradientStart: root.show ? root.show.gradientStart : "transparent"
+                    gradientEnd: root.show ? root.show.gradientEnd : "transparent"
+                    glyph: "glyphs/mic.svg"
                     size: 112
                     radius: PyloRadius.control
                 }

@@ -18,6 +18,8 @@ FocusScope {
     // A page that already follows the queue hands its state here, so the rows are kept once.
     property bool sharesState: false
     property QueueScreenState sharedState: null
+    // The colour behind the rows, which a cut-off row at the list's edges fades into.
+    property color backing: PyloThemeScope.colours.surface
     readonly property QueueScreenState queue: sharesState ? sharedState : (ownView.item ? ownView.item.queue : null)
     readonly property QueueReorder reorder: queue ? queue.reorder : null
     readonly property var paint: PyloThemeScope.colours
@@ -48,6 +50,11 @@ FocusScope {
         delegate: queueRow
         Accessible.role: Accessible.List
         Accessible.name: (KitTexts.revision, KitTexts.text("npUpNext"))
+
+        ScrollCue {
+            flickable: list
+            fill: root.backing
+        }
     }
 
     // While a row is carried near an edge the list scrolls on.

@@ -490,6 +490,10 @@ QString PodcastShowState::description() const {
 }
 
 QString PodcastShowState::artwork() const { return podcasts_->artOf(feed_); }
+ArtGradient PodcastShowState::placeholder() const {
+  const QString name = title();
+  return ArtGradients::forKey(name.isEmpty() ? feed_ : name);
+}
 bool PodcastShowState::following() const { return podcasts_->isSubscribed(feed_); }
 
 QString PodcastShowState::problem() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QJSValue>
 #include <QObject>
 #include <QString>
@@ -197,6 +198,9 @@ class PodcastShowState : public QObject {
   Q_PROPERTY(QString author READ author NOTIFY showChanged)
   Q_PROPERTY(QString description READ description NOTIFY showChanged)
   Q_PROPERTY(QString artwork READ artwork NOTIFY showChanged)
+  // The show's own placeholder colours, under its picture or where it has none.
+  Q_PROPERTY(QColor gradientStart READ gradientStart NOTIFY showChanged)
+  Q_PROPERTY(QColor gradientEnd READ gradientEnd NOTIFY showChanged)
   Q_PROPERTY(bool following READ following NOTIFY showChanged)
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
   Q_PROPERTY(QString problem READ problem NOTIFY showChanged)
@@ -216,6 +220,8 @@ class PodcastShowState : public QObject {
   QString author() const;
   QString description() const;
   QString artwork() const;
+  QColor gradientStart() const { return QColor::fromRgba(placeholder().first); }
+  QColor gradientEnd() const { return QColor::fromRgba(placeholder().second); }
   bool following() const;
   bool loading() const { return loading_; }
   // Why a show without episodes shows none: the feed's failure, else that it is empty (not
@@ -253,6 +259,7 @@ class PodcastShowState : public QObject {
  private:
   QList<Episode> ordered() const;
   void open(bool force);
+  ArtGradient placeholder() const;
 
   PodcastsController* podcasts_;
   QString feed_;
