@@ -25,9 +25,15 @@ bool offersMenu(const QObject* item) {
   if (meta->indexOfMethod("openMenuHere()") < 0) return false;
   const int asks = meta->indexOfMethod("hasMenu()");
   if (asks < 0) return true;
+  // A QML function answers a variant, a C++ one a bool.
+  const QMetaMethod ask = meta->method(asks);
+  auto* asked = const_cast<QObject*>(item);
+  if (ask.returnMetaType() == QMetaType::fromType<QVariant>()) {
+    QVariant has;
+    return ask.invoke(asked, Qt::DirectConnection, Q_RETURN_ARG(QVariant, has)) && has.toBool();
+  }
   bool has = false;
-  meta->method(asks).invoke(const_cast<QObject*>(item), Qt::DirectConnection, Q_RETURN_ARG(bool, has));
-  return has;
+  return ask.invoke(asked, Qt::DirectConnection, Q_RETURN_ARG(bool, has)) && has;
 }
 
 bool editable(const QObject* item) {

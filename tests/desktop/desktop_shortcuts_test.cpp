@@ -120,8 +120,10 @@ TEST(ShortcutContextMenu, TheKeysOpenTheFocusedRowsMenuAndOnlyItsMenu) {
       property alias row: row
       property alias plain: plain
       property alias menuless: menuless
+      property alias asked: asked
       Item { id: row; property int opened: 0; activeFocusOnTab: true; function openMenuHere() { ++opened } }
       Item { id: menuless; property int opened: 0; function hasMenu() { return false } function openMenuHere() { ++opened } }
+      Item { id: asked; property int opened: 0; function hasMenu() { return true } function openMenuHere() { ++opened } }
       Item { id: plain; activeFocusOnTab: true }
     })", QUrl());
   std::unique_ptr<QObject> root(component.create());
@@ -150,6 +152,10 @@ TEST(ShortcutContextMenu, TheKeysOpenTheFocusedRowsMenuAndOnlyItsMenu) {
   item("menuless")->forceActiveFocus();
   press(Qt::Key_Menu, {});
   EXPECT_EQ(item("menuless")->property("opened").toInt(), 0) << "an item that says it has no menu opens none";
+  item("asked")->setProperty("activeFocusOnTab", true);
+  item("asked")->forceActiveFocus();
+  EXPECT_TRUE(press(Qt::Key_Menu, {}));
+  EXPECT_EQ(item("asked")->property("opened").toInt(), 1) << "one that says it has one opens it";
   item("plain")->forceActiveFocus();
   EXPECT_FALSE(shortcutFocusOf(item("plain")).hasMenu);
   EXPECT_EQ(commands, 0) << "the menu command never reaches the command runner";

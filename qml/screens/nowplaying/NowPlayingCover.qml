@@ -13,7 +13,8 @@ Item {
     property bool shadow: now !== null && now.artTint && !PyloThemeScope.colours.highContrast
 
     implicitHeight: size
-    layer.enabled: true
+    // Drawn on a layer of its own, except while the cover flies in from elsewhere.
+    layer.enabled: !flight.flying
 
     SwipeArtState {
         id: swipe
@@ -96,6 +97,7 @@ Item {
     }
     // While the page opens from a cover elsewhere, the cover flies from there to here.
     NowPlayingFlight {
+        id: flight
         x: (root.width - root.size) / 2
         width: root.size
         height: root.height

@@ -334,10 +334,10 @@ HeardSaveView::~HeardSaveView() = default;
 
 bool HeardSaveView::saving() const { return services_ && services_->playlistResolver().savingKey().has_value(); }
 
-bool HeardSaveView::hasLine() const { return services_ && !radioOf(*services_).icyTitle().isEmpty(); }
+bool HeardSaveView::hasLine() const { return radio_ && !radio_->icyTitle().isEmpty(); }
 
 void HeardSaveView::save(bool previous) {
-  if (!services_) return;
+  if (!services_ || !radio_) return;
   const QPointer<HeardSaveView> view(this);
   startSavingHeard(*services_, toasts_, [view] { return !view.isNull(); }, previous);
 }
@@ -345,7 +345,10 @@ void HeardSaveView::save(bool previous) {
 void HeardSaveView::bind(AppServices& services, QQmlEngine& engine) {
   services_ = &services;
   toasts_ = EngineObjects::find<ToastQueue>(&engine);
-  connect(&radioOf(services), &RadioController::changed, this, &HeardSaveView::changed);
+  // A container without the podcasts and radio wiring has no station to save from.
+  const PodcastsWiring* wiring = PodcastsWiring::of(services.sources());
+  radio_ = wiring ? wiring->radio.get() : nullptr;
+  if (radio_) connect(radio_, &RadioController::changed, this, &HeardSaveView::changed);
   connect(&services.playlistResolver(), &PlaylistResolver::changed, this, &HeardSaveView::changed);
   emit changed();
 }

@@ -18,6 +18,7 @@
 namespace pylo {
 
 class AppServices;
+class RadioController;
 class ToastQueue;
 
 // The podcasts page's reach to the container: `podcasts` is none until the item stands below
@@ -218,6 +219,7 @@ class HeardSaveView : public ServicesItem {
  private:
   QPointer<AppServices> services_;
   QPointer<ToastQueue> toasts_;
+  QPointer<RadioController> radio_;
 };
 
 // The radio filter sheet's working copy over the radio controller.
