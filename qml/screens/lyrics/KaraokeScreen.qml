@@ -196,7 +196,7 @@ Rectangle {
                             : root.karaoke && root.karaoke.activeLine > row.index ? root.paint.tertiary
                             : root.paint.secondary
                         sung: PyloContext.accent
-                        sweep: row.active ? sweep.value : 0
+                        sweep: row.active ? sweepClock.value : 0
                         Accessible.ignored: true
                     }
                 }
@@ -204,12 +204,12 @@ Rectangle {
         }
 
         QtObject {
-            id: sweep
+            id: sweepClock
             property real value: 0
         }
         NumberAnimation {
             id: sweepRun
-            target: sweep
+            target: sweepClock
             property: "value"
             to: 1
         }
@@ -217,7 +217,7 @@ Rectangle {
             target: root.karaoke
             function onSweepChanged() {
                 sweepRun.stop()
-                sweep.value = root.karaoke.sweepFrom
+                sweepClock.value = root.karaoke.sweepFrom
                 if (root.karaoke.sweepRunning) {
                     sweepRun.from = root.karaoke.sweepFrom
                     sweepRun.duration = root.karaoke.sweepMs
