@@ -6,6 +6,7 @@
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
+#include "state/library/library_tabs.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlist_store.h"
