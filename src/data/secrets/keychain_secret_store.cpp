@@ -1,5 +1,8 @@
 #include "data/secrets/keychain_secret_store.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDebug>
 #include <memory>
 #include <qcoro/qcorosignal.h>
@@ -18,6 +21,18 @@ struct JobAnswer {
   QString text;
 };
 
+// Whether the session bus has a secret service running or one it can start. libsecret reports
+// a missing one only as an error text.
+bool secretServiceOnBus() {
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  const QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+  if (!names) return false;
+  const QString service = QStringLiteral("org.freedesktop.secrets");
+  if (names->isServiceRegistered(service)) return true;
+  const QDBusReply<QStringList> startable = names->activatableServiceNames();
+  return startable.isValid() && startable.value().contains(service);
+}
+
 SecretFailure failureOf(QKeychain::Error error) {
   switch (error) {
     case QKeychain::NoBackendAvailable:
@@ -26,7 +41,7 @@ SecretFailure failureOf(QKeychain::Error error) {
     case QKeychain::AccessDeniedByUser: return SecretFailure::denied;
     default: break;
   }
-  return SecretFailure::failed;
+  return secretServiceOnBus() ? SecretFailure::failed : SecretFailure::unavailable;
 }
 
 // Runs the job within the limit: its answer, or the time-out. The job frees itself once it

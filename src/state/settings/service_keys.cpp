@@ -1,5 +1,7 @@
 #include "state/settings/service_keys.h"
 
+#include <QPointer>
+
 namespace pylo {
 
 namespace {
@@ -43,9 +45,12 @@ QCoro::Task<> ServiceKeys::load() {
     loaded_ = true;
     co_return;
   }
+  // The store may answer after the container is gone.
+  const QPointer<ServiceKeys> self(this);
   bool moved = false;
   for (KeyedService service : {KeyedService::fingerprint, KeyedService::podcastDirectory}) {
     const SecretRead key = co_await store_->read(keyName(service));
+    if (!self) co_return;
     if (!key) {
       failure_ = key.error();
       break;
@@ -53,6 +58,7 @@ QCoro::Task<> ServiceKeys::load() {
     ServiceKey own{key->value_or(QString()), {}};
     if (needsSecret(service)) {
       const SecretRead secret = co_await store_->read(secretName(service));
+      if (!self) co_return;
       if (!secret) {
         failure_ = secret.error();
         break;
@@ -83,8 +89,10 @@ QCoro::Task<SecretDone> ServiceKeys::set(KeyedService service, ServiceKey key) {
   if (key.key.isEmpty()) co_return co_await clear(service);
   if (!complete(service, key)) co_return Unexpected(SecretFailure::failed);
   if (!store_) co_return Unexpected(SecretFailure::unavailable);
+  const QPointer<ServiceKeys> self(this);
   SecretDone done = co_await store_->write(keyName(service), key.key);
   if (done && needsSecret(service)) done = co_await store_->write(secretName(service), key.secret);
+  if (!self) co_return done;
   failure_ = done ? std::nullopt : std::optional<SecretFailure>(done.error());
   if (done) slot(service).own = key;
   emit changed();
@@ -93,8 +101,10 @@ QCoro::Task<SecretDone> ServiceKeys::set(KeyedService service, ServiceKey key) {
 
 QCoro::Task<SecretDone> ServiceKeys::clear(KeyedService service) {
   if (!store_) co_return Unexpected(SecretFailure::unavailable);
+  const QPointer<ServiceKeys> self(this);
   SecretDone done = co_await store_->remove(keyName(service));
   if (done && needsSecret(service)) done = co_await store_->remove(secretName(service));
+  if (!self) co_return done;
   failure_ = done ? std::nullopt : std::optional<SecretFailure>(done.error());
   if (done) slot(service).own.reset();
   emit changed();

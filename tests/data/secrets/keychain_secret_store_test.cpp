@@ -21,10 +21,10 @@ class KeychainOnBus : public testing::Test {
 TEST_F(KeychainOnBus, WithoutASecretServiceEveryCallFailsInsteadOfWaiting) {
   const SecretRead read = test::await(store.read(u"serviceKey.test"_s));
   ASSERT_FALSE(read);
-  EXPECT_NE(read.error(), SecretFailure::timedOut);
+  EXPECT_EQ(read.error(), SecretFailure::unavailable);
   const SecretDone written = test::await(store.write(u"serviceKey.test"_s, u"secret"_s));
   ASSERT_FALSE(written);
-  EXPECT_NE(written.error(), SecretFailure::timedOut);
+  EXPECT_EQ(written.error(), SecretFailure::unavailable);
   // Nothing fell back to a file: the read after the write still finds no secret service.
   EXPECT_FALSE(test::await(store.read(u"serviceKey.test"_s)));
 }
