@@ -5,8 +5,10 @@
 #include <QDBusReply>
 #include <QDebug>
 #include <memory>
-#include <qcoro/qcorosignal.h>
 #include <qt6keychain/keychain.h>
+
+#include "core/async/completion.h"
+#include "core/util/timer_source.h"
 
 namespace pylo {
 
@@ -44,21 +46,25 @@ SecretFailure failureOf(QKeychain::Error error) {
   return secretServiceOnBus() ? SecretFailure::failed : SecretFailure::unavailable;
 }
 
-// Runs the job within the limit: its answer, or the time-out. The job frees itself once it
-// finishes, also after the time-out. Only failure kinds are logged, never a secret.
+// Runs the job within the limit: its answer, or the time-out. The job may finish inside
+// `start`; it frees itself once it finishes, also after the time-out. Only failure kinds are
+// logged, never a secret.
 QCoro::Task<Expected<JobAnswer, SecretFailure>> run(QKeychain::Job* job, std::chrono::milliseconds limit) {
   auto answer = std::make_shared<JobAnswer>();
+  Completion<bool> finished;  // true: the limit came first
   job->setAutoDelete(false);
   job->setInsecureFallback(false);
-  QObject::connect(job, &QKeychain::Job::finished, job, [answer](QKeychain::Job* done) {
+  QObject::connect(job, &QKeychain::Job::finished, job, [answer, finished](QKeychain::Job* done) mutable {
     answer->error = done->error();
     answer->errorText = done->errorString();
     if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done)) answer->text = read->textData();
     done->deleteLater();
+    finished.complete(false);
   });
+  const std::unique_ptr<PendingTimer> timer =
+      TimerSource::system().start(limit, [finished]() mutable { finished.complete(true); });
   job->start();
-  const auto finished = co_await qCoro(job, &QKeychain::Job::finished, limit);
-  if (!finished) {
+  if (co_await finished) {
     qWarning().noquote() << QStringLiteral("Pylo: the secret service did not answer (timedOut)");
     co_return Unexpected(SecretFailure::timedOut);
   }
