@@ -4,7 +4,7 @@
 execute_process(COMMAND git rev-parse --short=7 HEAD
                 WORKING_DIRECTORY ${SOURCE}
                 OUTPUT_VARIABLE PYLO_REVISION OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT PYLO_REVISION MATCHES "^[0-9a-f]{7}$")
+if(NOT PYLO_REVISION MATCHES "^[0-9a-f]+$")
   set(PYLO_REVISION 0000000)
 endif()
 configure_file(${IN} ${OUT} @ONLY)

@@ -13,7 +13,7 @@ PyloDialog {
     property int sheetId: 0
     readonly property var editor: SheetStack.propertiesOf(sheetId).editor || null
     readonly property bool savable: root.editor !== null && !root.editor.busy
-                                    && root.editor.canSave(keyBox.field.text, secretBox.field.text)
+                                    && root.editor.canSave(keyBox.text, secretBox.text)
 
     width: 380
     Accessible.role: Accessible.Dialog
@@ -25,36 +25,23 @@ PyloDialog {
     }
 
     // One pasted value, never echoed; Return saves once Save could be pressed.
-    component KeyField: Rectangle {
-        id: box
-        property alias field: input
+    component KeyField: PyloTextField {
         property string label
         property string fieldName
-        property var paint
         signal submitted()
         Layout.fillWidth: true
         Layout.topMargin: 12
-        implicitHeight: input.implicitHeight
-        radius: PyloRadius.control
-        color: box.paint.highContrast ? box.paint.fill14 : box.paint.fill8
-        TextField {
-            id: input
-            objectName: box.fieldName
-            anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
-            placeholderText: box.label
-            placeholderTextColor: box.paint.placeholder
-            color: box.paint.text
-            font.pixelSize: 14
-            topPadding: 12
-            bottomPadding: 12
-            leftPadding: 0
-            rightPadding: 0
-            background: null
-            echoMode: TextInput.Password
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            Accessible.name: box.label
-            onAccepted: box.submitted()
-        }
+        objectName: fieldName
+        placeholderText: label
+        fill: paint.highContrast ? paint.fill14 : paint.fill8
+        topPadding: 12
+        bottomPadding: 12
+        leftPadding: 16
+        rightPadding: 16
+        echoMode: TextInput.Password
+        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+        Accessible.name: label
+        onAccepted: submitted()
     }
 
     ColumnLayout {
@@ -85,15 +72,13 @@ PyloDialog {
         KeyField {
             id: keyBox
             fieldName: "serviceKeyField"
-            paint: root.paint
             onSubmitted: root.saveTyped()
             label: (KitTexts.revision, KitTexts.text("skKey"))
-            Component.onCompleted: field.forceActiveFocus()
+            Component.onCompleted: forceActiveFocus()
         }
         KeyField {
             id: secretBox
             fieldName: "serviceSecretField"
-            paint: root.paint
             onSubmitted: root.saveTyped()
             visible: root.editor !== null && root.editor.needsSecret
             label: (KitTexts.revision, KitTexts.text("skSecret"))
@@ -114,7 +99,7 @@ PyloDialog {
     }
 
     function saveTyped() {
-        if (root.savable) root.editor.save(keyBox.field.text, secretBox.field.text)
+        if (root.savable) root.editor.save(keyBox.text, secretBox.text)
     }
 
     actions: Flow {

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/config/services_file.h"
 #include "core/startup/host.h"
 #include "data/media/media_ops.h"
 #include "state/library/library_controller.h"
@@ -31,7 +32,7 @@ TEST(TagFillWiring, SongsHiddenByTheSongsTabsFilterAreStillFound) {
   ASSERT_EQ(library.sortedSongs().front()->title, u"A"_s) << "the filter shows Amy's song alone";
   MediaSourceRegistry registry;
   MediaOps media(registry, dir.path());
-  const std::unique_ptr<TagFillWiring> wiring = TagFillWiring::wire(Host{}, nullptr, media, settings, library);
+  const std::unique_ptr<TagFillWiring> wiring = TagFillWiring::wire(Host{}, nullptr, media, settings, library, ServicesFile{});
   const TrackPtr hidden = wiring->controller->trackById(u"local|/m/b.mp3"_s);
   ASSERT_NE(hidden, nullptr);
   EXPECT_EQ(hidden->title, u"B"_s);
