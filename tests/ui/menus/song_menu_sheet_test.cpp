@@ -76,7 +76,9 @@ TEST(EditSongRows, HoldTheEditsTheMarksThePinAndTheMove) {
 }
 
 TEST(EditSongRows, EditTagsFollowsTheTagsActionAndFillInDetailsTheFileTags) {
-  const SheetRows tagsOnly = editSongRows(factsFor({TrackAction::editFileTags}));
+  TrackMenuFacts unwritable = factsFor({TrackAction::editFileTags});
+  unwritable.canEditTags = false;  // a format whose tags cannot be written
+  const SheetRows tagsOnly = editSongRows(unwritable);
   ASSERT_EQ(labelsOf(tagsOnly), QStringList{"Edit tags"});
   EXPECT_EQ(tagsOnly[0].action, MenuActions::editTags);
   EXPECT_EQ(tagsOnly[0].after, SheetRow::After::closeAll);
