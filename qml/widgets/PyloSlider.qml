@@ -14,7 +14,6 @@ Slider {
     property real handleSize: 18
     property bool filled: true
     readonly property var paint: PyloThemeScope.colours
-    readonly property bool vertical: orientation === Qt.Vertical
     readonly property color ink: enabled ? PyloContext.accent : paint.fill14
 
     background: Item {
