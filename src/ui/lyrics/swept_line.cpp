@@ -97,8 +97,21 @@ void SweptLine::paint(QPainter* painter) {
   painter->setPen(unsung_);
   laid.layout->draw(painter, QPointF(0, 0));
   if (sweep_ <= 0) return;
+  // Glyphs reach past their line's box (bearings, marks): the sung part runs out to the item's
+  // edge on the side where singing started, over the whole width once a line is sung, and up
+  // and down to halfway between lines.
+  const QList<SweptVisualLine> lines = linesOf(*laid.layout);
+  const QList<QRectF> clip = sweepClip(lines, sweep_, rtl);
   QPainterPath sungPart;
-  for (const QRectF& rect : sweepClip(linesOf(*laid.layout), sweep_, rtl)) sungPart.addRect(rect);
+  for (qsizetype i = 0; i < clip.size(); ++i) {
+    QRectF rect = clip[i];
+    const bool whole = rect.width() >= lines[i].width;
+    if (whole || !rtl) rect.setLeft(0);
+    if (whole || rtl) rect.setRight(width());
+    rect.setTop(i == 0 ? 0 : (lines[i - 1].bottom + lines[i].top) / 2);
+    rect.setBottom(i + 1 == lines.size() ? std::max(height(), implicitHeight()) : (lines[i].bottom + lines[i + 1].top) / 2);
+    sungPart.addRect(rect);
+  }
   painter->save();
   painter->setClipPath(sungPart);
   painter->setPen(sung_);
