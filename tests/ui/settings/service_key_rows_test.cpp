@@ -82,7 +82,11 @@ class ServiceKeySheetTest : public test::FoldersLibrary {
     ports.serviceKeys = &keys;
     state = std::make_unique<SettingsScreenState>(std::move(ports));
   }
-  void TearDown() override { state.reset(); }
+  // The trending shows asked when the key arrived answer before the controller goes.
+  void TearDown() override {
+    EXPECT_TRUE(test::spinUntil([&] { return !shows.podcasts.trendingLoading(); }));
+    state.reset();
+  }
 
   ServiceKeySheetState* openSheet() {
     QSignalSpy asked(state.get(), &SettingsScreenState::serviceKeySheetAsked);
