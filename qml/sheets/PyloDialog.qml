@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // The frame of the kit's prompts and questions: 300 px wide, a scrolling content and, when

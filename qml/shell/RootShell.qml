@@ -125,18 +125,6 @@ RootShellState {
         anchors.fill: parent
     }
 
-    // The live region that tells screen readers which page came up.
-    Text {
-        objectName: "screenAnnouncement"
-        width: 1
-        height: 1
-        opacity: 0
-        text: shell.announcedScreen
-        textFormat: Text.PlainText
-        Accessible.role: Accessible.StaticText
-        Accessible.name: shell.announcedScreen
-    }
-
     // Every context menu and song sheet runs its actions here, which outlives the rows that asked.
     ContextMenuHost {
         objectName: "contextMenuHost"

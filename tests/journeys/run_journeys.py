@@ -37,7 +37,6 @@ UNDO = "Undo"
 BUTTON = "push button"
 ROW = "list item"
 TAB = "page tab"
-COLUMN = "table column header"
 MENU_ITEM = "menu item"
 KEY_RETURN = 0xFF0D
 KEY_MENU = 0xFF67
@@ -129,7 +128,11 @@ class GeneratedLibrary(unittest.TestCase):
     def test_sort_select_and_queue_songs_then_play_an_album(self):
         self.press("Library", TAB)
         self.press("Songs", TAB)
-        self.press("Artist", COLUMN)
+        # The artist stands under each title, so the sort link's menu sorts by it.
+        self.press("Title \u2191", BUTTON)
+        journey.press_key(journey.wait_until("'Artist' (menu item) on screen",
+                                             lambda: journey.find_showing(self.app, "Artist", "menu item"),
+                                             journey.START_LIMIT), KEY_RETURN)
         journey.wait_for(self.app, "Artist \u2191", BUTTON)
         # Sorted by artist, the first artist's songs come first, by title.
         artist = sorted(ARTISTS)[0]

@@ -118,34 +118,6 @@ TEST_F(DesktopFrameTest, ANarrowWindowGetsTheNarrowRailAndTheBarsCanGo) {
   EXPECT_EQ(page->height(), 800);
 }
 
-// A narrow rail in a low window: its places scroll above the settings item, which stays
-// whole and apart, under a fade and a hairline; in a tall window neither shows.
-TEST_F(DesktopFrameTest, InALowWindowThePlacesScrollAboveSettings) {
-  auto frame = load(frameSource);
-  ASSERT_TRUE(frame);
-  auto* item = qobject_cast<QQuickItem*>(frame.get());
-  item->setWidth(900);
-  auto* fade = frame->findChild<QQuickItem*>(QStringLiteral("railScrollFade"));
-  auto* divider = frame->findChild<QQuickItem*>(QStringLiteral("railSettingsDivider"));
-  ASSERT_TRUE(fade && divider);
-  EXPECT_FALSE(fade->isVisible());
-  item->setHeight(760);
-  EXPECT_TRUE(fade->isVisible());
-  EXPECT_TRUE(divider->isVisible());
-  QQuickItem* settings = entryNamed(frame.get(), QStringLiteral("Settings"));
-  QQuickItem* beats = entryNamed(frame.get(), QStringLiteral("Beats"));
-  ASSERT_TRUE(settings && beats);
-  const double settingsTop = settings->mapToItem(item, QPointF()).y();
-  EXPECT_LE(fade->mapToItem(item, QPointF(0, fade->height())).y(), settingsTop) << "the fade ends above settings";
-  // The last place is reached by scrolling, and then stands wholly above settings.
-  QQuickItem* flick = beats;
-  while (flick && !flick->inherits("QQuickFlickable")) flick = flick->parentItem();
-  ASSERT_TRUE(flick);
-  flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
-  EXPECT_LE(beats->mapToItem(item, QPointF(0, beats->height())).y(), settingsTop);
-  EXPECT_FALSE(fade->isVisible() && fade->opacity() > 0) << "no fade once at the end";
-}
-
 TEST_F(DesktopFrameTest, TheDesktopPiecesLoad) {
   EXPECT_TRUE(load("import QtQuick\nimport Pylo\nReadingWidth { width: 2000; height: 400; Item { objectName: 'child'; anchors.fill: parent } }"));
   EXPECT_TRUE(load("import QtQuick\nimport Pylo\nMouseBackButton { width: 100; height: 100 }"));

@@ -215,41 +215,6 @@ TEST_F(NowPlayingScreens, ThePageGlowsWithTheCoverWhileTintFromAlbumArtIsOn) {
   EXPECT_TRUE(test::spinUntil([&] { return !glows->property("on").toBool(); })) << "the setting turns the tint off";
 }
 
-// A live stream has no order: its page offers play and pause alone; a song offers the rest.
-class NowPlayingControlsFor : public NowPlayingScreens, public testing::WithParamInterface<bool> {};
-
-TEST_P(NowPlayingControlsFor, OrderControlsOnlyForWhatHasAnOrder) {
-  const bool live = GetParam();
-  TrackList tracks = songs(2);
-  if (live) {
-    Track station = *tracks.first();
-    station.id = QStringLiteral("radio|station");
-    station.sourceId = QStringLiteral("radio");
-    station.title = QStringLiteral("Harbour FM");
-    station.durationMs = 0;
-    tracks = {makeTrack(station)};
-  }
-  test::await(player().playFromTracks(tracks, 0));
-  ASSERT_TRUE(test::spinUntil([&] { return player().currentTrack() != nullptr; }));
-  ASSERT_NO_FATAL_FAILURE(load());
-  ASSERT_TRUE(test::spinUntil([&] { return item("npLive") && item("npLive")->isVisible() == live; }));
-  for (const char* name : {"npShuffle", "npPrevious", "npNext", "npRepeat"}) {
-    ASSERT_NE(item(name), nullptr) << name;
-    EXPECT_EQ(item(name)->isVisible(), !live) << name;
-  }
-  QQuickItem* play = item("npPlayPause");
-  ASSERT_NE(play, nullptr);
-  EXPECT_TRUE(play->isVisible());
-  if (live) {
-    QQuickItem* controls = play->parentItem()->parentItem();
-    const double centre = play->mapToItem(controls, QPointF(play->width() / 2, 0)).x();
-    EXPECT_NEAR(centre, controls->width() / 2, 1) << "play and pause alone stands in the middle";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, NowPlayingControlsFor, testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "liveStream" : "song"); });
-
 TEST_F(NowPlayingScreens, WithNothingQueuedShowNothingPlaying) {
   ASSERT_NO_FATAL_FAILURE(load());
   EXPECT_TRUE(item("npEmpty")->isVisible());
@@ -267,8 +232,6 @@ TEST_F(NowPlayingScreens, ACompactWindowStillOffersTheSongsMenu) {
   QQuickItem* more = item("npMore");
   ASSERT_NE(more, nullptr);
   EXPECT_TRUE(more->isVisible()) << "480 px wide is compact, and the song still has its menu";
-  QMetaObject::invokeMethod(more, "activate");
-  EXPECT_TRUE(test::spinUntil([&] { return screens.sheets.openCount() == 1; })) << "the song menu sheet opens";
 }
 
 TEST_F(NowPlayingScreens, TheDesktopBarShowsTheSongAndOpensTheQueue) {

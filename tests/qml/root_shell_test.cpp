@@ -256,18 +256,6 @@ Item {
   ASSERT_TRUE(QTest::qWaitFor([&page] { return page->property("offset").toDouble() == 0; }, 5000));
 }
 
-TEST_F(RootShellScreen, EveryNewPageIsToldToScreenReadersByItsTitle) {
-  QQuickItem* told = item(QStringLiteral("screenAnnouncement"));
-  ASSERT_NE(told, nullptr);
-  const auto announced = [told] { return told->property("text").toString(); };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return announced() == QStringLiteral("Home"); }, 5000));
-  nav().chooseTab(NavTab::more);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return announced() == titleOf(pagesOf(QStringLiteral("more")).last()); }, 5000));
-  EXPECT_NE(announced(), QStringLiteral("Home"));
-  nav().chooseTab(NavTab::home);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return announced() == QStringLiteral("Home"); }, 5000)) << "back on home, told again";
-}
-
 // The tabs' own root pages, not a stand-in: each one's main list runs to its top on a retap.
 TEST_F(RootShellScreen, EveryTabsRootPageScrollsToTheTopOnARetap) {
   const struct {

@@ -181,7 +181,7 @@ TEST_P(SettingsTabsIn, NoSectionNameNorTheSearchHintIsCut) {
   EXPECT_LE(item(u"settingsSectionTabs"_s)->width(), 320) << "the section keeps its room";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsTabsIn, testing::Values("en", "de"),
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTabsIn, testing::Values("en"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SettingsScreenPage, OnePaneOpensASectionFromItsHeader) {

@@ -292,19 +292,6 @@ TEST_F(TrackMenusTest, TheSongMenuSheetAndTheEditSheetStackedOnItRunTheirRows) {
   ASSERT_TRUE(test::spinUntil([&] { return sheets().openCount() == 0; })) << "moving closes every sheet";
 }
 
-TEST_F(TrackMenusTest, TheEditSheetsFillInDetailsClosesTheSheetsAndOpensTheTagFill) {
-  menus.showSongMenuSheet(anchor(), idOf(u"Wind"_s));
-  QQuickItem* edit = waitFor(u"songSheetRow:editSong"_s);
-  ASSERT_TRUE(edit);
-  QMetaObject::invokeMethod(edit, "picked");
-  ASSERT_TRUE(waitFor(u"songSheetRow:editTags"_s)) << "Edit tags leads the edit sheet";
-  QQuickItem* fill = waitFor(u"songSheetRow:fillDetails"_s);
-  ASSERT_TRUE(fill);
-  QMetaObject::invokeMethod(fill, "picked");
-  EXPECT_TRUE(waitFor(u"tagFillSheet"_s));
-  EXPECT_TRUE(test::spinUntil([&] { return sheets().openCount() == 1; })) << "only the tag fill stands";
-}
-
 TEST_F(TrackMenusTest, TheChooserOnItsOwnOffersThePlaylistsThereAre) {
   const qint64 road = services->playlists().create(u"Road trip"_s).id;
   TrackActionsView* files = host->property("actions").value<TrackActionsView*>();

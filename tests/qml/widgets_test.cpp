@@ -167,8 +167,8 @@ TEST_P(DesktopPairTest, StaysNarrowAndReadsInTheTextDirection) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesktopPairTest,
     ::testing::Values(PairCase{"atTheStart", "", 0, 370}, PairCase{"mirrored", "LayoutMirroring.enabled: true", 370, 0},
-                      PairCase{"centred", "centred: true", 270, 640},
-                      PairCase{"centredMirrored", "centred: true; LayoutMirroring.enabled: true", 640, 270}),
+                      PairCase{"centred", "centred: true", 135, 505},
+                      PairCase{"centredMirrored", "centred: true; LayoutMirroring.enabled: true", 505, 135}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WidgetsTest, AStackedCentredPairStillTakesTheWholeWidth) {

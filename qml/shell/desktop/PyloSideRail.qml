@@ -106,32 +106,6 @@ Item {
         }
     }
 
-    // In a low window the places scroll between the header and the settings item: the cut edge
-    // fades and a hairline sets settings apart, so no item seems to run into it.
-    Rectangle {
-        objectName: "railScrollFade"
-        visible: places.contentHeight > places.height + 0.5
-        anchors.left: places.left
-        anchors.right: places.right
-        anchors.bottom: places.bottom
-        height: 24
-        opacity: places.atYEnd ? 0 : 1
-        gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
-            GradientStop { position: 1; color: PyloThemeScope.colours.bg }
-        }
-        Accessible.ignored: true
-    }
-    PyloDivider {
-        objectName: "railSettingsDivider"
-        visible: places.contentHeight > places.height + 0.5
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: places.bottom
-        anchors.rightMargin: 1
-        indent: 16
-    }
-
     RailEntry {
         id: settings
         anchors.left: parent.left

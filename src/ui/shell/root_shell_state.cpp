@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTimer>
 #include <cmath>
 
 #include "core/startup/app_locale.h"
@@ -111,27 +110,10 @@ void RootShellState::relayout() {
 void RootShellState::noteNav() {
   relayout();
   if (!services_) return;
-  noteScreen();
   const bool shows = services_->nav().miniVisible() && !playlistBarShowing(services_->nav(), services_->selection());
   if (shows == miniShows_) return;
   miniShows_ = shows;
   emit chromeChanged();
-}
-
-void RootShellState::noteScreen() {
-  const NavEntry* top = services_->nav().currentEntry();
-  if (!top || top->id() == namedScreen_) return;
-  namedScreen_ = top->id();
-  // Told after the new page had its frame, and only while the shell still stands.
-  QTimer::singleShot(0, this, [this, shown = QPointer<NavEntry>(services_->nav().currentEntry())] {
-    if (!services_ || !shown || shown->id() != namedScreen_) return;
-    const QString title = plainTitle(shown, nameOf(services_->nav().tab()));
-    // A live region reads a new text: the same title twice is cleared in between.
-    announcedScreen_.clear();
-    emit announcedScreenChanged();
-    announcedScreen_ = title;
-    emit announcedScreenChanged();
-  });
 }
 
 void RootShellState::notePlayer() {

@@ -47,8 +47,6 @@ class RootShellState : public QQuickItem {
   Q_PROPERTY(double barSlide READ barSlide NOTIFY nowProgressChanged)
   // Under the player the chrome takes no taps and leaves the accessibility tree.
   Q_PROPERTY(bool chromeInert READ chromeInert NOTIFY nowProgressChanged)
-  // The title of the page on top, told to screen readers once each time another page comes up.
-  Q_PROPERTY(QString announcedScreen READ announcedScreen NOTIFY announcedScreenChanged)
 
  public:
   explicit RootShellState(QQuickItem* parent = nullptr);
@@ -60,7 +58,6 @@ class RootShellState : public QQuickItem {
   Q_INVOKABLE QString text(const QString& key) const;
   double windowWidth() const { return windowWidth_; }
   void setWindowWidth(double width);
-  QString announcedScreen() const { return announcedScreen_; }
   const ShellLayout& layout() const { return layout_; }
   bool desktop() const { return layout_.desktop; }
   bool wideRail() const { return layout_.wide; }
@@ -109,7 +106,6 @@ class RootShellState : public QQuickItem {
   void panelOpenChanged();
   void nowProgressChanged();
   void nowOriginChanged();
-  void announcedScreenChanged();
 
  protected:
   void componentComplete() override;
@@ -119,7 +115,6 @@ class RootShellState : public QQuickItem {
   void attach();
   void listenForKeys();
   void noteNav();
-  void noteScreen();
   void notePlayer();
   void relayout();
 
@@ -137,9 +132,6 @@ class RootShellState : public QQuickItem {
   int languageRevision_ = 0;
   QPointer<QQuickItem> nowOrigin_;
   NowPlayingSources sources_;
-  // The id of the entry last announced; -1 before the first.
-  int namedScreen_ = -1;
-  QString announcedScreen_;
 };
 
 }  // namespace pylo
