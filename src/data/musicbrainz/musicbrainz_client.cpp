@@ -437,7 +437,8 @@ QCoro::Task<MusicBrainzClient::Details> MusicBrainzClient::detailsFor(value rele
   if (!id) co_return Details{};
   const value* group = member(release, "release-group");
   const QString key = group ? textOf(member(*group, "id")).value_or(*id) : *id;
-  if (const auto cached = details_.find(key); cached != details_.end()) co_return *cached;
+  // A copy: returned as it stands, the coroutine library would move it out of the cache.
+  if (const auto cached = details_.constFind(key); cached != details_.constEnd()) co_return Details(*cached);
   const std::optional<value> answer =
       co_await get(u"/release/"_s + *id, {{u"inc"_s, u"genres+release-groups+artist-credits"_s}});
   if (!answer || !answer->is_object()) co_return Details{};

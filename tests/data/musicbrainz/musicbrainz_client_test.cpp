@@ -109,13 +109,15 @@ TEST_F(MusicBrainzTest, ABusyServiceIsAskedThreeTimesThenGivenUp) {
 
 TEST_F(MusicBrainzTest, ARecordingByIdBringsItsGenreLanguageAndWriters) {
   int workAsks = 0;
-  server.setHandler([&workAsks](const test::HttpRequest& request) {
+  int releaseAsks = 0;
+  server.setHandler([&workAsks, &releaseAsks](const test::HttpRequest& request) {
     const QByteArray path = pathOf(request);
     if (path == "/ws/2/recording/rec") {
       return test::HttpResponse{200, "application/json", R"({"id":"rec","title":"Song","artist-credit":[{"name":"The Band"}],
         "releases":[)" + officialAlbum + R"(],"relations":[{"target-type":"work","work":{"id":"w1"}}]})"};
     }
     if (path == "/ws/2/release/rel1") {
+      ++releaseAsks;
       return test::HttpResponse{200, "application/json", R"({"id":"rel1","genres":[{"name":"pop","count":1}],
         "release-group":{"genres":[{"name":"rock","count":3},{"name":"pop","count":3}]},
         "text-representation":{"language":"deu"},"artist-credit":[]})"};
@@ -142,6 +144,14 @@ TEST_F(MusicBrainzTest, ARecordingByIdBringsItsGenreLanguageAndWriters) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->composer, u"A; B"_s);
   EXPECT_EQ(workAsks, 2);
+  // The release's details come from the cache after the first time, whole each time.
+  const auto third = test::await(c.recording(u"rec"_s, 88, true, true));
+  ASSERT_TRUE(third);
+  for (const auto& again : {*second, *third}) {
+    EXPECT_EQ(again.genre, u"Pop"_s);
+    EXPECT_EQ(again.language, u"deu"_s);
+  }
+  EXPECT_EQ(releaseAsks, 1);
 }
 
 TEST(MusicBrainzWords, TitleCasesGenres) {
