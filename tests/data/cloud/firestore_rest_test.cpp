@@ -45,7 +45,7 @@ TEST_F(FirestoreRestTest, ValuesOfEveryTypeComeBackAsWritten) {
                            {u"name"_s, u"Zoë \"quoted\""_s},
                            {u"bytes"_s, QByteArray("\x00\xff", 2)},
                            {u"at"_s, when},
-                           {u"list"_s, QVariantList{1LL, u"two"_s, QVariantList{3LL}}},
+                           {u"list"_s, QVariantList{1LL, u"two"_s, QVariantMap{{u"three"_s, 3LL}}}},
                            {u"map"_s, QVariantMap{{u"inner key"_s, u"v"_s}}}};
   put(u"users/u1/things/all"_s, fields);
   const CloudDoc doc = read(u"users/u1/things/all"_s);
@@ -84,7 +84,10 @@ TEST_F(FirestoreRestTest, ServerComputedValues) {
   EXPECT_EQ(doc.data.value(u"plays"_s), 5LL);
   EXPECT_EQ(doc.data.value(u"tags"_s), (QVariantList{u"a"_s, u"b"_s, u"c"_s}));
   EXPECT_FALSE(doc.data.contains(u"gone"_s));
-  EXPECT_EQ(doc.data.value(u"at"_s).toDateTime(), doc.updateTime);
+  // The server's time of the request, which comes before the write's time.
+  const QDateTime at = doc.data.value(u"at"_s).toDateTime();
+  EXPECT_TRUE(at.isValid());
+  EXPECT_LE(at, doc.updateTime);
 
   ASSERT_TRUE(await(db_->update(u"users/u1/stats/s"_s, {{u"tags"_s, FieldOp::arrayRemove({u"a"_s})}})));
   EXPECT_EQ(read(u"users/u1/stats/s"_s).data.value(u"tags"_s), (QVariantList{u"b"_s, u"c"_s}));

@@ -93,7 +93,8 @@ TEST_F(IdentityRestTest, ReauthenticationMustProveTheSameAccount) {
 TEST_F(IdentityRestTest, NameChangesAndDeletionReachTheStream) {
   const CloudUser user = signIn(providerCredential(u"g-1"_s, u"ada@example.org"_s));
   QSignalSpy stream(auth_.get(), &CloudAuth::userChanged);
-  ASSERT_TRUE(await(auth_->setDisplayName(u"Ada"_s)));
+  const auto named = await(auth_->setDisplayName(u"Ada"_s));
+  ASSERT_TRUE(named) << named.error().message.toStdString();
   EXPECT_EQ(auth_->currentUser()->displayName, u"Ada"_s);
   EXPECT_EQ(stream.count(), 1);
 
