@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # clang builds the instrumented tree in about half the time g++ takes.
 COMPILER ?= clang++
 
-.PHONY: all build test run gallery screens bench bench-scale fuzz clean
+.PHONY: all build test run gallery screens bench bench-check bench-scale fuzz clean
 
 all: build
 
@@ -52,6 +52,13 @@ $(BENCH_BUILD)/build.ninja:
 bench: $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Every benchmark compiled and linked, none run, so that none rots unseen; CI runs it after the
+# tests. It builds in the test tree, whose libraries are already there: a second, optimised
+# tree would compile everything again.
+bench-check: build
+	cmake -S . -B $(BUILD) -DPYLO_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
 # The real program's first scan of 100,000 hard-linked files and of 3,072 distinct ones against
 # a bare TagLib loop, with its memory; run it on an idle machine.

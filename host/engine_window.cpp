@@ -6,10 +6,11 @@
 
 namespace pylo {
 
-EngineWindow::EngineWindow(ChannelRegistry& registry)
+EngineWindow::EngineWindow(ChannelRegistry& registry, bool placedByArguments)
     : firstShow_([](const QByteArray& line) { appendStartupLog(line); }),
       decode_(std::make_unique<DecodeChannel>(registry.host())),
-      windowChannels_(std::make_unique<WindowChannels>(registry.host(), firstShow_, [this] { return !window_.isNull(); })),
+      windowChannels_(std::make_unique<WindowChannels>(registry.host(), firstShow_, [this] { return !window_.isNull(); },
+                                                       placedByArguments)),
       system_(std::make_unique<SystemChannel>(registry.host(), QDBusConnection::sessionBus())),
       open_(std::make_unique<OpenChannel>(registry.host())) {}
 

@@ -18,7 +18,9 @@ namespace pylo {
 // is missed.
 class EngineWindow {
  public:
-  explicit EngineWindow(ChannelRegistry& registry);
+  // Placed by arguments: the command line gave the window's geometry, which the toolkit
+  // applies at the first show and the application module keeps.
+  EngineWindow(ChannelRegistry& registry, bool placedByArguments);
   ~EngineWindow();
 
   // Takes the application module's window, titles and places it, and waits for its first

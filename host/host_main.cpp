@@ -35,6 +35,8 @@ int runHost(int argc, char** argv) {
     return 0;
   }
 
+  // The toolkit takes its own options out of the arguments.
+  const QStringList given = commandLineArguments(argc, argv);
   // A widgets application, so that the notification-area icon can have its menu.
   QApplication application(argc, argv);
   QGuiApplication::setApplicationName(QStringLiteral("Pylo"));
@@ -47,7 +49,7 @@ int runHost(int argc, char** argv) {
 
   ChannelRegistry registry;
   registerAllPlugins(registry);
-  EngineWindow window(registry);
+  EngineWindow window(registry, geometryTakenFromArguments(given, commandLineArguments(argc, argv)));
   QObject::connect(&server, &InstanceServer::handedOver, &server,
                    [&window](const QStringList& args, const QString& workingFolder) {
                      window.bringToFront();

@@ -28,6 +28,13 @@ QString sessionName() {
 
 }  // namespace
 
+bool geometryTakenFromArguments(const QStringList& before, const QStringList& after) {
+  const auto named = [](const QStringList& args) {
+    return args.contains(QLatin1String("-geometry")) || args.contains(QLatin1String("-qwindowgeometry"));
+  };
+  return named(before) && !named(after);
+}
+
 quint32 captionColour(qint64 argb) {
   const auto v = quint32(argb);
   return ((v >> 16) & 0xff) | (v & 0xff00) | ((v & 0xff) << 16);
@@ -40,9 +47,11 @@ GlassAnswer applyGlass(CaptionState& state, bool hasWindow, bool on, bool dark) 
   return {QStringLiteral("none"), on ? QStringLiteral("unsupported") : QStringLiteral("off")};
 }
 
-WindowChannels::WindowChannels(ChannelEnd& host, FirstShow& firstShow, std::function<bool()> hasWindow)
+WindowChannels::WindowChannels(ChannelEnd& host, FirstShow& firstShow, std::function<bool()> hasWindow,
+                               bool placedByArguments)
     : firstShow_(firstShow),
       hasWindow_(std::move(hasWindow)),
+      placedByArguments_(placedByArguments),
       window_(host, QStringLiteral("pylo/window")),
       glass_(host, QStringLiteral("pylo/glass")) {
   window_.setMethodCallHandler([this](const MethodCall& call, MethodResult result) { onWindowCall(call, result); });
@@ -68,6 +77,8 @@ void WindowChannels::onWindowCall(const MethodCall& call, const MethodResult& re
     result.success();
   } else if (call.method == QLatin1String("session")) {
     result.success(ChannelValue(sessionName()));
+  } else if (call.method == QLatin1String("placedByArguments")) {
+    result.success(ChannelValue(placedByArguments_));
   } else {
     result.notImplemented();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "core/channels/method_channel.h"
@@ -29,10 +30,17 @@ struct GlassAnswer {
 // The backdrop material for a glass request: none on this desktop.
 GlassAnswer applyGlass(CaptionState& state, bool hasWindow, bool on, bool dark);
 
-// "pylo/window" ("setCaption", "openMaximized", "session") and "pylo/glass" ("setGlass").
+// Whether the toolkit took a window geometry option ("-geometry", "-qwindowgeometry") from
+// the command line: it was among the arguments before the application object read them and
+// is gone after. The toolkit then places the first window itself.
+bool geometryTakenFromArguments(const QStringList& before, const QStringList& after);
+
+// "pylo/window" ("setCaption", "openMaximized", "session", "placedByArguments") and
+// "pylo/glass" ("setGlass").
 class WindowChannels {
  public:
-  WindowChannels(ChannelEnd& host, FirstShow& firstShow, std::function<bool()> hasWindow);
+  WindowChannels(ChannelEnd& host, FirstShow& firstShow, std::function<bool()> hasWindow,
+                 bool placedByArguments = false);
   const CaptionState& caption() const { return state_; }
 
  private:
@@ -41,6 +49,7 @@ class WindowChannels {
 
   FirstShow& firstShow_;
   std::function<bool()> hasWindow_;
+  bool placedByArguments_;
   CaptionState state_;
   MethodChannel window_;
   MethodChannel glass_;

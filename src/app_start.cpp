@@ -6,10 +6,12 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlError>
+#include <QStandardPaths>
 
 #include <qcoro/qcorosignal.h>
 
 #include "core/licenses/native_notices.h"
+#include "core/config/services_file.h"
 #include "core/startup/app_locale.h"
 #include "core/startup/crash_reports.h"
 #include "core/text/file_types.h"
@@ -20,6 +22,7 @@
 #include "core/system/system_accent.h"
 #include "core/system/system_signals.h"
 #include "data/notifications/notifications_service.h"
+#include "data/secrets/keychain_secret_store.h"
 #include "desktop/close_notice.h"
 #include "desktop/desktop_shell.h"
 #include "desktop/desktop_shortcuts.h"
@@ -29,6 +32,7 @@
 #include "l10n/messages.h"
 #include "state/library/library_controller.h"
 #include "state/library/selection_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/update/update_controller.h"
 #include "state/links/deep_link_handler.h"
@@ -37,10 +41,12 @@
 #include "core/theme/pylo_colors.h"
 #include "state/podcasts/podcasts_controller.h"
 #include "state/wiring/podcasts_wiring.h"
+#include "ui/actions/share_out.h"
 #include "ui/folders/non_music_dialog.h"
 #include "ui/shell/data_import_question.h"
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
+#include "ui/lyrics/lyrics_editor_view.h"
 #include "ui/mixer/pad_sound_picker.h"
 #include "ui/podcasts/podcast_menu.h"
 #include "ui/themes/theme_file_pickers.h"
@@ -105,6 +111,21 @@ AppStart::AppStart(QQmlApplicationEngine& engine, QQuickWindow* window, ChannelE
     return chooseByDialog([](QFileDialog& dialog) {
       dialog.setFileMode(QFileDialog::ExistingFile);
       dialog.setNameFilter(PyloFileTypes::opml().nameFilter());
+    });
+  };
+  saveDialog() = [](QString suggestedName) {
+    return chooseByDialog([suggestedName](QFileDialog& dialog) {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      dialog.setWindowTitle(L::of().shSaveAs());
+      dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+      dialog.selectFile(suggestedName);
+    });
+  };
+  lyricsFileDialog() = [] {
+    return chooseByDialog([](QFileDialog& dialog) {
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      dialog.setNameFilter(PyloFileTypes::lyrics(L::of().lyLyrics()).nameFilter());
     });
   };
   padSoundDialog() = [] {
@@ -233,6 +254,11 @@ QCoro::Task<StepOutcome<Nothing>> AppStart::buildServices(Completion<bool> cloud
   QString wiringFailure;
   inputs.failed = [&wiringFailure](const QString& why) { wiringFailure = why; };
   if (desktop_) inputs.startAudioService = desktop_->audioServiceStart();
+  // The services file is read here, once for the run; what it spoils is said in the log.
+  inputs.services = loadServices(QProcessEnvironment::systemEnvironment());
+  for (const QString& problem : inputs.services.problems) qWarning().noquote() << problem;
+  secrets_ = std::make_unique<KeychainSecretStore>();
+  inputs.secrets = secrets_.get();
   QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);
   services_ = co_await std::move(building);
   if (!services_)
@@ -338,9 +364,11 @@ void AppStart::showRoot() {
 void AppStart::startPrompts(QObject* root) {
   auto* dialogs = engine_.singletonInstance<KitDialogs*>(qmlTypeId("Pylo.Ui", 1, 0, "KitDialogs"));
   const QPointer<QObject> shell(root);
-  prompts_ = std::make_unique<ShellPrompts>(
-      *preferences_, services_->systemNotices(),
-      kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); }));
+  PromptScreen promptScreen =
+      kitPromptScreen(dialogs, screens_->sheets, screens_->toasts, [shell] { return !shell.isNull(); });
+  NavController* nav = &services_->nav();
+  promptScreen.openSettings = [nav] { nav->openUtil(AppScreen::settings); };
+  prompts_ = std::make_unique<ShellPrompts>(*preferences_, services_->systemNotices(), std::move(promptScreen));
   prompts_->attachPlayer(services_->player());
   ToastQueue* toasts = &screens_->toasts;
   services_->deepLinks().setOnMessage([toasts](const QString& message) { toasts->show(message); });

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/startup/startup_sequence.h"
+#include "core/secrets/secret_store.h"
 #include "core/storage/preferences.h"
 #include "core/system/portal_folder_chooser.h"
 #include "core/system/portal_image_chooser.h"
@@ -93,6 +94,8 @@ class AppStart : public QObject, public StartupPlan {
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<SettingsPortal> portal_;
   std::unique_ptr<SystemSignals> systemSignals_;
+  // The desktop's secret service, which the container's service keys read.
+  std::unique_ptr<SecretStore> secrets_;
   // Stops the container's wiring once the start-up has given up on it.
   Stopper servicesStop_;
   std::unique_ptr<AppServices> services_;

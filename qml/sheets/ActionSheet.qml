@@ -72,7 +72,7 @@ SheetShell {
         SheetOption {
             objectName: "cancelRow"
             Layout.fillWidth: true
-            icon: "\u2715"
+            icon: "glyphs/close.svg"
             label: root.cancelLabel
             onPicked: SheetStack.dismiss(root.sheetId)
         }

@@ -153,7 +153,7 @@ SheetShell {
                         Text { Layout.fillWidth: true; text: modelData.label; textFormat: Text.PlainText; font.pixelSize: 14 * PyloKit.textScale; color: root.paint.text }
                         Text { text: modelData.valueText; textFormat: Text.PlainText; font.pixelSize: 12 * PyloKit.textScale; color: root.paint.secondary }
                     }
-                    Slider {
+                    PyloSlider {
                         objectName: "bd-slider-" + modelData.id
                         Layout.fillWidth: true
                         from: modelData.min
@@ -275,7 +275,7 @@ SheetShell {
                 Layout.fillWidth: true
                 visible: root.editor !== null && root.editor.kindName === "linear"
                 Text { text: root.t("bdAngle"); font.pixelSize: 14 * PyloKit.textScale; color: root.paint.text }
-                Slider {
+                PyloSlider {
                     objectName: "bd-slider-angle"
                     Layout.fillWidth: true
                     from: 0

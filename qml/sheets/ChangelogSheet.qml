@@ -57,7 +57,7 @@ SheetShell {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        ScrollView {
+        Flickable {
             id: scroller
             objectName: "changelogList"
             Layout.fillWidth: true
@@ -65,11 +65,12 @@ SheetShell {
             Layout.fillHeight: root.notes !== null && root.notes.showingAll
             visible: root.notes !== null && !root.notes.loading && !root.notes.empty
             clip: true
-            contentWidth: availableWidth
+            contentHeight: list.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
 
             ColumnLayout {
                 id: list
-                width: scroller.availableWidth
+                width: scroller.width
                 spacing: 0
                 Text {
                     Layout.fillWidth: true
@@ -99,6 +100,7 @@ SheetShell {
                     onTapped: root.notes.showAll()
                 }
             }
+            ScrollCue { flickable: scroller }
         }
     }
 }

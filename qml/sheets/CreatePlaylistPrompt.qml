@@ -41,19 +41,14 @@ PyloDialog {
             implicitHeight: field.implicitHeight
             radius: PyloRadius.control
             color: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
-            TextField {
+            PyloTextField {
                 id: field
                 objectName: "field"
                 anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                 placeholderText: KitTexts.text("cmMyPlaylist")
-                placeholderTextColor: root.paint.placeholder
-                color: root.paint.text
-                font.pixelSize: 14
                 topPadding: 12
                 bottomPadding: 12
-                leftPadding: 0
-                rightPadding: 0
-                background: null
+                framed: false
                 focus: true
                 Accessible.name: KitTexts.text("cmMyPlaylist")
                 onAccepted: playlist.create()

@@ -105,7 +105,7 @@ SheetShell {
                     color: field.activeFocus ? PyloContext.accentText : root.paint.secondary
                     Accessible.ignored: true
                 }
-                TextField {
+                PyloTextField {
                     id: field
                     objectName: "editField" + box.index
                     anchors {
@@ -114,14 +114,9 @@ SheetShell {
                     }
                     text: root.form ? root.form.texts[box.index] : ""
                     placeholderText: box.modelData.hint
-                    placeholderTextColor: root.paint.placeholder
-                    color: root.paint.text
-                    font.pixelSize: 14
                     topPadding: 2
                     bottomPadding: 10
-                    leftPadding: 0
-                    rightPadding: 0
-                    background: null
+                    framed: false
                     focus: box.index === 0
                     inputMethodHints: box.modelData.inputHints
                     validator: box.modelData.numeric ? digitsOnly : null

@@ -95,15 +95,11 @@ SheetShell {
             Layout.fillWidth: true
             Layout.topMargin: 6
             spacing: 10
-            TextField {
+            PyloTextField {
                 id: field
                 objectName: "editTagsField"
                 Layout.fillWidth: true
                 placeholderText: (KitTexts.revision, KitTexts.text("etTagHint"))
-                placeholderTextColor: root.paint.placeholder
-                color: root.paint.text
-                font.pixelSize: 14
-                Accessible.name: placeholderText
                 onAccepted: root.addTyped()
             }
             AccentButton {

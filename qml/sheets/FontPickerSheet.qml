@@ -104,22 +104,15 @@ SheetShell {
             implicitHeight: search.implicitHeight
             radius: PyloRadius.control
             color: root.paint.fill8
-            TextField {
+            PyloTextField {
                 id: search
                 objectName: "font-picker-search"
                 anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                 placeholderText: root.t("thmFontsSearch")
-                placeholderTextColor: root.paint.placeholder
-                color: root.paint.text
-                selectionColor: PyloContext.accent
-                cursorDelegate: Rectangle { width: 2; color: PyloContext.accent }
                 inputMethodHints: Qt.ImhNoPredictiveText
-                font.pixelSize: 14 * PyloKit.textScale
                 topPadding: 12
                 bottomPadding: 12
-                leftPadding: 0
-                rightPadding: 0
-                background: null
+                framed: false
                 Accessible.name: root.t("thmFontsSearch")
                 text: root.picker ? root.picker.query : ""
                 onTextEdited: root.picker.query = text

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Pylo
 import Pylo.Ui
 
-// The home screen's sections: switch each on or off, move the movable ones up or down, or
-// reset the layout. Every change is stored at once.
+// The home screen's sections: switch each on or off, drag the movable ones by their handle (or
+// move them up or down with the buttons, from the keyboard), or reset the layout. Every change
+// is stored at once.
 SheetShell {
     id: root
     objectName: "homeLayoutSheet"
@@ -66,8 +67,45 @@ SheetShell {
                 required property int index
                 // Positions among the movable rows: the fixed rows come first.
                 readonly property int movableIndex: index - root.fixedCount
+                // How far the handle has carried the row, while it is dragged.
+                property real dragShift: 0
                 Layout.fillWidth: true
                 spacing: 4
+                z: grip.active ? 1 : 0
+                transform: Translate { y: grip.active ? row.dragShift : 0 }
+
+                Item {
+                    objectName: "homeLayoutGrip_" + row.modelData.key
+                    visible: !row.modelData.fixed
+                    Layout.preferredWidth: 28
+                    Layout.fillHeight: true
+                    Accessible.role: Accessible.Grip
+                    Accessible.name: row.modelData.name
+                    BundledSvgView {
+                        anchors.centerIn: parent
+                        asset: "glyphs/drag_handle.svg"
+                        width: 18
+                        height: 18
+                        tint: root.paint.ops.dim(grip.active ? 0.7 : 0.4)
+                        Accessible.ignored: true
+                    }
+                    DragHandler {
+                        id: grip
+                        target: null
+                        xAxis.enabled: false
+                        onTranslationChanged: if (active) row.dragShift = translation.y
+                        onActiveChanged: {
+                            if (active) {
+                                row.dragShift = 0
+                                return
+                            }
+                            const to = HomeLayoutState.dropIndex(row.movableIndex, row.dragShift, row.height,
+                                                                 root.movableCount)
+                            row.dragShift = 0
+                            if (root.layout && to !== row.movableIndex) root.layout.move(row.movableIndex, to)
+                        }
+                    }
+                }
 
                 PyloSwitchRow {
                     objectName: "homeLayoutRow_" + row.modelData.key

@@ -9,6 +9,7 @@ SheetShell {
     objectName: "lyricsSheet"
 
     property QtObject nav
+    readonly property var props: sheetId > 0 ? SheetStack.propertiesOf(sheetId) : ({})
 
     heightFactor: 0.7
     scrollable: false
@@ -17,6 +18,8 @@ SheetShell {
         width: parent.width
         height: root.cap - 56
         inSheet: true
+        // The song it was opened for.
+        trackId: root.props.trackId || ""
         nav: root.nav
         // The editor is a page: the sheet makes way for it.
         onEditorOpening: SheetStack.dismiss(root.sheetId)

@@ -51,14 +51,14 @@ SheetShell {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             visible: root.storage !== null && root.storage.nothingDownloaded
-            icon: "\u2B73"
+            icon: "glyphs/download_circle.svg"
             title: (KitTexts.revision, KitTexts.text("pcNoDownloadsTitle"))
             body: (KitTexts.revision, KitTexts.text("pcNoDownloadsBody"))
         }
         SheetToggle {
             objectName: "podcastStorageWifiOnly"
             Layout.fillWidth: true
-            glyph: "\u224B"
+            glyph: "glyphs/wifi.svg"
             label: (KitTexts.revision, KitTexts.text("pcWifiOnly"))
             detail: (KitTexts.revision, KitTexts.text("pcWifiOnlySub"))
             value: root.storage !== null && root.storage.wifiOnly
@@ -74,7 +74,7 @@ SheetShell {
                 required property int index
                 required property var model
                 Layout.fillWidth: true
-                icon: model.orphans ? "?" : "\u25C9"
+                icon: model.orphans ? "glyphs/question.svg" : "glyphs/mic.svg"
                 label: model.label
                 detail: model.detail
                 onPicked: root.storage.clearRow(index)
@@ -88,7 +88,7 @@ SheetShell {
             objectName: "podcastStorageClearAll"
             Layout.fillWidth: true
             visible: root.storage !== null && !root.storage.nothingDownloaded
-            icon: "\u2715"
+            icon: "glyphs/trash.svg"
             destructive: true
             label: (KitTexts.revision, KitTexts.text("pcClearAll"))
             onPicked: KitDialogs.showPyloConfirm((KitTexts.revision, KitTexts.text("pcClear")),

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // The frame of the kit's prompts and questions: 300 px wide, a scrolling content and, when
@@ -29,6 +30,7 @@ Rectangle {
         spacing: 0
 
         Flickable {
+            id: scroller
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: body.childrenRect.height
@@ -36,6 +38,10 @@ Rectangle {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             Item { id: body; width: parent.width; height: childrenRect.height }
+            ScrollCue {
+                flickable: scroller
+                fill: root.color
+            }
         }
         Item {
             id: actionRow

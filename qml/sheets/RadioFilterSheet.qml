@@ -247,7 +247,7 @@ SheetShell {
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: 12
-            expand: true
+            wide: true
             label: root.filter ? root.filter.showLabel : ""
             onTapped: {
                 root.filter.show()

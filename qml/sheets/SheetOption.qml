@@ -7,6 +7,7 @@ import Pylo.Ui
 Pressable {
     id: root
 
+    // The mark before the label: one of the kit's pictures ("glyphs/copy.svg"), see KitGlyph.
     property string icon
     property Component leading
     property string label
@@ -47,10 +48,9 @@ Pressable {
             sourceComponent: root.leading
             visible: root.leading !== null
         }
-        Text {
+        KitGlyph {
             visible: root.leading === null && root.icon.length > 0
-            text: root.icon
-            font.pixelSize: 20
+            glyph: root.icon
             color: !root.enabled ? root.paint.ops.dim(0.3) : (root.hasTone ? root.toneColor : root.paint.ops.dim(0.7))
             Layout.rightMargin: 14
         }

@@ -115,6 +115,7 @@ Item {
                 onTapped: SheetStack.dismiss(root.sheetId)
             }
             Flickable {
+                id: scroller
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(0, Math.min(body.childrenRect.height, root.cap - root.chrome))
                 contentHeight: body.childrenRect.height
@@ -122,6 +123,11 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 Item { id: body; width: parent.width; height: childrenRect.height }
+                ScrollCue {
+                    flickable: scroller
+                    fill: frame.color
+                    visible: root.scrollable
+                }
             }
         }
     }

@@ -15,14 +15,11 @@ PyloSwitchRow {
     implicitHeight: Math.max(texts.implicitHeight, toggleSwitch.implicitHeight) + 24
     Accessible.description: detail
 
-    Text {
+    KitGlyph {
         id: mark
-        x: 24
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.glyph
-        font.pixelSize: 20
+        anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+        glyph: root.glyph
         color: root.value ? PyloContext.accentText : root.paint.ops.dim(0.7)
-        Accessible.ignored: true
     }
     Column {
         id: texts

@@ -143,7 +143,7 @@ SheetShell {
                     required property var modelData
                     required property int index
                     Layout.fillWidth: true
-                    icon: "\u25B6"
+                    icon: "glyphs/play.svg"
                     label: modelData.title
                     detail: modelData.detail
                     onPicked: {

@@ -89,7 +89,7 @@ SheetShell {
             SheetToggle {
                 objectName: "showSettingsNotify"
                 Layout.fillWidth: true
-                glyph: "\u266A"
+                glyph: "glyphs/bell.svg"
                 label: (KitTexts.revision, KitTexts.text("pcNotifyNew"))
                 detail: (KitTexts.revision, KitTexts.text("pcNotifyNewSub"))
                 value: root.settings !== null && root.settings.notify
@@ -98,7 +98,7 @@ SheetShell {
             SheetToggle {
                 objectName: "showSettingsOldestFirst"
                 Layout.fillWidth: true
-                glyph: "\u21C5"
+                glyph: "glyphs/sort_order.svg"
                 label: (KitTexts.revision, KitTexts.text("pcOldestFirst"))
                 detail: (KitTexts.revision, KitTexts.text("pcOldestFirstSub"))
                 value: root.settings !== null && root.settings.oldestFirst
@@ -127,7 +127,7 @@ SheetShell {
                 objectName: "showSettingsDeleteAfter"
                 Layout.fillWidth: true
                 visible: root.settings !== null && root.settings.offersDeleteAfterPlayed
-                glyph: "\u2715"
+                glyph: "glyphs/trash.svg"
                 label: (KitTexts.revision, KitTexts.text("pcDeleteAfterPlaying"))
                 value: root.settings !== null && root.settings.deleteAfterPlayed
                 toggle: function() { root.settings.toggleDeleteAfterPlayed() }
@@ -144,7 +144,7 @@ SheetShell {
                 objectName: "showSettingsOpenPage"
                 Layout.fillWidth: true
                 visible: root.settings !== null && root.settings.hasLink
-                icon: "\u2197"
+                icon: "glyphs/open_outside.svg"
                 label: (KitTexts.revision, KitTexts.text("pcOpenShowPage"))
                 onPicked: if (!root.settings.openShowPage())
                     KitDialogs.showPyloError((KitTexts.revision, KitTexts.text("errTitleShowPage")),
@@ -153,7 +153,7 @@ SheetShell {
             SheetOption {
                 objectName: "showSettingsCopyFeed"
                 Layout.fillWidth: true
-                icon: "\u2398"
+                icon: "glyphs/copy.svg"
                 label: (KitTexts.revision, KitTexts.text("pcCopyFeed"))
                 onPicked: {
                     const said = root.settings.copyFeed()
@@ -164,7 +164,7 @@ SheetShell {
             SheetOption {
                 objectName: "showSettingsUnfollow"
                 Layout.fillWidth: true
-                icon: "\u2661"
+                icon: "glyphs/heart_outline.svg"
                 destructive: true
                 label: (KitTexts.revision, KitTexts.text("pcUnfollow"))
                 onPicked: {

@@ -62,7 +62,7 @@ SheetShell {
             objectName: "sleepDialStart"
             Layout.topMargin: 18
             visible: root.timer !== null && !root.timer.active
-            expand: true
+            wide: true
             desktop: root.desktop
             label: (KitTexts.revision, KitTexts.text("slStartTimer"))
             onTapped: root.timer.startMinutes(root.timer.pickedMinutes)

@@ -208,8 +208,10 @@ SheetShell {
                     x: 12
                     y: 12
                     width: parent.width - 24
-                    text: "\u261D  " + (KitTexts.revision, KitTexts.text("spdHoldNote"))
-                    textFormat: Text.PlainText
+                    objectName: "speedHoldNote"
+                    // The skip buttons named in the words are drawn as the kit's pictures.
+                    text: "\u261D  " + (KitTexts.revision, KitTexts.withPictures(KitTexts.text("spdHoldNote"), color, 13))
+                    textFormat: Text.StyledText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
                     color: root.paint.secondary

@@ -19,17 +19,25 @@ SheetShell {
         width: parent ? parent.width - 48 : 0
         spacing: 0
 
-        // The card's height follows its width, which a layout does not ask of its items.
+        // The card's height follows its width, which a layout does not ask of its items. In a
+        // low window the card narrows, so the switch and the buttons stay in the sheet.
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: picture.height
             StatsShareCard {
                 id: picture
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, Math.max(0, root.cap - root.chrome - controls.height) * 0.8)
                 card: root.card
             }
         }
+        // The rows under the card, measured for the card's room.
+        QtObject {
+            id: controls
+            readonly property real height: 10 + iconsRow.implicitHeight + 12 + buttons.implicitHeight + 8
+        }
         PyloSwitchRow {
+            id: iconsRow
             objectName: "statsCardIconsRow"
             Layout.fillWidth: true
             Layout.topMargin: 10
@@ -55,6 +63,7 @@ SheetShell {
             }
         }
         ButtonPair {
+            id: buttons
             Layout.fillWidth: true
             Layout.topMargin: 12
             Layout.bottomMargin: 8

@@ -133,20 +133,22 @@ SheetShell {
         activeFocusOnTab: true
         background: null
 
-        delegate: Text {
-            required property var modelData
-            required property int index
-            readonly property bool picked: index === wheel.chosen
-            text: modelData
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: root.paint.headingFamily
-            font.pixelSize: (picked ? 17 : 15) * PyloKit.textScale
-            font.weight: picked ? Font.Bold : Font.Medium
-            color: picked ? PyloContext.accentText : root.paint.secondary
-            opacity: 1 - Math.min(0.6, Math.abs(Tumbler.displacement) * 0.3)
-            scale: 1 - Math.min(0.2, Math.abs(Tumbler.displacement) * 0.08)
+        delegate: Component {
+            Text {
+                required property var modelData
+                required property int index
+                readonly property bool picked: index === wheel.chosen
+                text: modelData
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: root.paint.headingFamily
+                font.pixelSize: (picked ? 17 : 15) * PyloKit.textScale
+                font.weight: picked ? Font.Bold : Font.Medium
+                color: picked ? PyloContext.accentText : root.paint.secondary
+                opacity: 1 - Math.min(0.6, Math.abs(Tumbler.displacement) * 0.3)
+                scale: 1 - Math.min(0.2, Math.abs(Tumbler.displacement) * 0.08)
+            }
         }
     }
 }

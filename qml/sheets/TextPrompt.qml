@@ -59,20 +59,15 @@ PyloDialog {
             implicitHeight: field.implicitHeight
             radius: PyloRadius.control
             color: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
-            TextField {
+            PyloTextField {
                 id: field
                 objectName: "field"
                 anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                 text: root.props.initial || ""
                 placeholderText: root.props.hint || ""
-                placeholderTextColor: root.paint.placeholder
-                color: root.paint.text
-                font.pixelSize: 14
                 topPadding: 12
                 bottomPadding: 12
-                leftPadding: 0
-                rightPadding: 0
-                background: null
+                framed: false
                 focus: true
                 maximumLength: root.props.maxLength > 0 ? root.props.maxLength : 32767
                 inputMethodHints: root.props.inputHints || Qt.ImhNone

@@ -43,17 +43,18 @@ SheetShell {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
-        ScrollView {
+        Flickable {
             id: scroller
             Layout.fillWidth: true
             Layout.topMargin: 8
             Layout.preferredHeight: Math.min(list.implicitHeight, root.windowHeight * 0.5 - 160)
             clip: true
-            contentWidth: availableWidth
+            contentHeight: list.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
 
             ColumnLayout {
                 id: list
-                width: scroller.availableWidth
+                width: scroller.width
                 spacing: 12
                 Repeater {
                     model: root.card ? root.card.notes : []
@@ -79,6 +80,7 @@ SheetShell {
                     }
                 }
             }
+            ScrollCue { flickable: scroller }
         }
         AccentButton {
             objectName: "updateNotesDownload"

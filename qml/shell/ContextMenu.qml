@@ -1,19 +1,19 @@
 import QtQuick
-import QtQuick.Controls
 import Pylo
 import Pylo.Ui
 
 // A context menu of entries read once when it opened (`entries`: kind, label, icon, enabled,
 // checked, danger, children, action). The host runs the chosen action once the menu is gone;
 // Escape and a press outside close it.
-Menu {
+PyloMenu {
     id: contextMenu
     objectName: "contextMenu"
 
     required property var entries
     required property ContextMenuHost host
-    // A menu is no item: the colours are those where the host stands.
-    readonly property var paint: host.PyloThemeScope.colours
+
+    paint: host.PyloThemeScope.colours
+    delegate: submenuEntry
 
     function openAt(x, y) {
         popup(x, y)
@@ -37,42 +37,43 @@ Menu {
 
     Component {
         id: divider
-        MenuSeparator {
-            topPadding: 4
-            bottomPadding: 3
-            contentItem: Rectangle {
-                implicitHeight: 1
-                color: contextMenu.paint.hairline
-            }
-        }
+        PyloMenuSeparator { paint: contextMenu.paint }
     }
 
     Component {
         id: entryItem
-        MenuItem {
+        PyloMenuItem {
             required property var entry
             objectName: "contextEntry:" + entry.action
+            paint: contextMenu.paint
             text: entry.label
+            iconAsset: entry.icon
+            danger: entry.danger
             enabled: entry.enabled
             checkable: entry.kind === "check"
             checked: entry.checked
-            icon.source: entry.icon !== "" ? "qrc:/pylo/" + entry.icon : ""
-            icon.width: 20
-            icon.height: 20
-            // The style's own colours, but a danger entry's icon in the danger colour.
-            icon.color: entry.danger ? contextMenu.paint.dangerText : palette.windowText
-            Accessible.name: text
             onTriggered: contextMenu.host.choose(contextMenu, entry.action)
+        }
+    }
+
+    // A submenu's own entry in its parent shows the submenu's icon.
+    Component {
+        id: submenuEntry
+        PyloMenuItem {
+            paint: contextMenu.paint
+            iconAsset: subMenu && subMenu.entry ? subMenu.entry.icon : ""
         }
     }
 
     Component {
         id: submenu
-        Menu {
+        PyloMenu {
             id: sub
             required property var entry
             objectName: "contextSubmenu"
             title: entry.label
+            paint: contextMenu.paint
+            delegate: submenuEntry
             Component.onCompleted: contextMenu.fill(sub, entry.children)
         }
     }

@@ -36,5 +36,11 @@ Item {
         onOpened: if (root.nav) root.nav.openNow()
         onToggled: root.now.toggle()
         onNextAsked: root.now.next()
+        // A secondary click or the keyboard's menu command opens the song's menu.
+        onMenuRequested: (position) => {
+            if (!root.now || root.now.trackId === "") return
+            const local = card.mapFromGlobal(position.x, position.y)
+            TrackMenus.showTrackContextMenu(card, root.now.trackId, local.x, local.y)
+        }
     }
 }

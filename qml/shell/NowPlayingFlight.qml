@@ -7,6 +7,8 @@ Item {
     id: root
 
     default property alias content: art.data
+    // The art is away from its place: what clips or caches the cover's area lets go meanwhile.
+    readonly property bool flying: flight.dx !== 0 || flight.dy !== 0 || flight.scale !== 1
 
     NowPlayingFlightState {
         id: flight

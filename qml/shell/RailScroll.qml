@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Pylo
 import Pylo.Ui
 
 // A rail of cards: put its `MouseDragScroll` inside and hand it over as `rail`. In a desktop
-// window it also shows a scroll bar and arrows that page through it by 0.8 of its width.
+// window it also shows a scroll bar and arrows that page through it by 0.8 of its width, while
+// it holds more than fits.
 Item {
     id: root
 
@@ -41,13 +41,15 @@ Item {
         height: childrenRect.height
     }
 
-    ScrollBar {
-        visible: root.desktop && root.rail !== null
+    ListScrollbar {
+        objectName: "railScrollbar"
+        visible: root.desktop && root.rail !== null && measures.scrolls
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
         orientation: Qt.Horizontal
-        policy: ScrollBar.AlwaysOn
         size: root.rail ? root.rail.visibleArea.widthRatio : 1
         position: root.rail ? root.rail.visibleArea.xPosition : 0
         onPositionChanged: if (active && root.rail) root.rail.contentX = root.rail.originX + position * root.rail.contentWidth

@@ -3,7 +3,7 @@ import QtQuick.Window
 import Pylo.Ui
 
 // A song's square cover: the picture on disk, else the web picture over the song's gradient,
-// else the gradient alone; never empty.
+// else the gradient alone, with the glyph of what it stands for when one is given; never empty.
 Item {
     id: root
 
@@ -14,6 +14,9 @@ Item {
     property color gradientEnd: "#333333"
     property real size: 56
     property real radius: PyloRadius.thumb
+    // Drawn over the gradient while no picture shows ("glyphs/..."); none by default.
+    property string glyph
+    readonly property bool pictureShown: onDisk.visible || (remote.visible && remote.shown)
 
     readonly property real ratio: Screen.devicePixelRatio
 
@@ -46,10 +49,22 @@ Item {
     }
 
     RemoteArt {
+        id: remote
         anchors.fill: parent
         visible: root.hasTrack && !onDisk.visible && root.coverUrl !== ""
         url: root.coverUrl
         size: root.size
         radius: root.radius
+    }
+
+    BundledSvgView {
+        objectName: "artGlyph"
+        anchors.centerIn: parent
+        width: Math.round(root.size * 0.42)
+        height: width
+        visible: root.glyph !== "" && root.hasTrack && !root.pictureShown
+        asset: root.glyph
+        tint: PyloThemeScope.colours.ops.inkOn(root.gradientStart)
+        opacity: 0.8
     }
 }

@@ -9,6 +9,8 @@ Pressable {
     property bool highlightPressed: false
     // A glyph of the kit's pictures, such as "glyphs/back.svg"; drawn in `ink`.
     property string icon
+    // A glyph that points along the reading direction (back, forward) turns round right to left.
+    property bool directional: false
     property Component glyph
     property string label
     property string tooltip
@@ -49,6 +51,10 @@ Pressable {
             tint: root.ink
             width: root.glyphSize
             height: root.glyphSize
+            transform: Scale {
+                xScale: root.directional && root.LayoutMirroring.enabled ? -1 : 1
+                origin.x: root.glyphSize / 2
+            }
             Accessible.ignored: true
         }
         Loader {

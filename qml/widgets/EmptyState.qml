@@ -35,12 +35,11 @@ Flickable {
             height: 72
             radius: 36
             color: root.paint.fill6
-            Text {
+            KitGlyph {
                 anchors.centerIn: parent
-                text: root.icon
-                font.pixelSize: 26
+                glyph: root.icon
+                size: 26
                 color: root.paint.ops.dim(0.45)
-                Accessible.ignored: true
             }
         }
         Text {

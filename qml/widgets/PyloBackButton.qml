@@ -3,6 +3,7 @@ import Pylo.Ui
 
 CircleIconButton {
     icon: "glyphs/back.svg"
+    directional: true
     label: KitWords.back
     tapSize: 44
     size: 44

@@ -18,14 +18,17 @@ Item {
 
     readonly property bool tucked: tuckActions && !!actions
     readonly property bool dropped: line.dropped
+    readonly property real startMargin: back ? 11 : 24
+    readonly property real endMargin: tucked ? 11 : 24
 
     implicitHeight: topInset + 24 + line.implicitHeight + bottomSpace
 
     HeaderLine {
         id: line
-        x: root.back ? 11 : 24
+        x: mirrored ? root.endMargin : root.startMargin
         y: root.topInset + 24
-        width: root.width - x - (root.tucked ? 11 : 24)
+        width: root.width - root.startMargin - root.endMargin
+        mirrored: root.LayoutMirroring.enabled
         hasLead: !!root.back
         hasTrail: !!root.actions
         canDrop: root.dropTitle

@@ -28,14 +28,11 @@ RefreshButtonState {
         iconSize: root.iconSize
         onTapped: root.run()
         glyph: Component {
-            Text {
+            KitGlyph {
                 objectName: "refreshGlyph"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: root.busyLook ? "\u231B" : "\u21BB"
-                font.pixelSize: root.iconSize
+                glyph: root.busyLook ? "glyphs/ml_hourglass.svg" : "glyphs/refresh.svg"
+                size: root.iconSize
                 color: root.paint.text
-                Accessible.ignored: true
             }
         }
     }

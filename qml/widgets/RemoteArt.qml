@@ -13,6 +13,7 @@ Item {
     property real radius: 0
 
     readonly property real ratio: Screen.devicePixelRatio
+    readonly property bool shown: picture.ready
     // The decoded picture's own pixel width decides whether it counts as small.
     readonly property real smallSide: picture.ready ? PyloArt.smallSide(picture.pictureWidth, size, ratio, url) : 0
 

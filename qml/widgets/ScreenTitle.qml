@@ -5,6 +5,8 @@ import Pylo.Ui
 Text {
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
+    // At the start side in either direction, whatever the words' own direction.
+    horizontalAlignment: Text.AlignLeft
     color: PyloThemeScope.colours.text
     font: PyloType.title
     // The widest word: the header drops a title whose widest word does not fit.

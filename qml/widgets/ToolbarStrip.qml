@@ -34,11 +34,13 @@ Item {
     Text {
         id: labelText
         objectName: "toolbarStripLabel"
-        x: 24
+        // At the start side in either direction, its words from that edge.
+        x: root.LayoutMirroring.enabled ? root.width - 24 - width : 24
         y: root.oneLine ? 2 + (root.implicitHeight - 2 - implicitHeight) / 2 : 2
         width: root.oneLine ? Math.max(0, root.width - 48 - root.linksWidth - 16) : root.width - 48
         text: root.label
         textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         wrapMode: root.oneLine ? Text.NoWrap : Text.Wrap
         font.pixelSize: 12 * PyloKit.textScale

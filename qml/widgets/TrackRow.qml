@@ -306,6 +306,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 1
                         Text {
+                            objectName: "trackTableTitle"
                             Layout.fillWidth: true
                             text: root.title
                             textFormat: Text.PlainText
@@ -349,6 +350,7 @@ Item {
                     }
                 }
                 Text {
+                    objectName: "trackTableAlbum"
                     x: tableRow.at(tableRow.cells[2], tableRow.cells[3])
                     width: tableRow.cells[3]
                     anchors.verticalCenter: parent.verticalCenter

@@ -18,6 +18,24 @@ constexpr qint64 shortStepMs = 5000;
 constexpr qint64 longStepMs = 15000;
 constexpr double volumeStep = 0.05;
 
+// An item offers a context menu by an `openMenuHere()` method; one that may have none says so
+// through `hasMenu()`.
+bool offersMenu(const QObject* item) {
+  const QMetaObject* meta = item->metaObject();
+  if (meta->indexOfMethod("openMenuHere()") < 0) return false;
+  const int asks = meta->indexOfMethod("hasMenu()");
+  if (asks < 0) return true;
+  // A QML function answers a variant, a C++ one a bool.
+  const QMetaMethod ask = meta->method(asks);
+  auto* asked = const_cast<QObject*>(item);
+  if (ask.returnMetaType() == QMetaType::fromType<QVariant>()) {
+    QVariant has;
+    return ask.invoke(asked, Qt::DirectConnection, Q_RETURN_ARG(QVariant, has)) && has.toBool();
+  }
+  bool has = false;
+  return ask.invoke(asked, Qt::DirectConnection, Q_RETURN_ARG(bool, has)) && has;
+}
+
 bool editable(const QObject* item) {
   return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) && !item->property("readOnly").toBool();
 }
@@ -75,8 +93,10 @@ ShortcutFocus shortcutFocusOf(const QQuickItem* focused) {
   focus.any = true;
   // A pressable that took the focus from a mouse press (a clicked song row) leaves Space to
   // play or pause.
-  const bool pressable = focused->inherits("pylo::PressableState") && !focused->property("fromPointer").toBool();
-  focus.activates = focused->inherits("QQuickAbstractButton") || focused->inherits("QQuickItemDelegate") || pressable;
+  const bool pressable = focused->inherits("pylo::PressableState");
+  focus.activates = focused->inherits("QQuickAbstractButton") || focused->inherits("QQuickItemDelegate") ||
+                    (pressable && !focused->property("fromPointer").toBool());
+  focus.hasMenu = offersMenu(focused);
   for (const QQuickItem* item = focused; item; item = item->parentItem()) {
     if (editable(item)) focus.typing = true;
     if (item->inherits("QQuickPopupItem")) focus.dismisses = true;
@@ -95,8 +115,7 @@ ShortcutDecision decideShortcut(const ShortcutKeyMap& keys, const ShortcutPress&
     if (press.repeat && !actsOnRepeat(command)) return {true};
     if (press.key == Qt::Key_Escape && focus.dismisses) return {};
     if (command == C::playPause && focus.activates) return {};
-    // The focused item's own menu key is the item's to answer.
-    if (command == C::contextMenu) return {};
+    if (command == C::contextMenu && !focus.hasMenu) return {};
     return {true, command};
   }
   return {};
@@ -155,8 +174,16 @@ bool DesktopShortcuts::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<const QKeyEvent*>(event);
   const ShortcutDecision decision = decideShortcut(keys_(), {key->key(), key->modifiers(), key->isAutoRepeat()},
                                                    shortcutFocusOf(window_->activeFocusItem()), isEnabled_);
-  if (decision.run && onCommand_) onCommand_(*decision.run);
+  if (decision.run == C::contextMenu) {
+    openMenuOf(window_->activeFocusItem());
+  } else if (decision.run && onCommand_) {
+    onCommand_(*decision.run);
+  }
   return decision.handled;
+}
+
+bool openMenuOf(QQuickItem* focused) {
+  return focused && offersMenu(focused) && QMetaObject::invokeMethod(focused, "openMenuHere");
 }
 
 }  // namespace pylo

@@ -38,6 +38,8 @@ struct ShortcutFocus {
   bool dismisses = false;
   // A button or a row that Space presses.
   bool activates = false;
+  // A row, tile or card with a context menu (its `openMenuHere`).
+  bool hasMenu = false;
 };
 ShortcutFocus shortcutFocusOf(const QQuickItem* focused);
 
@@ -49,7 +51,8 @@ struct ShortcutDecision {
 
 // The first command, in order, whose binding matches and that `isEnabled` lets through decides;
 // it holds back while the user types (unless it works while typing), swallows repeats of a
-// command that runs once, leaves Escape to what dismisses and Space to what activates.
+// command that runs once, leaves Escape to what dismisses and Space to what activates. The
+// context-menu command is handled only when the focused item has a menu; the caller opens it.
 ShortcutDecision decideShortcut(const ShortcutKeyMap& keys, const ShortcutPress& press, const ShortcutFocus& focus,
                                 const std::function<bool(ShortcutCommand)>& isEnabled);
 
@@ -84,5 +87,8 @@ class DesktopShortcuts : public QObject {
   std::function<bool(ShortcutCommand)> isEnabled_;
   std::function<void(ShortcutCommand)> onCommand_;
 };
+
+// Opens the focused item's context menu at its centre; false when it has none.
+bool openMenuOf(QQuickItem* focused);
 
 }  // namespace pylo

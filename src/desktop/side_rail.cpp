@@ -45,9 +45,26 @@ QString kindName(RailItem::Kind kind) {
   return {};
 }
 
-bool isRailSection(int screen) {
-  return screen == rail_screen::settings || screen == rail_screen::stats || screen == rail_screen::podcasts ||
-         screen == rail_screen::radio || screen == rail_screen::dj || screen == rail_screen::beats;
+// The rail place a page belongs to: a place itself, or a page that only ever belongs to one
+// place (a show to the podcasts, the themes and the library tools to the settings), so its item
+// lights up however the page was reached.
+std::optional<int> sectionOf(int screen) {
+  switch (screen) {
+    case rail_screen::settings:
+    case rail_screen::stats:
+    case rail_screen::podcasts:
+    case rail_screen::radio:
+    case rail_screen::dj:
+    case rail_screen::beats: return screen;
+    case int(AppScreen::podcastShow): return rail_screen::podcasts;
+    case int(AppScreen::themes):
+    case int(AppScreen::themeEditor):
+    case int(AppScreen::libraryTools):
+    case int(AppScreen::tags): return rail_screen::settings;
+    case int(AppScreen::history):
+    case int(AppScreen::recap): return rail_screen::stats;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -58,7 +75,7 @@ bool railTooltip(bool expanded, bool hasCommand) { return !expanded || hasComman
 
 std::optional<int> sectionShowing(const QList<int>& stackScreens) {
   for (auto it = stackScreens.crbegin(); it != stackScreens.crend(); ++it)
-    if (isRailSection(*it)) return *it;
+    if (const std::optional<int> section = sectionOf(*it)) return section;
   return std::nullopt;
 }
 

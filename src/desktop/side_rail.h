@@ -45,8 +45,9 @@ struct RailItem {
 // The rail's two widths (`railWideWidth`, `railNarrowWidth`).
 double railWidth(bool expanded);
 
-// The rail place the current tab shows: the topmost page of its stack that is the settings
-// page or one of the rail's places; none when no such page is on it.
+// The rail place the current tab shows: that of the topmost page of its stack that is the
+// settings page, one of the rail's places or a page of one of them (a show, the themes, the
+// library tools, the listening history); none when no such page is on it.
 std::optional<int> sectionShowing(const QList<int>& stackScreens);
 
 // The rail's items for the current tab and its stack, with their texts in `words`.

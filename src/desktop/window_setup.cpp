@@ -31,6 +31,17 @@ QCoro::Task<bool> onWayland(const WindowSetup& setup) {
   co_return waylandFromEnvironment(setup.environment);
 }
 
+// Whether the command line gave the window's geometry, which the host's toolkit applies; the
+// saved place and the default size then stay out of its way.
+QCoro::Task<bool> placedByArguments(const WindowSetup& setup) {
+  if (!setup.host.runnerWindow || !setup.channels) co_return false;
+  const MethodChannel channel(*setup.channels, windowChannel);
+  const MethodReply reply = co_await channel.call(QStringLiteral("placedByArguments"));
+  if (reply.kind != MethodReply::Kind::success) co_return false;
+  const bool* placed = reply.value.as<bool>();
+  co_return placed && *placed;
+}
+
 QCoro::Task<> openMaximized(const WindowSetup& setup) {
   if (setup.host.runnerWindow && setup.channels) {
     const MethodChannel channel(*setup.channels, windowChannel);
@@ -59,14 +70,18 @@ QCoro::Task<bool> prepareDesktopWindow(WindowSetup setup) {
     const std::optional<WindowPlace> place = setup.places.read();
     const bool maximized = setup.places.maximized();
     wayland = co_await onWayland(setup);
+    WindowOptions options;
+    options.background = setup.background;
+    if (co_await placedByArguments(setup)) {
+      setup.window.prepare(options);
+      co_return wayland;
+    }
     std::optional<QRectF> bounds;
     std::optional<QSizeF> size;
     if (place && wayland) size = restoredSize(*place, physicalDisplays(setup.window));
     if (place && !wayland) bounds = restoredBounds(*place, physicalDisplays(setup.window), setup.window.devicePixelRatio());
-    WindowOptions options;
     if (!bounds) options.size = size.value_or(defaultSize);
     options.centre = !bounds && !wayland;
-    options.background = setup.background;
     setup.window.prepare(options);
     if (bounds) setup.window.setBounds(*bounds);
     if (maximized) co_await openMaximized(setup);

@@ -27,8 +27,9 @@ struct WindowSetup {
 
 // Before the first frame: the window's saved place (kept on the displays there are now), its
 // minimum size, title and background, and whether it opens maximised. Never fails: whatever
-// goes wrong is logged and the window keeps the host's defaults. Answers whether this is a
-// Wayland session, where a window cannot place itself.
+// goes wrong is logged and the window keeps the host's defaults. A window the command line
+// placed keeps that place and size. Answers whether this is a Wayland session, where a window
+// cannot place itself.
 QCoro::Task<bool> prepareDesktopWindow(WindowSetup setup);
 
 // The displays' visible areas in physical pixels, those with no area left out.

@@ -6,6 +6,7 @@
 
 #include "desktop/quiet_player.h"
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(PlayerShellHooksTest, RepeatIsSteppedAlongItsCycleToTheModeAskedFor) {
 class DesktopWiringMprisOnBus : public DesktopWiringTest {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
   }
 };
 

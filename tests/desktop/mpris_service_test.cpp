@@ -8,6 +8,7 @@
 
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -50,7 +51,7 @@ class SeekedReceiver : public QObject {
 class MprisOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(handler.player().isAvailable());
     ASSERT_TRUE(service.publishOn(QDBusConnection::sessionBus()));

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/config/services_file.h"
 #include "core/storage/preferences.h"
 #include "core/stores/playback_state_store.h"
 #include "core/stores/settings_store.h"
@@ -19,6 +20,7 @@
 #include "state/wiring/podcasts_wiring.h"
 #include "support/async.h"
 #include "support/icecast_server.h"
+#include "support/needs.h"
 #include "support/pulse_sink.h"
 
 namespace pylo {
@@ -34,7 +36,7 @@ constexpr int kToneHz = 440;
 // player over the private sound server and the radio's share of the playback hooks.
 struct RadioStack {
   explicit RadioStack(const QString& folder) : pending(folder) {
-    wiring = PodcastsWiring::wire(settings, folder, registry);
+    wiring = PodcastsWiring::wire(settings, folder, registry, environmentServices());
     player.isRadio = [](const Track& track) { return RadioSource::isRadio(&track); };
     handler.readIsLive = [this] {
       const TrackPtr track = player.currentTrack();
@@ -58,10 +60,10 @@ struct RadioStack {
 class RadioOnAir : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::IcecastServer::installed()) GTEST_SKIP() << "icecast2 is not installed (apt-get install icecast2)";
+    PYLO_NEED(test::IcecastServer::installed(), "icecast2 (apt-get install icecast2)");
     ASSERT_TRUE(dir.isValid());
     sink = std::make_unique<test::PulseSink>();
-    if (!sink->ready()) GTEST_SKIP() << "no sound server to play into";
+    PYLO_NEED(sink->ready(), "a sound server to play into (pulseaudio)");
     qputenv("PULSE_SERVER", sink->server().toUtf8());
     icecast = std::make_unique<test::IcecastServer>(kToneHz);
     ASSERT_TRUE(icecast->ready()) << icecast->failure().toStdString();
@@ -126,7 +128,7 @@ TEST_F(RadioOnAir, TheStationSoundsAndItsSongOnAirFollowsTheServer) {
 class RadioOnAirMprisOnBus : public RadioOnAir {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     RadioOnAir::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     desktop = std::make_unique<DesktopWiring>(MediaControlsHooks{[] {}, [] {}});

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -45,7 +46,7 @@ class FakeScreenSaver : public QObject, protected QDBusContext {
 class ScreenSaverOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "pylo-fake-screensaver");
     ASSERT_TRUE(service.isConnected());
     ASSERT_TRUE(service.registerObject("/org/freedesktop/ScreenSaver", &fake, QDBusConnection::ExportAllSlots));

@@ -47,6 +47,24 @@ TEST(SideRail, APlaceStaysSelectedWhilePagesOpenedFromItAreOnTop) {
   EXPECT_EQ(selectedLabels(railItems(l, 4, {moreScreen})), QStringList{"More"});
 }
 
+// A page that belongs to one place lights that place up however it was reached: from the
+// search, the home or the More tab, with no place below it.
+TEST(SideRail, APageOfAPlaceLightsItsPlaceUpWithoutThePlaceBelowIt) {
+  const L l = lookupL(u"en");
+  const struct {
+    AppScreen page;
+    const char* place;
+  } cases[] = {{AppScreen::podcastShow, "Podcasts"}, {AppScreen::themes, "Settings"},
+               {AppScreen::themeEditor, "Settings"}, {AppScreen::libraryTools, "Settings"},
+               {AppScreen::tags, "Settings"},        {AppScreen::history, "Stats"},
+               {AppScreen::recap, "Stats"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(selectedLabels(railItems(l, 0, {homeScreen, int(c.page)})), QStringList{QString::fromLatin1(c.place)})
+        << nameOf(c.page).toStdString();
+  // Pages shared by many places leave the tab lit.
+  EXPECT_EQ(selectedLabels(railItems(l, 2, {homeScreen, albumScreen, songScreen})), QStringList{"Search"});
+}
+
 TEST(SideRail, WidthAndTooltipsFollowItsWidth) {
   EXPECT_EQ(railWidth(true), 220);
   EXPECT_EQ(railWidth(false), 72);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/channels/channel_registry.h"
+#include "core/channels/method_channel.h"
 #include "core/storage/preferences.h"
 #include "desktop/desktop_fakes.h"
 #include "desktop/window_place.h"
@@ -77,6 +79,49 @@ TEST_F(WindowSetupTest, UnderWaylandOnlyTheSizeIsRestored) {
   EXPECT_FALSE(window.options.centre);
   EXPECT_FALSE(log.contains(QStringLiteral("setBounds")));
 }
+
+// The host's window channel, answering whether the command line placed the window.
+class PlacedByArgumentsTest : public WindowSetupTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    WindowSetupTest::SetUp();
+    hostWindow.setMethodCallHandler([](const MethodCall& call, const MethodResult& result) {
+      if (call.method == QLatin1String("session")) {
+        result.success(ChannelValue(QStringLiteral("x11")));
+      } else if (call.method == QLatin1String("placedByArguments")) {
+        result.success(ChannelValue(GetParam()));
+      } else {
+        result.notImplemented();
+      }
+    });
+  }
+  void prepareThroughTheHost() {
+    await(prepareDesktopWindow({window, places, host, &registry.app(), {}, QColor(Qt::black)}));
+  }
+
+  ChannelRegistry registry;
+  MethodChannel hostWindow{registry.host(), QStringLiteral("pylo/window")};
+};
+
+TEST_P(PlacedByArgumentsTest, ThePlaceTheCommandLineGaveWinsOverTheSavedOne) {
+  savePlace(QRectF(100, 100, 1000, 700));
+  await(places.saveMaximized());
+  prepareThroughTheHost();
+  EXPECT_EQ(window.options.background, QColor(Qt::black));
+  EXPECT_EQ(window.options.minimumSize, QSizeF(360, 600));
+  if (GetParam()) {
+    EXPECT_FALSE(window.options.size);
+    EXPECT_FALSE(window.options.centre);
+    EXPECT_EQ(log, QStringList{QStringLiteral("prepare")});
+  } else {
+    EXPECT_EQ(window.rect, QRectF(100, 100, 1000, 700));
+    EXPECT_EQ(log.first(), QStringLiteral("prepare"));
+    EXPECT_TRUE(log.contains(QStringLiteral("setBounds")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlacedByArgumentsTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "placed" : "notPlaced"); });
 
 TEST_F(WindowSetupTest, DisplaysAreListedInPhysicalPixels) {
   window.screens = {{QRectF(0, 0, 1280, 720), 2}, {QRectF(), 1}};

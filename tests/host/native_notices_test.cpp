@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/licenses/native_notices.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -27,7 +28,7 @@ QStringList neededBy(const QString& binary) {
 class NativeNoticesOfTheBuild : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty()) GTEST_SKIP() << "no readelf here";
+    PYLO_NEED(!QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty(), "readelf (binutils)");
     for (const char* binary : {PYLO_APP_BINARY, PYLO_HOST_BINARY}) {
       const QStringList found = neededBy(QString::fromUtf8(binary));
       ASSERT_FALSE(found.isEmpty()) << binary << " names no libraries";

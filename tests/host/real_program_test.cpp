@@ -17,6 +17,7 @@
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/files.h"
+#include "support/needs.h"
 #include "support/pulse_sink.h"
 
 namespace pylo {
@@ -58,7 +59,6 @@ class RealProgram : public testing::Test {
     env.insert("PULSE_SERVER", sink->server());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
-    env.remove("PYLO_TEST_HARNESS");
     // The update check at start and the lyrics lookup go to a closed local port, never to
     // the outside services.
     env.insert("PYLO_UPDATE_SITE", "http://127.0.0.1:9");
@@ -115,7 +115,7 @@ double positionSeconds() { return playerctl({"position"}).toDouble(); }
 class RealProgramOnBus : public RealProgram {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     RealProgram::SetUp();
   }
 };

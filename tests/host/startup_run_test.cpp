@@ -26,7 +26,6 @@ class StartupRun : public testing::Test {
     env.insert("XDG_DATA_HOME", data.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
-    env.remove("PYLO_TEST_HARNESS");
   }
   void TearDown() override {
     if (pylo.state() != QProcess::NotRunning) {

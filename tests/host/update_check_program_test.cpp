@@ -37,7 +37,6 @@ TEST(UpdateCheckProgram, TheStartedProgramAsksTheSiteForItsManifest) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("ASAN_OPTIONS", "detect_leaks=0");
   env.insert("PYLO_UPDATE_SITE", site.baseUrl().toString());
-  env.remove("PYLO_TEST_HARNESS");
   env.remove("APPIMAGE");
   QProcess program;
   program.setProcessEnvironment(env);

@@ -137,6 +137,38 @@ TEST_F(WindowChannelsTest, NamesTheDisplaySession) {
   EXPECT_EQ(*reply.value.as<QString>(), "offscreen");
 }
 
+TEST_F(WindowChannelsTest, SaysWhetherTheCommandLinePlacedTheWindow) {
+  const auto unplaced = await(window.call("placedByArguments"));
+  ASSERT_EQ(unplaced.kind, MethodReply::Kind::success);
+  EXPECT_EQ(unplaced.value, ChannelValue(false));
+  ChannelRegistry other;
+  WindowChannels placed{other.host(), firstShow, [] { return true; }, true};
+  MethodChannel placedWindow{other.app(), "pylo/window"};
+  EXPECT_EQ(await(placedWindow.call("placedByArguments")).value, ChannelValue(true));
+}
+
+struct GeometryArguments {
+  const char* name;
+  QStringList before;
+  QStringList after;
+  bool taken;
+};
+
+class GeometryTaken : public ::testing::TestWithParam<GeometryArguments> {};
+
+TEST_P(GeometryTaken, OnlyWhenTheToolkitReadTheOption) {
+  EXPECT_EQ(geometryTakenFromArguments(GetParam().before, GetParam().after), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeometryTaken,
+    ::testing::Values(GeometryArguments{"none", {"song.mp3"}, {"song.mp3"}, false},
+                      GeometryArguments{"x11Option", {"-geometry", "480x860+0+0", "a.mp3"}, {"a.mp3"}, true},
+                      GeometryArguments{"toolkitOption", {"-qwindowgeometry", "800x600"}, {}, true},
+                      // A platform that does not read "-geometry" leaves it among the arguments.
+                      GeometryArguments{"leftInPlace", {"-geometry", "480x860"}, {"-geometry", "480x860"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowChannelsTest, AnswersOtherMethodsAsNotImplemented) {
   EXPECT_EQ(await(window.call("setGlass")).kind, MethodReply::Kind::notImplemented);
   EXPECT_EQ(await(glass.call("setCaption")).kind, MethodReply::Kind::notImplemented);

@@ -22,6 +22,31 @@ class JourneyError(AssertionError):
     pass
 
 
+# What `run_journeys.py` answers when a tool is missing: skipped for ctest, failed under CI.
+SKIPPED = 77
+
+
+def under_ci():
+    """Whether the journeys run under CI, where the install script provides every tool."""
+    return os.environ.get("CI", "") not in ("", "false", "0")
+
+
+def need(case, present, what):
+    """Leaves a journey whose tool is missing: skipped here, failed under CI, where a skip would
+    hide a loss."""
+    if present:
+        return
+    if under_ci():
+        case.fail("missing under CI, which installs it: " + what)
+    case.skipTest("missing here: " + what)
+
+
+def missing_answer(why):
+    """The exit code for a run that cannot start for want of a tool."""
+    print("journeys %s: %s" % ("failed" if under_ci() else "skipped", why))
+    return 1 if under_ci() else SKIPPED
+
+
 def missing_tools(extra=()):
     """The programs and modules a journey needs that this machine lacks."""
     missing = [tool for tool in ("Xvfb", "xvfb-run", "dbus-run-session", "playerctl", "pulseaudio", "ffmpeg")
@@ -227,7 +252,6 @@ class Pylo:
             "PYLO_CATALOGUE_API": "http://127.0.0.1:9",
             "PYLO_MUSICBRAINZ": "http://127.0.0.1:9/ws/2",
         })
-        self.env.pop("PYLO_TEST_HARNESS", None)
         for name in ("XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"):
             os.makedirs(self.env[name], mode=0o700, exist_ok=True)
         self.start_sound()

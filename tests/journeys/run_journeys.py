@@ -3,7 +3,7 @@
 of 300 songs, driven through its accessibility tree under Xvfb on a private session bus, checked
 on screen and over MPRIS.
 
-Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is missing here."""
+Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is missing here, 1 under CI."""
 
 import json
 import os
@@ -18,7 +18,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icecast_server  # noqa: E402
 import pylo_journey as journey  # noqa: E402
 
-SKIPPED = 77
 # The whole run under its display and bus, however the steps fare.
 RUN_LIMIT = 660
 
@@ -38,9 +37,9 @@ UNDO = "Undo"
 BUTTON = "push button"
 ROW = "list item"
 TAB = "page tab"
-COLUMN = "table column header"
 MENU_ITEM = "menu item"
 KEY_RETURN = 0xFF0D
+KEY_MENU = 0xFF67
 # How long the full journey looks for the song's button before it counts as not built yet.
 CONTROL_LOOK = 15
 
@@ -129,7 +128,11 @@ class GeneratedLibrary(unittest.TestCase):
     def test_sort_select_and_queue_songs_then_play_an_album(self):
         self.press("Library", TAB)
         self.press("Songs", TAB)
-        self.press("Artist", COLUMN)
+        # The artist stands under each title, so the sort link's menu sorts by it.
+        self.press("Title \u2191", BUTTON)
+        journey.press_key(journey.wait_until("'Artist' (menu item) on screen",
+                                             lambda: journey.find_showing(self.app, "Artist", "menu item"),
+                                             journey.START_LIMIT), KEY_RETURN)
         journey.wait_for(self.app, "Artist \u2191", BUTTON)
         # Sorted by artist, the first artist's songs come first, by title.
         artist = sorted(ARTISTS)[0]
@@ -207,7 +210,7 @@ class FirstRun(unittest.TestCase):
         self.assertEqual(stored.get("musicFolders"), [self.pylo.music])
 
 
-class SongActions(unittest.TestCase):
+class ThreeSongs(unittest.TestCase):
     """A fresh home whose last session queued two songs, with a third song to find by searching."""
 
     def setUp(self):
@@ -246,6 +249,10 @@ class SongActions(unittest.TestCase):
         field = self.showing(SEARCH_FIELD, "text")
         journey.type_text(field, text)
         self.showing("%s, %s" % (FOUND, FOUND_ARTIST), BUTTON)
+
+
+class SongActions(ThreeSongs):
+    """What a song's menu does with the songs found."""
 
     def open_details(self):
         self.press("More options for " + FOUND, BUTTON)
@@ -302,6 +309,40 @@ class SongActions(unittest.TestCase):
         self.choose("Find lyrics")
         # The lyrics service is a closed port here: the lookup ends and says so.
         journey.wait_for_name(self.app, "No lyrics found for this song")
+
+
+class KeyboardPlaylist(ThreeSongs):
+    """The same three songs; a keyboard-only user puts one into a playlist made in an earlier
+    session, through the song row's menu opened with the Menu key."""
+
+    PLAYLIST = "Road trip"
+
+    def test_the_menu_key_adds_a_song_to_an_existing_playlist(self):
+        self.start()
+        self.search("wind")
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Add to playlist")
+        self.choose("New playlist\u2026")
+        journey.type_text(self.showing("Playlist name", "text"), self.PLAYLIST)
+        self.press("Create", BUTTON)
+        journey.wait_for_name(self.app, "Added to " + self.PLAYLIST)
+
+        # Another day: the playlist is there before the menu opens.
+        self.pylo.quit()
+        self.start()
+        self.search("wind")
+        journey.press_key(self.showing("%s, The Journeys" % SECOND, BUTTON), KEY_MENU)
+        self.choose("Add to playlist")
+        self.choose(self.PLAYLIST)
+        journey.wait_for_name(self.app, "Added to " + self.PLAYLIST)
+
+        self.pylo.quit()
+        self.start()
+        self.press("Library", TAB)
+        self.press("Playlists", TAB)
+        self.press(self.PLAYLIST, BUTTON)
+        journey.wait_until("the playlist to hold both songs, in the order they came",
+                           lambda: song_buttons(self.app, (FIRST, SECOND, FOUND)) == [FOUND, SECOND])
 
 
 class PlaylistImport(unittest.TestCase):
@@ -743,8 +784,7 @@ class RadioStation(unittest.TestCase):
     TITLES = ("Band - First song", "Band - Second song")
 
     def setUp(self):
-        if not icecast_server.installed():
-            self.skipTest("icecast2 is not installed (apt-get install icecast2)")
+        journey.need(self, icecast_server.installed(), "icecast2 (apt-get install icecast2)")
         self.icecast = icecast_server.IcecastServer()
         self.addCleanup(self.icecast.close)
         stations = json.dumps([{"stationuuid": "journey-1", "name": "Journey FM", "tags": "jazz",
@@ -807,8 +847,7 @@ class PodcastEpisode(unittest.TestCase):
     from a real nginx on 127.0.0.1, the directory's answer from a small fake."""
 
     def setUp(self):
-        if not os.access(journey.NGINX, os.X_OK):
-            self.skipTest("nginx is not installed at %s (Debian's nginx-light)" % journey.NGINX)
+        journey.need(self, os.access(journey.NGINX, os.X_OK), "nginx at %s (nginx-light)" % journey.NGINX)
         self.folder = journey.private_folder()
         site = os.path.join(self.folder, "site")
         os.mkdir(site)
@@ -870,7 +909,10 @@ class PodcastEpisode(unittest.TestCase):
         # too; the show's is the last.
         rows = [node for node in journey.walk(self.app)
                 if node.name == "Pilot episode" and journey.role_name(node) == BUTTON and journey.showing(node)]
+        # A tap on the row opens the episode's sheet; its Play plays the episode alone.
         journey.press(rows[-1])
+        journey.wait_until("the episode's sheet", lambda: journey.find_showing(self.app, "Mark as played", BUTTON), 30)
+        journey.press(journey.wait_until("the sheet's Play", lambda: journey.find_showing(self.app, "Play", BUTTON), 30))
         journey.wait_status("Playing", journey.START_LIMIT)
         journey.wait_title("Pilot episode", 30)
         # Left at 1:00, the episode comes back there after a restart.
@@ -1085,22 +1127,19 @@ def main():
     if "--inside" not in sys.argv:
         missing = journey.missing_tools(("import",))
         if missing:
-            print("journeys skipped: this machine lacks " + ", ".join(missing))
-            return SKIPPED
+            return journey.missing_answer("this machine lacks " + ", ".join(missing))
         try:
             return subprocess.call(["timeout", "--kill-after=10", str(RUN_LIMIT), "xvfb-run", "-a", "-s",
                                     "-screen 0 1280x800x24", "dbus-run-session", "--", sys.executable,
                                     os.path.abspath(__file__), BINARY, "--inside"])
         except OSError as why:
-            print("journeys skipped: %s" % why)
-            return SKIPPED
+            return journey.missing_answer(str(why))
     try:
         journey.accessibility_bus()
     except journey.JourneyError as why:
-        print("journeys skipped: %s" % why)
-        return SKIPPED
+        return journey.missing_answer(str(why))
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
-                               for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, PlaylistImport,
+                               for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, KeyboardPlaylist, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])

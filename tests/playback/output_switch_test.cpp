@@ -9,6 +9,7 @@
 #include "playback/pylo_audio_handler.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/needs.h"
 #include "support/pulse_sink.h"
 
 namespace pylo {
@@ -39,7 +40,7 @@ class OutputSwitchOnPulse : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     sink = std::make_unique<test::PulseSink>(QStringList{"first", "second"});
-    if (!sink->ready()) GTEST_SKIP() << "no sound server to play into";
+    PYLO_NEED(sink->ready(), "a sound server to play into (pulseaudio)");
     qputenv("PULSE_SERVER", sink->server().toUtf8());
   }
   void TearDown() override { qunsetenv("PULSE_SERVER"); }

@@ -12,6 +12,7 @@
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/local_files.h"
+#include "support/needs.h"
 #include "support/pulse_sink.h"
 
 namespace pylo {
@@ -70,7 +71,7 @@ class PlayerSoundTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     sink = std::make_unique<test::PulseSink>();
-    if (!sink->ready()) GTEST_SKIP() << "no sound server to play into";
+    PYLO_NEED(sink->ready(), "a sound server to play into (pulseaudio)");
     qputenv("PULSE_SERVER", sink->server().toUtf8());
   }
   void TearDown() override { qunsetenv("PULSE_SERVER"); }

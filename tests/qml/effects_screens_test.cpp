@@ -23,6 +23,8 @@ Q_IMPORT_QML_PLUGIN(PyloPlugin)
 namespace pylo {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // The equalizer page, the speed sheet and the output picker under a real service container.
 const QByteArray kScreens = R"(
 import QtQuick
@@ -108,6 +110,17 @@ TEST_F(EffectsScreens, TheSpeedSheetNudgesResetsAndPicks) {
   EXPECT_DOUBLE_EQ(services->player().speed(), 1.0);
   tap("speedPreset_1.5×");
   EXPECT_DOUBLE_EQ(services->player().speed(), 1.5);
+}
+
+// No font the app requires has the skip buttons the note names: they come as the kit's pictures.
+TEST_F(EffectsScreens, TheSpeedSheetsNoteDrawsTheSkipButtonsAsTheKitsPictures) {
+  QQuickItem* note = item("speedHoldNote");
+  ASSERT_NE(note, nullptr);
+  const QString text = note->property("text").toString();
+  EXPECT_TRUE(text.contains(u"<img src=\"image://pylo-glyph/skip_previous/"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"<img src=\"image://pylo-glyph/skip_next/"_s)) << text.toStdString();
+  EXPECT_FALSE(text.contains(u'\u23EE') || text.contains(u'\u23ED'));
+  EXPECT_NE(engine.imageProvider(u"pylo-glyph"_s), nullptr);
 }
 
 TEST_F(EffectsScreens, TheOutputPickerListsAutomaticFirstAndSelected) {

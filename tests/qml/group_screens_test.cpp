@@ -20,6 +20,7 @@
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/quick_items.h"
+#include "ui/shell/bottom_chrome.h"
 #include "ui/shell/pylo_app.h"
 #include "ui/shell/screen_objects.h"
 
@@ -182,6 +183,46 @@ TEST_F(GroupScreensTest, AnArtistThatIsNotThereKeepsABackButton) {
   QMetaObject::invokeMethod(back, "activate");
   EXPECT_EQ(navCalls(), QStringList{u"pop"_s});
 }
+
+// Which part of the bottom chrome a page keeps clear, and whether its list carries the scroll bar.
+struct ClearCase {
+  const char* page;
+  const char* properties;
+  const char* clears;  // "player": the mini player's space, "nav": the bottom bar's, "": its own footer
+  bool scrollbar;
+};
+
+class GroupPagesClear : public GroupScreensTest, public testing::WithParamInterface<ClearCase> {};
+
+TEST_P(GroupPagesClear, EndClearOfTheChromeAboveThem) {
+  show(GetParam().page, GetParam().properties);
+  QQuickItem* page = waitForItem(u"page"_s);
+  ASSERT_NE(page, nullptr);
+  BottomChrome chrome;
+  chrome.setWindowWidth(1280);
+  chrome.setDesktop(true);
+  chrome.setTextScale(1);
+  const QByteArray clears(GetParam().clears);
+  if (!clears.isEmpty())
+    EXPECT_DOUBLE_EQ(page->property("bottomSpace").toDouble(),
+                     clears == "player" ? chrome.clearPlayer() : chrome.clearNav());
+  if (GetParam().scrollbar) {
+    QQuickItem* bar = waitForItem(u"listScrollbar"_s);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(test::spinUntil([&] { return bar->isVisible(); }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, GroupPagesClear,
+    testing::Values(ClearCase{"AlbumScreen",
+                              "entry: QtObject { property var album: 'Greatest Hits';"
+                              " property var albumArtist: 'Queen' }",
+                              "player", false},
+                    ClearCase{"ArtistScreen", "entry: QtObject { property var artist: 'Queen' }", "player", false},
+                    ClearCase{"AlbumsTab", "", "nav", true}, ClearCase{"ArtistsTab", "", "nav", true},
+                    ClearCase{"SongsTab", "", "", true}),
+    [](const testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.page); });
 
 TEST_F(GroupScreensTest, AnAlbumTileOpensItsAlbumWithTheAlbumArtist) {
   show("AlbumsTab", "");

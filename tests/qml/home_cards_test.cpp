@@ -96,6 +96,15 @@ TEST_F(HomeCards, AnOfferedUpdateShowsOnTheHomePageAndGoesWhenDismissed) {
   EXPECT_EQ(services->settingsStore()->updateDismissed(), 6700);
 }
 
+TEST_F(HomeCards, TheHeaderOffersNoInboxWhileTheInboxHasNoPage) {
+  ASSERT_TRUE(test::spinUntil([&] { return item(QStringLiteral("homeSettings")) != nullptr; }));
+  ASSERT_TRUE(test::spinUntil([&] { return shows(item(QStringLiteral("homeSettings"))); }));
+  QQuickItem* inbox = item(QStringLiteral("homeInbox"));
+  ASSERT_NE(inbox, nullptr);
+  EXPECT_FALSE(shows(inbox)) << "the bell would open a page that only names itself";
+  EXPECT_TRUE(shows(item(QStringLiteral("homeLayout"))));
+}
+
 TEST_F(HomeCards, ANewChangelogVersionOffersItsNotesOnce) {
   QQuickItem* card = item(QStringLiteral("whatsNewCard"));
   ASSERT_NE(card, nullptr);

@@ -110,7 +110,7 @@ Window {
                     }
 
                     Section {
-                        label: "SWITCHES AND CHIPS"
+                        label: "SWITCHES, CHIPS, SLIDERS AND FIELDS"
                         RowLayout {
                             spacing: 12
                             PyloSwitch { value: true; label: "On"; toggle: function () {} }
@@ -119,6 +119,11 @@ Window {
                             PyloChip { label: "Albums"; onTapped: {} }
                             PyloChip { label: "Podcasts"; struck: true; onTapped: {} }
                             PyloChip { label: "Dense"; dense: true; onTapped: {} }
+                        }
+                        RowLayout {
+                            spacing: 16
+                            PyloSlider { Layout.preferredWidth: 200; value: 0.4 }
+                            PyloTextField { Layout.preferredWidth: 200; placeholderText: "Add a tag" }
                         }
                         PyloSwitchRow {
                             Layout.preferredWidth: 420
@@ -144,6 +149,7 @@ Window {
                             ArtTile { size: 64; gradientStart: "#D9485F"; gradientEnd: "#5B2A86" }
                             ArtTile { size: 64; gradientStart: "#2E9C8F"; gradientEnd: "#1D3F72"; radius: PyloRadius.tile }
                             ArtTile { size: 64; hasTrack: false }
+                            ArtTile { size: 64; gradientStart: "#3A6EA5"; gradientEnd: "#1B2F4F"; glyph: "glyphs/broadcast.svg" }
                             PlaylistArt { size: 64; hasTrack: true; gradientStart: "#E0A030"; gradientEnd: "#A23E2A" }
                             Skeleton {
                                 Layout.preferredWidth: 240
@@ -202,7 +208,7 @@ Window {
                                         onPicked: {}
                                     }
                                     PyloDivider { width: parent.width; indent: 24; vertical: 4 }
-                                    SheetOption { label: "Delete from library"; icon: "\u2715"; destructive: true; onPicked: {} }
+                                    SheetOption { label: "Delete from library"; icon: "glyphs/trash.svg"; destructive: true; onPicked: {} }
                                     SheetOption { label: "Share"; icon: "\u2197"; enabled: false }
                                 }
                             }

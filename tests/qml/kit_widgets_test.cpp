@@ -155,14 +155,89 @@ TEST_F(KitWidgetsTest, AnEmptyScreenCanBePulledThoughNothingScrolls) {
   EXPECT_TRUE(indicator->isVisible());
 }
 
+struct SliderCase {
+  const char* name;
+  const char* setting;
+  // Where the filled part must meet the track's edge: left, right or bottom.
+  char anchored;
+};
+
+class KitSliderTest : public KitWidgetsTest, public ::testing::WithParamInterface<SliderCase> {};
+
+// A quarter of the way: the accent fills from the start side (from the bottom when upright),
+// and the handle sits a quarter along from that side.
+TEST_P(KitSliderTest, FillsFromTheStartSideInTheAccent) {
+  const SliderCase& c = GetParam();
+  QQuickItem* slider = show(QByteArray("PyloSlider { width: 240; height: 240; from: 0; to: 100; value: 25; ") + c.setting + " }");
+  ASSERT_TRUE(slider);
+  QQuickItem* fill = findItem(slider, QStringLiteral("sliderFill"));
+  QQuickItem* handle = findItem(slider, QStringLiteral("sliderHandle"));
+  ASSERT_TRUE(fill && handle);
+  QQuickItem* track = fill->parentItem();
+  const QColor accent = QColor::fromRgba(screens.accents.values().adjusted);
+  EXPECT_EQ(fill->property("color").value<QColor>(), accent);
+  EXPECT_EQ(handle->property("color").value<QColor>(), accent);
+  EXPECT_EQ(handle->width(), handle->height()) << "a round handle";
+  EXPECT_EQ(handle->property("radius").toDouble(), handle->width() / 2);
+  const QPointF middle = handle->mapToItem(slider, QPointF(handle->width() / 2, handle->height() / 2));
+  switch (c.anchored) {
+    case 'l':
+      EXPECT_EQ(fill->x(), 0);
+      EXPECT_NEAR(fill->width(), track->width() / 4, 0.5);
+      EXPECT_LT(middle.x(), slider->width() / 2);
+      break;
+    case 'r':
+      EXPECT_NEAR(fill->x() + fill->width(), track->width(), 0.5);
+      EXPECT_NEAR(fill->width(), track->width() / 4, 0.5);
+      EXPECT_GT(middle.x(), slider->width() / 2);
+      break;
+    default:
+      EXPECT_NEAR(fill->y() + fill->height(), track->height(), 0.5);
+      EXPECT_NEAR(fill->height(), track->height() / 4, 0.5);
+      EXPECT_GT(middle.y(), slider->height() / 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, KitSliderTest,
+    ::testing::Values(SliderCase{"LeftToRight", "", 'l'},
+                      SliderCase{"RightToLeft", "LayoutMirroring.enabled: true", 'r'},
+                      SliderCase{"Upright", "orientation: Qt.Vertical", 'b'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KitWidgetsTest, ACentredSliderHasNoFilledPart) {
+  QQuickItem* slider = show("PyloSlider { width: 240; from: -1; to: 1; value: 0.5; filled: false }");
+  ASSERT_TRUE(slider);
+  EXPECT_FALSE(findItem(slider, QStringLiteral("sliderFill"))->isVisible());
+}
+
+TEST_F(KitWidgetsTest, ATextFieldTakesTheThemesInksAndItsOwnFillOrNone) {
+  QQuickItem* field = show("PyloTextField { width: 240; placeholderText: 'Tag' }");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->property("color").value<QColor>(), screens.colours.text());
+  EXPECT_EQ(field->property("placeholderTextColor").value<QColor>(), screens.colours.placeholder());
+  auto* background = field->property("background").value<QQuickItem*>();
+  ASSERT_TRUE(background);
+  EXPECT_TRUE(background->isVisible());
+  EXPECT_EQ(background->property("color").value<QColor>(), screens.colours.fill8());
+  EXPECT_EQ(field->property("leftPadding").toDouble(), 12);
+  EXPECT_EQ(field->property("rightPadding").toDouble(), 12);
+  EXPECT_GE(field->height(), 40);
+
+  QQuickItem* inBox = show("PyloTextField { width: 240; framed: false }");
+  ASSERT_TRUE(inBox);
+  EXPECT_FALSE(inBox->property("background").value<QQuickItem*>()->isVisible());
+  EXPECT_EQ(inBox->property("leftPadding").toDouble(), 0);
+}
+
 TEST_F(KitWidgetsTest, TheRefreshButtonShowsTheHourglassWhileTheScreenIsBusy) {
   QQuickItem* button = show("RefreshButton { busy: true; refresh: function () { return true } }");
   ASSERT_TRUE(button);
   QQuickItem* glyph = item("refreshGlyph");
   ASSERT_TRUE(glyph);
-  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u231B"));
+  EXPECT_EQ(glyph->property("glyph").toString(), QStringLiteral("glyphs/ml_hourglass.svg"));
   button->setProperty("busy", false);
-  EXPECT_EQ(glyph->property("text").toString(), QStringLiteral("\u21BB"));
+  EXPECT_EQ(glyph->property("glyph").toString(), QStringLiteral("glyphs/refresh.svg"));
 }
 
 TEST_F(KitWidgetsTest, ACoverStaysOnScreenWhileTheNextOneLoadsAndGoesWhenItFails) {

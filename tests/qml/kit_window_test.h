@@ -32,7 +32,8 @@ class KitWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     SheetStack& stack = screens.sheets;
-    while (stack.top() != 0) stack.dismiss(stack.top());
+    // Closed, not dismissed: a sheet that holds unsaved edits refuses a dismissal.
+    while (stack.top() != 0) stack.close(stack.top(), {});
     spinUntil([&] { return stack.rowCount() == 0; });
     window.reset();
   }

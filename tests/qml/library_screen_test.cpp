@@ -131,6 +131,20 @@ TEST_F(LibraryScreenTest, RightToLeftTheTabsRunFromTheRightWithTheUnderlineUnder
   }));
 }
 
+TEST_F(LibraryScreenTest, RightToLeftTheTitleStartsAtTheRightAndTheHeaderButtonsEndAtTheLeft) {
+  show(1280, true);
+  QQuickItem* title = waitFor(QStringLiteral("libraryTitle"));
+  QQuickItem* shuffle = waitFor(QStringLiteral("libraryShuffle"));
+  QQuickItem* more = waitFor(QStringLiteral("libraryMore"));
+  ASSERT_TRUE(title && shuffle && more);
+  const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+  EXPECT_TRUE(test::spinUntil([&] { return qAbs(box(title).right() - (1280 - 24)) < 0.5; })) << box(title).right();
+  EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+  EXPECT_DOUBLE_EQ(box(more).left(), 11) << "the actions end at the left edge, the last one first";
+  EXPECT_LT(box(more).right(), box(shuffle).left());
+  EXPECT_LT(box(shuffle).right(), 1280 / 2);
+}
+
 TEST_F(LibraryScreenTest, SelectSongsFromTheMenuOpensTheBarOnTheSongsTab) {
   nav().setTab(LibraryTab::albums);
   show(480);
@@ -202,6 +216,14 @@ TEST_F(LibraryScreenTest, ShufflingAnEmptyLibraryTellsSo) {
   ASSERT_NE(toasts, nullptr);
   EXPECT_EQ(toasts->message(), QStringLiteral("Nothing here to shuffle yet"));
   EXPECT_FALSE(services->player().hasQueue());
+}
+
+TEST_F(LibraryScreenTest, ThePlaylistsListCarriesTheScrollBar) {
+  nav().setTab(LibraryTab::playlists);
+  show();
+  QQuickItem* bar = waitFor(QStringLiteral("listScrollbar"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(test::spinUntil([&] { return bar->isVisible(); }));
 }
 
 TEST_F(LibraryScreenTest, ThePlaylistsTabListsTheLikedSongsRow) {

@@ -86,5 +86,63 @@ TEST_F(LyricsPagesTest, TheKaraokeGateOpensTheEditorInTimingModeForUntimedLines)
   EXPECT_EQ(navCalls(), QStringList{u"editor:"_s + shown + u":true"_s});
 }
 
+// With nothing queued both screens show the song they were opened for, not the first one.
+TEST_F(LyricsPagesTest, WithAnEmptyQueueTheScreensShowTheSongTheyWereOpenedFor) {
+  ASSERT_EQ(services->player().currentTrack(), nullptr);
+  const QString id = library().tracks().at(1)->id;
+  showPage("KaraokeScreen", id, false);
+  QObject* karaoke = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    karaoke = item(u"page"_s)->property("karaoke").value<QObject*>();
+    return karaoke != nullptr;
+  }));
+  EXPECT_EQ(karaoke->property("trackId").toString(), id);
+  show("    LyricsPanel { objectName: 'page'; anchors.fill: parent; trackId: '" + id.toUtf8() + "' }");
+  QObject* panel = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    panel = item(u"page"_s)->property("panel").value<QObject*>();
+    return panel != nullptr;
+  }));
+  EXPECT_EQ(panel->property("trackId").toString(), id);
+}
+
+// The song's line beside the panel's four controls where both fit, above them where not.
+struct HeadingCase {
+  const char* name;
+  int width;
+  bool stacked;
+};
+
+class LyricsHeadingTest : public LyricsPagesTest, public testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(LyricsHeadingTest, TheSongsLineKeepsItsRoomBesideOrAboveTheControls) {
+  test::await(preferences.setBool(u"lyricsAuto"_s, false));
+  QCoro::Task<> playing = services->player().playFromTracks(library().tracks(), 0);
+  ASSERT_TRUE(test::spinUntil([&] { return services->player().currentTrack() != nullptr; }));
+  ASSERT_TRUE(test::spinUntil([&] { return store().loaded(); }));
+  for (const TrackPtr& track : library().tracks()) store().setLyrics(track->id, {{u"A line"_s, 1000}});
+  show("    LyricsPanel { objectName: 'page'; width: " + QByteArray::number(GetParam().width) + "; height: 600 }");
+  QQuickItem* heading = waitFor(u"lyricsHeading"_s);
+  QQuickItem* edit = waitFor(u"lyricsEdit"_s);
+  ASSERT_TRUE(heading && edit);
+  ASSERT_TRUE(test::spinUntil([&] { return edit->isVisible(); }));
+  test::settle();
+  EXPECT_EQ(heading->property("stacked").toBool(), GetParam().stacked);
+  QQuickItem* controls = edit->parentItem();
+  QQuickItem* line = heading->childItems().value(0);
+  ASSERT_TRUE(controls && line);
+  if (GetParam().stacked) {
+    EXPECT_GE(controls->y(), line->height()) << "the controls go below the line";
+    EXPECT_DOUBLE_EQ(line->width(), heading->width());
+  } else {
+    EXPECT_DOUBLE_EQ(controls->y(), 0);
+    EXPECT_LE(line->x() + line->width(), controls->x()) << "side by side, they do not overlap";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LyricsHeadingTest,
+                         testing::Values(HeadingCase{"wide", 900, false}, HeadingCase{"narrow", 220, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace pylo

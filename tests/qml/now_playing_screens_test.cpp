@@ -12,6 +12,7 @@
 #include "l10n/lookup.h"
 #include "playback/player_controller.h"
 #include "playback/pylo_audio_handler.h"
+#include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
@@ -46,10 +47,15 @@ AppScope {
         property int popped: 0
         property int queueOpened: 0
         property string screen: "home"
+        property var librariesGone: []
         function openNow() { nowOpened++ }
         function pop() { popped++ }
         function openQueue() { queueOpened++ }
-        function goLibrary() {}
+        // As the real navigation: the library's tab by name, empty for the one shown last.
+        function goLibrary(tab) {
+            if (typeof tab !== "string") throw new TypeError("goLibrary takes the library tab's name")
+            librariesGone = librariesGone.concat([tab])
+        }
     }
     NowPlayingScreen {
         id: screen
@@ -198,12 +204,34 @@ TEST_F(NowPlayingScreens, TheActionRowHoldsTheActionsThatExist) {
   EXPECT_TRUE(services->trackLiked(*player().currentTrack()));
 }
 
+TEST_F(NowPlayingScreens, ThePageGlowsWithTheCoverWhileTintFromAlbumArtIsOn) {
+  test::await(player().playFromTracks(songs(1), 0));
+  ASSERT_NO_FATAL_FAILURE(load());
+  QQuickItem* glows = item("npGlows");
+  ASSERT_NE(glows, nullptr);
+  EXPECT_TRUE(glows->isVisible());
+  EXPECT_TRUE(glows->property("on").toBool());
+  services->settings().toggleArtTint();
+  EXPECT_TRUE(test::spinUntil([&] { return !glows->property("on").toBool(); })) << "the setting turns the tint off";
+}
+
 TEST_F(NowPlayingScreens, WithNothingQueuedShowNothingPlaying) {
   ASSERT_NO_FATAL_FAILURE(load());
   EXPECT_TRUE(item("npEmpty")->isVisible());
   EXPECT_FALSE(item("npBody")->isVisible());
   EXPECT_EQ(item("miniPlayer")->implicitHeight(), 0) << "the mini player takes no space";
   EXPECT_EQ(item("desktopNowPlayingBar")->implicitHeight(), 0) << "nor does the desktop bar";
+  QMetaObject::invokeMethod(item("emptyAction"), "activate");
+  QObject* nav = root->property("nav").value<QObject*>();
+  EXPECT_EQ(nav->property("librariesGone").toStringList(), QStringList{QString()}) << "Browse library goes to the library";
+}
+
+TEST_F(NowPlayingScreens, ACompactWindowStillOffersTheSongsMenu) {
+  test::await(player().playFromTracks(songs(1), 0));
+  ASSERT_NO_FATAL_FAILURE(load());
+  QQuickItem* more = item("npMore");
+  ASSERT_NE(more, nullptr);
+  EXPECT_TRUE(more->isVisible()) << "480 px wide is compact, and the song still has its menu";
 }
 
 TEST_F(NowPlayingScreens, TheDesktopBarShowsTheSongAndOpensTheQueue) {
@@ -270,6 +298,16 @@ TEST_F(NowPlayingScreens, AWideDesktopWindowShowsTheQueueBesideThePage) {
   EXPECT_EQ(item("npSidePane")->width(), 360);
   QObject* nav = root->property("nav").value<QObject*>();
   EXPECT_EQ(nav->property("queueOpened").toInt(), 0) << "no queue page while the pane fits";
+  // Its tabs switch between the lyrics and the queue.
+  ASSERT_TRUE(item("npPaneLyricsTab")->isVisible()) << "a local song has lyrics";
+  EXPECT_TRUE(item("npPaneQueueTab")->property("shown").toBool());
+  QMetaObject::invokeMethod(item("npPaneLyricsTab"), "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return services->settingsStore()->nowPane() == QStringLiteral("lyrics"); }));
+  EXPECT_TRUE(item("npPaneLyricsTab")->property("shown").toBool());
+  QMetaObject::invokeMethod(item("npPaneLyricsTab"), "activate");
+  EXPECT_EQ(services->settingsStore()->nowPane(), QStringLiteral("lyrics")) << "the shown tab stays";
+  QMetaObject::invokeMethod(item("npPaneQueueTab"), "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return services->settingsStore()->nowPane() == QStringLiteral("queue"); }));
   scope->setSize(QSizeF(1099, 800));
   EXPECT_TRUE(test::spinUntil([&] { return !item("npSidePane")->isVisible(); })) << "too narrow: the pane hides";
   EXPECT_EQ(services->settingsStore()->nowPane(), QStringLiteral("queue")) << "and keeps the choice";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/library/song_marks_controller.h"
+#include "state/listening/stats_controller.h"
 #include "state/playlists/playlists_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/wiring/app_services.h"
@@ -129,6 +130,20 @@ TEST_F(PlaylistsScreensTest, TheContainersFactsReachTheRulesAtEveryEvaluation) {
   EXPECT_EQ(item(u"smartTrack0"_s)->property("title").toString(), u"Beta"_s);
   services->stores().songMarks->setNeverPlay(beta->id, true);
   EXPECT_TRUE(test::spinUntil([&] { return item(u"smartTrack0"_s) == nullptr; })) << "never-play songs stay out";
+}
+
+TEST_F(PlaylistsScreensTest, ThePageFollowsThePlayCounts) {
+  SmartPlaylistsController& smart = services->smartPlaylists();
+  SmartPlaylist played = smart.create();
+  played = played.copyWith({.rules = QList<SmartRule>{{SmartField::plays, SmartOp::atLeast, u"1"_s}}});
+  smart.update(played);
+  show("SmartPlaylistScreen",
+       "entry: QtObject { property var smartPlaylistId: " + QByteArray::number(played.id) + " }");
+  ASSERT_NE(waitFor(u"smartNothingMatches"_s), nullptr);
+  const TrackPtr first = services->library().tracks().first();
+  services->stats().noteListen(first->id);
+  ASSERT_NE(waitFor(u"smartTrack0"_s), nullptr) << "a play counted shows at once";
+  EXPECT_EQ(item(u"smartTrack0"_s)->property("title").toString(), first->title);
 }
 
 TEST_F(PlaylistsScreensTest, ASmartPlaylistThatIsGoneShowsNotFound) {

@@ -172,6 +172,22 @@ TEST_F(QueueScreenTest, RemovingARowAndUndoBringsItBack) {
   ASSERT_NE(waitFor("queueRow2"), nullptr);
 }
 
+TEST_F(QueueScreenTest, InACompactWindowARowOtherThanTheCurrentOneSwipesToRemove) {
+  show("QueueScreen");
+  QQuickItem* row1 = waitFor("queueRow1");
+  ASSERT_NE(row1, nullptr);
+  EXPECT_FALSE(findItem(row1, "queueRowSwipe")->property("slides").toBool()) << "a wide window has no swipe";
+  window->resize(480, 800);
+  ASSERT_TRUE(test::spinUntil([&] { return findItem(row1, "queueRowSwipe")->property("slides").toBool(); }));
+  EXPECT_FALSE(findItem(item("queueRow0"), "queueRowSwipe")->property("slides").toBool()) << "not the current row";
+  QQuickItem* remove = findItem(row1, "swipeAction0");
+  ASSERT_NE(remove, nullptr);
+  QMetaObject::invokeMethod(remove, "activate");
+  ASSERT_TRUE(test::spinUntil([&] { return player().queue().size() == 2; })) << "the row folds away, then goes";
+  EXPECT_EQ(titles(), (QStringList{"Song 0", "Song 2"}));
+  EXPECT_TRUE(screens.toasts.hasAction()) << "with an undo";
+}
+
 TEST_F(QueueScreenTest, AltDownMovesTheFocusedRow) {
   show("QueueScreen");
   QQuickItem* row = waitFor("queueRow1");

@@ -143,5 +143,27 @@ TEST_F(RecapScreensTest, TheStatisticsCardSheetSharesThePeriodsCard) {
   EXPECT_EQ(picture.width(), qRound(card->width() * 3.5));
 }
 
+// In a low window the card narrows, so the switch and both buttons stay inside the sheet.
+TEST_F(RecapScreensTest, InALowWindowTheCardsSheetKeepsItsSwitchAndButtons) {
+  show("    Item { objectName: 'page'; anchors.fill: parent }\n"
+       "    SheetHost { anchors.fill: parent }\n",
+       1100, 760);
+  StatsCardFacts facts;
+  facts.listenedMs = 185 * 60000;
+  showStatsShareCard(ActionScope{services.get(), &engine, item(u"page"_s)}, facts, u"Today"_s);
+  QQuickItem* sheet = waitFor(u"statsShareSheet"_s);
+  ASSERT_NE(sheet, nullptr);
+  QQuickItem* card = waitFor(u"statsShareCard"_s);
+  ASSERT_NE(card, nullptr);
+  test::settle();
+  EXPECT_NEAR(card->height(), card->width() / 0.8, 1.0) << "the card keeps its 4 by 5";
+  const double sheetBottom = sheet->mapToScene(QPointF(0, sheet->height())).y();
+  for (const QString& name : {u"statsCardIconsRow"_s, u"statsCardClose"_s, u"statsCardShare"_s}) {
+    QQuickItem* control = item(name);
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    EXPECT_LE(control->mapToScene(QPointF(0, control->height())).y(), sheetBottom) << name.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace pylo

@@ -256,5 +256,23 @@ Item {
   ASSERT_TRUE(QTest::qWaitFor([&page] { return page->property("offset").toDouble() == 0; }, 5000));
 }
 
+// The tabs' own root pages, not a stand-in: each one's main list runs to its top on a retap.
+TEST_F(RootShellScreen, EveryTabsRootPageScrollsToTheTopOnARetap) {
+  const struct {
+    NavTab tab;
+    const char* list;
+  } cases[] = {{NavTab::home, "homeBody"}, {NavTab::library, "songsList"}, {NavTab::more, "moreScroll"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    nav().chooseTab(c.tab);
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (list = item(QString::fromLatin1(c.list))) != nullptr; }, 5000));
+    const double top = list->property("originY").toDouble();
+    list->setProperty("contentY", top + 120);
+    nav().chooseTab(c.tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->property("contentY").toDouble() == top; }, 5000));
+  }
+}
+
 }  // namespace
 }  // namespace pylo

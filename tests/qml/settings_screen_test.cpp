@@ -7,8 +7,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include "core/secrets/secret_store.h"
 #include "core/storage/preferences.h"
 #include "core/theme/pylo_colors.h"
+#include "l10n/lookup.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
@@ -35,6 +37,7 @@ class SettingsScreenPage : public testing::Test {
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
     inputs.audioOutput = u"null"_s;
     inputs.supportFolder = support.path();
+    inputs.secrets = &secrets;
     services = test::await(AppServices::bootstrap(std::move(inputs)));
     ASSERT_TRUE(services);
     screens.followSettings(services->settings());
@@ -63,12 +66,22 @@ class SettingsScreenPage : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
   QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+  QString rowSubtitle(const QString& key) {
+    for (const SettingsElement& element : state()->catalogue())
+      if (element.key == key) return element.subtitle;
+    return {};
+  }
+  void click(QQuickItem* target) {
+    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+  }
   SettingsScreenState* state() {
     return qvariant_cast<SettingsScreenState*>(item(u"page"_s)->property("settings"));
   }
 
   QTemporaryDir support;
   Preferences preferences;
+  MemorySecretStore secrets;
   ScreenObjects screens;
   QQmlEngine engine;
   std::unique_ptr<AppServices> services;
@@ -117,6 +130,60 @@ TEST_F(SettingsScreenPage, AShortcutRowOpensTheEditorForItsCommand) {
   EXPECT_EQ(editor->command(), ShortcutCommand::search);
 }
 
+// The listening section's key row opens the key sheet; what is typed and saved there is in the
+// keyring, and the row says trending shows are on.
+TEST_F(SettingsScreenPage, ThePodcastKeyRowTakesAKeyAndSecretIntoTheKeyring) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.podcastKey"_s) != nullptr; }, 5000));
+  EXPECT_EQ(item(u"settingsRow.podcastKey"_s)->property("semanticLabel").toString(), u"Podcast Index key"_s);
+  EXPECT_EQ(rowSubtitle(u"podcastKey"_s), u"Unavailable without a key: no trending shows or categories. "
+                                          u"Enter your Podcast Index key and secret to see them."_s);
+  click(item(u"settingsRow.podcastKey"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"serviceKeySheet"_s) != nullptr; }, 5000));
+  QQuickItem* save = item(u"serviceKeySave"_s);
+  ASSERT_NE(save, nullptr);
+  EXPECT_FALSE(save->isEnabled());
+  item(u"serviceKeyField"_s)->setProperty("text", u"my-key"_s);
+  item(u"serviceSecretField"_s)->setProperty("text", u"my-secret"_s);
+  ASSERT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 5000));
+  click(save);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"serviceKeySheet"_s) == nullptr; }, 5000));
+  EXPECT_EQ(secrets.secrets.value(u"serviceKey.podcastIndex"_s), u"my-key"_s);
+  EXPECT_EQ(secrets.secrets.value(u"serviceSecret.podcastIndex"_s), u"my-secret"_s);
+  EXPECT_TRUE(services->serviceKeys().ready(KeyedService::podcastDirectory));
+  EXPECT_EQ(rowSubtitle(u"podcastKey"_s), u"On: trending shows and categories come from the directory"_s);
+}
+
+// The section tabs take the room their names and the search hint need, in every language.
+class SettingsTabsIn : public SettingsScreenPage, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsTabsIn, NoSectionNameNorTheSearchHintIsCut) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  test::await(preferences.setString(u"language"_s, QString::fromLatin1(GetParam())));
+  const QString hintText = lookupL(QString::fromLatin1(GetParam())).setSearchHint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item(u"settingsSearchHint"_s)->property("text").toString() == hintText; }, 5000));
+  test::settle();
+  EXPECT_FALSE(item(u"settingsSearchHint"_s)->property("truncated").toBool()) << hintText.toStdString();
+  // Each section once chosen, so that its name is measured in the chosen weight too.
+  for (const QString& id : {u"shortcuts"_s, u"accessibility"_s, u"notifications"_s}) {
+    state()->chooseSection(id);
+    test::settle();
+    int names = 0;
+    for (QQuickItem* found : test::findItems(window->contentItem(), u"settingsTabName"_s)) {
+      ++names;
+      EXPECT_FALSE(found->property("truncated").toBool()) << found->property("text").toString().toStdString();
+    }
+    EXPECT_GT(names, 5);
+  }
+  EXPECT_LE(item(u"settingsSectionTabs"_s)->width(), 320) << "the section keeps its room";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsTabsIn, testing::Values("en"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(SettingsScreenPage, OnePaneOpensASectionFromItsHeader) {
   show(480);
   ASSERT_NE(state(), nullptr);
@@ -147,6 +214,19 @@ TEST_F(SettingsScreenPage, AnEmptyLogIsNotExported) {
   QMetaObject::invokeMethod(item(u"settingsRow.exportListening"_s), "activate");
   ASSERT_TRUE(QTest::qWaitFor([this] { return screens.toasts.shown(); }, 5000));
   EXPECT_EQ(screens.toasts.message(), u"Nothing logged yet"_s);
+}
+
+TEST_F(SettingsScreenPage, TheStreakReminderSwitchShowsItsTimeRowWhichOpensTheTimeSheet) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.streakReminder"_s) != nullptr; }, 5000));
+  EXPECT_EQ(item(u"settingsRow.streakReminderAt"_s), nullptr);
+  QMetaObject::invokeMethod(item(u"settingsRow.streakReminder"_s), "activate");
+  EXPECT_EQ(preferences.getBool(u"streakReminder"_s), std::optional<bool>(true));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.streakReminderAt"_s) != nullptr; }, 5000));
+  QMetaObject::invokeMethod(item(u"settingsRow.streakReminderAt"_s), "activate");
+  EXPECT_TRUE(QTest::qWaitFor([this] { return item(u"streakReminderSheet"_s) != nullptr; }, 5000));
 }
 
 }  // namespace

@@ -47,27 +47,30 @@ class ShellPromptsScreenTest : public test::KitWindowTest {
   KitDialogs* dialogs = nullptr;
 };
 
-TEST_F(ShellPromptsScreenTest, TheDamagedDataQuestionIsTheKitsChoiceAndHoldsTheQueueWhileOpen) {
+// This build has no backup sheet yet, so the damaged-data notice tells without offering one.
+TEST_F(ShellPromptsScreenTest, TheDamagedDataNoticeIsTheKitsPanelAndHoldsTheQueueWhileOpen) {
   QuarantineNotice::record(preferences, QStringLiteral("playlists"));
   notices.raise(SystemNotice::soundEngineMissing);
   ShellPrompts prompts(preferences, notices, screen(), timers);
   prompts.start();
   quietSecond();
-  QQuickItem* confirm = nullptr;
+  QQuickItem* close = nullptr;
   ASSERT_TRUE(test::spinUntil([&] {
-    confirm = test::findItem(window->contentItem(), QStringLiteral("confirm"));
-    return confirm != nullptr;
+    close = test::findItem(window->contentItem(), QStringLiteral("close"));
+    return close != nullptr;
   }));
+  EXPECT_EQ(test::findItem(window->contentItem(), QStringLiteral("confirm")), nullptr) << "no Restore a backup";
   EXPECT_EQ(screens.sheets.openCount(), 1);
-  EXPECT_EQ(prompts.queue().waiting(), 1) << "the sound notice waits for the question to close";
-  QMetaObject::invokeMethod(confirm, "activate");
+  EXPECT_EQ(prompts.queue().waiting(), 1) << "the sound notice waits for the notice to close";
+  QMetaObject::invokeMethod(close, "activate");
   ASSERT_TRUE(test::spinUntil([&] { return QuarantineNotice::pending(preferences).isEmpty(); }));
   ASSERT_TRUE(test::spinUntil([&] { return screens.sheets.openCount() == 0; }));
   quietSecond();
   EXPECT_TRUE(test::spinUntil([&] { return screens.sheets.openCount() == 1; })) << "then the error panel";
 }
 
-TEST_F(ShellPromptsScreenTest, ASongThatCannotPlayOffersToTellTheDevelopers) {
+// "Tell the developers" shows only where a report sheet takes it.
+TEST_F(ShellPromptsScreenTest, ASongThatCannotPlayOffersToTellTheDevelopersOnlyWithAReportSheet) {
   const PromptScreen kit = screen();
   Track song;
   song.id = QStringLiteral("local|/music/gone.mp3");
@@ -76,8 +79,27 @@ TEST_F(ShellPromptsScreenTest, ASongThatCannotPlayOffersToTellTheDevelopers) {
   report.code = QStringLiteral("playback.loading");
   kit.failure(QStringLiteral("Couldn’t play Gone"), report, song);
   EXPECT_EQ(screens.toasts.message(), QStringLiteral("Couldn’t play Gone"));
-  EXPECT_TRUE(screens.toasts.hasAction());
+  EXPECT_FALSE(screens.toasts.hasAction()) << "no report sheet in this build";
+
+  QStringList reported;
+  dialogs->openReport = [&reported](const FailureReport& sent, const QVariant&) { reported << sent.code; };
+  kit.failure(QStringLiteral("Couldn’t play Gone again"), report, song);
+  ASSERT_TRUE(test::spinUntil([&] { return screens.toasts.message() == QStringLiteral("Couldn’t play Gone again"); }));
+  ASSERT_TRUE(screens.toasts.hasAction());
   EXPECT_EQ(screens.toasts.actionLabel(), L::of().tdButton());
+  dialogs->openReport = nullptr;
+}
+
+TEST_F(ShellPromptsScreenTest, AnErrorPanelLinksToAReportOnlyWithAReportSheet) {
+  FailureReport report;
+  report.code = QStringLiteral("x.y");
+  dialogs->error(QStringLiteral("Broke"), QString(), std::nullopt, report, QVariant(), QString(), {}, {});
+  QQuickItem* link = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    link = test::findItem(window->contentItem(), QStringLiteral("reportLink"));
+    return link != nullptr;
+  }));
+  EXPECT_FALSE(link->isVisible());
 }
 
 }  // namespace

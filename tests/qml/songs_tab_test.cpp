@@ -33,12 +33,41 @@ using test::findItem;
 class SongsTabTest : public test::ThreeSongsWindowTest {
  protected:
   // A library screen stand-in that notes the selection menus asked of it.
-  void show(int width, int height = 800) {
-    AppWindowTest::show("    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
-                        "      function showSelectionMenu(item, x, y, trackId) { menus = menus.concat([trackId]) }\n"
-                        "      SongsTab { objectName: 'page'; anchors.fill: parent; screen: screen } }\n"
-                        "    SheetHost { anchors.fill: parent }",
+  void show(int width, int height = 800, bool rightToLeft = false) {
+    AppWindowTest::show(QByteArray("    Item { id: screen; objectName: 'screen'; anchors.fill: parent; property var menus: []\n"
+                                   "      LayoutMirroring.enabled: ") +
+                            (rightToLeft ? "true" : "false") +
+                            "; LayoutMirroring.childrenInherit: true\n"
+                            "      function showSelectionMenu(item, x, y, trackId) { menus = menus.concat([trackId]) }\n"
+                            "      SongsTab { objectName: 'page'; anchors.fill: parent; screen: screen } }\n"
+                            "    SheetHost { anchors.fill: parent }",
                         width, height);
+  }
+  static QRectF sceneBox(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+  // The words of the heads stand at the start edge of the words of the column below them,
+  // and the toolbar's count at the start edge of the list, in either direction.
+  void expectHeadsOverTheirColumns(bool rightToLeft) {
+    show(1280, 800, rightToLeft);
+    QQuickItem* row = trackRow(2);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(test::spinUntil([&] { return findItem(row, u"trackTableAlbum"_s) != nullptr; }));
+    const auto startOf = [&](const QRectF& box) { return rightToLeft ? box.right() : box.left(); };
+    for (const auto& [head, cell] : {std::pair{u"songsHeadWords_title"_s, u"trackTableTitle"_s},
+                                     std::pair{u"songsHeadWords_album"_s, u"trackTableAlbum"_s}}) {
+      QQuickItem* words = waitFor(head);
+      ASSERT_NE(words, nullptr) << head.toStdString();
+      QQuickItem* below = findItem(row, cell);
+      ASSERT_NE(below, nullptr) << cell.toStdString();
+      EXPECT_TRUE(test::spinUntil([&] { return qAbs(startOf(sceneBox(words)) - startOf(sceneBox(below))) < 0.5; }))
+          << head.toStdString() << " at " << startOf(sceneBox(words)) << ", its column at "
+          << startOf(sceneBox(below));
+    }
+    EXPECT_EQ(item(u"songsHead_artist"_s), nullptr) << "the artist is printed under the title";
+    QQuickItem* count = waitFor(u"toolbarStripLabel"_s);
+    ASSERT_NE(count, nullptr);
+    EXPECT_DOUBLE_EQ(startOf(sceneBox(count)), rightToLeft ? 1280 - 24 : 24);
+    EXPECT_EQ(count->property("effectiveHorizontalAlignment").toInt(),
+              int(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
   }
   // The song row of a list row.
   QQuickItem* trackRow(int row) {
@@ -69,12 +98,16 @@ TEST_F(SongsTabTest, AHeadClickTurnsTheSortAndTheToolbarSaysSo) {
   ASSERT_NE(head, nullptr);
   QMetaObject::invokeMethod(head, "activate");
   EXPECT_TRUE(library().sortDesc());
-  QQuickItem* artist = waitFor(u"songsHead_artist"_s);
-  ASSERT_NE(artist, nullptr);
-  QMetaObject::invokeMethod(artist, "activate");
-  EXPECT_EQ(library().sortKey(), SortKey::artist);
+  QQuickItem* album = waitFor(u"songsHead_album"_s);
+  ASSERT_NE(album, nullptr);
+  QMetaObject::invokeMethod(album, "activate");
+  EXPECT_EQ(library().sortKey(), SortKey::album);
   EXPECT_FALSE(library().sortDesc());
 }
+
+TEST_F(SongsTabTest, TheHeadsStandOverTheirColumnsLeftToRight) { expectHeadsOverTheirColumns(false); }
+
+TEST_F(SongsTabTest, TheHeadsStandOverTheirColumnsRightToLeft) { expectHeadsOverTheirColumns(true); }
 
 TEST_F(SongsTabTest, ATapPlaysFromTheSongAndARightClickWhileSelectingAsksTheScreensMenu) {
   show(1280);
@@ -92,6 +125,22 @@ TEST_F(SongsTabTest, ATapPlaysFromTheSongAndARightClickWhileSelectingAsksTheScre
   EXPECT_FALSE(row->property("current").toBool()) << "ticks, not the playing mark, while selecting";
   QMetaObject::invokeMethod(row, "contextRequested", Q_ARG(qreal, 10), Q_ARG(qreal, 10));
   EXPECT_EQ(item(u"screen"_s)->property("menus").toStringList(), QStringList{library().sortedSongs().at(1)->id});
+}
+
+TEST_F(SongsTabTest, WhileSelectingNoRowLiesUnderTheSelectionBar) {
+  show(1280);
+  QQuickItem* list = waitFor(u"songsList"_s);
+  QQuickItem* page = item(u"page"_s);
+  ASSERT_TRUE(list && page);
+  EXPECT_DOUBLE_EQ(list->height(), page->height());
+  QQuickItem* row = trackRow(3);
+  ASSERT_NE(row, nullptr);
+  QMetaObject::invokeMethod(row, "tapped", Q_ARG(int, int(Qt::ControlModifier)));
+  ASSERT_TRUE(test::spinUntil([&] { return row->property("selecting").toBool(); }));
+  // The floating bar is about 120 px over the last 14: the list ends above it.
+  EXPECT_TRUE(test::spinUntil([&] { return list->height() <= page->height() - 134; })) << list->height();
+  services->selection().clear();
+  EXPECT_TRUE(test::spinUntil([&] { return list->height() == page->height(); })) << "the room returns after";
 }
 
 TEST_F(SongsTabTest, TheDesktopSortLinkOpensTheMenuWhoseEntriesSort) {

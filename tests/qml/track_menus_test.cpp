@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QColor>
+#include <QSet>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -63,7 +65,8 @@ class TrackMenusTest : public test::AppWindowTest {
   void SetUp() override {
     boot(music->path(), 3);
     show("    ContextMenuHost { objectName: 'host'; anchors.fill: parent; actions: files\n"
-         "      TrackActionsView { id: files } }\n"
+         "      TrackActionsView { id: files }\n"
+         "      MiniPlayer { y: 400; width: 400 } }\n"
          "    Item { objectName: 'anchor'; x: 100; y: 100; width: 300; height: 40 }\n"
          "    SheetHost { anchors.fill: parent }");
     host = qobject_cast<ContextMenuHost*>(item(u"host"_s));
@@ -139,6 +142,61 @@ TEST_F(TrackMenusTest, TheContextMenuOfALocalSongShowsItsEntriesAndRunsTheChosen
   ASSERT_TRUE(test::spinUntil([&] { return queueTitles() == QStringList{u"Rain"_s, u"Wind"_s}; }))
       << queueTitles().join(u',').toStdString();
   EXPECT_TRUE(test::spinUntil([&] { return host->openMenus() == 0; })) << "the menu closes after its choice";
+}
+
+// A right click, or the Menu key while the card has the focus, opens the playing song's menu.
+TEST_F(TrackMenusTest, TheMiniPlayersCardOpensThePlayingSongsMenu) {
+  test::await(services->player().playFromTracks({services->trackFor(idOf(u"Rain"_s))}, 0));
+  QQuickItem* card = nullptr;
+  ASSERT_TRUE(test::spinUntil([&] {
+    card = item(u"miniPlayerCard"_s);
+    return card && card->height() > 0;
+  }));
+  QMetaObject::invokeMethod(card, "openMenuHere");
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(test::spinUntil([&] { return menu->property("opened").toBool(); }));
+  choose(menu, u"Like"_s);
+  EXPECT_TRUE(test::spinUntil([&] { return services->trackLiked(*services->trackFor(idOf(u"Rain"_s))); }))
+      << "the entries act on the playing song";
+}
+
+// The menu is the kit's: the theme's raised panel, every label behind one 20 px icon column
+// (items, submenus and the check entry alike), submenus with their icons, and the whole panel
+// kept inside the window, clear of its edges.
+TEST_F(TrackMenusTest, TheMenuIsDrawnInTheThemeWithOneIconColumnInsideTheWindow) {
+  menus.showTrackContextMenu(anchor(), idOf(u"Wind"_s), 1100, 600);
+  QObject* menu = openMenu();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(test::spinUntil([&] { return menu->property("opened").toBool(); }));
+  auto* panel = menu->property("background").value<QQuickItem*>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->property("color").value<QColor>(), screens.colours.property("surfaceHigh").value<QColor>());
+  const double left = menu->property("x").toDouble();
+  const double top = menu->property("y").toDouble();
+  EXPECT_GE(left, 8);
+  EXPECT_LE(left + menu->property("width").toDouble(), 1280 - 8);
+  EXPECT_GE(top, 8);
+  EXPECT_LE(top + menu->property("height").toDouble(), 800 - 8);
+
+  QSet<double> labelStarts;
+  QStringList withIcons;
+  const int count = menu->property("count").toInt();
+  for (int i = 0; i < count; ++i) {
+    QQuickItem* entry = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, i));
+    auto* label = entry ? entry->findChild<QQuickItem*>(u"menuEntryLabel"_s) : nullptr;
+    if (!label) continue;  // a divider
+    auto* icon = entry->findChild<QQuickItem*>(u"menuEntryIcon"_s);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width(), 20);
+    labelStarts.insert(label->mapToItem(nullptr, QPointF()).x());
+    if (!icon->property("asset").toString().isEmpty()) withIcons << entry->property("text").toString();
+  }
+  EXPECT_EQ(labelStarts.size(), 1) << "every label starts at one indent";
+  for (const QString& label : {u"Play next"_s, u"Add to playlist"_s, u"Edit"_s, u"Rate"_s})
+    EXPECT_TRUE(withIcons.contains(label)) << label.toStdString();
+  EXPECT_FALSE(withIcons.contains(u"Never play"_s)) << "an unticked check entry keeps an empty icon slot";
 }
 
 TEST_F(TrackMenusTest, AnOpenMenuKeepsTheLabelsOfItsOpening) {
@@ -232,6 +290,20 @@ TEST_F(TrackMenusTest, TheSongMenuSheetAndTheEditSheetStackedOnItRunTheirRows) {
   EXPECT_EQ(sheets().openCount(), 2) << "the edit sheet stays open";
   QMetaObject::invokeMethod(item(u"songSheetRow:move"_s), "picked");
   ASSERT_TRUE(test::spinUntil([&] { return sheets().openCount() == 0; })) << "moving closes every sheet";
+}
+
+TEST_F(TrackMenusTest, TheChooserOnItsOwnOffersThePlaylistsThereAre) {
+  const qint64 road = services->playlists().create(u"Road trip"_s).id;
+  TrackActionsView* files = host->property("actions").value<TrackActionsView*>();
+  ASSERT_TRUE(files);
+  files->addToPlaylist({idOf(u"Snow"_s)});
+  ASSERT_TRUE(waitFor(u"playlistChooser"_s));
+  EXPECT_EQ(sheets().openCount(), 1);
+  QQuickItem* row = waitFor(u"playlistChoice0"_s);
+  ASSERT_TRUE(row) << "the existing playlist is offered, not only a new one";
+  EXPECT_EQ(row->property("semanticLabel").toString(), u"Road trip"_s);
+  QMetaObject::invokeMethod(row, "tapped");
+  EXPECT_TRUE(test::spinUntil([&] { return entriesOf(road) == QStringList{idOf(u"Snow"_s)}; }));
 }
 
 TEST_F(TrackMenusTest, TheSheetsQuickActionQueuesTheSongAndClosesTheSheet) {

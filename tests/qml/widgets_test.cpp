@@ -137,22 +137,121 @@ TEST_F(WidgetsTest, AStackedPairPutsThePrimaryActionOnTop) {
   EXPECT_DOUBLE_EQ(primary->width(), 120);
 }
 
-TEST_F(WidgetsTest, APairSideBySideReadsInTheTextDirectionAndStaysNarrowOnDesktop) {
-  const QByteArray pair =
-      "import QtQuick\nimport Pylo\nButtonPair { width: 1000; desktop: true; labels: ['One', 'Two']; %1\n"
-      "GhostButton { objectName: 'first'; label: 'One' }\n"
-      "AccentButton { objectName: 'second'; label: 'Two' } }";
-  auto ltr = load(QString::fromLatin1(pair).arg("").toLatin1());
-  auto rtl = load(QString::fromLatin1(pair).arg("LayoutMirroring.enabled: true").toLatin1());
-  ASSERT_TRUE(ltr && rtl);
-  for (auto* item : {ltr.get(), rtl.get()}) {
-    EXPECT_TRUE(item->property("sideBySide").toBool());
-    EXPECT_DOUBLE_EQ(item->findChild<QQuickItem*>(QStringLiteral("first"))->width(), 360);
+// A desktop pair in a 1000 px row: two 360 px cells and the 10 px gap, at the row's start or
+// centred in it, the first leading in the text direction.
+struct PairCase {
+  const char* name;
+  const char* extra;
+  double firstX;
+  double secondX;
+};
+
+class DesktopPairTest : public WidgetsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(DesktopPairTest, StaysNarrowAndReadsInTheTextDirection) {
+  auto pair = load(QByteArray("import QtQuick\nimport Pylo\nButtonPair { width: 1000; desktop: true; "
+                              "labels: ['One', 'Two']; ") +
+                   GetParam().extra +
+                   "\nGhostButton { objectName: 'first'; label: 'One' }\n"
+                   "AccentButton { objectName: 'second'; label: 'Two' } }");
+  ASSERT_TRUE(pair);
+  EXPECT_TRUE(pair->property("sideBySide").toBool());
+  auto* first = pair->findChild<QQuickItem*>(QStringLiteral("first"));
+  auto* second = pair->findChild<QQuickItem*>(QStringLiteral("second"));
+  ASSERT_TRUE(first && second);
+  EXPECT_DOUBLE_EQ(first->width(), 360);
+  EXPECT_DOUBLE_EQ(first->x(), GetParam().firstX);
+  EXPECT_DOUBLE_EQ(second->x(), GetParam().secondX);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopPairTest,
+    ::testing::Values(PairCase{"atTheStart", "", 0, 370}, PairCase{"mirrored", "LayoutMirroring.enabled: true", 370, 0},
+                      PairCase{"centred", "centred: true", 135, 505},
+                      PairCase{"centredMirrored", "centred: true; LayoutMirroring.enabled: true", 505, 135}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetsTest, AStackedCentredPairStillTakesTheWholeWidth) {
+  auto pair = load(
+      "import QtQuick\nimport Pylo\nButtonPair { width: 120; desktop: true; centred: true; "
+      "labels: ['Extraordinarily', 'Unbelievably']\n"
+      "GhostButton { objectName: 'first'; label: 'Extraordinarily' }\n"
+      "AccentButton { objectName: 'second'; label: 'Unbelievably' } }");
+  ASSERT_TRUE(pair);
+  EXPECT_FALSE(pair->property("sideBySide").toBool());
+  for (const char* name : {"first", "second"}) {
+    auto* button = pair->findChild<QQuickItem*>(QString::fromLatin1(name));
+    ASSERT_TRUE(button);
+    EXPECT_DOUBLE_EQ(button->x(), 0) << name;
+    EXPECT_DOUBLE_EQ(button->width(), 120) << name;
   }
-  EXPECT_LT(ltr->findChild<QQuickItem*>(QStringLiteral("first"))->x(),
-            ltr->findChild<QQuickItem*>(QStringLiteral("second"))->x());
-  EXPECT_GT(rtl->findChild<QQuickItem*>(QStringLiteral("first"))->x(),
-            rtl->findChild<QQuickItem*>(QStringLiteral("second"))->x());
+}
+
+// A 100 px view over content of the given height, scrolled to the given place.
+struct CueCase {
+  const char* name;
+  int contentHeight;
+  int contentY;
+  bool before;
+  bool after;
+  bool thumb;
+};
+
+class ScrollCueTest : public WidgetsTest, public ::testing::WithParamInterface<CueCase> {};
+
+TEST_P(ScrollCueTest, ShowsOnlyTheEdgesWhereMoreLies) {
+  const CueCase& c = GetParam();
+  auto view = load(QStringLiteral("import QtQuick\nimport Pylo\nFlickable { id: view; width: 200; height: 100; "
+                                  "contentHeight: %1; contentY: %2\n ScrollCue { flickable: view } }")
+                       .arg(c.contentHeight)
+                       .arg(c.contentY)
+                       .toLatin1());
+  ASSERT_TRUE(view);
+  auto* cue = view->findChild<QQuickItem*>(QStringLiteral("scrollCue"));
+  ASSERT_TRUE(cue);
+  EXPECT_EQ(cue->parentItem(), view.get()) << "it stays over the view, not in the scrolled content";
+  EXPECT_EQ(cue->property("moreBefore").toBool(), c.before);
+  EXPECT_EQ(cue->property("moreAfter").toBool(), c.after);
+  EXPECT_EQ(cue->findChild<QQuickItem*>(QStringLiteral("scrollCueBefore"))->isVisible(), c.before);
+  EXPECT_EQ(cue->findChild<QQuickItem*>(QStringLiteral("scrollCueAfter"))->isVisible(), c.after);
+  EXPECT_EQ(cue->findChild<QQuickItem*>(QStringLiteral("scrollCueThumb"))->isVisible(), c.thumb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollCueTest,
+                         ::testing::Values(CueCase{"fits", 80, 0, false, false, false},
+                                           CueCase{"exactlyFits", 100, 0, false, false, false},
+                                           CueCase{"atTheTop", 300, 0, false, true, true},
+                                           CueCase{"inTheMiddle", 300, 100, true, true, true},
+                                           CueCase{"atTheEnd", 300, 200, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WidgetsTest, AHorizontalCueFadesTheSideWhereMoreChipsLie) {
+  auto strip = load(
+      "import QtQuick\nimport Pylo\nFlickable { id: strip; width: 200; height: 40; contentWidth: 500\n"
+      " ScrollCue { flickable: strip; orientation: Qt.Horizontal } }");
+  ASSERT_TRUE(strip);
+  auto* cue = strip->findChild<QQuickItem*>(QStringLiteral("scrollCue"));
+  ASSERT_TRUE(cue);
+  auto* after = cue->findChild<QQuickItem*>(QStringLiteral("scrollCueAfter"));
+  ASSERT_TRUE(after);
+  EXPECT_FALSE(cue->property("moreBefore").toBool());
+  EXPECT_TRUE(cue->property("moreAfter").toBool());
+  EXPECT_DOUBLE_EQ(after->x() + after->width(), 200) << "the fade lies along the right edge";
+  EXPECT_DOUBLE_EQ(after->height(), 40);
+  EXPECT_FALSE(cue->findChild<QQuickItem*>(QStringLiteral("scrollCueThumb"))->isVisible());
+}
+
+TEST_F(WidgetsTest, ATileWithoutAPictureShowsItsGlyphOverItsColours) {
+  auto tile = load(
+      "import QtQuick\nimport Pylo\nArtTile { size: 44; gradientStart: '#204080'; gradientEnd: '#102040'; "
+      "glyph: 'glyphs/mic.svg' }");
+  auto plain = load("import QtQuick\nimport Pylo\nArtTile { size: 44 }");
+  ASSERT_TRUE(tile && plain);
+  auto* glyph = tile->findChild<QQuickItem*>(QStringLiteral("artGlyph"));
+  ASSERT_TRUE(glyph);
+  EXPECT_TRUE(glyph->isVisible());
+  EXPECT_FALSE(tile->property("pictureShown").toBool());
+  EXPECT_FALSE(plain->findChild<QQuickItem*>(QStringLiteral("artGlyph"))->isVisible()) << "no glyph unless given";
 }
 
 TEST_F(WidgetsTest, ASectionHeaderWithAMoreLinkGivesUpTwelvePixels) {

@@ -11,6 +11,8 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include "support/needs.h"
+
 namespace pylo::test {
 
 // One filter of an OpenFile call: its name and its (kind, pattern) pairs, kind 0 a glob and 1
@@ -63,11 +65,21 @@ class FakeFileChooserPortal : public QObject, protected QDBusContext {
 
   uint code = 0;
   QStringList uris;
-  // The options of the last call.
+  // The method and options of the last call.
+  QString method;
   QVariantMap options;
 
  public slots:
   QDBusObjectPath OpenFile(const QString&, const QString&, const QVariantMap& given) {
+    return answer(QStringLiteral("OpenFile"), given);
+  }
+  QDBusObjectPath SaveFile(const QString&, const QString&, const QVariantMap& given) {
+    return answer(QStringLiteral("SaveFile"), given);
+  }
+
+ private:
+  QDBusObjectPath answer(const QString& called, const QVariantMap& given) {
+    method = called;
     options = given;
     QString sender = message().service().mid(1);
     sender.replace(u'.', u'_');
@@ -82,7 +94,6 @@ class FakeFileChooserPortal : public QObject, protected QDBusContext {
     return QDBusObjectPath(path);
   }
 
- private:
   QDBusConnection& bus_;
 };
 
@@ -93,7 +104,7 @@ class FileChooserPortalOnBus : public ::testing::Test {
   static constexpr const char* connection = "pylo-fake-file-chooser";
 
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(connection));
     ASSERT_TRUE(service.isConnected());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QQuickItem>
 #include <QString>
 
@@ -13,6 +14,14 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
     if (QQuickItem* found = findItem(child, name)) return found;
   }
   return nullptr;
+}
+
+// Every item of that object name at or under root, in tree order.
+inline QList<QQuickItem*> findItems(QQuickItem* root, const QString& name) {
+  QList<QQuickItem*> found;
+  if (root->objectName() == name) found << root;
+  for (QQuickItem* child : root->childItems()) found << findItems(child, name);
+  return found;
 }
 
 }  // namespace pylo::test

@@ -106,10 +106,8 @@ Rectangle {
                             color: root.paint.tertiary
                         }
                     }
-                    Slider {
+                    PyloSlider {
                         objectName: "beatsTempo"
-                        palette.highlight: PyloContext.accent
-                        palette.dark: PyloContext.accent
                         Layout.fillWidth: true
                         from: 60
                         to: 200
@@ -152,20 +150,23 @@ Rectangle {
             height: 1
             color: root.paint.fill8
         }
-        RowLayout {
+        // Lined up with the page's content above it, as every pair of actions is.
+        ButtonPair {
             id: bar
-            anchors { fill: parent; margins: 10 }
-            spacing: 8
+            x: 16
+            width: parent.width - 32
+            anchors.verticalCenter: parent.verticalCenter
+            labels: [addSound.label, clear.label]
             GhostButton {
+                id: addSound
                 objectName: "beatsAddSound"
-                Layout.fillWidth: true
                 expand: true
                 label: (KitTexts.revision, KitTexts.text("commonAddSound"))
                 onTapped: root.beats.addSound()
             }
             GhostButton {
+                id: clear
                 objectName: "beatsClear"
-                Layout.fillWidth: true
                 expand: true
                 label: (KitTexts.revision, KitTexts.text("pcClear"))
                 onTapped: root.beats.clear()

@@ -90,10 +90,8 @@ Item {
                     font.letterSpacing: 1.0
                     color: root.paint.secondary
                 }
-                Slider {
+                PyloSlider {
                     objectName: "deckPitch"
-                    palette.highlight: PyloContext.accent
-                    palette.dark: PyloContext.accent
                     Layout.alignment: Qt.AlignHCenter
                     Layout.fillHeight: true
                     orientation: Qt.Vertical

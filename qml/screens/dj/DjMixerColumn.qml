@@ -64,10 +64,9 @@ Item {
             Layout.fillWidth: true
             spacing: 6
             Text { text: "A"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: Font.Bold; color: root.paint.text }
-            Slider {
+            PyloSlider {
                 objectName: "djCrossfader"
-                palette.highlight: PyloContext.accent
-                palette.dark: PyloContext.accent
+                filled: false
                 Layout.fillWidth: true
                 from: -1
                 to: 1

@@ -25,6 +25,13 @@ Rectangle {
 
     DjView { id: view }
 
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.desktop
+        textScale: PyloKit.textScale
+    }
+
     Binding {
         target: root.dj
         when: root.dj !== null
@@ -75,7 +82,9 @@ Rectangle {
 
     Item {
         id: rig
+        // The transport row keeps the page's bottom clearance, as every page's last row does.
         anchors { left: parent.left; right: parent.right; top: note.bottom; bottom: parent.bottom; margins: 12 }
+        anchors.bottomMargin: Math.max(12, chrome.clearNav)
         visible: root.dj !== null
 
         GridLayout {

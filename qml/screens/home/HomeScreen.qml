@@ -71,11 +71,12 @@ Rectangle {
             }
             CircleIconButton {
                 objectName: "homeInbox"
+                visible: root.home !== null && root.home.inboxShown
                 icon: "glyphs/bell.svg"
                 label: (KitTexts.revision, KitTexts.text("inboxTitle"))
                 tooltip: label
                 circleFill: "transparent"
-                onTapped: if (root.nav) root.nav.openUtil("inbox")
+                onTapped: if (root.home) root.home.openInbox()
             }
             CircleIconButton {
                 objectName: "homeSettings"
@@ -171,5 +172,11 @@ Rectangle {
                 }
             }
         }
+    }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.entry
+        flickable: scroller
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Pylo
 import Pylo.Ui
 
@@ -10,13 +11,20 @@ Item {
     property QtObject nav
     property QtObject entry
     // The space kept clear of the mini player.
-    property real bottomSpace: 96
+    readonly property real bottomSpace: chrome.clearPlayer
 
     readonly property AlbumPageState album: view.state
     readonly property bool found: album !== null && album.found
     readonly property var paint: PyloThemeScope.colours
 
     AlbumPageView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.Window.window ? Breakpoints.desktopFor(root.Window.window.width) : true
+        textScale: PyloKit.textScale
+    }
     Binding {
         target: root.album
         when: root.album !== null

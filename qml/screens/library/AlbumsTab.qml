@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
 import Pylo
 import Pylo.Ui
 
@@ -10,12 +12,19 @@ Item {
     property QtObject nav
     property Item screen
     // The space kept clear of the bottom bar.
-    property real bottomSpace: 100
+    readonly property real bottomSpace: chrome.clearNav
 
     readonly property AlbumsTabState tab: view.state
     readonly property var paint: PyloThemeScope.colours
 
     AlbumsTabView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.Window.window ? Breakpoints.desktopFor(root.Window.window.width) : true
+        textScale: PyloKit.textScale
+    }
     Binding { target: root.tab; property: "active"; value: root.visible; when: root.tab !== null }
 
     GroupToolbar {
@@ -40,6 +49,7 @@ Item {
         rightMargin: 8
         topMargin: 12
         bottomMargin: root.bottomSpace
+        ScrollBar.vertical: ListScrollbar {}
         cellWidth: tileWidth + 16
         cellHeight: tileWidth / 0.78 + 16
         boundsBehavior: Flickable.StopAtBounds
@@ -140,5 +150,11 @@ Item {
         visible: root.tab !== null && root.tab.showEmpty
         nav: root.nav
         title: (KitTexts.revision, KitTexts.text("libNoAlbums"))
+    }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.screen ? root.screen.entry : null
+        flickable: grid
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Pylo
 import Pylo.Ui
 
@@ -10,7 +11,7 @@ Item {
     property QtObject nav
     property QtObject entry
     // The space kept clear of the mini player.
-    property real bottomSpace: 96
+    readonly property real bottomSpace: chrome.clearPlayer
 
     readonly property ArtistPageState artist: view.state
     readonly property bool found: artist !== null && artist.found
@@ -19,6 +20,13 @@ Item {
     readonly property real railHeight: 160 * PyloKit.textScale
 
     ArtistPageView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.Window.window ? Breakpoints.desktopFor(root.Window.window.width) : true
+        textScale: PyloKit.textScale
+    }
     Binding {
         target: root.artist
         when: root.artist !== null

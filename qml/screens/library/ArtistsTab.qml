@@ -1,4 +1,6 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
 import Pylo
 import Pylo.Ui
 
@@ -10,12 +12,19 @@ Item {
     property QtObject nav
     property Item screen
     // The space kept clear of the bottom bar.
-    property real bottomSpace: 100
+    readonly property real bottomSpace: chrome.clearNav
 
     readonly property ArtistsTabState tab: view.state
     readonly property var paint: PyloThemeScope.colours
 
     ArtistsTabView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.Window.window ? Breakpoints.desktopFor(root.Window.window.width) : true
+        textScale: PyloKit.textScale
+    }
     Binding { target: root.tab; property: "active"; value: root.visible; when: root.tab !== null }
 
     GroupToolbar {
@@ -35,6 +44,7 @@ Item {
         clip: true
         bottomMargin: root.bottomSpace
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ListScrollbar {}
         cacheBuffer: 600
         model: root.tab ? root.tab.artists : null
         // The list opens where it was left, once its rows are laid out.
@@ -188,5 +198,11 @@ Item {
         visible: root.tab !== null && root.tab.showEmpty
         nav: root.nav
         title: (KitTexts.revision, KitTexts.text("libNoArtists"))
+    }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.screen ? root.screen.entry : null
+        flickable: list
     }
 }

@@ -125,6 +125,7 @@ Item {
             objectName: "libraryHeader"
             Layout.fillWidth: true
             title: ScreenTitle {
+                objectName: "libraryTitle"
                 text: (KitTexts.revision, KitTexts.text("navLibrary"))
                 font: PyloType.display
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Pylo
@@ -20,13 +21,20 @@ Item {
 
     PlaylistsView { id: view }
 
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.desktop
+        textScale: PyloKit.textScale
+    }
+
     // The playlist row's menu: rename, details (cover, description, folder), delete.
     function playlistMenu(row) {
         const texts = KitTexts
         KitDialogs.showPyloActionSheet([
-            { icon: "\u270E", label: texts.text("commonRename"), value: "rename" },
-            { icon: "\u25A6", label: texts.text("libPlaylistDetails"), value: "details" },
-            { icon: "\u2715", label: texts.text("commonDelete"), value: "delete", destructive: true }
+            { icon: "glyphs/menu_pencil.svg", label: texts.text("commonRename"), value: "rename" },
+            { icon: "glyphs/menu_info.svg", label: texts.text("libPlaylistDetails"), value: "details" },
+            { icon: "glyphs/trash.svg", label: texts.text("commonDelete"), value: "delete", destructive: true }
         ], row.name, function(choice) {
             if (!root.tab) return
             if (choice === "rename") {
@@ -48,8 +56,8 @@ Item {
     function folderMenu(name) {
         const texts = KitTexts
         KitDialogs.showPyloActionSheet([
-            { icon: "\u270E", label: texts.text("libRenameFolder"), value: "rename" },
-            { icon: "\u2715", label: texts.text("libRemoveFolder"), value: "remove" }
+            { icon: "glyphs/menu_pencil.svg", label: texts.text("libRenameFolder"), value: "rename" },
+            { icon: "glyphs/menu_remove_circle.svg", label: texts.text("libRemoveFolder"), value: "remove" }
         ], name, function(choice) {
             if (!root.tab) return
             if (choice === "rename") {
@@ -77,9 +85,10 @@ Item {
         id: list
         objectName: "playlistsList"
         anchors.fill: parent
-        contentHeight: column.implicitHeight + (root.desktop ? 24 : 100)
+        contentHeight: column.implicitHeight + chrome.clearNav
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        ScrollBar.vertical: ListScrollbar {}
 
         Column {
             id: column

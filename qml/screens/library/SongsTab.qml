@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Pylo
 import Pylo.Ui
@@ -84,6 +85,8 @@ Item {
         id: list
         objectName: "songsList"
         anchors.fill: parent
+        // While selecting, the floating selection bar holds the bottom: no row lies under it.
+        anchors.bottomMargin: root.selecting ? chrome.clearSelection : 0
         visible: root.panel === "list"
         model: root.songs && root.panel === "list" ? root.songs.rows : null
         clip: true
@@ -93,9 +96,10 @@ Item {
         Accessible.role: Accessible.List
         Accessible.name: (KitTexts.revision, KitTexts.text("searchSongs"))
         Accessible.description: root.songs ? root.songs.countLabel : ""
+        ScrollBar.vertical: ListScrollbar {}
         footer: Item {
             width: 1
-            height: root.selecting ? chrome.clearSelection : chrome.clearNav
+            height: root.selecting ? 0 : chrome.clearNav
         }
         delegate: rowDelegate
         // After the first layout, so the rows' heights are known.
@@ -269,5 +273,11 @@ Item {
                 }
             }
         }
+    }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.screen ? root.screen.entry : null
+        flickable: list
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Pylo
 import Pylo.Ui
 
@@ -27,8 +26,13 @@ Item {
         readonly property string label: root.choices ? (KitTexts.revision, root.choices.labelOf(key)) : ""
 
         objectName: "songsHead_" + key
+        // The room between the cell's edge and its words (the press's rounded fill).
+        readonly property real inset: 4
+        readonly property bool mirrored: LayoutMirroring.enabled
         readonly property real contentWidth: glyph !== "" ? 15 : cellText.implicitWidth
-        implicitWidth: contentWidth + (active ? 16 : 0) + 8
+        // The words' place: at the start edge, the direction's arrow after them.
+        readonly property real wordsX: mirrored ? width - inset - cellText.width : inset
+        implicitWidth: contentWidth + (active ? 16 : 0) + 2 * inset
         implicitHeight: cellText.implicitHeight + 16
         radius: PyloRadius.chip
         pressedScale: 0.97
@@ -44,7 +48,7 @@ Item {
 
         BundledSvgView {
             visible: cell.glyph !== ""
-            x: 4
+            x: cell.wordsX
             anchors.verticalCenter: cellText.verticalCenter
             width: 15
             height: 15
@@ -54,9 +58,10 @@ Item {
         }
         Text {
             id: cellText
-            x: 4
+            objectName: "songsHeadWords_" + cell.key
+            x: cell.wordsX
             y: 8
-            width: cell.glyph !== "" ? 15 : Math.max(0, Math.min(implicitWidth, cell.width - 8 - (cell.active ? 16 : 0)))
+            width: cell.glyph !== "" ? 15 : Math.max(0, Math.min(implicitWidth, cell.width - 2 * cell.inset - (cell.active ? 16 : 0)))
             opacity: cell.glyph !== "" ? 0 : 1
             text: cell.label
             textFormat: Text.PlainText
@@ -68,8 +73,9 @@ Item {
             Accessible.ignored: true
         }
         Text {
+            id: arrow
             visible: cell.active
-            x: cellText.x + cellText.width + 4
+            x: cell.mirrored ? cellText.x - 4 - width : cellText.x + cellText.width + 4
             anchors.verticalCenter: cellText.verticalCenter
             text: root.choices && root.choices.descending ? "\u2193" : "\u2191"
             font.pixelSize: 12
@@ -78,76 +84,58 @@ Item {
         }
     }
 
-    RowLayout {
+    // The heads stand in the rows' own cells, their words at the cells' start edge as the
+    // rows' words are; the artist is printed under the title, so it has no head of its own.
+    Item {
         id: cells
         x: 24
         y: 4
         width: root.width - 48
-        spacing: 0
+        implicitHeight: titleCell.implicitHeight
+        readonly property var columns: TrackRowLook.tableCells(width)
+        readonly property bool mirrored: LayoutMirroring.enabled
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 5
-            spacing: 0
-            Item { Layout.preferredWidth: 44 }
-            // Title and artist share the column.
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                implicitHeight: titleCell.implicitHeight
-                HeadCell {
-                    id: titleCell
-                    key: "title"
-                    width: Math.min(implicitWidth, parent.width)
-                    // The head starts at the column's start side.
-                    x: parent.LayoutMirroring.enabled ? parent.width - width : 0
-                }
-            }
-            Item { Layout.preferredWidth: 8 }
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                implicitHeight: artistCell.implicitHeight
-                HeadCell {
-                    id: artistCell
-                    key: "artist"
-                    width: Math.min(implicitWidth, parent.width)
-                    // The head starts at the column's start side.
-                    x: parent.LayoutMirroring.enabled ? parent.width - width : 0
-                }
-            }
+        // A cell's place from the start side: the columns run right to left when mirrored.
+        function at(start, extent) {
+            return mirrored ? width - start - extent : start
         }
-        Item { Layout.preferredWidth: 16 }
-        Item {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 3
-            implicitHeight: albumCell.implicitHeight
-            HeadCell {
-                id: albumCell
-                key: "album"
-                width: Math.min(implicitWidth, parent.width)
-                // The head starts at the column's start side.
-                x: parent.LayoutMirroring.enabled ? parent.width - width : 0
-            }
+        // The head's x that puts its words at the start edge of the column.
+        function headX(start, extent, head) {
+            return mirrored ? at(start, extent) + extent - head.width + head.inset : at(start, extent) - head.inset
         }
-        Item {
-            Layout.preferredWidth: 44
-            implicitHeight: 14
-            BundledSvgView {
-                anchors.centerIn: parent
-                width: 14
-                height: 14
-                asset: "glyphs/heart_outline.svg"
-                tint: root.paint.ops.dim(0.35)
-                Accessible.ignored: true
-            }
+
+        HeadCell {
+            id: titleCell
+            key: "title"
+            // The rows' titles start after the 36 px cover and its 12 px gap.
+            readonly property real start: cells.columns[0] + 48
+            readonly property real extent: Math.max(0, cells.columns[1] - 48)
+            width: Math.min(implicitWidth, extent + 2 * inset)
+            x: cells.headX(start, extent, titleCell)
         }
-        Item {
-            Layout.preferredWidth: 64
-            implicitHeight: clockCell.implicitHeight
-            HeadCell { id: clockCell; key: "duration"; glyph: "glyphs/clock.svg"; anchors.right: parent.right }
+        HeadCell {
+            id: albumCell
+            key: "album"
+            width: Math.min(implicitWidth, cells.columns[3] + 2 * inset)
+            x: cells.headX(cells.columns[2], cells.columns[3], albumCell)
         }
-        Item { Layout.preferredWidth: 44 }
+        BundledSvgView {
+            x: cells.at(cells.columns[4], 44) + (44 - width) / 2
+            anchors.verticalCenter: titleCell.verticalCenter
+            width: 14
+            height: 14
+            asset: "glyphs/heart_outline.svg"
+            tint: root.paint.ops.dim(0.35)
+            Accessible.ignored: true
+        }
+        HeadCell {
+            id: clockCell
+            key: "duration"
+            glyph: "glyphs/clock.svg"
+            // The rows' times end at the cell's end edge.
+            x: cells.mirrored ? cells.at(cells.columns[5], 64) - inset
+                              : cells.at(cells.columns[5], 64) + 64 - width + inset
+        }
     }
 
     PyloDivider {

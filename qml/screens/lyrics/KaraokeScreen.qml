@@ -23,7 +23,10 @@ Rectangle {
 
     color: paint.bg
 
-    KaraokeView { id: view }
+    KaraokeView {
+        id: view
+        trackId: root.entry && root.entry.trackId !== undefined ? root.entry.trackId : ""
+    }
 
     Binding {
         target: root.karaoke
@@ -175,59 +178,38 @@ Rectangle {
                             }
                         }
                     }
-                    Item {
-                        width: row.width
-                        height: unsung.implicitHeight
-                        Text {
-                            id: unsung
-                            x: 24
-                            width: parent.width - 48
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: row.modelData
-                            textFormat: Text.PlainText
-                            lineHeight: 1.3
-                            font.family: root.paint.headingFamily
-                            font.pixelSize: 26 * root.textScale
-                            font.weight: Font.Bold
-                            font.letterSpacing: -0.3
-                            color: row.active ? root.paint.ops.dim(0.62)
-                                : root.karaoke && root.karaoke.activeLine > row.index ? root.paint.tertiary
-                                : root.paint.secondary
-                            Accessible.ignored: true
-                        }
-                        Item {
-                            objectName: "karaoke-sung-line"
-                            visible: row.active
-                            x: unsung.x + (unsung.width - unsung.contentWidth) / 2
-                            width: unsung.contentWidth * sweep.value
-                            height: unsung.height
-                            clip: true
-                            Text {
-                                x: -(unsung.width - unsung.contentWidth) / 2
-                                width: unsung.width
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
-                                text: row.modelData
-                                textFormat: Text.PlainText
-                                lineHeight: 1.3
-                                font: unsung.font
-                                color: PyloContext.accent
-                                Accessible.ignored: true
-                            }
-                        }
+                    // The whole line in the row's colour; the sung part, while it is the active
+                    // line, in the accent along each visual line in reading order.
+                    SweptLine {
+                        objectName: row.active ? "karaoke-sung-line" : ""
+                        x: 24
+                        width: row.width - 48
+                        height: implicitHeight
+                        text: row.modelData
+                        font.family: root.paint.headingFamily
+                        font.pixelSize: 26 * root.textScale
+                        font.weight: Font.Bold
+                        font.letterSpacing: -0.3
+                        lineHeight: 1.3
+                        mirrored: LayoutMirroring.enabled
+                        unsung: row.active ? root.paint.ops.dim(0.62)
+                            : root.karaoke && root.karaoke.activeLine > row.index ? root.paint.tertiary
+                            : root.paint.secondary
+                        sung: PyloContext.accent
+                        sweep: row.active ? sweepClock.value : 0
+                        Accessible.ignored: true
                     }
                 }
             }
         }
 
         QtObject {
-            id: sweep
+            id: sweepClock
             property real value: 0
         }
         NumberAnimation {
             id: sweepRun
-            target: sweep
+            target: sweepClock
             property: "value"
             to: 1
         }
@@ -235,7 +217,7 @@ Rectangle {
             target: root.karaoke
             function onSweepChanged() {
                 sweepRun.stop()
-                sweep.value = root.karaoke.sweepFrom
+                sweepClock.value = root.karaoke.sweepFrom
                 if (root.karaoke.sweepRunning) {
                     sweepRun.from = root.karaoke.sweepFrom
                     sweepRun.duration = root.karaoke.sweepMs
@@ -372,6 +354,12 @@ Rectangle {
                         font.pixelSize: 12
                         color: root.paint.secondary
                     }
+                }
+                LyricsTimingNudge {
+                    objectName: "karaokeTimingNudge"
+                    Layout.fillWidth: true
+                    visible: root.karaoke !== null && root.karaoke.adjustOpen && root.karaoke.usable
+                    timing: root.karaoke
                 }
                 RowLayout {
                     Layout.fillWidth: true

@@ -11,10 +11,12 @@ Item {
 
     property bool inSheet: false
     property QtObject nav
+    // The song it was opened for, shown while the queue is empty.
+    property string trackId
     readonly property LyricsPanelState panel: view.panel
     readonly property var paint: PyloThemeScope.colours
 
-    LyricsPanelView { id: view }
+    LyricsPanelView { id: view; trackId: root.trackId }
 
     // The editor is about to open as a page.
     signal editorOpening()
@@ -54,13 +56,15 @@ Item {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Item {
+        // The song's line beside its controls, or above them when it would not fit there.
+        Flow {
+            objectName: "lyricsHeading"
+            readonly property bool stacked: controls.visible
+                                            && Math.max(songText.implicitWidth, originText.implicitWidth) + spacing + controls.width > width
             width: parent.width
-            height: Math.max(songText.implicitHeight + originText.implicitHeight + 2, controls.height)
+            spacing: 8
             Column {
-                anchors.left: parent.left
-                anchors.right: controls.left
-                anchors.rightMargin: 8
+                width: parent.stacked || !controls.visible ? parent.width : parent.width - controls.width - parent.spacing
                 Text {
                     id: songText
                     width: parent.width
@@ -87,7 +91,6 @@ Item {
             }
             Row {
                 id: controls
-                anchors.right: parent.right
                 visible: root.panel !== null && root.panel.canEdit && root.panel.hasLines
                 height: 44
                 BusyIndicator {
@@ -133,7 +136,7 @@ Item {
         LyricsTimingNudge {
             width: parent.width
             visible: root.panel !== null && root.panel.canEdit && root.panel.anyTimed && root.panel.nudgeOpen
-            panel: root.panel
+            timing: root.panel
         }
     }
 

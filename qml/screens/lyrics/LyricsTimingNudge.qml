@@ -4,11 +4,13 @@ import Pylo
 import Pylo.Ui
 
 // The song's timing offset with its four nudges and a reset; the offset lives in the store.
+// `timing` is the lyrics panel's or the karaoke screen's state: offsetSet, offsetText,
+// nudgeLabels, nudge(step) and resetOffset().
 ColumnLayout {
     id: root
     objectName: "lyricsTimingNudge"
 
-    property LyricsPanelState panel
+    property QtObject timing
     readonly property var paint: PyloThemeScope.colours
 
     spacing: 8
@@ -27,26 +29,26 @@ ColumnLayout {
         }
         Text {
             objectName: "lyricsOffsetValue"
-            text: root.panel ? root.panel.offsetText : ""
+            text: root.timing ? root.timing.offsetText : ""
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: root.panel && root.panel.offsetSet ? PyloContext.accentText : root.paint.secondary
+            color: root.timing && root.timing.offsetSet ? PyloContext.accentText : root.paint.secondary
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
         PyloChip {
             objectName: "lyricsOffsetReset"
-            visible: root.panel !== null && root.panel.offsetSet
+            visible: root.timing !== null && root.timing.offsetSet
             label: (KitTexts.revision, KitTexts.text("trReset"))
-            onTapped: root.panel.resetOffset()
+            onTapped: root.timing.resetOffset()
         }
     }
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: root.panel ? root.panel.nudgeLabels : []
+            model: root.timing ? root.timing.nudgeLabels : []
             delegate: Pressable {
                 id: step
                 required property string modelData
@@ -59,7 +61,7 @@ ColumnLayout {
                 themeFill: root.paint.fill8
                 pressedScale: 0.97
                 semanticLabel: modelData
-                onTapped: root.panel.nudge(step.index)
+                onTapped: root.timing.nudge(step.index)
                 Text {
                     anchors.centerIn: parent
                     width: step.width - 8

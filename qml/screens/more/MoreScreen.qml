@@ -90,4 +90,10 @@ Rectangle {
             }
         }
     }
+
+    ScrollToTop {
+        nav: root.nav
+        entry: root.entry
+        flickable: scroller
+    }
 }

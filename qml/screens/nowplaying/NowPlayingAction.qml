@@ -12,6 +12,7 @@ Pressable {
     property string label
     property bool on: false
     property bool coloured: false
+    property bool dimmed: false
     property bool compact: false
     readonly property var paint: PyloThemeScope.colours
 
@@ -35,7 +36,7 @@ Pressable {
                 width: 19
                 height: 19
                 asset: root.icon
-                tint: root.coloured ? PyloContext.accent : root.paint.ops.dim(0.6)
+                tint: root.coloured ? PyloContext.accent : root.paint.ops.dim(root.dimmed ? 0.25 : 0.6)
                 Accessible.ignored: true
             }
         }

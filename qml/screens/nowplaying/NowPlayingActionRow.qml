@@ -31,6 +31,13 @@ Item {
         id: chaptersSheet
         ChaptersSheet {}
     }
+    Component {
+        id: trimSheet
+        TrimSheet {}
+    }
+    HeardSaveView {
+        id: heard
+    }
 
     Flow {
         id: flow
@@ -57,19 +64,29 @@ Item {
                     : modelData === "lyrics" ? "glyphs/mic.svg"
                     : modelData === "speed" ? "glyphs/speed.svg"
                     : modelData === "chapters" ? "glyphs/checklist.svg"
+                    : modelData === "save" ? "glyphs/bookmark_add.svg"
+                    : modelData === "trim" ? "glyphs/scissors.svg"
                     : "glyphs/queue_music.svg"
                 label: KitTexts.revision, modelData === "like" ? KitTexts.text("npLike")
                     : modelData === "sleep" ? root.now.sleepLabel
                     : modelData === "lyrics" ? KitTexts.text("lyLyrics")
                     : modelData === "speed" ? root.now.speedLabel
                     : modelData === "chapters" ? KitTexts.text("pcChapters")
+                    : modelData === "save" ? (heard.saving ? KitTexts.text("raSaving") : KitTexts.text("raSave"))
+                    : modelData === "trim" ? (root.now.looping ? KitTexts.text("npLooping") : KitTexts.text("npTrim"))
                     : KitTexts.text("npUpNext")
                 on: modelData === "sleep" ? root.now.sleepActive
                     : modelData === "speed" ? root.now.speedOn
                     : modelData === "upNext" ? root.paneFits && root.now.nowPane === "queue"
                     : modelData === "lyrics" ? root.paneFits && root.now.nowPane === "lyrics"
+                    : modelData === "trim" ? root.now.looping
                     : false
-                coloured: modelData === "like" ? root.now.liked : on
+                coloured: modelData === "like" ? root.now.liked
+                    : modelData === "save" ? heard.saving
+                    : on
+                // A station that says nothing of what plays leaves save dim; a tap still tells why.
+                dimmed: modelData === "save" && !heard.hasLine
+                onLongPressed: if (modelData === "save") heard.save(true)
                 onTapped: {
                     if (modelData === "like") {
                         PyloHaptics.select()
@@ -80,11 +97,15 @@ Item {
                         if (root.paneFits)
                             root.now.toggleNowPane("lyrics")
                         else
-                            SheetStack.showPyloSheet(lyricsSheet)
+                            SheetStack.showPyloSheet(lyricsSheet, undefined, { properties: { trackId: root.now.trackId } })
                     } else if (modelData === "speed") {
                         SheetStack.showPyloSheet(speedSheet)
                     } else if (modelData === "chapters") {
                         SheetStack.showPyloSheet(chaptersSheet)
+                    } else if (modelData === "save") {
+                        heard.save(false)
+                    } else if (modelData === "trim") {
+                        SheetStack.showPyloSheet(trimSheet, undefined, { properties: { trackId: root.now.trackId } })
                     } else if (root.paneFits) {
                         root.now.toggleNowPane("queue")
                     } else if (root.nav) {

@@ -4,30 +4,34 @@ import Pylo
 import Pylo.Ui
 
 // Shuffle, previous, play/pause, next and repeat: spread over the width with 24 px at the
-// sides, or centred 24 px apart.
+// sides, or centred 24 px apart. A live stream has no order to shuffle, skip or repeat: it
+// offers play and pause alone, centred.
 Item {
     id: root
 
     property NowPlayingModel now
     property bool spread: true
+    readonly property bool live: now !== null && now.isRadio
+    readonly property bool spreadOut: spread && !live
     readonly property var paint: PyloThemeScope.colours
 
     implicitHeight: 88
     // Previous and next keep their places in every language, as the timeline does.
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
-    implicitWidth: row.implicitWidth + (spread ? 48 : 0)
+    implicitWidth: row.implicitWidth + (spreadOut ? 48 : 0)
 
     RowLayout {
         id: row
         y: 12
         height: 72
-        x: root.spread ? 24 : (root.width - width) / 2
-        width: root.spread ? root.width - 48 : implicitWidth
-        spacing: root.spread ? 0 : 24
+        x: root.spreadOut ? 24 : (root.width - width) / 2
+        width: root.spreadOut ? root.width - 48 : implicitWidth
+        spacing: root.spreadOut ? 0 : 24
 
         PlayerModeButton {
             objectName: "npShuffle"
+            visible: !root.live
             Layout.alignment: Qt.AlignVCenter
             on: root.now.shuffleOn
             toggled: root.now.shuffleOn
@@ -35,9 +39,10 @@ Item {
             icon: "glyphs/shuffle.svg"
             onTriggered: root.now.toggleShuffle()
         }
-        Item { Layout.fillWidth: root.spread; visible: root.spread }
+        Item { Layout.fillWidth: root.spreadOut; visible: root.spreadOut }
         NowPlayingSkipButton {
             objectName: "npPrevious"
+            visible: !root.live
             now: root.now
             icon: "glyphs/skip_previous.svg"
             label: KitTexts.revision, KitTexts.text("a11yPreviousTrack")
@@ -45,7 +50,7 @@ Item {
             rate: 0.5
             onSkip: root.now.previous()
         }
-        Item { Layout.fillWidth: root.spread; visible: root.spread }
+        Item { Layout.fillWidth: root.spreadOut; visible: root.spreadOut }
         Pressable {
             id: play
             objectName: "npPlayPause"
@@ -78,9 +83,10 @@ Item {
                 }
             }
         }
-        Item { Layout.fillWidth: root.spread; visible: root.spread }
+        Item { Layout.fillWidth: root.spreadOut; visible: root.spreadOut }
         NowPlayingSkipButton {
             objectName: "npNext"
+            visible: !root.live
             now: root.now
             icon: "glyphs/skip_next.svg"
             label: KitTexts.revision, KitTexts.text("a11yNextTrack")
@@ -88,9 +94,10 @@ Item {
             rate: 2
             onSkip: root.now.next()
         }
-        Item { Layout.fillWidth: root.spread; visible: root.spread }
+        Item { Layout.fillWidth: root.spreadOut; visible: root.spreadOut }
         PlayerModeButton {
             objectName: "npRepeat"
+            visible: !root.live
             Layout.alignment: Qt.AlignVCenter
             on: root.now.repeatMode !== NowPlayingModel.RepeatOff
             label: KitTexts.revision, KitTexts.text("a11yRepeat")

@@ -13,7 +13,8 @@ Item {
     property bool shadow: now !== null && now.artTint && !PyloThemeScope.colours.highContrast
 
     implicitHeight: size
-    layer.enabled: true
+    // Drawn on a layer of its own, except while the cover flies in from elsewhere.
+    layer.enabled: !flight.flying
 
     SwipeArtState {
         id: swipe
@@ -94,12 +95,19 @@ Item {
         scale: 0.9 + 0.1 * swipe.travel
         opacity: 0.6 + 0.4 * swipe.travel
     }
-    Frame {
-        objectName: "npCoverMiddle"
-        art: swipe.shownArt
-        x: (root.width - root.size) / 2 + swipe.offset
-        scale: 1 - 0.1 * swipe.travel
-        opacity: 1 - 0.4 * swipe.travel
+    // While the page opens from a cover elsewhere, the cover flies from there to here.
+    NowPlayingFlight {
+        id: flight
+        x: (root.width - root.size) / 2
+        width: root.size
+        height: root.height
+        Frame {
+            objectName: "npCoverMiddle"
+            art: swipe.shownArt
+            x: swipe.offset
+            scale: 1 - 0.1 * swipe.travel
+            opacity: 1 - 0.4 * swipe.travel
+        }
     }
 
     DragHandler {

@@ -61,8 +61,8 @@ Item {
 
     CircleIconButton {
         objectName: "npKaraoke"
-        anchors.right: more.visible ? more.left : parent.right
-        anchors.rightMargin: more.visible ? 8 : 24
+        anchors.right: more.left
+        anchors.rightMargin: 8
         y: 24
         visible: root.now !== null && root.now.actionSlots.indexOf("lyrics") >= 0
         icon: "glyphs/mic.svg"
@@ -80,16 +80,20 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 24
         y: 24
-        visible: root.desktop
         icon: "glyphs/more.svg"
         size: 38
         iconSize: 17
         circleFill: root.paint.fill10
         label: KitTexts.revision, KitTexts.text("cmnMoreOptions")
         readonly property bool full: root.Window.window !== null && root.Window.window.visibility === Window.FullScreen
-        // The page's own entry first, then the song's.
+        // On the desktop the page's own entries come first, then the song's; a compact window
+        // opens the song's menu sheet alone.
         onTapped: {
             if (!root.now || root.now.trackId === "") return
+            if (!root.desktop) {
+                TrackMenus.openTrackMenu(more, root.now.trackId)
+                return
+            }
             const window = root.Window.window
             const nav = root.nav
             TrackMenus.openTrackMenu(more, root.now.trackId, { leading: [{

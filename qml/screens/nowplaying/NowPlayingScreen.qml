@@ -27,6 +27,26 @@ Rectangle {
         id: link
     }
 
+    // Behind everything the glows of the cover, in its own colours once they are known and in
+    // the song's gradient until then.
+    CoverTint {
+        id: coverTint
+        coverPath: root.now && root.now.art.coverPath ? root.now.art.coverPath : ""
+        fallbackTint: root.now && root.now.art.gradientStart ? root.now.art.gradientStart : PyloContext.accent
+        fallbackShade: root.now && root.now.art.gradientEnd ? root.now.art.gradientEnd : PyloThemeScope.colours.surface
+    }
+    ArtGlows {
+        objectName: "npGlows"
+        anchors.fill: parent
+        visible: root.now !== null && root.now.hasTrack
+        on: root.now !== null && root.now.artTint && !PyloThemeScope.colours.highContrast && NowPlayingLook.coverGlows
+        tint: PyloThemeScope.colours.ops.tintSurface(coverTint.tint)
+        shade: PyloThemeScope.colours.ops.tintSurface(coverTint.shade)
+        Behavior on tint { ColorAnimation { duration: PyloMotion.gradual; easing.type: Easing.OutQuad } }
+        Behavior on shade { ColorAnimation { duration: PyloMotion.gradual; easing.type: Easing.OutQuad } }
+        Accessible.ignored: true
+    }
+
     EmptyState {
         objectName: "npEmpty"
         anchors.fill: parent
@@ -34,7 +54,8 @@ Rectangle {
         icon: "♪"
         title: KitTexts.revision, KitTexts.text("npNothingPlaying")
         actionLabel: KitTexts.revision, KitTexts.text("plBrowseLibrary")
-        action: () => { if (root.nav) root.nav.goLibrary() }
+        // An empty tab name keeps the library on the tab it showed last.
+        action: () => { if (root.nav) root.nav.goLibrary("") }
     }
 
     Item {
@@ -75,12 +96,44 @@ Rectangle {
         now: root.now
     }
 
-    // The parts as every arrangement places them, and what they measure at their width.
-    component Header: NowPlayingHeader { objectName: "npHeader"; Layout.fillWidth: true; nav: root.nav; now: root.now; desktop: root.desktop }
-    component Title: NowPlayingTitle { Layout.fillWidth: true; nav: root.nav; now: root.now }
-    component Seek: NowPlayingSeek { objectName: "npSeek"; Layout.fillWidth: true; now: root.now }
-    component Controls: NowPlayingControls { objectName: "npControls"; Layout.fillWidth: true; now: root.now }
-    component Actions: NowPlayingActionRow { objectName: "npActions"; Layout.fillWidth: true; nav: root.nav; now: root.now; paneFits: root.paneFits }
+    // The parts as every arrangement places them, and what they measure at their width. All but
+    // the cover show late while the page grows from a cover, which flies to its place meanwhile.
+    component Header: NowPlayingReveal {
+        Layout.fillWidth: true
+        implicitHeight: header.implicitHeight
+        NowPlayingHeader { id: header; objectName: "npHeader"; width: parent.width; nav: root.nav; now: root.now; desktop: root.desktop }
+    }
+    component Title: NowPlayingReveal {
+        Layout.fillWidth: true
+        implicitHeight: title.implicitHeight
+        NowPlayingTitle { id: title; width: parent.width; nav: root.nav; now: root.now }
+    }
+    // The seek section, the transport controls and the action row, one after the other.
+    component ControlsGroup: NowPlayingReveal {
+        id: group
+        property bool spread: true
+        property bool compactActions: false
+        readonly property real seekHeight: seek.implicitHeight
+        readonly property real actionsHeight: actions.implicitHeight
+        Layout.fillWidth: true
+        implicitHeight: stack.implicitHeight
+        ColumnLayout {
+            id: stack
+            width: parent.width
+            spacing: 0
+            NowPlayingSeek { id: seek; objectName: "npSeek"; Layout.fillWidth: true; now: root.now }
+            NowPlayingControls { objectName: "npControls"; Layout.fillWidth: true; now: root.now; spread: group.spread }
+            NowPlayingActionRow {
+                id: actions
+                objectName: "npActions"
+                Layout.fillWidth: true
+                nav: root.nav
+                now: root.now
+                paneFits: root.paneFits
+                compact: group.compactActions
+            }
+        }
+    }
     // An arrangement hands its measures to the choice after it was laid out, so that the
     // choice never feeds back into the arrangement being made.
     component Measures: QtObject {
@@ -110,8 +163,8 @@ Rectangle {
         ColumnLayout {
             readonly property Measures measures: Measures {
                 header: h.implicitHeight
-                chrome: h.implicitHeight + t.implicitHeight + s.implicitHeight + 88 + a.implicitHeight + 10
-                chromeCompact: chrome - a.implicitHeight + 52
+                chrome: h.implicitHeight + t.implicitHeight + g.seekHeight + 88 + g.actionsHeight + 10
+                chromeCompact: chrome - g.actionsHeight + 52
             }
             spacing: 0
             Header { id: h }
@@ -119,9 +172,7 @@ Rectangle {
             Cover {}
             Title { id: t }
             Item { Layout.fillHeight: true }
-            Seek { id: s }
-            Controls {}
-            Actions { id: a; compact: layout.compactActions }
+            ControlsGroup { id: g; compactActions: layout.compactActions }
             Item { Layout.preferredHeight: 10 }
         }
     }
@@ -132,12 +183,14 @@ Rectangle {
             id: scroller
             readonly property Measures measures: Measures {
                 header: h.implicitHeight
-                chrome: h.implicitHeight + t.implicitHeight + s.implicitHeight + 88 + a.implicitHeight + 10
-                chromeCompact: chrome - a.implicitHeight + 52
+                chrome: h.implicitHeight + t.implicitHeight + g.seekHeight + 88 + g.actionsHeight + 10
+                chromeCompact: chrome - g.actionsHeight + 52
             }
             contentHeight: stack.implicitHeight + 10
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            // A pull down at the top goes on as the drag that closes the page.
+            NowPlayingListPull { list: scroller }
             ColumnLayout {
                 id: stack
                 width: scroller.width
@@ -147,9 +200,7 @@ Rectangle {
                 Cover {}
                 Title { id: t }
                 Item { Layout.preferredHeight: 8 }
-                Seek { id: s }
-                Controls {}
-                Actions { id: a }
+                ControlsGroup { id: g }
             }
         }
     }
@@ -161,8 +212,10 @@ Rectangle {
             spacing: 0
             Header { id: h }
             Flickable {
+                id: sideScroll
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                NowPlayingListPull { list: sideScroll }
                 contentWidth: width
                 contentHeight: Math.max(height, sideRow.implicitHeight + 48)
                 boundsBehavior: Flickable.StopAtBounds
@@ -179,9 +232,7 @@ Rectangle {
                         Layout.preferredWidth: layout.column
                         spacing: 0
                         Title {}
-                        Seek {}
-                        Controls { spread: false }
-                        Actions {}
+                        ControlsGroup { spread: false }
                     }
                 }
             }

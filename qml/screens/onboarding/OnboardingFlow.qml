@@ -41,6 +41,7 @@ Rectangle {
 
         OnboardingWelcome {
             anchors.fill: parent
+            flow: root.flow
             opacity: root.step === 0 ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: PyloMotion.base; easing.type: Easing.OutCubic } }
@@ -107,6 +108,20 @@ Rectangle {
                 font.pixelSize: 14 * PyloKit.textScale
                 font.weight: Font.Medium
                 color: root.paint.secondary
+            }
+        }
+    }
+
+    // The privacy policy and terms over the whole flow; its back button closes it.
+    Loader {
+        objectName: "onboardingLegalPage"
+        anchors.fill: parent
+        active: root.flow !== null && root.flow.legalShown
+        sourceComponent: Rectangle {
+            color: root.paint.bg
+            LegalScreen {
+                anchors.fill: parent
+                nav: QtObject { function pop() { if (root.flow) root.flow.closeLegal() } }
             }
         }
     }

@@ -8,6 +8,7 @@ import Pylo.Ui
 Flickable {
     id: root
 
+    property QtObject flow
     readonly property var paint: PyloThemeScope.colours
     property real floatT: 0
 
@@ -74,17 +75,22 @@ Flickable {
             font.pixelSize: 14 * PyloKit.textScale
             color: root.paint.secondary
         }
-        Text {
+        ToolbarLink {
+            id: legalLink
+            objectName: "onboardingLegal"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 16
-            Layout.minimumHeight: 44
-            verticalAlignment: Text.AlignVCenter
-            text: (KitTexts.revision, KitTexts.text("obLegalLink"))
-            textFormat: Text.PlainText
-            font.pixelSize: 12 * PyloKit.textScale
-            font.weight: Font.DemiBold
-            font.underline: true
-            color: root.paint.secondary
+            semanticLabel: legalText.text
+            onTapped: if (root.flow) root.flow.openLegal()
+            Text {
+                id: legalText
+                text: (KitTexts.revision, KitTexts.text("obLegalLink"))
+                textFormat: Text.PlainText
+                font.pixelSize: 12 * PyloKit.textScale
+                font.weight: Font.DemiBold
+                font.underline: legalLink.underlined
+                color: root.paint.secondary
+            }
         }
     }
 }

@@ -61,6 +61,8 @@ Item {
         id: detail
         objectName: "playlistDetail"
         anchors.fill: parent
+        // While selecting, the floating selection bar holds the bottom: no row lies under it.
+        anchors.bottomMargin: root.selecting ? chrome.clearSelection : 0
         visible: root.found
         eyebrow: (KitTexts.revision, KitTexts.text("commonPlaylistWord"))
         title: root.page ? root.page.title : ""
@@ -117,7 +119,7 @@ Item {
             textScale: PyloKit.textScale
         }
 
-        Item { width: 1; height: root.selecting ? chrome.clearSelection : chrome.clearPlayer }
+        Item { width: 1; height: root.selecting ? 0 : chrome.clearPlayer }
     }
 
     // Songs dragged from the file manager onto the page join the playlist.

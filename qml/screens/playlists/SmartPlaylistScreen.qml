@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Layouts
 import Pylo
 import Pylo.Ui
@@ -12,7 +13,7 @@ Rectangle {
     property QtObject nav
     property QtObject entry
     // The space kept clear of the mini player.
-    property real bottomSpace: 96
+    readonly property real bottomSpace: chrome.clearPlayer
 
     readonly property SmartPlaylistScreenState smart: view.state
     readonly property bool found: smart !== null && smart.found
@@ -25,6 +26,13 @@ Rectangle {
     color: PageBackdrop.shown ? "transparent" : paint.bg
 
     SmartPlaylistView { id: view }
+
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.Window.window ? Breakpoints.desktopFor(root.Window.window.width) : true
+        textScale: PyloKit.textScale
+    }
     Binding {
         target: root.smart
         when: root.smart !== null

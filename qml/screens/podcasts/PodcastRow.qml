@@ -9,6 +9,9 @@ Pressable {
     property string rowTitle
     property string rowSubtitle
     property string art
+    // The placeholder's colours where the row has no picture: the show's on its page.
+    property color gradientStart: PyloContext.accent
+    property color gradientEnd: paint.ops.accentDeep(PyloContext.accent, 0.5)
     property string markLabel
     // With an icon the mark is a round button, `markLabel` its accessible name.
     property string markIcon
@@ -29,11 +32,14 @@ Pressable {
     pressedScale: 0.985
     semanticLabel: rowTitle
 
-    RemoteArt {
+    ArtTile {
         id: picture
         x: 24
         anchors.verticalCenter: parent.verticalCenter
-        url: root.art
+        coverUrl: root.art
+        gradientStart: root.gradientStart
+        gradientEnd: root.gradientEnd
+        glyph: "glyphs/mic.svg"
         size: 48
         radius: PyloRadius.control
     }

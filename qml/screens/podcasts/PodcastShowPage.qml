@@ -69,34 +69,49 @@ Rectangle {
         objectName: "podcastShowNotFound"
         visible: root.show !== null && !root.show.following
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        icon: "\u{1F399}"
+        icon: "glyphs/mic.svg"
         title: (KitTexts.revision, KitTexts.text("pcShowNotFound"))
         body: (KitTexts.revision, KitTexts.text("pcShowNotFoundSub"))
         actionLabel: (KitTexts.revision, KitTexts.text("pcBack"))
         action: function() { if (root.nav && root.nav.canPop) root.nav.pop() }
     }
 
-    Flickable {
+    BottomChrome {
+        id: chrome
+        windowWidth: root.Window.window ? root.Window.window.width : root.width
+        desktop: root.Window.window ? Breakpoints.desktopFor(root.Window.window.width) : true
+        textScale: root.textScale
+    }
+
+    // Rows are made as they come into view; a running download redraws its own row alone.
+    ListView {
         id: scroller
         objectName: "podcastShowList"
         visible: root.show === null || root.show.following
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         clip: true
-        contentHeight: column.height + 32
+        spacing: 0
         boundsBehavior: Flickable.StopAtBounds
+        model: root.show ? root.show.episodes : null
+        footer: Item { width: 1; height: 32 + chrome.clearPlayer }
 
-        Column {
+        header: Column {
             id: column
             width: scroller.width
             spacing: 8
+            bottomPadding: 8
 
             Row {
                 x: 24
                 width: parent.width - 48
                 spacing: 16
-                RemoteArt {
+                ArtTile {
                     id: cover
-                    url: root.show ? root.show.artwork : ""
+                    objectName: "podcastShowCover"
+                    coverUrl: root.show ? root.show.artwork : ""
+                    gradientStart: root.show ? root.show.gradientStart : "transparent"
+                    gradientEnd: root.show ? root.show.gradientEnd : "transparent"
+                    glyph: "glyphs/mic.svg"
                     size: 112
                     radius: PyloRadius.control
                 }
@@ -225,31 +240,25 @@ Rectangle {
                     onTapped: root.show.filter = "all"
                 }
             }
-            Repeater {
-                model: root.show ? root.show.episodes : null
-                delegate: PodcastRow {
-                    required property int index
-                    required property string title
-                    required property string subtitle
-                    required property string artwork
-                    required property bool played
-                    required property string download
-                    width: column.width
-                    rowTitle: title
-                    extraLabel: (KitTexts.revision, KitTexts.text(download === "running" ? "pcCancelDownload"
-                        : download === "done" ? "pcRemoveDownload" : download === "failed" ? "pcDownloadAgain" : "pcDownload"))
-                    onExtra: root.show.toggleDownload(index)
-                    rowSubtitle: played ? (KitTexts.revision, KitTexts.text("pcPlayed")) + (subtitle === "" ? "" : " \u00B7 " + subtitle) : subtitle
-                    art: artwork
-                    required property string reference
-                    required property string moreLabel
-                    markLabel: moreLabel
-                    markIcon: "glyphs/more_horiz.svg"
-                    onTapped: root.show.playEpisode(index)
-                    onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
-                    onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
-                }
-            }
+        }
+
+        delegate: EpisodeRow {
+            required property int index
+            required property var model
+            width: ListView.view.width
+            rowTitle: model.title
+            facts: model.facts
+            played: model.played
+            current: model.current
+            eqMoving: model.eqMoving
+            downloading: model.downloading
+            progress: model.progress
+            downloaded: model.downloaded
+            downloadLabel: (KitTexts.revision, KitTexts.text(model.download === "running" ? "pcCancelDownload"
+                : model.download === "done" ? "pcRemoveDownload" : model.download === "failed" ? "pcDownloadAgain" : "pcDownload"))
+            onDownload: root.show.toggleDownload(index)
+            onPlay: root.show.playEpisode(index)
+            onSheet: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: model.reference } })
         }
     }
 }

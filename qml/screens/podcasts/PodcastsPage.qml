@@ -227,7 +227,7 @@ Rectangle {
                         interactive: false
                         actionLabel: (KitTexts.revision, KitTexts.text("pcImportOpml"))
                         action: function() { root.podcasts.importOpml() }
-                        icon: "\u{1F399}"
+                        icon: "glyphs/mic.svg"
                         title: (KitTexts.revision, KitTexts.text("pcNoShows"))
                         body: (KitTexts.revision, KitTexts.text("pcNoShowsSub"))
                     }
@@ -327,24 +327,21 @@ Rectangle {
                     }
                     Repeater {
                         model: root.podcasts ? root.podcasts.upNext : null
-                        delegate: PodcastRow {
+                        delegate: EpisodeRow {
                             required property int index
-                            required property string title
-                            required property string show
-                            required property string subtitle
-                            required property string artwork
-                            required property bool played
+                            required property var model
                             width: column.width
-                            rowTitle: title
-                            rowSubtitle: show === "" ? subtitle : (subtitle === "" ? show : show + " \u00B7 " + subtitle)
-                            art: artwork
-                            required property string reference
-                            required property string moreLabel
-                            markLabel: moreLabel
-                            markIcon: "glyphs/more_horiz.svg"
-                            onTapped: root.podcasts.playEpisode(index)
-                            onMarked: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
-                            onMenuRequested: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: reference } })
+                            showLabel: model.show
+                            rowTitle: model.title
+                            facts: model.facts
+                            played: model.played
+                            current: model.current
+                            eqMoving: model.eqMoving
+                            downloading: model.downloading
+                            progress: model.progress
+                            downloaded: model.downloaded
+                            onPlay: root.podcasts.playEpisode(index)
+                            onSheet: SheetStack.showPyloSheet(episodeSheet, undefined, { properties: { reference: model.reference } })
                         }
                     }
     
@@ -378,6 +375,20 @@ Rectangle {
                     }
                     Spinner {
                         visible: root.podcasts !== null && root.podcasts.refreshing && !root.podcasts.onlyEmptyState
+                    }
+                    Text {
+                        objectName: "podcastsTrendingNeedsKey"
+                        x: 24
+                        width: parent.width - 48
+                        visible: text !== "" && root.podcasts !== null && !root.podcasts.searchShown
+                        topPadding: 16
+                        text: root.podcasts ? root.podcasts.trendingNeedsKey : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: root.paint.secondary
+                        font.pixelSize: 13 * root.textScale
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     SectionLabel {
                         objectName: "podcastsTrendingHeading"

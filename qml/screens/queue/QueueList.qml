@@ -18,6 +18,8 @@ FocusScope {
     // A page that already follows the queue hands its state here, so the rows are kept once.
     property bool sharesState: false
     property QueueScreenState sharedState: null
+    // The colour behind the rows, which a cut-off row at the list's edges fades into.
+    property color backing: PyloThemeScope.colours.surface
     readonly property QueueScreenState queue: sharesState ? sharedState : (ownView.item ? ownView.item.queue : null)
     readonly property QueueReorder reorder: queue ? queue.reorder : null
     readonly property var paint: PyloThemeScope.colours
@@ -48,6 +50,11 @@ FocusScope {
         delegate: queueRow
         Accessible.role: Accessible.List
         Accessible.name: (KitTexts.revision, KitTexts.text("npUpNext"))
+
+        ScrollCue {
+            flickable: list
+            fill: root.backing
+        }
     }
 
     // While a row is carried near an edge the list scrolls on.
@@ -113,6 +120,8 @@ FocusScope {
             function moveDown() { if (row.reorder) row.reorder.moveDown(row.index) }
             readonly property var menuOptions: ({ queueIndex: row.index, onRemoveFromQueue: row.leave })
             function showMenuAt(x, y) { TrackMenus.showTrackContextMenu(row, row.trackId, x, y, row.menuOptions) }
+            // The keyboard's context-menu command (the Menu key, Shift+F10).
+            function openMenuHere() { row.showMenuAt(24, row.height / 2) }
 
             objectName: "queueRow" + index
             width: ListView.view ? ListView.view.width : 0
@@ -144,165 +153,185 @@ FocusScope {
                     root.queue.play(row.index)
                 } else if (event.key === Qt.Key_Delete) {
                     row.leave()
-                } else if (event.key === Qt.Key_Menu) {
-                    row.showMenuAt(24, row.height / 2)
                 } else {
                     return
                 }
                 event.accepted = true
             }
 
-            BoxShadow {
-                anchors.fill: surface
-                visible: row.carried
-                radius: 0
-                shadows: root.paint.shadowFloat
-            }
-            Rectangle {
-                id: surface
-                anchors.fill: parent
-                opacity: row.carried ? 0.92 : 1
-                color: row.carried ? root.paint.dragSurface : (row.current ? root.paint.fill4 : "transparent")
-                border.width: row.carried && root.paint.shadowLost ? 1 : 0
-                border.color: root.paint.edge
-            }
-            Rectangle {
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 2
-                border.color: PyloContext.accent
-                visible: row.activeFocus && !touch.pressed
-            }
+            // In a compact window a row other than the current one slides aside to show Remove,
+            // and a swipe all the way across takes its song out at once.
+            SwipeActions {
+                id: swipe
+                objectName: "queueRowSwipe"
+                width: row.width
+                identity: row.trackId + "#" + row.index
+                desktop: row.Window.window ? Breakpoints.desktopFor(row.Window.window.width) : true
+                actions: row.current ? [] : [{
+                    icon: "glyphs/menu_remove_circle.svg",
+                    label: (KitTexts.revision, KitTexts.text("sgRemove")),
+                    longLabel: (KitTexts.revision, KitTexts.text("sgRemoveFromQueue")),
+                    destructive: true,
+                    run: row.leave
+                }]
+                fullSwipe: row.current ? null : { run: () => root.queue.remove(row.index) }
 
-            MouseArea {
-                id: touch
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                pressAndHoldInterval: 400
-                hoverEnabled: true
-                property bool carrying: false
-                onPressAndHold: (mouse) => {
-                    if (mouse.button !== Qt.LeftButton || !root.reorder) return
-                    carrying = true
-                    edge.begin(row, mapToItem(root, mouse.x, mouse.y).y)
-                }
-                onPositionChanged: (mouse) => { if (carrying) edge.move(mapToItem(root, mouse.x, mouse.y).y) }
-                onReleased: { if (carrying) { carrying = false; root.reorder.drop() } }
-                onCanceled: { if (carrying) { carrying = false; root.reorder.cancel() } }
-                onClicked: (mouse) => {
-                    row.forceActiveFocus()
-                    list.currentIndex = row.index
-                    if (mouse.button === Qt.RightButton) row.showMenuAt(mouse.x, mouse.y)
-                    else root.queue.play(row.index)
-                }
-            }
-
-            RowLayout {
-                id: content
-                anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: row.current ? 8 : 16
-                anchors.topMargin: 8
-                anchors.bottomMargin: 8
-                spacing: 12
-                scale: touch.pressed && !touch.carrying ? 0.985 : 1
-                Behavior on scale { NumberAnimation { duration: PyloMotion.fast } }
-
-                ArtTile {
-                    size: 44
-                    radius: PyloRadius.control
-                    coverPath: row.coverPath
-                    coverUrl: row.coverUrl
-                    gradientStart: row.gradientStart
-                    gradientEnd: row.gradientEnd
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Text {
-                        Layout.fillWidth: true
-                        text: row.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignLeft
-                        maximumLineCount: 1
-                        font.family: root.paint.headingFamily
-                        font.pixelSize: 15 * root.textScale
-                        font.weight: Font.Medium
-                        color: row.current ? PyloContext.accentText : root.paint.text
-                        Accessible.ignored: true
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: row.artist
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignLeft
-                        maximumLineCount: 1
-                        font.pixelSize: 12 * root.textScale
-                        color: root.paint.secondary
-                        Accessible.ignored: true
-                    }
-                }
-                EqBars {
-                    visible: row.current
-                    playing: root.queue ? root.queue.songPlaying : false
-                    barHeight: 14
-                }
-                BusyIndicator {
-                    visible: row.coming && !row.current
-                    running: visible
-                    Layout.preferredWidth: 15
-                    Layout.preferredHeight: 15
-                    Layout.rightMargin: 8
-                    Accessible.name: (KitTexts.revision, KitTexts.text("quRowComing"))
-                }
-                CircleIconButton {
-                    objectName: "queueRowMore"
-                    visible: !row.current
-                    glyph: moreGlyph
-                    label: root.queue ? root.queue.moreLabel(row.title) : ""
-                    tapSize: 36
-                    size: 32
-                    iconSize: 17
-                    circleFill: "transparent"
-                    ink: root.paint.quaternary
-                    onTapped: TrackMenus.openTrackMenu(this, row.trackId, row.menuOptions)
-                }
                 Item {
-                    id: handle
-                    objectName: "queueRowHandle"
-                    visible: !row.current
-                    Layout.preferredWidth: 28
-                    Layout.fillHeight: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: (KitTexts.revision, KitTexts.text("quDragToReorder"))
-                    Accessible.ignored: !visible
-                    Column {
-                        anchors.centerIn: parent
-                        spacing: 3
-                        Repeater {
-                            model: 3
-                            Rectangle {
-                                width: 14
-                                height: 2
-                                radius: 1
-                                color: root.paint.ops.dim(0.35)
-                            }
-                        }
+                    width: swipe.width
+                    height: root.rowHeight
+                    BoxShadow {
+                        anchors.fill: surface
+                        visible: row.carried
+                        radius: 0
+                        shadows: root.paint.shadowFloat
                     }
-                    MouseArea {
+                    Rectangle {
+                        id: surface
                         anchors.fill: parent
-                        preventStealing: true
-                        cursorShape: Qt.SizeVerCursor
-                        onPressed: (mouse) => {
-                            if (!root.reorder) return
-                            touch.carrying = false
+                        opacity: row.carried ? 0.92 : 1
+                        color: row.carried ? root.paint.dragSurface : (row.current ? root.paint.fill4 : "transparent")
+                        border.width: row.carried && root.paint.shadowLost ? 1 : 0
+                        border.color: root.paint.edge
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "transparent"
+                        border.width: 2
+                        border.color: PyloContext.accent
+                        visible: row.activeFocus && !touch.pressed
+                    }
+
+                    MouseArea {
+                        id: touch
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        pressAndHoldInterval: 400
+                        hoverEnabled: true
+                        property bool carrying: false
+                        onPressAndHold: (mouse) => {
+                            if (mouse.button !== Qt.LeftButton || !root.reorder) return
+                            carrying = true
                             edge.begin(row, mapToItem(root, mouse.x, mouse.y).y)
                         }
-                        onPositionChanged: (mouse) => edge.move(mapToItem(root, mouse.x, mouse.y).y)
-                        onReleased: root.reorder.drop()
-                        onCanceled: root.reorder.cancel()
+                        onPositionChanged: (mouse) => { if (carrying) edge.move(mapToItem(root, mouse.x, mouse.y).y) }
+                        onReleased: { if (carrying) { carrying = false; root.reorder.drop() } }
+                        onCanceled: { if (carrying) { carrying = false; root.reorder.cancel() } }
+                        onClicked: (mouse) => {
+                            row.forceActiveFocus()
+                            list.currentIndex = row.index
+                            if (mouse.button === Qt.RightButton) row.showMenuAt(mouse.x, mouse.y)
+                            else root.queue.play(row.index)
+                        }
+                    }
+
+                    RowLayout {
+                        id: content
+                        anchors.fill: parent
+                        anchors.leftMargin: 24
+                        anchors.rightMargin: row.current ? 8 : 16
+                        anchors.topMargin: 8
+                        anchors.bottomMargin: 8
+                        spacing: 12
+                        scale: touch.pressed && !touch.carrying ? 0.985 : 1
+                        Behavior on scale { NumberAnimation { duration: PyloMotion.fast } }
+
+                        ArtTile {
+                            size: 44
+                            radius: PyloRadius.control
+                            coverPath: row.coverPath
+                            coverUrl: row.coverUrl
+                            gradientStart: row.gradientStart
+                            gradientEnd: row.gradientEnd
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.title
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                                maximumLineCount: 1
+                                font.family: root.paint.headingFamily
+                                font.pixelSize: 15 * root.textScale
+                                font.weight: Font.Medium
+                                color: row.current ? PyloContext.accentText : root.paint.text
+                                Accessible.ignored: true
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.artist
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignLeft
+                                maximumLineCount: 1
+                                font.pixelSize: 12 * root.textScale
+                                color: root.paint.secondary
+                                Accessible.ignored: true
+                            }
+                        }
+                        EqBars {
+                            visible: row.current
+                            playing: root.queue ? root.queue.songPlaying : false
+                            barHeight: 14
+                        }
+                        BusyIndicator {
+                            visible: row.coming && !row.current
+                            running: visible
+                            Layout.preferredWidth: 15
+                            Layout.preferredHeight: 15
+                            Layout.rightMargin: 8
+                            Accessible.name: (KitTexts.revision, KitTexts.text("quRowComing"))
+                        }
+                        CircleIconButton {
+                            objectName: "queueRowMore"
+                            visible: !row.current
+                            glyph: moreGlyph
+                            label: root.queue ? root.queue.moreLabel(row.title) : ""
+                            tapSize: 36
+                            size: 32
+                            iconSize: 17
+                            circleFill: "transparent"
+                            ink: root.paint.quaternary
+                            onTapped: TrackMenus.openTrackMenu(this, row.trackId, row.menuOptions)
+                        }
+                        Item {
+                            id: handle
+                            objectName: "queueRowHandle"
+                            visible: !row.current
+                            Layout.preferredWidth: 28
+                            Layout.fillHeight: true
+                            Accessible.role: Accessible.Button
+                            Accessible.name: (KitTexts.revision, KitTexts.text("quDragToReorder"))
+                            Accessible.ignored: !visible
+                            Column {
+                                anchors.centerIn: parent
+                                spacing: 3
+                                Repeater {
+                                    model: 3
+                                    Rectangle {
+                                        width: 14
+                                        height: 2
+                                        radius: 1
+                                        color: root.paint.ops.dim(0.35)
+                                    }
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                preventStealing: true
+                                cursorShape: Qt.SizeVerCursor
+                                onPressed: (mouse) => {
+                                    if (!root.reorder) return
+                                    touch.carrying = false
+                                    edge.begin(row, mapToItem(root, mouse.x, mouse.y).y)
+                                }
+                                onPositionChanged: (mouse) => edge.move(mapToItem(root, mouse.x, mouse.y).y)
+                                onReleased: root.reorder.drop()
+                                onCanceled: root.reorder.cancel()
+                            }
+                        }
                     }
                 }
             }

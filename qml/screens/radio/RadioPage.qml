@@ -176,6 +176,11 @@ Rectangle {
                     }
                 }
             }
+            ScrollCue {
+                flickable: chipStrip
+                orientation: Qt.Horizontal
+                fill: root.paint.bg
+            }
         }
         PyloChip {
             id: filterButton

@@ -11,6 +11,8 @@ Pressable {
     required property string name
     required property string subtitle
     required property string favicon
+    required property color gradientStart
+    required property color gradientEnd
     required property bool favourite
     required property bool playing
     required property bool onAir
@@ -30,12 +32,15 @@ Pressable {
         anchors.fill: parent
         color: root.playing ? (root.paint.highContrast ? root.paint.fill14 : root.paint.fill10) : "transparent"
     }
-    // The station's icon, else the placeholder tile.
+    // The station's icon, else its own colours with the broadcast glyph.
     ArtTile {
         id: picture
         x: 24
         anchors.verticalCenter: parent.verticalCenter
         coverUrl: root.favicon
+        gradientStart: root.gradientStart
+        gradientEnd: root.gradientEnd
+        glyph: "glyphs/broadcast.svg"
         size: 44
     }
     Column {

@@ -236,7 +236,9 @@ ColumnLayout {
         summary: root.summary
     }
     ButtonPair {
+        objectName: "recapSummaryActions"
         visible: root.kind === "summary"
+        centred: true
         Layout.fillWidth: true
         Layout.topMargin: 20
         Layout.leftMargin: 32

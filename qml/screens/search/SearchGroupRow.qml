@@ -22,11 +22,6 @@ Pressable {
         const local = root.mapFromGlobal(position.x, position.y)
         root.menuAt(local.x, local.y)
     }
-    Keys.onPressed: (event) => {
-        if (event.key !== Qt.Key_Menu) return
-        root.openMenuHere()
-        event.accepted = true
-    }
 
     ArtTile {
         id: cover

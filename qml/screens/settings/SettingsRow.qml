@@ -158,7 +158,8 @@ Item {
                 width: (root.trailing === "chevron" ? 16 : 17) * PyloKit.textScale
                 height: width
                 asset: root.trailing === "refresh" ? "glyphs/restore.svg"
-                     : root.trailing === "share" ? "glyphs/share.svg" : "glyphs/chevron.svg"
+                     : root.trailing === "share" ? "glyphs/share.svg"
+                     : root.trailing === "clock" ? "glyphs/clock.svg" : "glyphs/chevron.svg"
                 tint: root.paint.ops.dim(root.trailing === "chevron" ? 0.35 : 0.5)
                 Accessible.ignored: true
             }

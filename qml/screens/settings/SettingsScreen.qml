@@ -42,12 +42,14 @@ Rectangle {
         function onLanguageSheetAsked() { SheetStack.showPyloSheet(languageSheet, null, { heightFactor: 0.9 }) }
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
         function onHomeLayoutSheetAsked() { SheetStack.showPyloSheet(homeLayoutSheet, null, { heightFactor: 0.9 }) }
+        function onStreakReminderSheetAsked() { SheetStack.showPyloSheet(streakReminderSheet) }
         function onPodcastStorageSheetAsked() { SheetStack.showPyloSheet(podcastStorageSheet) }
         function onFullScreenAsked() { DesktopChrome.toggleFullScreen() }
         function onOutputPickerAsked() { SheetStack.showPyloSheet(outputSheet) }
         function onLevelModeSheetAsked() { SheetStack.showPyloSheet(levelModeSheet) }
         function onToastAsked(text) { ToastQueue.showPyloToast(text) }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
+        function onServiceKeySheetAsked(sheet) { SheetStack.showPyloDialog(serviceKeySheet, null, { editor: sheet }) }
         function onBackdropEditorAsked(editor) {
             SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
         }
@@ -57,8 +59,10 @@ Rectangle {
     Component { id: languageSheet; LanguageSheet { settings: root.settings } }
     Component { id: neverPlaySheet; NeverPlaySheet {} }
     Component { id: homeLayoutSheet; HomeLayoutSheet {} }
+    Component { id: streakReminderSheet; StreakReminderSheet {} }
     Component { id: podcastStorageSheet; PodcastStorageSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
+    Component { id: serviceKeySheet; ServiceKeySheet {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
     Component { id: colourPicker; ColourPickerSheet {} }
@@ -117,12 +121,25 @@ Rectangle {
         spacing: 0
 
         ColumnLayout {
-            Layout.preferredWidth: 220
+            id: sectionTabs
+            objectName: "settingsSectionTabs"
+            // Wide enough for the search hint and the longest section's name in this language,
+            // within bounds that leave the section its room.
+            readonly property real widestTab: {
+                let widest = 0
+                for (let i = 0; i < tabRepeater.count; ++i) {
+                    const tab = tabRepeater.itemAt(i)
+                    if (tab) widest = Math.max(widest, tab.naturalWidth)
+                }
+                return widest
+            }
+            Layout.preferredWidth: Math.min(320, Math.max(220, searchField.naturalWidth + 28, widestTab))
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: 4
 
             SettingsSearchField {
+                id: searchField
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 12
@@ -130,10 +147,13 @@ Rectangle {
                 settings: root.settings
             }
             Repeater {
+                id: tabRepeater
                 model: root.settings ? root.settings.sections : []
                 Pressable {
                     id: tab
                     required property var modelData
+                    // The name set in its chosen weight, with the tab's margins and padding.
+                    readonly property real naturalWidth: chosenName.advanceWidth + 2 * 12 + 2 * 12
                     objectName: "settingsTab." + modelData.id
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
@@ -152,6 +172,7 @@ Rectangle {
                         color: tab.modelData.selected ? root.paint.ops.wash(PyloContext.accent, 0.14) : "transparent"
                     }
                     Text {
+                        objectName: "settingsTabName"
                         anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                         text: tab.modelData.title
                         textFormat: Text.PlainText
@@ -160,6 +181,12 @@ Rectangle {
                         font.weight: tab.modelData.selected ? Font.DemiBold : Font.Normal
                         color: tab.modelData.selected ? PyloContext.accentText : root.paint.secondary
                         Accessible.ignored: true
+                    }
+                    TextMetrics {
+                        id: chosenName
+                        text: tab.modelData.title
+                        font.pixelSize: 14 * PyloKit.textScale
+                        font.weight: Font.DemiBold
                     }
                 }
             }

@@ -9,6 +9,8 @@ Rectangle {
 
     property SettingsScreenState settings
     readonly property var paint: PyloThemeScope.colours
+    // The width that shows the whole hint: the glass, the hint and the clear slot.
+    readonly property real naturalWidth: 14 + glass.width + 10 + hint.implicitWidth + 16
 
     implicitHeight: Math.max(44, field.implicitHeight)
     radius: PyloRadius.card
@@ -42,6 +44,7 @@ Rectangle {
 
         Text {
             id: hint
+            objectName: "settingsSearchHint"
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             visible: field.text === ""

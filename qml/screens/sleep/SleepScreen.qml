@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import Pylo
 import Pylo.Ui
 
@@ -17,6 +18,11 @@ Rectangle {
     readonly property var paint: PyloThemeScope.colours
     readonly property var minuteOptions: [15, 30, 45, 60, 90]
     readonly property var songOptions: [1, 2, 3, 5]
+    readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : false
+    // A desktop page lays the options out in one row of as many tiles as fit at 110 px (five at
+    // most, so both grids share their columns); a narrow one keeps two columns.
+    readonly property int optionColumns: desktop ? Math.max(2, Math.min(minuteOptions.length,
+                                                                        Math.floor((column.width + 12) / 122))) : 2
 
     color: PageBackdrop.shown ? "transparent" : paint.bg
 
@@ -176,18 +182,19 @@ Rectangle {
         }
     }
 
-    // Two columns of options; every row as tall as its tallest tile, at least w / 2.8.
+    // The options in columns; every row as tall as its tallest tile, at least w / 2.8 (and 56 px
+    // on a desktop page, where the tiles are narrow).
     component OptionGrid: Grid {
         id: grid
         property var values: []
         property bool filled: true
         property var labelOf
         signal picked(int value)
-        readonly property real cell: Math.max(0, (width - 12) / 2)
+        readonly property real cell: Math.max(0, (width - 12 * (columns - 1)) / columns)
         Layout.fillWidth: true
         // The width comes from the column, never from the tiles it sizes.
         Layout.preferredWidth: 0
-        columns: 2
+        columns: root.optionColumns
         spacing: 12
         Repeater {
             id: tiles
@@ -195,7 +202,7 @@ Rectangle {
             SleepTile {
                 required property int modelData
                 width: grid.cell
-                height: Math.max(grid.cell / 2.8, implicitHeight)
+                height: Math.max(grid.cell / 2.8, implicitHeight, root.desktop ? 56 : 0)
                 filled: grid.filled
                 fillColour: root.paint.fill6
                 tileRadius: PyloRadius.tile

@@ -12,7 +12,9 @@ ColumnLayout {
 
     readonly property AchievementsGridState grid: view.grid
     readonly property var paint: PyloThemeScope.colours
-    readonly property real cellWidth: Math.max(0, (width - 2 * 10) / 3)
+    // Small cards: a third of the row, but no wider than 200 px on a wide page, where a third
+    // would leave each card a tall empty face.
+    readonly property real cellWidth: Math.min(200, Math.max(0, (width - 2 * 10) / 3))
     readonly property real cellHeight: cellWidth / 0.82
 
     spacing: 0
@@ -34,6 +36,8 @@ ColumnLayout {
         Layout.bottomMargin: 8
         text: root.grid ? root.grid.heading : ""
         textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         wrapMode: Text.Wrap
         font.pixelSize: 12 * PyloKit.textScale
         color: root.paint.secondary

@@ -42,6 +42,7 @@ Pressable {
                 Layout.fillWidth: true
                 text: root.semanticLabel
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 font: PyloType.headline
                 color: root.paint.text
                 Accessible.ignored: true
@@ -50,6 +51,7 @@ Pressable {
                 Layout.fillWidth: true
                 text: root.line
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 font.pixelSize: 12 * PyloKit.textScale
                 color: root.paint.secondary

@@ -42,6 +42,7 @@ Pressable {
                     Layout.fillWidth: true
                     text: entries.monthTitle
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     font: PyloType.headline
                     color: root.paint.text
@@ -51,6 +52,7 @@ Pressable {
                     Layout.fillWidth: true
                     text: entries.monthSub
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     font.pixelSize: 12
                     color: root.paint.secondary

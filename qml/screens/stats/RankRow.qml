@@ -30,6 +30,7 @@ Pressable {
                 Layout.fillWidth: true
                 text: root.row.title
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 14 * PyloKit.textScale
@@ -42,6 +43,7 @@ Pressable {
                 visible: root.row.sub !== ""
                 text: "  \u00B7  " + root.row.sub
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 12 * PyloKit.textScale

@@ -163,18 +163,22 @@ Rectangle {
         title: (KitTexts.revision, KitTexts.text("stNoListening"))
         body: (KitTexts.revision, KitTexts.text("stEmpty"))
         actionLabel: root.stats ? root.stats.emptyAction : ""
-        action: function() {
-            if (!root.nav) return
-            if (root.stats.emptyChoosesFolders) root.nav.openUtil("folders")
-            else root.nav.goLibrary("songs")
-        }
+        action: function() { if (root.stats) root.stats.runEmptyAction() }
         textScale: PyloKit.textScale
+    }
+
+    // Once the column has scrolled, a hairline under the period chips marks where it goes under.
+    PyloDivider {
+        objectName: "statsScrolledEdge"
+        z: 1
+        anchors { left: parent.left; right: parent.right; top: scroller.top }
+        visible: scroller.visible && scroller.contentY > 0.5
     }
 
     Flickable {
         id: scroller
         objectName: "statsScroll"
-        anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom; topMargin: 10 }
         visible: root.stats !== null && root.stats.hasListening
         contentHeight: body.implicitHeight + 16 + chrome.clearPlayer
         boundsBehavior: Flickable.StopAtBounds
@@ -380,7 +384,7 @@ Rectangle {
                 GhostButton {
                     objectName: "statsTagASong"
                     label: (KitTexts.revision, KitTexts.text("stTagASong"))
-                    onTapped: if (root.nav) root.nav.goLibrary("songs")
+                    onTapped: if (root.stats) root.stats.tagASong()
                 }
             }
 

@@ -76,18 +76,13 @@ SheetShell {
         implicitHeight: field.implicitHeight
         radius: PyloRadius.control
         color: root.paint.highContrast ? root.paint.fill14 : root.paint.fill8
-        TextField {
+        PyloTextField {
             id: field
             anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
             placeholderText: root.stats.earliestPick()
-            placeholderTextColor: root.paint.placeholder
-            color: root.paint.text
-            font.pixelSize: 14
             topPadding: 12
             bottomPadding: 12
-            leftPadding: 0
-            rightPadding: 0
-            background: null
+            framed: false
             inputMask: "9999-99-99"
             Accessible.name: (KitTexts.revision, KitTexts.text("commonCustom"))
         }

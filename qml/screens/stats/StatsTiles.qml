@@ -62,6 +62,8 @@ GridLayout {
                         Layout.fillWidth: true
                         text: tile.modelData.label
                         textFormat: Text.PlainText
+                    // Numbers carry no direction: start them at the reading side.
+                    horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -82,6 +84,7 @@ GridLayout {
                     Layout.topMargin: 5
                     text: tile.modelData.value
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
@@ -96,6 +99,7 @@ GridLayout {
                     visible: tile.modelData.sub !== ""
                     text: tile.modelData.sub
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
@@ -108,6 +112,7 @@ GridLayout {
                     visible: tile.modelData.extra !== ""
                     text: tile.modelData.extra
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight

@@ -39,7 +39,7 @@ Rectangle {
         objectName: "tagsEmpty"
         visible: root.tags !== null && root.rows.length === 0
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
-        icon: "\u{1F3F7}"
+        icon: "glyphs/tag.svg"
         title: root.t("tgNoCustomTags")
         body: root.t("tgCreateFromMenu")
         actionLabel: root.t("tgGoToSongs")

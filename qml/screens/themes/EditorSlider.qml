@@ -18,37 +18,16 @@ RowLayout {
 
     spacing: 12
 
-    Slider {
+    PyloSlider {
         id: slider
         Layout.fillWidth: true
         from: root.from
         to: root.to
         value: root.value
+        trackThickness: 3
         onMoved: root.moved(value)
         Accessible.name: root.label
         Accessible.description: root.valueText
-        background: Item {
-            x: slider.leftPadding
-            y: slider.topPadding + (slider.availableHeight - height) / 2
-            width: slider.availableWidth
-            height: 3
-            Rectangle { anchors.fill: parent; radius: 1.5; color: root.paint.fill10 }
-            Rectangle {
-                x: slider.mirrored ? parent.width - width : 0
-                width: slider.visualPosition * parent.width
-                height: 3
-                radius: 1.5
-                color: PyloContext.accent
-            }
-        }
-        handle: Rectangle {
-            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-            y: slider.topPadding + (slider.availableHeight - height) / 2
-            width: 18
-            height: 18
-            radius: 9
-            color: PyloContext.accent
-        }
     }
     Text {
         Layout.preferredWidth: 48

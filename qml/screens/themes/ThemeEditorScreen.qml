@@ -30,10 +30,8 @@ Rectangle {
     Component { id: fontPicker; FontPickerSheet {} }
 
     function leave() {
-        if (root.editor && root.editor.dirty)
-            KitDialogs.showDiscardChanges(function (yes) { if (yes && root.nav) root.nav.pop() })
-        else if (root.nav)
-            root.nav.pop()
+        if (root.editor) root.editor.leave()
+        else if (root.nav) root.nav.pop()
     }
 
     component Heading: SectionLabel {

@@ -23,13 +23,13 @@ Rectangle {
     function openMenu(theme) {
         const t = (k) => KitTexts.text(k)
         KitDialogs.showPyloActionSheet([
-            { icon: "\u2713", label: t("commonApply"), value: "apply" },
-            { icon: "\u270E", label: t("plEdit"), value: "edit" },
-            { icon: "\u29C9", label: t("thmDuplicate"), value: "duplicate" },
-            { icon: "\u2398", label: t("thmCopyText"), value: "copy" },
-            { icon: "\u21EA", label: t("thmExportFile"), value: "export" },
-            { icon: "\u270D", label: t("commonRename"), value: "rename" },
-            { icon: "\u2715", label: t("commonDelete"), value: "delete", destructive: true }
+            { icon: "glyphs/check.svg", label: t("commonApply"), value: "apply" },
+            { icon: "glyphs/edit.svg", label: t("plEdit"), value: "edit" },
+            { icon: "glyphs/copy.svg", label: t("thmDuplicate"), value: "duplicate" },
+            { icon: "glyphs/menu_note.svg", label: t("thmCopyText"), value: "copy" },
+            { icon: "glyphs/share.svg", label: t("thmExportFile"), value: "export" },
+            { icon: "glyphs/menu_pencil.svg", label: t("commonRename"), value: "rename" },
+            { icon: "glyphs/trash.svg", label: t("commonDelete"), value: "delete", destructive: true }
         ], theme.title, function (action) {
             if (!root.themes || action === undefined)
                 return

@@ -28,7 +28,16 @@ ColumnLayout {
         model: root.dupes.groups || []
         delegate: ToolsCard {
             required property var modelData
-            ToolsLine { text: (modelData.same ? "\u29C9  " : "\u21C4  ") + modelData.label; color: root.paint.secondary; font.pixelSize: 12 * PyloKit.textScale }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                KitGlyph {
+                    glyph: modelData.same ? "glyphs/copy.svg" : "glyphs/menu_move.svg"
+                    size: 14 * PyloKit.textScale
+                    color: root.paint.secondary
+                }
+                ToolsLine { Layout.fillWidth: true; text: modelData.label; color: root.paint.secondary; font.pixelSize: 12 * PyloKit.textScale }
+            }
             Repeater {
                 model: modelData.copies
                 delegate: ColumnLayout {
@@ -62,47 +71,30 @@ ColumnLayout {
         title: root.t("cmnHealth")
         subtitle: root.health.subtitle || ""
     }
+    Component {
+        id: issueSheet
+        HealthIssueSheet {}
+    }
     Repeater {
         model: root.health.tiles || []
         delegate: ToolsCard {
             required property var modelData
-            spacing: 6
             Pressable {
                 objectName: "healthIssue" + modelData.issue
                 Layout.fillWidth: true
                 implicitHeight: 30
                 semanticLabel: modelData.label + ", " + modelData.countText
                 Accessible.role: Accessible.Button
-                onTapped: root.tools.toggleIssue(modelData.issue)
+                onTapped: {
+                    root.tools.openIssue(modelData.issue)
+                    SheetStack.showPyloSheet(issueSheet, function() { if (root.tools) root.tools.closeIssue() },
+                                             { properties: { tools: root.tools } })
+                }
                 RowLayout {
                     anchors.fill: parent
                     ToolsLine { Layout.fillWidth: true; text: modelData.label }
                     ToolsLine { Layout.fillWidth: false; text: String(modelData.count); color: root.paint.secondary }
-                    Text { text: modelData.open ? "\u2304" : "\u203A"; color: root.paint.tertiary; font.pixelSize: 18 }
-                }
-            }
-            AccentButton {
-                visible: modelData.open && modelData.fill !== ""
-                label: modelData.fill
-                onTapped: root.tools.fillIssue()
-            }
-            Repeater {
-                model: modelData.songs
-                delegate: Pressable {
-                    id: issueSong
-                    required property var modelData
-                    Layout.fillWidth: true
-                    implicitHeight: songLines.implicitHeight + 6
-                    pressedScale: 0.985
-                    semanticLabel: modelData.title
-                    onTapped: TrackMenus.showSongMenuSheet(issueSong, modelData.id)
-                    ColumnLayout {
-                        id: songLines
-                        width: parent.width
-                        spacing: 0
-                        ToolsLine { text: issueSong.modelData.title; elide: Text.ElideRight; maximumLineCount: 1 }
-                        ToolsLine { text: issueSong.modelData.artist; color: root.paint.secondary; font.pixelSize: 12 * PyloKit.textScale; elide: Text.ElideRight; maximumLineCount: 1 }
-                    }
+                    Text { text: "\u203A"; color: root.paint.tertiary; font.pixelSize: 18; Accessible.ignored: true }
                 }
             }
         }

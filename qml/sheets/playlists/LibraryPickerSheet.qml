@@ -29,7 +29,7 @@ SheetShell {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        TextField {
+        PyloTextField {
             id: field
             objectName: "libraryPickerSearch"
             Layout.fillWidth: true
@@ -39,11 +39,7 @@ SheetShell {
             Layout.bottomMargin: 8
             placeholderText: (KitTexts.revision, KitTexts.text("cbSearchLibrary"))
             text: root.picker ? root.picker.query : ""
-            color: root.paint.text
-            placeholderTextColor: root.paint.tertiary
             focus: true
-            Accessible.role: Accessible.EditableText
-            Accessible.name: placeholderText
             onTextEdited: if (root.picker) root.picker.query = text
             Keys.onDownPressed: if (list.count > 0) list.itemAt(0).forceActiveFocus()
         }

@@ -30,7 +30,7 @@ SheetShell {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        TextField {
+        PyloTextField {
             id: field
             objectName: "linkField"
             Layout.fillWidth: true
@@ -39,13 +39,9 @@ SheetShell {
             Layout.topMargin: 12
             enabled: !root.busy
             placeholderText: (KitTexts.revision, KitTexts.text("impLinkHint"))
-            placeholderTextColor: root.paint.tertiary
-            color: root.paint.text
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             focus: true
             Component.onCompleted: forceActiveFocus()
-            Accessible.role: Accessible.EditableText
-            Accessible.name: placeholderText
             onTextEdited: if (root.link) root.link.text = text
             onAccepted: if (root.link) root.link.go()
         }

@@ -109,8 +109,8 @@ SheetShell {
             visible: root.present && root.placeholder.previewShown
             enabled: root.present && !root.placeholder.previewLoading
             Layout.fillWidth: true
-            icon: !root.present ? "" : root.placeholder.previewLoading ? "\u231B"
-                                     : root.placeholder.previewPlaying ? "\u25A0" : "\u25B6"
+            icon: !root.present ? "" : root.placeholder.previewLoading ? "glyphs/ml_hourglass.svg"
+                                     : root.placeholder.previewPlaying ? "glyphs/stop.svg" : "glyphs/play.svg"
             label: (KitTexts.revision, KitTexts.text(root.present && root.placeholder.previewPlaying
                                                         ? "impStopPreview" : "impPlayPreview"))
             detail: (KitTexts.revision, KitTexts.text("impPreviewFrom"))

@@ -54,18 +54,14 @@ SheetShell {
             }
         }
 
-        TextField {
+        PyloTextField {
             id: nameField
             objectName: "smartRulesName"
             Layout.fillWidth: true
             Layout.topMargin: 8
             text: root.rules ? root.rules.initialName : ""
             placeholderText: (KitTexts.revision, KitTexts.text("srPlaylistName"))
-            placeholderTextColor: root.paint.placeholder
-            color: root.paint.text
             font.pixelSize: 15
-            background: Rectangle { radius: PyloRadius.control; color: root.paint.fill8 }
-            Accessible.name: placeholderText
         }
 
         Text {
@@ -214,19 +210,16 @@ SheetShell {
                                 color: root.paint.text
                             }
                         }
-                        TextField {
+                        PyloTextField {
                             objectName: "smartRuleValue" + ruleRow.index
                             visible: ruleRow.modelData.kind !== "flag"
                             Layout.preferredWidth: 120
                             text: ruleRow.modelData.value
                             placeholderText: ruleRow.modelData.hint
-                            placeholderTextColor: root.paint.placeholder
-                            color: root.paint.text
-                            font.pixelSize: 14
                             validator: ruleRow.modelData.kind === "text" ? null : digitsOnly
                             inputMethodHints: ruleRow.modelData.kind === "text" ? Qt.ImhNone : Qt.ImhDigitsOnly
-                            background: Rectangle { radius: PyloRadius.chip; color: root.paint.fill10 }
-                            Accessible.name: placeholderText
+                            fill: root.paint.fill10
+                            radius: PyloRadius.chip
                             onTextEdited: root.rules.setRuleValue(ruleRow.index, text)
                         }
                     }
@@ -279,18 +272,15 @@ SheetShell {
             Layout.fillWidth: true
             Layout.topMargin: 8
             spacing: 12
-            TextField {
+            PyloTextField {
                 id: limitField
                 objectName: "smartLimit"
                 Layout.preferredWidth: 80
                 text: root.rules ? root.rules.initialLimit : ""
                 placeholderText: (KitTexts.revision, KitTexts.text("srNone"))
-                placeholderTextColor: root.paint.placeholder
-                color: root.paint.text
-                font.pixelSize: 14
                 validator: digitsOnly
                 inputMethodHints: Qt.ImhDigitsOnly
-                background: Rectangle { radius: PyloRadius.chip; color: root.paint.fill8 }
+                radius: PyloRadius.chip
                 Accessible.name: (KitTexts.revision, KitTexts.text("smLimit"))
             }
             Text {

@@ -277,7 +277,7 @@ Item {
                     label: KitTexts.revision, level > 0 ? KitTexts.text("dbMute") : KitTexts.text("dbUnmute")
                     onTapped: root.now.toggleMute()
                 }
-                Slider {
+                PyloSlider {
                     id: volume
                     objectName: "barVolume"
                     visible: extras.sliderWidth >= 60

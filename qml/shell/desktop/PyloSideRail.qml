@@ -70,6 +70,7 @@ Item {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: settings.top
+        anchors.bottomMargin: 4
         anchors.rightMargin: 1
         contentHeight: column.height
         clip: true

@@ -74,6 +74,7 @@ const QList<NativeNotice>& nativeNotices() {
       {QStringLiteral("zlib"), {QStringLiteral("zlib1g")}, {QStringLiteral("libz.")}, {}},
       {QStringLiteral("QCoro"), {QStringLiteral("libqcoro6core0")}, {QStringLiteral("libQCoro6")}, {}},
       {QStringLiteral("SDL2"), {QStringLiteral("libsdl2-2.0-0")}, {QStringLiteral("libSDL2")}, {}},
+      {QStringLiteral("QtKeychain"), {QStringLiteral("libqt6keychain1")}, {QStringLiteral("libqt6keychain.")}, {}},
       {QStringLiteral("libglvnd"), {QStringLiteral("libglvnd0"), QStringLiteral("libopengl0"), QStringLiteral("libglx0")},
        {QStringLiteral("libGLX."), QStringLiteral("libOpenGL.")}, {}},
   };

@@ -158,7 +158,6 @@ InstallKind linuxInstall(const QProcessEnvironment& environment, const QString& 
 }
 
 Host detectHost(const QProcessEnvironment& environment, const QString& executablePath, const QString& osVersion) {
-  if (environment.contains(QString::fromLatin1(kTestHarnessVariable))) return Host::bare(osVersion);
   return Host::linux(linuxInstall(environment, executablePath), osVersion);
 }
 

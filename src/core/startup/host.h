@@ -68,7 +68,7 @@ struct Host {
   // The desktop record on Linux, the install kind read from the environment.
   static Host linux(InstallKind installKind, QString osVersion);
   static Host windows(InstallKind installKind, QString osVersion);
-  // The record under the test harness.
+  // A record without a platform's services, which tests build for themselves.
   static Host bare(QString osVersion);
 
   QString describe() const;
@@ -81,9 +81,6 @@ struct Host {
 // The install kind of a Linux build: the sandbox or image it runs from, else whether the
 // executable lies in the system's own folders.
 InstallKind linuxInstall(const QProcessEnvironment& environment, const QString& executablePath);
-
-// The environment variable that marks a run under the test harness.
-inline constexpr char kTestHarnessVariable[] = "PYLO_TEST_HARNESS";
 
 Host detectHost(const QProcessEnvironment& environment, const QString& executablePath, const QString& osVersion);
 

@@ -17,12 +17,15 @@ namespace pylo {
 namespace {
 
 icu::Locale icuLocale(const QString& tag) {
-  // The Gregorian calendar in every language, as the interface's dates are.
+  // The Gregorian calendar and ASCII digits in every language, as the interface's dates and
+  // the catalogue's numbers are.
   UErrorCode status = U_ZERO_ERROR;
   icu::Locale locale = icu::Locale::forLanguageTag(tag.toStdString(), status);
   if (U_FAILURE(status)) locale = icu::Locale::getRoot();
   status = U_ZERO_ERROR;
   locale.setKeywordValue("calendar", "gregorian", status);
+  status = U_ZERO_ERROR;
+  locale.setKeywordValue("numbers", "latn", status);
   return locale;
 }
 
@@ -62,6 +65,19 @@ QString formatLocal(const UiLocale& locale, QStringView skeleton, const QDateTim
   return formatSkeleton(localeTag(locale), skeleton, local.date(), local.time());
 }
 
+// A time in the locale's clock with ASCII digits, as every other number of the interface.
+QString clockIn(const QString& tag, QTime time) {
+  const QLocale qt(tag);
+  QString text = qt.toString(time, QLocale::ShortFormat);
+  const QString zero = qt.zeroDigit();
+  if (zero.size() != 1 || zero[0] == u'0') return text;
+  for (QChar& c : text) {
+    const int digit = c.unicode() - zero[0].unicode();
+    if (digit >= 0 && digit <= 9) c = QChar(u'0' + digit);
+  }
+  return text;
+}
+
 QDate firstOfMonthIn2000(int month) { return QDate(2000, 1, 1).addMonths(month - 1); }
 
 }  // namespace
@@ -99,12 +115,12 @@ QString hourOfDay(const UiLocale& locale, int hour) {
 }
 
 QString clockTime(const UiLocale& locale, const QDateTime& dateTime) {
-  return QLocale(localeTag(locale)).toString(dateTime.toLocalTime().time(), QLocale::ShortFormat);
+  return clockIn(localeTag(locale), dateTime.toLocalTime().time());
 }
 
 QString clockLabel(const UiLocale& locale, int minutes) {
   const int minute = ((minutes % 1440) + 1440) % 1440;
-  return QLocale(localeTag(locale)).toString(QTime(minute / 60, minute % 60), QLocale::ShortFormat);
+  return clockIn(localeTag(locale), QTime(minute / 60, minute % 60));
 }
 
 bool uses24HourClock(const UiLocale& locale) {

@@ -31,7 +31,8 @@ struct AcoustIdMatch {
 
 struct AcoustIdOptions {
   QUrl base{QStringLiteral("https://api.acoustid.org")};
-  // Names the program to the service; from the build's configuration. Without one nothing is asked.
+  // Names the program to the service: the services file's or the user's own. Without one
+  // nothing is asked.
   QString clientKey;
   std::chrono::milliseconds gap{340};
   std::chrono::milliseconds requestLimit{15000};
@@ -52,6 +53,9 @@ class AcoustIdClient {
   AcoustIdClient(const AcoustIdClient&) = delete;
   AcoustIdClient& operator=(const AcoustIdClient&) = delete;
 
+  // Whether it has a client key, without which nothing is asked; the user may give one later.
+  bool keyed() const { return !options_.clientKey.isEmpty(); }
+  void setClientKey(QString key) { options_.clientKey = std::move(key); }
   // Best first.
   QCoro::Task<QList<AcoustIdMatch>> lookup(int durationSeconds, QString fingerprint);
   // The matches of a decoded answer whose status was "ok".

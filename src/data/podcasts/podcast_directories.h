@@ -64,6 +64,11 @@ class PodcastDirectories {
   PodcastDirectories& operator=(const PodcastDirectories&) = delete;
 
   bool keyed() const { return !options_.apiKey.isEmpty() && !options_.apiSecret.isEmpty(); }
+  // The first directory's key and secret, which the user may give after start.
+  void setKey(QString key, QString secret) {
+    options_.apiKey = std::move(key);
+    options_.apiSecret = std::move(secret);
+  }
   QCoro::Task<DirectoryResult> searchIndex(QString term);
   QCoro::Task<DirectoryResult> trending(QString category);
   QCoro::Task<QStringList> categories();

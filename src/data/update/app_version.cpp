@@ -8,6 +8,7 @@
 #include "core/async/completion.h"
 #include "core/util/timer_source.h"
 #include "data/update/build_facts.h"
+#include "data/update/build_revision.h"
 #include "data/update/deadline.h"
 
 namespace pylo {

@@ -55,7 +55,9 @@ QList<HomeSection> moveSection(QList<HomeSection> list, int from, int to) {
 
 QList<HomeSection> homeMovableOf(const QStringList& storedOrder) {
   QList<HomeSection> movable = movableSections(parseHomeOrder(storedOrder));
-  movable.removeAll(HomeSection::spotify);
+  // The streaming service, catalogue discovery and taste suggestions are not in this build.
+  for (HomeSection unbuilt : {HomeSection::spotify, HomeSection::discover, HomeSection::taste})
+    movable.removeAll(unbuilt);
   return movable;
 }
 

@@ -32,7 +32,7 @@ QList<HomeSection> movableSections(const QList<HomeSection>& order);
 // The item at `from` moved so that it ends at `to` (clamped); an unknown `from` changes nothing.
 QList<HomeSection> moveSection(QList<HomeSection> list, int from, int to);
 // The sections the home screen and its layout sheet offer, in the user's order: the movable
-// ones, never the streaming service's.
+// ones whose features this build has (never the streaming service's, discovery or taste).
 QList<HomeSection> homeMovableOf(const QStringList& storedOrder);
 // The hidden sections from their stored names, each once; names of no section are dropped.
 QList<HomeSection> homeHiddenOf(const QStringList& storedHidden);

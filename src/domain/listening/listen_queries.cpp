@@ -68,6 +68,20 @@ QHash<QString, qint64> skipCounts(const ListenLogData& log) {
   return counts;
 }
 
+SongListening songListening(const ListenLogData& log, const QString& trackId) {
+  SongListening out;
+  for (const QString& key : log.days.keys()) {
+    const DayListening& day = log.days.at(key);
+    if (const qint64* skips = day.earlySkips.find(trackId)) out.skips += *skips;
+    const qint64* ms = day.trackMs.find(trackId);
+    if (!ms || *ms < 1) continue;
+    out.ms += *ms;
+    const std::optional<QDate> date = listen_days::parseDayKey(key);
+    if (date && (!out.lastPlayed || *out.lastPlayed < *date)) out.lastPlayed = date;
+  }
+  return out;
+}
+
 QSet<QString> trackIds(const ListenLogData& log) {
   QSet<QString> ids;
   for (const QString& key : log.days.keys()) {

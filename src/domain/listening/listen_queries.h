@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 #include "domain/listening/listen_records.h"
 
@@ -22,6 +23,15 @@ int longestStreak(const ListenLogData& log);
 QHash<QString, QDate> lastPlayedByTrack(const ListenLogData& log);
 // Early skips per song over all days.
 QHash<QString, qint64> skipCounts(const ListenLogData& log);
+// One song's figures from the day buckets: its time, the latest day it got time on (keys that do
+// not parse add to the time only) and its early skips.
+struct SongListening {
+  qint64 ms = 0;
+  std::optional<QDate> lastPlayed;
+  qint64 skips = 0;
+  bool operator==(const SongListening&) const = default;
+};
+SongListening songListening(const ListenLogData& log, const QString& trackId);
 // Every song the buckets or the plays name.
 QSet<QString> trackIds(const ListenLogData& log);
 // No buckets, no sessions and no plays.

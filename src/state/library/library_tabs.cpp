@@ -19,20 +19,25 @@ TrackList joined(const QList<Group>& groups) {
   return out;
 }
 
-TrackList onceEach(const TrackList& tracks) {
-  TrackList out;
-  QSet<QString> seen;
-  for (const TrackPtr& track : tracks)
-    if (track && !seen.contains(track->id)) {
-      seen.insert(track->id);
-      out.append(track);
-    }
-  return out;
+void addOnce(TrackList& out, QSet<QString>& seen, const TrackPtr& track) {
+  if (!track || seen.contains(track->id)) return;
+  seen.insert(track->id);
+  out.append(track);
 }
 
 }  // namespace
 
-TrackList shuffleQueueForTab(LibraryController& library, const FavoritesController& favorites, LibraryTab tab) {
+TrackList filedTracks(const FavoritesController& favorites, const QHash<QString, TrackPtr>& byId,
+                      const PlaylistList& playlists, const std::function<TrackPtr(const QString&)>& trackFor) {
+  TrackList out;
+  QSet<QString> seen;
+  for (const TrackPtr& track : favorites.resolve(byId)) addOnce(out, seen, track);
+  for (const Playlist& playlist : playlists)
+    for (const QString& id : playlist.ids) addOnce(out, seen, trackFor(id));
+  return out;
+}
+
+TrackList shuffleQueueForTab(LibraryController& library, LibraryTab tab, const std::function<TrackList()>& filed) {
   switch (tab) {
     case LibraryTab::songs:
       // The source filter hides whole sources from the list shown, never from this one.
@@ -42,7 +47,7 @@ TrackList shuffleQueueForTab(LibraryController& library, const FavoritesControll
     case LibraryTab::artists:
       return joined(library.artists());
     case LibraryTab::playlists:
-      return onceEach(favorites.resolve(library.byId()));
+      return filed ? filed() : TrackList{};
   }
   return {};
 }

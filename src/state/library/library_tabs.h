@@ -3,7 +3,10 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 #include "domain/library/track.h"
+#include "domain/playlists/playlist.h"
 #include "state/nav/nav_entry.h"
 
 namespace pylo {
@@ -12,10 +15,15 @@ class FavoritesController;
 class LibraryController;
 class SelectionController;
 
+// Every song the user filed, each once: the liked ones as the library resolves them, then each
+// playlist's entries in playlist order, as `trackFor` resolves them (missing ones left out).
+TrackList filedTracks(const FavoritesController& favorites, const QHash<QString, TrackPtr>& byId,
+                      const PlaylistList& playlists, const std::function<TrackPtr(const QString&)>& trackFor);
+
 // The songs that shuffling a tab of the library screen plays: the songs tab's list under every
 // filter but the source one, all library songs album by album or artist by artist (no filter),
-// or the filed songs (the liked ones) for the playlists tab.
-TrackList shuffleQueueForTab(LibraryController& library, const FavoritesController& favorites, LibraryTab tab);
+// or for the playlists tab what `filed` gives (asked only there).
+TrackList shuffleQueueForTab(LibraryController& library, LibraryTab tab, const std::function<TrackList()>& filed);
 
 // Whether there is anything to play at all; streaming and cloud songs never exist in this build.
 bool libraryHasAnySongs(const LibraryController& library);

@@ -161,7 +161,7 @@ QCoro::Task<bool> PodcastsController::download(Episode episode, bool automatic) 
           }
           const qint64 before = running->received;
           running->received += piece.size();
-          if (running->total <= 0 || before / 65536 != running->received / 65536) emit changed();
+          if (before / 65536 != running->received / 65536) emit downloadProgressed(reference);
           return true;
         });
     const bool flushed = !part.isOpen() || (part.flush() && part.error() == QFileDevice::NoError);

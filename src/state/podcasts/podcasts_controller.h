@@ -174,6 +174,8 @@ class PodcastsController : public QObject {
 
  signals:
   void changed();
+  // A running download moved on (every 64 KiB); only its episode's rows need redrawing.
+  void downloadProgressed(const QString& reference);
 
  private:
   void saveSubs();

@@ -66,7 +66,13 @@ TagFillController::TagFillController(TagFillParts parts, QObject* parent) : QObj
 
 TimerSource& TagFillController::timers() const { return parts_.timers ? *parts_.timers : TimerSource::system(); }
 
-bool TagFillController::canIdentifyBySound() const { return parts_.fingerprinter && parts_.acoustId; }
+bool TagFillController::canIdentifyBySound() const {
+  return parts_.fingerprinter && parts_.acoustId && parts_.acoustId->keyed();
+}
+
+bool TagFillController::soundNeedsKey() const {
+  return parts_.fingerprinter && parts_.acoustId && !parts_.acoustId->keyed();
+}
 
 bool TagFillController::autoFillOn() const { return parts_.settings && parts_.settings->tagAutoFill(); }
 

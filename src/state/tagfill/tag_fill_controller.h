@@ -72,7 +72,10 @@ class TagFillController : public QObject {
   QCoro::Task<Expected<bool, QString>> apply(TagFillPlan plan);
   std::chrono::milliseconds estimate(const TrackList& tracks, bool includeComposer) const;
 
+  // Songs are looked up by their sound too: the host decodes and the service has a key.
   bool canIdentifyBySound() const;
+  // The host could look songs up by their sound, but the service has no key yet.
+  bool soundNeedsKey() const;
   bool autoFillOn() const;
   bool composerOn() const;
   QCoro::Task<> setAutoFill(bool on);

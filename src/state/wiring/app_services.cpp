@@ -32,6 +32,7 @@
 #include "state/wiring/music_folders_wiring.h"
 #include "state/wiring/notifications_wiring.h"
 #include "state/wiring/resolver_wiring.h"
+#include "state/wiring/service_keys_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/podcasts_wiring.h"
 #include "state/wiring/sources_wiring.h"
@@ -214,7 +215,7 @@ QCoro::Task<> AppServices::makeNavigation(ServicesBuild& build) {
 }
 
 QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
-  build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, build.supportFolder());
+  build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, build.supportFolder(), build.inputs.services);
   rehomeStationLikes(*build.stores, *build.sources->podcasts->radio);
   co_return;
 }
@@ -234,7 +235,18 @@ QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.relinker = wireRelinker(*build.library->library, *build.stores->playlists, *build.stores->trackMemory,
                                 *build.settingsStore);
   build.tagFill = TagFillWiring::wire(build.host(), build.inputs.channels, *build.sources->mediaOps,
-                                      *build.settingsStore, *build.library->library);
+                                      *build.settingsStore, *build.library->library, build.inputs.services);
+  co_await wireServiceKeys(build);
+}
+
+// The user's own service keys over the file's, read from the secret store without holding up
+// the start.
+QCoro::Task<> AppServices::wireServiceKeys(ServicesBuild& build) {
+  build.serviceKeys = std::make_unique<ServiceKeys>(build.inputs.services, build.inputs.secrets);
+  PodcastsWiring* podcasts = build.sources ? build.sources->podcasts.get() : nullptr;
+  pylo::wireServiceKeys(*build.serviceKeys, build.tagFill ? build.tagFill->acoustId.get() : nullptr,
+                        podcasts ? podcasts->directories.get() : nullptr, podcasts ? podcasts->podcasts.get() : nullptr);
+  QCoro::Task<> loading = build.serviceKeys->load();
   co_return;
 }
 
@@ -294,7 +306,8 @@ QCoro::Task<> AppServices::makeUpdates(ServicesBuild& build) {
 }
 
 QCoro::Task<> AppServices::wireKaraoke(ServicesBuild& build) {
-  wireLyricsLookups(*build.stores->lyrics, *build.settingsStore, *build.playback->player, lyricsServiceOptions());
+  wireLyricsLookups(*build.stores->lyrics, *build.settingsStore, *build.playback->player,
+                    lyricsServiceOptions(build.inputs.services));
   co_return;
 }
 
@@ -321,7 +334,7 @@ QCoro::Task<> AppServices::wireLibraryTools(ServicesBuild& build) {
 }
 
 QCoro::Task<> AppServices::makeCoverFetcher(ServicesBuild& build) {
-  build.libraryTools->makeCoverFetcher();
+  build.libraryTools->makeCoverFetcher(build.inputs.services);
   co_return;
 }
 
@@ -348,6 +361,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.shortcuts_ = std::make_unique<ShortcutsController>(*build.settingsStore);
   services.deepLinks_ = std::move(build.deepLinks);
   services.tagFill_ = std::move(build.tagFill);
+  services.serviceKeys_ = std::move(build.serviceKeys);
   services.libraryTools_ = std::move(build.libraryTools);
   AppServices* held = &services;
   if (services.update_)

@@ -12,10 +12,12 @@
 
 #include "core/async/completion.h"
 #include "core/async/stopper.h"
+#include "core/config/services_file.h"
 #include "core/startup/host.h"
 #include "core/stores/system_notices.h"
 #include "core/theme/colour.h"
 #include "domain/library/media_source.h"
+#include "state/settings/service_keys.h"
 #include "state/wiring/language_wiring.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/playback_wiring.h"
@@ -77,6 +79,11 @@ struct ServicesInputs {
   AudioServiceStart startAudioService;
   // Told why the wiring stopped when one of its steps failed.
   std::function<void(const QString& why)> failed;
+  // Every outside service's address and key; the environment's entries unless the caller
+  // read the user's file.
+  ServicesFile services = environmentServices();
+  // Where the user's own service keys are kept; none keeps only the services file's keys.
+  SecretStore* secrets = nullptr;
 };
 
 // The service container: owns every store and controller for the whole run. Built once by
@@ -105,6 +112,8 @@ class AppServices : public QObject {
   NavController& nav() const { return *nav_; }
   UpdateController& update() const { return *update_; }
   TagFillController& tagFill() const;
+  // The outside services' keys, the user's own first.
+  ServiceKeys& serviceKeys() const { return *serviceKeys_; }
   // The library tools, their history and the cover fetcher.
   LibraryToolsController& libraryTools() const;
   ToolsHistory& toolsHistory() const;
@@ -170,6 +179,7 @@ class AppServices : public QObject {
   static QCoro::Task<> makeSettingsController(ServicesBuild& build);
   static QCoro::Task<> wireSources(ServicesBuild& build);
   static QCoro::Task<> wireLibrary(ServicesBuild& build);
+  static QCoro::Task<> wireServiceKeys(ServicesBuild& build);
   static QCoro::Task<> makeSelection(ServicesBuild& build);
   static QCoro::Task<> wireKaraoke(ServicesBuild& build);
   static QCoro::Task<> makeMusicFolders(ServicesBuild& build);
@@ -205,6 +215,7 @@ class AppServices : public QObject {
   std::unique_ptr<SettingsStore> settingsStore_;
   // Each lives longer than those made over it.
   std::unique_ptr<SettingsController> settings_;
+  std::unique_ptr<ServiceKeys> serviceKeys_;
   std::unique_ptr<SourcesWiring> sources_;
   std::unique_ptr<LibraryWiring> libraryWiring_;
   // Listens to the library and the playlists, so it goes before them.
@@ -254,6 +265,7 @@ struct ServicesBuild {
   std::unique_ptr<UpdateController> updates;
   std::unique_ptr<TagFillWiring> tagFill;
   std::unique_ptr<LibraryToolsWiring> libraryTools;
+  std::unique_ptr<ServiceKeys> serviceKeys;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

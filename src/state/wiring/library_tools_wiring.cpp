@@ -1,8 +1,8 @@
 #include "state/wiring/library_tools_wiring.h"
 
-#include <QProcessEnvironment>
 #include <QUrl>
 
+#include "core/config/services_file.h"
 #include "core/stores/settings_store.h"
 #include "data/media/media_ops.h"
 #include "data/tools/cover_fetcher.h"
@@ -17,10 +17,9 @@ namespace pylo {
 
 namespace {
 
-DeezerApiOptions catalogueOptions() {
+DeezerApiOptions catalogueOptions(const ServicesFile& services) {
   DeezerApiOptions options;
-  const QUrl base(qEnvironmentVariable("PYLO_CATALOGUE_API"));
-  if (base.isValid() && !base.isEmpty()) options.addresses.api = base;
+  if (const QUrl base = services.entry(service::catalogue).base; !base.isEmpty()) options.addresses.api = base;
   return options;
 }
 
@@ -51,7 +50,9 @@ void LibraryToolsWiring::wireTools(SettingsStore& settings, MediaOps& media, Tag
   }
 }
 
-void LibraryToolsWiring::makeCoverFetcher() { covers = std::make_unique<CoverFetcher>(catalogueOptions()); }
+void LibraryToolsWiring::makeCoverFetcher(const ServicesFile& services) {
+  covers = std::make_unique<CoverFetcher>(catalogueOptions(services));
+}
 
 QCoro::Task<> LibraryToolsWiring::reread(QSet<QString> refs) const {
   co_await library->rescan(refs);

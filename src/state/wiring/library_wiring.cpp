@@ -14,6 +14,7 @@
 
 namespace pylo {
 
+LibraryWiring::LibraryWiring() = default;
 LibraryWiring::~LibraryWiring() = default;
 
 std::unique_ptr<LibraryWiring> LibraryWiring::wire(const Host& host, SourcesWiring& sources, Preferences& preferences,

@@ -40,6 +40,8 @@ struct LibraryWiring {
   // Made by `wireSmartPlaylists`, once the listener's stores exist.
   std::unique_ptr<SmartPlaylistsController> smartPlaylists;
 
+  // Out of line, like the destructor: the stores and controllers are incomplete here.
+  LibraryWiring();
   ~LibraryWiring();
 
   static std::unique_ptr<LibraryWiring> wire(const Host& host, SourcesWiring& sources, Preferences& preferences,

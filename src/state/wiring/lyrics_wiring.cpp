@@ -1,5 +1,6 @@
 #include "state/wiring/lyrics_wiring.h"
 
+#include "core/config/services_file.h"
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
 #include "playback/player_controller.h"
@@ -29,10 +30,9 @@ void wireLyricSearch(LibraryController& library, LyricsStore& store) {
   });
 }
 
-LyricsServiceOptions lyricsServiceOptions() {
+LyricsServiceOptions lyricsServiceOptions(const ServicesFile& services) {
   LyricsServiceOptions options;
-  const QUrl base(qEnvironmentVariable("PYLO_LYRICS_SERVICE"));
-  if (base.isValid() && !base.host().isEmpty()) options.base = base;
+  if (const QUrl base = services.entry(service::lyrics).base; !base.isEmpty()) options.base = base;
   return options;
 }
 

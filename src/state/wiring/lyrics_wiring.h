@@ -14,6 +14,7 @@ class LibraryController;
 class PlayerController;
 class Preferences;
 class SettingsStore;
+struct ServicesFile;
 
 // The lyrics store, its lookups and karaoke mode, shared by the lyrics panel, the karaoke
 // screen, the lyrics editor and the lyric card.
@@ -37,7 +38,7 @@ void wireLyricSearch(LibraryController& library, LyricsStore& store);
 // lyrics, and a lookup goes on only while that song stays current.
 // The online lookup's address: the service's, unless PYLO_LYRICS_SERVICE names another (tests
 // and journeys point it at a fake or a closed local port).
-LyricsServiceOptions lyricsServiceOptions();
+LyricsServiceOptions lyricsServiceOptions(const ServicesFile& services);
 void wireLyricsLookups(LyricsWiring& lyrics, SettingsStore& settings, PlayerController& player,
                        LyricsServiceOptions service = {});
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QNetworkInformation>
 
+#include "core/config/services_file.h"
 #include "core/storage/app_storage.h"
 #include "core/stores/podcast_store.h"
 #include "core/stores/radio_store.h"
@@ -31,26 +32,24 @@ QHash<const MediaSourceRegistry*, PodcastsWiring*>& byRegistry() {
   return wirings;
 }
 
-// Where the station directory is asked: its mirrors, unless PYLO_RADIO_DIRECTORY names one
-// address that stands for every mirror (tests and journeys point it at a fake).
-RadioBrowserOptions radioOptions() {
+// Where the station directory is asked: its mirrors, unless the services file names one
+// address that stands for every mirror.
+RadioBrowserOptions radioOptions(const ServicesFile& services) {
   RadioBrowserOptions options;
-  const QUrl base(qEnvironmentVariable("PYLO_RADIO_DIRECTORY"));
-  if (base.isValid() && !base.host().isEmpty()) options.addressOf = [base](const QString&) { return base; };
+  const QUrl base = services.entry(service::radioDirectory).base;
+  if (!base.isEmpty()) options.addressOf = [base](const QString&) { return base; };
   return options;
 }
 
-// The show directories; PYLO_PODCAST_DIRECTORY puts one address in place of the search's,
-// PYLO_PODCAST_INDEX in place of the signed directory's, whose key and secret are
-// PYLO_PODCAST_INDEX_KEY and PYLO_PODCAST_INDEX_SECRET (without them it is not asked).
-DirectoryOptions directoryOptions() {
+// The show directories at the services file's addresses. The signed directory's key and
+// secret are the service keys' (without them it is not asked).
+DirectoryOptions directoryOptions(const ServicesFile& services) {
   DirectoryOptions options;
-  const QUrl base(qEnvironmentVariable("PYLO_PODCAST_DIRECTORY"));
-  if (base.isValid() && !base.host().isEmpty()) options.itunes = base;
-  const QUrl index(qEnvironmentVariable("PYLO_PODCAST_INDEX"));
-  if (index.isValid() && !index.host().isEmpty()) options.podcastIndex = index;
-  options.apiKey = qEnvironmentVariable("PYLO_PODCAST_INDEX_KEY");
-  options.apiSecret = qEnvironmentVariable("PYLO_PODCAST_INDEX_SECRET");
+  if (const QUrl base = services.entry(service::podcastSearch).base; !base.isEmpty()) options.itunes = base;
+  const ServiceEntry index = services.entry(service::podcastIndex);
+  if (!index.base.isEmpty()) options.podcastIndex = index.base;
+  options.apiKey = index.key;
+  options.apiSecret = index.secret;
   return options;
 }
 
@@ -63,7 +62,7 @@ PodcastsWiring::~PodcastsWiring() {
 PodcastsWiring* PodcastsWiring::of(const MediaSourceRegistry& registry) { return byRegistry().value(&registry); }
 
 std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, const QString& supportFolder,
-                                                     MediaSourceRegistry& registry) {
+                                                     MediaSourceRegistry& registry, const ServicesFile& services) {
   Preferences& preferences = settings.preferences();
   auto w = std::make_unique<PodcastsWiring>();
   w->podcastStore = std::make_unique<PodcastStore>(preferences);
@@ -71,7 +70,7 @@ std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, co
   w->cache = std::make_unique<PodcastCache>(*w->storage, supportFolder);
   w->rss = std::make_unique<PodcastRss>();
   w->podcasts = std::make_unique<PodcastsController>(*w->podcastStore, *w->cache, *w->rss);
-  w->directories = std::make_unique<PodcastDirectories>(directoryOptions());
+  w->directories = std::make_unique<PodcastDirectories>(directoryOptions(services));
   w->podcasts->directories = w->directories.get();
   w->podcasts->wifiOnly = [&settings] { return settings.podcastWifiOnly(); };
   w->podcasts->onShowOpened = [&settings](const QString& feed) { QCoro::Task<> noting = settings.setLastPodcastFeed(feed); };
@@ -82,7 +81,7 @@ std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, co
     co_return !info || !info->supports(QNetworkInformation::Feature::Metered) || !info->isMetered();
   };
   w->radioStore = std::make_unique<RadioStore>(preferences);
-  w->browser = std::make_unique<RadioBrowser>(radioOptions());
+  w->browser = std::make_unique<RadioBrowser>(radioOptions(services));
   w->radio = std::make_unique<RadioController>(*w->radioStore, *w->browser);
 
   registry.registerSource(std::make_shared<RadioSource>());

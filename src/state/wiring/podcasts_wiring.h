@@ -19,6 +19,7 @@ class RadioController;
 class RadioStore;
 class SettingsStore;
 struct ListenerStores;
+struct ServicesFile;
 
 // Podcasts and radio: their stores, clients and controllers, and the "radio" and "podcast"
 // sources in the registry (after the others, radio before podcast).
@@ -35,7 +36,7 @@ struct PodcastsWiring {
 
   ~PodcastsWiring();
   static std::unique_ptr<PodcastsWiring> wire(SettingsStore& settings, const QString& supportFolder,
-                                              MediaSourceRegistry& registry);
+                                              MediaSourceRegistry& registry, const ServicesFile& services);
   // The podcasts and radio of the container whose registry holds their sources; none before
   // the sources step.
   static PodcastsWiring* of(const MediaSourceRegistry& registry);

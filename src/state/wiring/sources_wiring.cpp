@@ -12,7 +12,7 @@
 namespace pylo {
 
 std::unique_ptr<SourcesWiring> SourcesWiring::wire(const Host& host, SettingsStore& settings,
-                                                   const QString& supportFolder) {
+                                                   const QString& supportFolder, const ServicesFile& services) {
   auto sources = std::make_unique<SourcesWiring>();
   std::shared_ptr<AudioFileDiscovery> discovery;
   if (host.pickedFolders) {
@@ -26,7 +26,7 @@ std::unique_ptr<SourcesWiring> SourcesWiring::wire(const Host& host, SettingsSto
   sources->registry = std::make_unique<MediaSourceRegistry>();
   sources->registry->registerSource(sources->librarySource);
   sources->registry->registerSource(std::make_shared<ExternalMediaSource>());
-  sources->podcasts = PodcastsWiring::wire(settings, supportFolder, *sources->registry);
+  sources->podcasts = PodcastsWiring::wire(settings, supportFolder, *sources->registry, services);
   sources->mediaOps = std::make_unique<MediaOps>(*sources->registry, supportFolder);
   return sources;
 }

@@ -13,6 +13,7 @@ class DocumentsFolderDiscovery;
 class LocalMediaSource;
 class SettingsStore;
 struct PodcastsWiring;
+struct ServicesFile;
 
 // The song sources and the registry that maps a track's source id to its source. The sources
 // of cloud songs, podcasts, radio, catalogue previews and media servers join the registry, in
@@ -32,7 +33,8 @@ struct SourcesWiring {
   ~SourcesWiring();
 
   // `supportFolder` keeps the library's cache and its covers.
-  static std::unique_ptr<SourcesWiring> wire(const Host& host, SettingsStore& settings, const QString& supportFolder);
+  static std::unique_ptr<SourcesWiring> wire(const Host& host, SettingsStore& settings, const QString& supportFolder,
+                                             const ServicesFile& services);
 };
 
 }  // namespace pylo

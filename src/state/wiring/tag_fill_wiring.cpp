@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/config/services_file.h"
 #include "core/startup/host.h"
 #include "core/util/timer_source.h"
 #include "data/chromaprint/acoustid_client.h"
@@ -13,10 +14,6 @@
 #include "state/tagfill/tag_fill_controller.h"
 #include "state/wiring/app_services.h"
 
-#ifndef PYLO_ACOUSTID_CLIENT
-#define PYLO_ACOUSTID_CLIENT ""
-#endif
-
 namespace pylo {
 
 namespace {
@@ -24,7 +21,7 @@ namespace {
 QCoro::Task<> rescanWritten(const TagFillWiring& wiring, QSet<QString> refs) {
   co_await wiring.library->rescan(refs);
   TrackList fresh;
-  for (const TrackPtr& track : wiring.library->sortedSongs()) {
+  for (const TrackPtr& track : wiring.library->tracks()) {
     if (refs.contains(track->ref)) fresh << track;
   }
   if (!fresh.isEmpty() && wiring.player) wiring.player->refreshTracks(fresh);
@@ -47,19 +44,22 @@ void offerCurrentSong(TagFillWiring& wiring, PlayerController& player) {
 TagFillWiring::~TagFillWiring() { QObject::disconnect(playing); }
 
 std::unique_ptr<TagFillWiring> TagFillWiring::wire(const Host& host, ChannelEnd* channels, MediaOps& media,
-                                                   SettingsStore& settings, LibraryController& library) {
+                                                   SettingsStore& settings, LibraryController& library,
+                                                   const ServicesFile& services) {
   auto wiring = std::make_unique<TagFillWiring>();
   wiring->library = &library;
   MusicBrainzOptions brainz;
   brainz.version = QCoreApplication::applicationVersion();
-  // Another address for the metadata service, such as a fake on 127.0.0.1.
-  if (const QUrl base(qEnvironmentVariable("PYLO_MUSICBRAINZ")); base.isValid() && !base.isEmpty()) brainz.base = base;
+  if (const QUrl base = services.entry(service::musicBrainz).base; !base.isEmpty()) brainz.base = base;
   wiring->musicBrainz = std::make_unique<MusicBrainzClient>(brainz);
+  // The key may come later, from the user: the service keys give it.
   AcoustIdOptions acoustId;
-  acoustId.clientKey = QStringLiteral(PYLO_ACOUSTID_CLIENT);
+  const ServiceEntry fingerprint = services.entry(service::acoustId);
+  if (!fingerprint.base.isEmpty()) acoustId.base = fingerprint.base;
+  acoustId.clientKey = fingerprint.key;
   wiring->acoustId = std::make_unique<AcoustIdClient>(acoustId);
   TagFillParts parts{wiring->musicBrainz.get(), nullptr, nullptr, &media, &settings, nullptr};
-  if (channels && host.nativeDecoder && !acoustId.clientKey.isEmpty()) {
+  if (channels && host.nativeDecoder) {
     wiring->decoder = std::make_unique<AudioDecoder>(host, *channels, TimerSource::system());
     wiring->fingerprinter = std::make_unique<TrackFingerprinter>(media, *wiring->decoder);
     parts.acoustId = wiring->acoustId.get();
@@ -68,12 +68,8 @@ std::unique_ptr<TagFillWiring> TagFillWiring::wire(const Host& host, ChannelEnd*
   wiring->controller = std::make_unique<TagFillController>(parts);
   TagFillWiring* held = wiring.get();
   wiring->controller->onWritten = [held](QSet<QString> refs) { return rescanWritten(*held, std::move(refs)); };
-  wiring->controller->trackById = [&library](const QString& id) -> TrackPtr {
-    for (const TrackPtr& track : library.sortedSongs()) {
-      if (track->id == id) return track;
-    }
-    return nullptr;
-  };
+  // The whole library: a song hidden by the songs tab's filter is still the user's.
+  wiring->controller->trackById = [&library](const QString& id) { return library.byId().value(id); };
   return wiring;
 }
 

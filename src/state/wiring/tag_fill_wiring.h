@@ -15,6 +15,7 @@ class MusicBrainzClient;
 class PlayerController;
 class SettingsStore;
 class TagFillController;
+struct ServicesFile;
 class TrackFingerprinter;
 struct Host;
 
@@ -37,7 +38,8 @@ struct TagFillWiring {
 
   // In the library step; the player comes with the playback step.
   static std::unique_ptr<TagFillWiring> wire(const Host& host, ChannelEnd* channels, MediaOps& media,
-                                             SettingsStore& settings, LibraryController& library);
+                                             SettingsStore& settings, LibraryController& library,
+                                             const ServicesFile& services);
   void followPlayer(PlayerController& player);
 };
 

@@ -117,12 +117,24 @@ QCoro::Task<ShareResult> copyOut(ActionScope scope, QString text) {
 
 }  // namespace
 
-QCoro::Task<QString> SystemShareActions::saveLocation(QString suggestedName) {
+std::function<QCoro::Task<QString>(QString suggestedName)>& saveDialog() {
+  static std::function<QCoro::Task<QString>(QString)> dialog;
+  return dialog;
+}
+
+QCoro::Task<QString> pickSaveLocation(QString suggestedName, std::function<QCoro::Task<QString>(QString)> fallback) {
+  static int requests = 0;
   const std::optional<QString> chosen =
       co_await askPortalFileChooser(QDBusConnection::sessionBus(), u"SaveFile"_s, L::of().shSaveAs(),
-                                    u"pylo_save_%1"_s.arg(++requests_),
+                                    u"pylo_save_%1"_s.arg(++requests),
                                     {{u"current_name"_s, suggestedName}, {u"modal"_s, true}}, u"save"_s);
-  co_return chosen.value_or(QString());
+  if (chosen) co_return *chosen;
+  if (!fallback) co_return QString();
+  co_return co_await fallback(std::move(suggestedName));
+}
+
+QCoro::Task<QString> SystemShareActions::saveLocation(QString suggestedName) {
+  return pickSaveLocation(std::move(suggestedName), saveDialog());
 }
 
 QCoro::Task<> SystemShareActions::openFolder(QString folder) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -42,15 +43,21 @@ class DesktopShareActions {
   virtual QCoro::Task<> copyText(QString text) = 0;
 };
 
-// The portal's save dialog, the desktop's address opener and the clipboard.
+// Qt's own save dialog, for desktops without the portal's file chooser: given the suggested
+// name, the chosen path, empty when cancelled. The start-up sets it.
+std::function<QCoro::Task<QString>(QString suggestedName)>& saveDialog();
+
+// The portal's save dialog with a suggested name; where no portal answers, `fallback` asks
+// instead (none: nothing is chosen). The chosen path, empty when cancelled.
+QCoro::Task<QString> pickSaveLocation(QString suggestedName, std::function<QCoro::Task<QString>(QString)> fallback);
+
+// The portal's save dialog (else Qt's), the desktop's address opener and the clipboard.
 class SystemShareActions : public DesktopShareActions {
  public:
   QCoro::Task<QString> saveLocation(QString suggestedName) override;
   QCoro::Task<> openFolder(QString folder) override;
   QCoro::Task<> copyText(QString text) override;
 
- private:
-  int requests_ = 0;
 };
 
 // The one way text and files leave the program. This host has no system share sheet: files go

@@ -6,10 +6,13 @@
 #include "core/startup/host.h"
 #include "core/system/folder_chooser.h"
 #include "data/library/local_media_source.h"
+#include "data/podcasts/podcast_source.h"
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
 #include "state/library/library_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/actions/share_out.h"
 #include "ui/actions/track_files.h"
@@ -49,6 +52,15 @@ QString sharedText(const Track& track) {
   const QString link = webLinkOf(track.ref);
   if (!link.isEmpty()) return titleAndArtist(track) + u'\n' + link;
   return L::of().icuSharedFromPylo(track.title, track.displayArtist());
+}
+
+// An episode hands on its own link, else its show's, on a line under its title.
+QCoro::Task<QString> episodeText(AppServices& services, TrackPtr track) {
+  PodcastsWiring* podcasts = PodcastsWiring::of(services.sources());
+  QString link;
+  if (podcasts && podcasts->podcasts) link = co_await podcasts->podcasts->shareLinkFor(track->ref);
+  if (link.isEmpty()) co_return titleAndArtist(*track);
+  co_return track->title + u'\n' + link;
 }
 
 Failure failureOf(const MediaOpsFailure& failure) { return Failure{u"MediaOpsFailure"_s, QString(), failure.message}; }
@@ -147,6 +159,9 @@ QCoro::Task<bool> TrackActions::shareTrack(ActionScope scope, TrackPtr track) {
     }
     request.files.append(ShareFile{*path, QMimeDatabase().mimeTypeForFile(*path).name()});
     request.text = titleAndArtist(*track);
+  } else if (PodcastSource::isPodcast(track.get())) {
+    request.text = co_await episodeText(*scope.services, track);
+    if (!scope.shown()) co_return false;
   } else {
     request.text = sharedText(*track);
   }

@@ -43,10 +43,16 @@ QList<DetailsRow> fileRows(const L& words, const DetailsFacts& facts) {
   return rows;
 }
 
-QList<DetailsRow> statRows(const L& words, const SongMarks& marks) {
-  QList<DetailsRow> rows{{u"smLiked"_s, marks.liked ? words.commonYes() : words.commonNo(), marks.liked}};
+QList<DetailsRow> statRows(const L& words, const DetailsFacts& facts) {
+  const SongMarks& marks = facts.marks;
+  const listen_queries::SongListening& heard = facts.plays.heard;
+  QList<DetailsRow> rows{{u"poPlays"_s, QString::number(facts.plays.plays)}};
+  if (heard.ms > 0) rows.append({u"rcTimeListened"_s, listenTimeShort(ScreenFormatWords::of(words), heard.ms)});
+  if (heard.lastPlayed) rows.append({u"smLastPlayed"_s, fullDate(facts.locale, heard.lastPlayed->startOfDay())});
+  rows.append({u"smLiked"_s, marks.liked ? words.commonYes() : words.commonNo(), marks.liked});
   if (marks.stars)
     rows.append({u"a11yRating"_s, StarRatingRules::halfStarLabel(*marks.stars) + u" \u2605"_s, *marks.stars > 0});
+  if (heard.skips > 0) rows.append({u"dtSkipped"_s, QString::number(heard.skips)});
   return rows;
 }
 
@@ -57,7 +63,7 @@ QList<DetailsCard> detailsCards(const L& words, const DetailsFacts& facts) {
   addCard(cards, u"fsTagsMenu"_s, tagRows(facts.track, facts.marks));
   addCard(cards, u"cmnAudio"_s, audioRows(words, facts));
   addCard(cards, u"dtFile"_s, fileRows(words, facts));
-  addCard(cards, u"railStats"_s, statRows(words, facts.marks));
+  addCard(cards, u"railStats"_s, statRows(words, facts));
   return cards;
 }
 

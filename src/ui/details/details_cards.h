@@ -7,6 +7,7 @@
 
 #include "core/text/dates.h"
 #include "domain/library/track.h"
+#include "domain/listening/listen_queries.h"
 #include "ui/details/details_rules.h"
 
 namespace pylo {
@@ -29,6 +30,12 @@ struct SongMarks {
   QString note;
 };
 
+// How the song was listened to: its play count and its figures in the listening log.
+struct SongPlays {
+  qint64 plays = 0;
+  listen_queries::SongListening heard;
+};
+
 // One line of a card: its label's catalogue key, the value, and whether the value is in the
 // accent.
 struct DetailsRow {
@@ -47,13 +54,14 @@ struct DetailsCard {
 struct DetailsFacts {
   const Track& track;
   SongMarks marks;
+  SongPlays plays;
   SongFileFacts file;
   bool loaded = false;  // the file's facts have been read (or given up on)
   UiLocale locale;
 };
 
 // The cards of the details page in their order: tags, audio, file and stats. Rows whose
-// feature this build lacks (listening figures, skips, the cloud, server names) are left out.
+// feature this build lacks (the cloud, server names) are left out.
 QList<DetailsCard> detailsCards(const L& words, const DetailsFacts& facts);
 
 }  // namespace pylo

@@ -79,8 +79,11 @@ void DetailsScreenState::rebuild() {
     if (inputs_.starsFor) marks_.stars = inputs_.starsFor(id);
     if (inputs_.liked) marks_.liked = inputs_.liked(*track_);
     if (inputs_.noteFor) marks_.note = inputs_.noteFor(id);
+    plays_ = {};
+    if (inputs_.playsOf) plays_.plays = inputs_.playsOf(id);
+    if (inputs_.heardOf) plays_.heard = inputs_.heardOf(id);
     const UiLocale locale = inputs_.locale ? inputs_.locale() : UiLocale{u"en"_s, {}, {}};
-    cards_ = detailsCards(L::of(), {*track_, marks_, facts_, loaded_, locale});
+    cards_ = detailsCards(L::of(), {*track_, marks_, plays_, facts_, loaded_, locale});
   }
   emit detailsChanged();
 }

@@ -25,6 +25,8 @@ struct DetailsInputs {
   std::function<std::optional<int>(const QString& id)> starsFor;
   std::function<QString(const QString& id)> noteFor;
   std::function<bool(const Track& track)> liked;
+  std::function<qint64(const QString& id)> playsOf;
+  std::function<listen_queries::SongListening(const QString& id)> heardOf;
   std::function<TrackActionSet(const Track& track)> actionsFor;
   // The song's file path; none when its address is not a local file.
   std::function<QCoro::Task<std::optional<QString>>(TrackPtr track)> pathOf;
@@ -107,6 +109,7 @@ class DetailsScreenState : public QObject {
   QString trackId_;
   TrackPtr track_;
   SongMarks marks_;
+  SongPlays plays_;
   SongFileFacts facts_;
   bool canShare_ = false;
   bool loaded_ = false;

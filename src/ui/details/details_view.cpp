@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "data/listening/listen_log.h"
 #include "data/media/media_ops.h"
+#include "state/listening/stats_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
 #include "ui/kit/engine_objects.h"
@@ -30,6 +32,13 @@ void DetailsView::bind(AppServices& services, QQmlEngine& engine) {
   inputs.starsFor = [&stores](const QString& id) { return stores.songMarks->starsFor(id); };
   inputs.noteFor = [&stores](const QString& id) { return stores.songMarks->noteFor(id); };
   inputs.liked = [&services](const Track& track) { return services.trackLiked(track); };
+  inputs.playsOf = [&services](const QString& id) {
+    const qint64* plays = services.stats().playCounts().find(id);
+    return plays ? *plays : 0;
+  };
+  inputs.heardOf = [&services](const QString& id) {
+    return listen_queries::songListening(services.listenLog().data(), id);
+  };
   inputs.actionsFor = [&services](const Track& track) { return services.mediaOps().actionsFor(track); };
   inputs.pathOf = [&ops = services.mediaOps()](TrackPtr track) { return filePathFrom(ops, std::move(track)); };
   inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };

@@ -24,7 +24,7 @@ void HistoryView::bind(AppServices& services, QQmlEngine& engine) {
   inputs.play = [&services](TrackPtr track) { services.player().playFromTracks({std::move(track)}, 0); };
   inputs.libraryHasSongs = [&library] { return libraryHasAnySongs(library); };
   inputs.shuffleLibrary = [&services, &library] {
-    services.player().shuffleTracks(shuffleQueueForTab(library, *services.stores().favorites, LibraryTab::songs));
+    services.player().shuffleTracks(shuffleQueueForTab(library, LibraryTab::songs, {}));
   };
   inputs.chooseFolders = [&services] { services.nav().openUtil(AppScreen::folders); };
   std::optional<QString> day;

@@ -1,5 +1,8 @@
 #include "ui/home/home_layout_state.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "l10n/messages.h"
 #include "state/settings/settings_controller.h"
 
@@ -51,6 +54,12 @@ void HomeLayoutState::toggle(const QString& section) {
 }
 
 void HomeLayoutState::move(int from, int to) { settings_.moveHomeSection(from, to); }
+
+int HomeLayoutState::dropIndex(int from, double shift, double rowHeight, int count) {
+  if (count < 1) return 0;
+  const int steps = rowHeight > 0 ? int(std::lround(shift / rowHeight)) : 0;
+  return std::clamp(from + steps, 0, count - 1);
+}
 
 void HomeLayoutState::reset() { settings_.resetHomeLayout(); }
 

@@ -31,6 +31,9 @@ class HomeLayoutState : public QObject {
   Q_INVOKABLE void toggle(const QString& section);
   // Positions among the movable rows as the sheet shows them.
   Q_INVOKABLE void move(int from, int to);
+  // Where a movable row dragged `shift` px from its place at `from` lands among `count` rows of
+  // `rowHeight` px: the nearest place, clamped to the list.
+  Q_INVOKABLE static int dropIndex(int from, double shift, double rowHeight, int count);
   Q_INVOKABLE void reset();
 
   void catalogueReplaced() { emit rowsChanged(); }

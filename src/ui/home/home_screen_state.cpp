@@ -26,6 +26,7 @@
 #include "ui/home/home_tiles.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/library/library_screen_state.h"
+#include "ui/shell/shell_pages.h"
 
 namespace pylo {
 
@@ -549,6 +550,12 @@ void HomeScreenState::openMore(const QString& name) {
 void HomeScreenState::openLibrary() { ports_.nav.goLibrary(std::nullopt); }
 
 void HomeScreenState::openSettings() { ports_.nav.openUtil(AppScreen::settings); }
+
+bool HomeScreenState::inboxShown() { return ShellPages::built(AppScreen::inbox); }
+
+void HomeScreenState::openInbox() {
+  if (inboxShown()) ports_.nav.openUtil(AppScreen::inbox);
+}
 
 void HomeScreenState::allowAccess() { QCoro::Task<> scanning = ports_.library.rescan(); }
 

@@ -49,6 +49,8 @@ class HomeScreenState : public QObject {
   Q_PROPERTY(int computed READ computed NOTIFY sectionsChanged)
   // Whether the continue-listening card may show (it shows only in a compact window).
   Q_PROPERTY(bool continueOn READ continueOn NOTIFY sectionsChanged)
+  // The header's inbox button, shown once the inbox has a page.
+  Q_PROPERTY(bool inboxShown READ inboxShown CONSTANT)
 
  public:
   struct Ports {
@@ -107,6 +109,8 @@ class HomeScreenState : public QObject {
   Q_INVOKABLE void unpinTile(int index);
   Q_INVOKABLE void openLibrary();
   Q_INVOKABLE void openSettings();
+  static bool inboxShown();
+  Q_INVOKABLE void openInbox();
   Q_INVOKABLE void allowAccess();
   Q_INVOKABLE void finishSetup();
   Q_INVOKABLE void closeSetupTip();

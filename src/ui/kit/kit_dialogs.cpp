@@ -120,6 +120,8 @@ void KitDialogs::error(const QString& title, const QString& message, const std::
   log_.log(title, failure, stack);
   const ErrorPanelContent content = errorPanelContent(title, message, failure, report, song.isValid(), bool(retry));
   QVariantMap properties = toVariant(content);
+  // Without a report sheet in this build the panel offers no link to one.
+  if (!openReport) properties.insert(QStringLiteral("hasReport"), false);
   properties.insert(QStringLiteral("song"), song);
   sheets_.showDialog(component("ErrorPanel.qml"),
                      [retry = std::move(retry), closed = std::move(closed)](std::optional<QVariant> picked) {
@@ -157,6 +159,10 @@ void KitDialogs::failure(const QString& message, const std::optional<Failure>& f
   const L& l = L::of();
   if (retry) {
     toasts_.show(message, std::move(retry), l.commonTryAgain());
+    return;
+  }
+  if (!openReport) {
+    toasts_.show(message);
     return;
   }
   const FailureReport toSend = report.value_or(reportOfError(message, failure));

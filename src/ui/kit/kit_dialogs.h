@@ -28,7 +28,8 @@ class KitDialogs : public QObject {
   KitDialogs(SheetStack& sheets, ToastQueue& toasts, FailureLog& log, QObject* parent = nullptr);
   static KitDialogs* create(QQmlEngine* engine, QJSEngine*);
 
-  // Opens the report sheet of subsystem "tell the developers"; set by the wiring.
+  // Opens the report sheet of subsystem "tell the developers"; set by the wiring. While it is
+  // empty no toast or panel offers "Tell the developers".
   std::function<void(const FailureReport& report, const QVariant& song)> openReport;
 
   // Options: message, error {type, code, text}, report, song, stack, and `retry` (a function).

@@ -4,6 +4,7 @@
 
 #include "l10n/messages.h"
 #include "ui/kit/engine_objects.h"
+#include "ui/pictures/text_pictures.h"
 
 namespace pylo {
 
@@ -12,6 +13,10 @@ KitTexts* KitTexts::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 QString KitTexts::text(const QString& key) const { return L::of().textOf(key); }
+
+QString KitTexts::withPictures(const QString& text, const QColor& ink, int px) const {
+  return withTextPictures(text, ink, px);
+}
 
 void KitTexts::catalogueReplaced() {
   ++revision_;

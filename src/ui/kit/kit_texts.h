@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +26,9 @@ class KitTexts : public QObject {
 
   // A text by its key; bindings that also read `revision` follow a change of language.
   Q_INVOKABLE QString text(const QString& key) const;
+  // A text for StyledText with the characters the kit draws as pictures put in as those
+  // pictures, `px` high in `ink` (`withTextPictures`).
+  Q_INVOKABLE QString withPictures(const QString& text, const QColor& ink, int px) const;
   int revision() const { return revision_; }
   // The language wiring calls this after it made another catalogue the active one.
   void catalogueReplaced();

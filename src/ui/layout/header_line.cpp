@@ -11,7 +11,9 @@ double headerRoom(const HeaderLineInput& in) {
   return std::max(0.0, room);
 }
 
-HeaderLinePlacement placeHeaderLine(const HeaderLineInput& in) {
+namespace {
+
+HeaderLinePlacement placeFromTheLeft(const HeaderLineInput& in) {
   const QSizeF lead = in.lead.value_or(QSizeF());
   const QSizeF trail = in.trail.value_or(QSizeF());
   const double room = headerRoom(in);
@@ -33,6 +35,18 @@ HeaderLinePlacement placeHeaderLine(const HeaderLineInput& in) {
   out.trail = QRectF(QPointF(in.width - trail.width(), (first - trail.height()) / 2), trail);
   out.title = QRectF(in.insetLeft, first + in.dropGap, titleWidth, titleHeight);
   out.height = first + in.dropGap + titleHeight;
+  return out;
+}
+
+QRectF reflected(const QRectF& r, double width) { return QRectF(width - r.x() - r.width(), r.y(), r.width(), r.height()); }
+
+}  // namespace
+
+HeaderLinePlacement placeHeaderLine(const HeaderLineInput& in) {
+  HeaderLinePlacement out = placeFromTheLeft(in);
+  if (in.mirrored) {
+    for (QRectF* r : {&out.lead, &out.title, &out.trail}) *r = reflected(*r, in.width);
+  }
   return out;
 }
 
@@ -90,6 +104,7 @@ void HeaderLine::layOut() {
   // A title that knows its widest word (ScreenTitle, NoLeastWidth) tells it itself.
   const QVariant least = title->property("leastWidth");
   in.titleLeast = least.isValid() ? least.toDouble() : titleLeast_;
+  in.mirrored = mirrored_;
   in.titleHeightAt = [title](double w) {
     title->setWidth(w);
     return title->implicitHeight();

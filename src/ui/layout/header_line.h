@@ -20,6 +20,7 @@ struct HeaderLineInput {
   double insetRight = 0;
   double dropGap = 4;
   double titleLeast = 0;  // the title's widest word
+  bool mirrored = false;  // right to left: the start side is the right
   std::function<double(double)> titleHeightAt;  // the title's height when laid out that wide
 };
 
@@ -32,7 +33,8 @@ struct HeaderLinePlacement {
 // The room the title has between the leading and trailing controls, floored at 0.
 double headerRoom(const HeaderLineInput& in);
 // Back button, title, actions on one line; the title drops to a line of its own when its
-// widest word does not fit between them. Positions are the same in every text direction.
+// widest word does not fit between them. Mirrored, every place is reflected: the back button
+// and the title start at the right, the actions end at the left.
 HeaderLinePlacement placeHeaderLine(const HeaderLineInput& in);
 
 // The section padding with a "more" link: up to 12 px taken, first up to 6 from the bottom,
@@ -56,6 +58,7 @@ class HeaderLine : public QQuickItem {
   Q_PROPERTY(double titleInsetRight MEMBER insetRight_ NOTIFY layoutInputChanged)
   Q_PROPERTY(double dropGap MEMBER dropGap_ NOTIFY layoutInputChanged)
   Q_PROPERTY(double titleLeast MEMBER titleLeast_ NOTIFY layoutInputChanged)
+  Q_PROPERTY(bool mirrored MEMBER mirrored_ NOTIFY layoutInputChanged)
   Q_PROPERTY(bool dropped READ dropped NOTIFY droppedChanged)
  public:
   explicit HeaderLine(QQuickItem* parent = nullptr);
@@ -75,7 +78,7 @@ class HeaderLine : public QQuickItem {
  private:
   void watchChild(QQuickItem* child);
 
-  bool hasLead_ = false, hasTrail_ = false, canDrop_ = true;
+  bool hasLead_ = false, hasTrail_ = false, canDrop_ = true, mirrored_ = false;
   double leadGap_ = 17, trailGap_ = 12, insetLeft_ = 0, insetRight_ = 0, dropGap_ = 4, titleLeast_ = 0;
   bool dropped_ = false;
   bool placing_ = false;

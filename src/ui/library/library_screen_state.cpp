@@ -10,7 +10,9 @@
 #include "state/library/library_tabs.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/playlists/playlists_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/wiring/listener_stores.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/tagfill/tag_fill_sheets.h"
@@ -39,12 +41,17 @@ QCoro::Task<bool> moveMovable(ActionScope scope, TrackList tracks) {
 
 }  // namespace
 
-LibraryScreenState::LibraryScreenState(LibraryController& library, const FavoritesController& favorites,
+TrackList filedTracksOf(const AppServices& services) {
+  return filedTracks(*services.stores().favorites, services.library().byId(), services.playlists().playlists(),
+                     [&services](const QString& id) { return services.trackFor(id); });
+}
+
+LibraryScreenState::LibraryScreenState(LibraryController& library, std::function<TrackList()> filed,
                                        SelectionController& selection, NavController& nav, PlayerController& player,
                                        ToastQueue& toasts, std::optional<ActionScope> files, QObject* parent)
     : QObject(parent),
       library_(library),
-      favorites_(favorites),
+      filed_(std::move(filed)),
       selection_(selection),
       nav_(nav),
       player_(player),
@@ -132,7 +139,7 @@ QStringList LibraryScreenState::tabLabels() const {
 bool LibraryScreenState::hasAnySongs() const { return libraryHasAnySongs(library_); }
 
 void LibraryScreenState::shuffleTab() {
-  TrackList songs = shuffleQueueForTab(library_, favorites_, nav_.libraryTab());
+  TrackList songs = shuffleQueueForTab(library_, nav_.libraryTab(), filed_);
   if (songs.isEmpty()) {
     toasts_.show(L::of().toastNothingToShuffle());
     return;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 #include "state/nav/nav_entry.h"
@@ -11,11 +12,14 @@
 
 namespace pylo {
 
-class FavoritesController;
+class AppServices;
 class LibraryController;
 class NavController;
 class PlayerController;
 class ToastQueue;
+
+// Every song the user filed in the container: the liked ones, then every playlist's, each once.
+TrackList filedTracksOf(const AppServices& services);
 
 // What the library screen shows and does around its tabs: the tab strip, the shuffle of the
 // chosen tab, the library menu's "Select songs", and the library's selection bar.
@@ -31,7 +35,8 @@ class LibraryScreenState : public QObject {
   Q_PROPERTY(bool hasAnySongs READ hasAnySongs NOTIFY libraryChanged)
 
  public:
-  LibraryScreenState(LibraryController& library, const FavoritesController& favorites, SelectionController& selection,
+  // `filed` gives what the playlists tab shuffles: every song the user filed.
+  LibraryScreenState(LibraryController& library, std::function<TrackList()> filed, SelectionController& selection,
                      NavController& nav, PlayerController& player, ToastQueue& toasts,
                      std::optional<ActionScope> files = std::nullopt, QObject* parent = nullptr);
 
@@ -72,7 +77,7 @@ class LibraryScreenState : public QObject {
 
  private:
   LibraryController& library_;
-  const FavoritesController& favorites_;
+  std::function<TrackList()> filed_;
   SelectionController& selection_;
   NavController& nav_;
   PlayerController& player_;

@@ -19,12 +19,13 @@ LibraryView::~LibraryView() = default;
 
 void LibraryView::bind(AppServices& services, QQmlEngine& engine) {
   ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine);
-  FavoritesController* favorites = services.stores().favorites.get();
-  if (!toasts || !favorites) {
-    qWarning().noquote() << "Pylo: the library screen has no toasts or likes (engine without screen objects)";
+  if (!toasts) {
+    qWarning().noquote() << "Pylo: the library screen has no toasts (engine without screen objects)";
     return;
   }
-  state_ = std::make_unique<LibraryScreenState>(services.library(), *favorites, services.selection(), services.nav(),
+  AppServices* held = &services;
+  state_ = std::make_unique<LibraryScreenState>(services.library(), [held] { return filedTracksOf(*held); },
+                                                services.selection(), services.nav(),
                                                 services.player(), *toasts, ActionScope{&services, &engine, this});
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());

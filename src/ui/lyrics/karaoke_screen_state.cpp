@@ -6,6 +6,7 @@
 #include "l10n/messages.h"
 #include "state/lyrics/karaoke_controller.h"
 #include "state/lyrics/lyrics_controller.h"
+#include "ui/lyrics/lyrics_nudge.h"
 
 namespace pylo {
 
@@ -58,6 +59,12 @@ void KaraokeScreenState::setReducedMotion(bool reduced) {
 void KaraokeScreenState::catalogueReplaced() {
   emit linesChanged();
   emit scaleChanged();
+  emit offsetChanged();
+}
+
+void KaraokeScreenState::setOpenedFor(TrackPtr track) {
+  openedFor_ = std::move(track);
+  refresh();
 }
 
 void KaraokeScreenState::refresh() {
@@ -84,6 +91,7 @@ void KaraokeScreenState::refresh() {
   const qint64 offset = ports_.lyrics.store->offsetFor(shown_->id);
   if (stored != lines_ || offset != offset_ || (stored && !timing_ && KaraokeTiming::usable(stored.get()))) {
     const bool linesMoved = stored != lines_;
+    const bool offsetMoved = offset != offset_;
     lines_ = stored;
     offset_ = offset;
     if (KaraokeTiming::usable(lines_.get())) {
@@ -92,12 +100,25 @@ void KaraokeScreenState::refresh() {
       timing_.reset();
     }
     if (linesMoved) emit linesChanged();
+    if (offsetMoved) emit offsetChanged();
   }
   const int state = int(ports_.lyrics.controller->stateFor(shown_->id));
   if (state != searchState_) {
     searchState_ = state;
     emit searchChanged();
   }
+}
+
+QString KaraokeScreenState::offsetText() const { return offsetLabel(offset_); }
+
+QStringList KaraokeScreenState::nudgeLabels() const { return nudgeStepLabels(); }
+
+void KaraokeScreenState::nudge(int stepIndex) {
+  if (shown_) nudgeOffset(*ports_.lyrics.store, shown_->id, stepIndex);
+}
+
+void KaraokeScreenState::resetOffset() {
+  if (shown_) ports_.lyrics.store->setOffset(shown_->id, 0);
 }
 
 void KaraokeScreenState::notePlayer() {

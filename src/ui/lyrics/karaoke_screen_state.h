@@ -59,6 +59,10 @@ class KaraokeScreenState : public QObject {
   Q_PROPERTY(bool searching READ searching NOTIFY searchChanged)
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
   Q_PROPERTY(bool reducedMotion READ reducedMotion WRITE setReducedMotion NOTIFY reducedMotionChanged)
+  // The timing nudge of the adjust section, as the lyrics panel's.
+  Q_PROPERTY(bool offsetSet READ offsetSet NOTIFY offsetChanged)
+  Q_PROPERTY(QString offsetText READ offsetText NOTIFY offsetChanged)
+  Q_PROPERTY(QStringList nudgeLabels READ nudgeLabels NOTIFY offsetChanged)
  public:
   static constexpr double driftAllowed = 0.04;
 
@@ -89,7 +93,12 @@ class KaraokeScreenState : public QObject {
   void setReducedMotion(bool reduced);
   // Where the sweep stands now, drawn or not.
   double sweepNow() const;
+  bool offsetSet() const { return offset_ != 0; }
+  QString offsetText() const;
+  QStringList nudgeLabels() const;
 
+  // The song the screen was opened for, shown while the queue is empty.
+  void setOpenedFor(TrackPtr track);
   void notePosition(qint64 positionMs);
   void notePlayer();
   void refresh();
@@ -103,6 +112,9 @@ class KaraokeScreenState : public QObject {
   Q_INVOKABLE void smaller();
   Q_INVOKABLE void larger();
   Q_INVOKABLE void findTimed();
+  // The song's timing, earlier or later by a step; the next position report uses it.
+  Q_INVOKABLE void nudge(int stepIndex);
+  Q_INVOKABLE void resetOffset();
   // The screen was first drawn, or went away.
   Q_INVOKABLE void entered();
   Q_INVOKABLE void left();
@@ -118,6 +130,7 @@ class KaraokeScreenState : public QObject {
   void searchChanged();
   void reducedMotionChanged();
   void playingChanged();
+  void offsetChanged();
   void showActive();
 
  private:

@@ -13,6 +13,13 @@ KaraokeView::KaraokeView(QQuickItem* parent) : ServicesItem(parent) {}
 
 KaraokeView::~KaraokeView() = default;
 
+void KaraokeView::setTrackId(const QString& trackId) {
+  if (trackId == trackId_) return;
+  trackId_ = trackId;
+  if (state_) state_->setOpenedFor(lyricsSongFor(*services_, trackId_));
+  emit trackIdChanged();
+}
+
 void KaraokeView::bind(AppServices& services, QQmlEngine& engine) {
   PlayerController* player = &services.player();
   LyricsWiring& lyrics = *services.stores().lyrics;
@@ -24,7 +31,8 @@ void KaraokeView::bind(AppServices& services, QQmlEngine& engine) {
   ports.speed = [player] { return player->effectiveSpeed(); };
   ports.togglePlay = [player] { QCoro::Task<> toggling = player->toggle(); };
   ports.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
-  state_ = std::make_unique<KaraokeScreenState>(std::move(ports), player->currentTrack());
+  services_ = &services;
+  state_ = std::make_unique<KaraokeScreenState>(std::move(ports), lyricsSongFor(services, trackId_));
   KaraokeScreenState* state = state_.get();
   QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
   connect(player, &PlayerController::positionStream, state, &KaraokeScreenState::notePosition);

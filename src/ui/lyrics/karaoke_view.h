@@ -13,6 +13,8 @@ namespace pylo {
 class KaraokeView : public ServicesItem {
   Q_OBJECT
   QML_ELEMENT
+  // The song it was opened for; empty for the song playing.
+  Q_PROPERTY(QString trackId READ trackId WRITE setTrackId NOTIFY trackIdChanged)
   Q_PROPERTY(pylo::KaraokeScreenState* karaoke READ karaoke NOTIFY karaokeChanged)
  public:
   explicit KaraokeView(QQuickItem* parent = nullptr);
@@ -20,17 +22,25 @@ class KaraokeView : public ServicesItem {
 
   KaraokeScreenState* karaoke() const { return state_.get(); }
 
+  QString trackId() const { return trackId_; }
+  void setTrackId(const QString& trackId);
+
  signals:
   void karaokeChanged();
+  void trackIdChanged();
 
  protected:
   void bind(AppServices& services, QQmlEngine& engine) override;
 
  private:
+  AppServices* services_ = nullptr;
+  QString trackId_;
   std::unique_ptr<KaraokeScreenState> state_;
 };
 
 // The lyrics ports of the panel and the karaoke screen over the container and the engine.
 LyricsPanelPorts lyricsPortsOf(AppServices& services, QQmlEngine& engine);
+// The song a lyrics screen was opened for: `trackId`'s, else the one playing.
+TrackPtr lyricsSongFor(const AppServices& services, const QString& trackId);
 
 }  // namespace pylo

@@ -123,8 +123,14 @@ void LyricsEditorState::importFile() { QCoro::Task<> importing = importNow(); }
 QCoro::Task<> LyricsEditorState::importNow() {
   const std::shared_ptr<bool> alive = alive_;
   if (!ports_.pickFile || !ports_.readFile) co_return;
-  const QString path = co_await ports_.pickFile();
-  if (!*alive || path.isEmpty()) co_return;
+  const std::optional<QString> chosen = co_await ports_.pickFile();
+  if (!*alive) co_return;
+  if (!chosen) {
+    if (ports_.showError) ports_.showError(L::of().errNoFileChooser(), L::of().errNoFileChooserBody());
+    co_return;
+  }
+  const QString path = *chosen;
+  if (path.isEmpty()) co_return;
   const auto fail = [this](const QString& message) {
     if (ports_.showError) ports_.showError(L::of().errReadFile(), message);
   };

@@ -31,8 +31,8 @@ struct LyricsEditorPorts {
   std::function<void()> togglePlay;
   std::function<void(const Track& track)> playAlone;
   std::function<QString()> clipboardText;
-  // A lyrics file chosen by the user, or empty.
-  std::function<QCoro::Task<QString>()> pickFile;
+  // A lyrics file chosen by the user, empty when cancelled; none when no chooser could open.
+  std::function<QCoro::Task<std::optional<QString>>()> pickFile;
   // The file's text, or why it could not be read.
   std::function<QCoro::Task<Expected<QString, QString>>(QString path)> readFile;
   std::function<void(const QString& title, const QString& message)> showError;

@@ -24,19 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<QString> pickLyricsFile() {
-  static int requests = 0;
-  registerPortalFilterTypes();
-  const FileTypeGroup group = PyloFileTypes::lyrics(L::of().lyLyrics());
-  PortalFilter filter{group.label, {}};
-  for (const QString& extension : group.extensions) filter.patterns.append({0u, u"*."_s + extension});
-  const QVariantMap options = openOneFileOptions(filter);
-  const std::optional<QString> chosen = co_await askPortalFileChooser(
-      QDBusConnection::sessionBus(), u"OpenFile"_s, QString(), u"pylo_lyrics_%1"_s.arg(++requests), options,
-      u"lyrics"_s);
-  co_return chosen.value_or(QString());
-}
-
 QCoro::Task<Expected<QString, QString>> readImportedFile(QString path) {
   WorkerResult<QString> read = co_await runOffUi(
       [path] {
@@ -54,6 +41,26 @@ QCoro::Task<Expected<QString, QString>> readImportedFile(QString path) {
 }
 
 }  // namespace
+
+std::function<QCoro::Task<QString>()>& lyricsFileDialog() {
+  static std::function<QCoro::Task<QString>()> dialog;
+  return dialog;
+}
+
+QCoro::Task<std::optional<QString>> pickLyricsFile() {
+  static int requests = 0;
+  registerPortalFilterTypes();
+  const FileTypeGroup group = PyloFileTypes::lyrics(L::of().lyLyrics());
+  PortalFilter filter{group.label, {}};
+  for (const QString& extension : group.extensions) filter.patterns.append({0u, u"*."_s + extension});
+  const QVariantMap options = openOneFileOptions(filter);
+  const std::optional<QString> chosen = co_await askPortalFileChooser(
+      QDBusConnection::sessionBus(), u"OpenFile"_s, QString(), u"pylo_lyrics_%1"_s.arg(++requests), options,
+      u"lyrics"_s);
+  if (chosen) co_return chosen;
+  if (!lyricsFileDialog()) co_return std::nullopt;
+  co_return co_await lyricsFileDialog()();
+}
 
 LyricsEditorView::LyricsEditorView(QQuickItem* parent) : ServicesItem(parent) {}
 

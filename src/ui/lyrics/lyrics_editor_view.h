@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
 
 #include "ui/lyrics/lyrics_editor_state.h"
 #include "ui/queue/services_item.h"
 
 namespace pylo {
+
+// Where no portal answers, the program's own file dialog for a lyrics file; set by the start-up.
+std::function<QCoro::Task<QString>()>& lyricsFileDialog();
+// The portal's open dialog for one lyrics file, else that dialog: the path, empty when
+// cancelled, none when neither could open.
+QCoro::Task<std::optional<QString>> pickLyricsFile();
 
 // The lyrics editor's reach to the lyrics, the player, the clipboard and the file chooser for
 // the song `trackId`: `editor` is none until the item stands below the app's scope.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/lyrics/lyrics_store.h"
 #include "l10n/messages.h"
 
 namespace pylo {
@@ -16,6 +17,13 @@ QString signedNumber(double value) {
 }
 
 QString nudgeSeconds(qint64 ms) { return L::of().karSeconds(signedNumber(double(ms) / 1000.0)); }
+
+QString offsetLabel(qint64 offsetMs) { return offsetMs != 0 ? nudgeSeconds(offsetMs) : L::of().karTimingAsIs(); }
+
+void nudgeOffset(LyricsStore& store, const QString& trackId, int stepIndex) {
+  if (stepIndex < 0 || stepIndex >= kLyricsNudgeSteps.size()) return;
+  store.setOffset(trackId, store.offsetFor(trackId) + kLyricsNudgeSteps[stepIndex]);
+}
 
 QStringList nudgeStepLabels() {
   QStringList labels;

@@ -6,6 +6,8 @@
 
 namespace pylo {
 
+class LyricsStore;
+
 // The timing nudge's steps, in the order shown.
 inline const QList<int> kLyricsNudgeSteps{-500, -100, 100, 500};
 
@@ -15,5 +17,9 @@ QString signedNumber(double value);
 QString nudgeSeconds(qint64 ms);
 // The labels of the four steps.
 QStringList nudgeStepLabels();
+// The song's offset as signed seconds, or "As timed" at 0.
+QString offsetLabel(qint64 offsetMs);
+// Adds the step of that index to the song's offset, read from the store now.
+void nudgeOffset(LyricsStore& store, const QString& trackId, int stepIndex);
 
 }  // namespace pylo

@@ -70,6 +70,11 @@ QString LyricsPanelState::emptyNote() const {
   return {};
 }
 
+void LyricsPanelState::setOpenedFor(TrackPtr track) {
+  openedFor_ = std::move(track);
+  refresh();
+}
+
 void LyricsPanelState::refresh() {
   TrackPtr now = ports_.currentTrack ? ports_.currentTrack() : nullptr;
   if (!now) now = openedFor_;
@@ -155,9 +160,7 @@ void LyricsPanelState::setFollowing(bool on) {
   emit followingChanged();
 }
 
-QString LyricsPanelState::offsetText() const {
-  return offset_ != 0 ? nudgeSeconds(offset_) : L::of().karTimingAsIs();
-}
+QString LyricsPanelState::offsetText() const { return offsetLabel(offset_); }
 
 QStringList LyricsPanelState::nudgeLabels() const { return nudgeStepLabels(); }
 
@@ -167,8 +170,7 @@ void LyricsPanelState::toggleNudge() {
 }
 
 void LyricsPanelState::nudge(int stepIndex) {
-  if (!shown_ || stepIndex < 0 || stepIndex >= kLyricsNudgeSteps.size()) return;
-  ports_.store->setOffset(shown_->id, ports_.store->offsetFor(shown_->id) + kLyricsNudgeSteps[stepIndex]);
+  if (shown_) nudgeOffset(*ports_.store, shown_->id, stepIndex);
 }
 
 void LyricsPanelState::resetOffset() {

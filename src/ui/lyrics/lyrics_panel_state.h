@@ -88,6 +88,8 @@ class LyricsPanelState : public QObject {
   QString offsetText() const;
   QStringList nudgeLabels() const;
 
+  // The song the panel was opened for, shown while the queue is empty.
+  void setOpenedFor(TrackPtr track);
   // Every position the player reports.
   void notePosition(qint64 positionMs);
   // The store, the lookups or the player told of a change.

@@ -21,6 +21,18 @@ LyricsPanelView::LyricsPanelView(QQuickItem* parent) : ServicesItem(parent) {}
 
 LyricsPanelView::~LyricsPanelView() = default;
 
+void LyricsPanelView::setTrackId(const QString& trackId) {
+  if (trackId == trackId_) return;
+  trackId_ = trackId;
+  if (state_) state_->setOpenedFor(lyricsSongFor(*services_, trackId_));
+  emit trackIdChanged();
+}
+
+TrackPtr lyricsSongFor(const AppServices& services, const QString& trackId) {
+  const TrackPtr named = trackId.isEmpty() ? nullptr : services.trackFor(trackId);
+  return named ? named : services.player().currentTrack();
+}
+
 LyricsPanelPorts lyricsPortsOf(AppServices& services, QQmlEngine& engine) {
   PlayerController* player = &services.player();
   LyricsWiring& lyrics = *services.stores().lyrics;
@@ -49,7 +61,8 @@ LyricsPanelPorts lyricsPortsOf(AppServices& services, QQmlEngine& engine) {
 void LyricsPanelView::bind(AppServices& services, QQmlEngine& engine) {
   PlayerController* player = &services.player();
   LyricsWiring& lyrics = *services.stores().lyrics;
-  state_ = std::make_unique<LyricsPanelState>(lyricsPortsOf(services, engine), player->currentTrack());
+  services_ = &services;
+  state_ = std::make_unique<LyricsPanelState>(lyricsPortsOf(services, engine), lyricsSongFor(services, trackId_));
   LyricsPanelState* state = state_.get();
   QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
   connect(player, &PlayerController::positionStream, state, &LyricsPanelState::notePosition);

@@ -13,6 +13,8 @@ namespace pylo {
 class LyricsPanelView : public ServicesItem {
   Q_OBJECT
   QML_ELEMENT
+  // The song it was opened for; empty for the song playing.
+  Q_PROPERTY(QString trackId READ trackId WRITE setTrackId NOTIFY trackIdChanged)
   Q_PROPERTY(pylo::LyricsPanelState* panel READ panel NOTIFY panelChanged)
  public:
   explicit LyricsPanelView(QQuickItem* parent = nullptr);
@@ -20,13 +22,19 @@ class LyricsPanelView : public ServicesItem {
 
   LyricsPanelState* panel() const { return state_.get(); }
 
+  QString trackId() const { return trackId_; }
+  void setTrackId(const QString& trackId);
+
  signals:
   void panelChanged();
+  void trackIdChanged();
 
  protected:
   void bind(AppServices& services, QQmlEngine& engine) override;
 
  private:
+  AppServices* services_ = nullptr;
+  QString trackId_;
   std::unique_ptr<LyricsPanelState> state_;
 };
 

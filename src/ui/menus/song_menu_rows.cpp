@@ -80,8 +80,11 @@ SheetRows editSongRows(const TrackMenuFacts& facts) {
   const L& l = L::of();
   using After = SheetRow::After;
   SheetRows rows;
+  if (facts.allows(TrackAction::editFileTags))
+    rows.append(row(l.menuEditTags(), MenuIcons::editTags, MenuActions::editTags, After::closeAll));
   if (facts.canEditTags) {
     rows.append(row(l.menuEditInfo(), MenuIcons::editInfo, MenuActions::editInfo, After::closeAll));
+    rows.append(row(l.menuFillDetails(), MenuIcons::fillDetails, MenuActions::fillDetails, After::closeAll));
   }
   if (facts.allows(TrackAction::editLyrics)) {
     rows.append(row(l.menuFindLyrics(), MenuIcons::findLyrics, MenuActions::findLyrics, After::closeAll));

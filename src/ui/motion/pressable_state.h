@@ -70,7 +70,7 @@ class PressableState : public QQuickItem {
   bool interactive() const { return interactive_; }
   bool hasTap() const;
   bool hasLongPress() const;
-  bool hasMenu() const;
+  Q_INVOKABLE bool hasMenu() const;
   qreal contentScale() const { return pressed_ ? pressedScale_ : 1.0; }
   bool fillShown() const { return interactive_ && (hovered_ || (fillWhilePressed_ && pressed_)); }
   bool ringShown() const { return interactive_ && focusHighlight_ && !fromPointer_; }

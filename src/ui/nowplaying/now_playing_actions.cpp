@@ -22,19 +22,6 @@ QList<NowSlot> nowSlotsFor(const NowSongKind& kind) {
   return row;
 }
 
-QList<NowSlot> builtNowSlots(const QList<NowSlot>& row) {
-  // Saving a station's song and trimming open screens of their own that come with their
-  // features.
-  QList<NowSlot> built;
-  for (NowSlot slot : row) {
-    if (slot == NowSlot::chapters || slot == NowSlot::lyrics || slot == NowSlot::like || slot == NowSlot::speed || slot == NowSlot::sleep ||
-        slot == NowSlot::upNext) {
-      built.append(slot);
-    }
-  }
-  return built;
-}
-
 QString nowSlotName(NowSlot slot) {
   switch (slot) {
     case NowSlot::chapters: return QStringLiteral("chapters");

@@ -21,8 +21,6 @@ struct NowSongKind {
 
 // The row for a song of this kind.
 QList<NowSlot> nowSlotsFor(const NowSongKind& kind);
-// The same, keeping only the actions whose screens exist in this build.
-QList<NowSlot> builtNowSlots(const QList<NowSlot>& row);
 // The name QML knows a slot by ("like", "upNext"…).
 QString nowSlotName(NowSlot slot);
 QStringList nowSlotNames(const QList<NowSlot>& row);

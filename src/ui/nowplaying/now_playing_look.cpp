@@ -11,6 +11,7 @@ const PaintView::Readers& lookReaders() {
   static const PaintView::Readers all = {
       {"artShape", [](const PyloPaint& p) { return QVariant(int(p.theme().player.artShape)); }},
       {"artShadow", [](const PyloPaint& p) { return QVariant(p.theme().player.artShadow); }},
+      {"coverGlows", [](const PyloPaint& p) { return QVariant(p.theme().player.backdrop != PlayerBackdrop::page); }},
   };
   return all;
 }

@@ -128,9 +128,11 @@ void NowPlayingModel::follow() {
   }
   const bool shuffle = player_.shuffleOn();
   const int repeat = int(player_.repeat());
-  if (shuffle != shuffle_ || repeat != repeat_) {
+  const bool looping = player_.abLoop().isComplete();
+  if (shuffle != shuffle_ || repeat != repeat_ || looping != looping_) {
     shuffle_ = shuffle;
     repeat_ = repeat;
+    looping_ = looping;
     emit modesChanged();
   }
   const TrackList ahead = player_.upNext();
@@ -162,7 +164,7 @@ void NowPlayingModel::followSong() {
   radio_ = track_ && (player_.isRadio ? player_.isRadio(*track_) : track_->sourceId == u"radio");
   podcast_ = track_ && (player_.isPodcast ? player_.isPodcast(*track_) : track_->sourceId == u"podcast");
   allowed_ = track_ && hooks_.actionsFor ? hooks_.actionsFor(*track_) : TrackActionSet{};
-  slots_ = nowSlotNames(builtNowSlots(nowSlotsFor(NowSongKind{radio_, podcast_, allowed_})));
+  slots_ = nowSlotNames(nowSlotsFor(NowSongKind{radio_, podcast_, allowed_}));
   liveTitle_ = radio_ && hooks_.liveTitle ? hooks_.liveTitle() : QString();
   emit songChanged();
 }

@@ -57,6 +57,7 @@ class NowPlayingModel : public QObject {
   Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
   Q_PROPERTY(bool shuffleOn READ shuffleOn NOTIFY modesChanged)
   Q_PROPERTY(int repeatMode READ repeatMode NOTIFY modesChanged)
+  Q_PROPERTY(bool looping READ looping NOTIFY modesChanged)
   Q_PROPERTY(QString repeatText READ repeatText NOTIFY modesChanged)
   Q_PROPERTY(QVariantMap previousArt READ previousArt NOTIFY neighboursChanged)
   Q_PROPERTY(QVariantMap nextArt READ nextArt NOTIFY neighboursChanged)
@@ -100,6 +101,8 @@ class NowPlayingModel : public QObject {
   qint64 duration() const { return duration_; }
   bool shuffleOn() const { return shuffle_; }
   int repeatMode() const { return repeat_; }
+  // A section loop with both of its points plays.
+  bool looping() const { return looping_; }
   QString repeatText() const;
   QVariantMap previousArt() const { return artOf(previous_); }
   QVariantMap nextArt() const { return artOf(next_); }
@@ -178,6 +181,7 @@ class NowPlayingModel : public QObject {
   qint64 duration_ = 0;
   bool shuffle_ = false;
   int repeat_ = RepeatOff;
+  bool looping_ = false;
   TrackPtr previous_;
   TrackPtr next_;
   bool liked_ = false;

@@ -137,7 +137,23 @@ void OnboardingState::finish(bool skipped) {
   ports_.settings.finishOnboarding(skipped);
 }
 
+void OnboardingState::openLegal() {
+  if (legalShown_) return;
+  legalShown_ = true;
+  emit legalShownChanged();
+}
+
+void OnboardingState::closeLegal() {
+  if (!legalShown_) return;
+  legalShown_ = false;
+  emit legalShownChanged();
+}
+
 bool OnboardingState::systemBack() {
+  if (legalShown_) {
+    closeLegal();
+    return true;
+  }
   if (step_ > welcomeStep) {
     back();
     return true;

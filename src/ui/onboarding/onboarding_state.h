@@ -34,6 +34,8 @@ class OnboardingState : public QObject {
   Q_PROPERTY(QString musicBody READ musicBody NOTIFY stateChanged)
   Q_PROPERTY(int songsFound READ songsFound NOTIFY stateChanged)
   Q_PROPERTY(QString songsFoundSpoken READ songsFoundSpoken NOTIFY stateChanged)
+  // The privacy policy and terms, shown over the flow from the welcome's link.
+  Q_PROPERTY(bool legalShown READ legalShown NOTIFY legalShownChanged)
 
  public:
   struct Ports {
@@ -68,7 +70,10 @@ class OnboardingState : public QObject {
   // The step's call to action.
   Q_INVOKABLE void act();
   Q_INVOKABLE void skipSetup();
-  // The back request of the window: true when the flow took it.
+  bool legalShown() const { return legalShown_; }
+  Q_INVOKABLE void openLegal();
+  Q_INVOKABLE void closeLegal();
+  // The back request of the window: true when the flow took it (the legal page closes first).
   Q_INVOKABLE bool systemBack();
 
   // Asks the chooser for a music folder; a chosen one starts the library and is scanned.
@@ -80,6 +85,7 @@ class OnboardingState : public QObject {
  signals:
   void stepChanged();
   void stateChanged();
+  void legalShownChanged();
 
  private:
   bool scanDone() const;
@@ -89,6 +95,7 @@ class OnboardingState : public QObject {
   int step_ = 0;
   bool started_ = false;
   bool choosing_ = false;
+  bool legalShown_ = false;
 };
 
 }  // namespace pylo

@@ -6,6 +6,7 @@
 #include "state/library/favorites_controller.h"
 #include "state/library/song_marks_controller.h"
 #include "state/library/tags_controller.h"
+#include "state/listening/stats_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
@@ -29,6 +30,7 @@ void SmartPlaylistView::bind(AppServices& services, QQmlEngine& engine) {
   if (stores.favorites) connect(stores.favorites.get(), &FavoritesController::changed, state, again);
   if (stores.songMarks) connect(stores.songMarks.get(), &SongMarksController::changed, state, again);
   if (stores.tags) connect(stores.tags.get(), &TagsController::changed, state, again);
+  connect(&services.stats(), &StatsController::changed, state, again);
   connect(&player, &PlayerController::changed, state, &SmartPlaylistScreenState::playerChanged);
   QQmlEngine::setObjectOwnership(state, QQmlEngine::CppOwnership);
   if (KitTexts* texts = EngineObjects::find<KitTexts>(&engine))

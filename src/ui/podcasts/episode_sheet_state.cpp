@@ -71,21 +71,21 @@ QString EpisodeSheetState::description() const {
 
 QVariantList EpisodeSheetState::options() const {
   const L& l = L::of();
-  QVariantList rows{option(u"play"_s, l.pcPlay(), u"\u25B6"_s), option(u"playNext"_s, l.pcPlayNext(), u"\u21B3"_s),
-                    option(u"addToQueue"_s, l.pcAddToQueue(), u"+"_s), divider()};
+  QVariantList rows{option(u"play"_s, l.pcPlay(), u"glyphs/play.svg"_s), option(u"playNext"_s, l.pcPlayNext(), u"glyphs/menu_play_next.svg"_s),
+                    option(u"addToQueue"_s, l.pcAddToQueue(), u"glyphs/queue_music.svg"_s), divider()};
   if (podcasts_->downloadOf(reference_)) {
-    rows << option(u"cancelDownload"_s, l.pcCancelDownload(), u"\u2715"_s);
+    rows << option(u"cancelDownload"_s, l.pcCancelDownload(), u"glyphs/close.svg"_s);
   } else if (podcasts_->isDownloaded(reference_)) {
-    rows << option(u"removeDownload"_s, l.pcRemoveDownload(), u"\u2715"_s);
+    rows << option(u"removeDownload"_s, l.pcRemoveDownload(), u"glyphs/trash.svg"_s);
   } else if (const QString failure = podcasts_->downloadFailure(reference_); !failure.isEmpty()) {
-    rows << option(u"download"_s, l.pcDownloadAgain(), u"\u21BB"_s, failure);
+    rows << option(u"download"_s, l.pcDownloadAgain(), u"glyphs/restore.svg"_s, failure);
   } else {
-    rows << option(u"download"_s, l.pcDownload(), u"\u2B07"_s, l.pcDownloadSub());
+    rows << option(u"download"_s, l.pcDownload(), u"glyphs/download_circle.svg"_s, l.pcDownloadSub());
   }
   const bool played = podcasts_->isPlayed(reference_);
-  rows << option(u"played"_s, played ? l.pcMarkUnplayed() : l.pcMarkPlayed(), played ? u"\u25CB"_s : u"\u2714"_s);
-  rows << divider() << option(u"goToShow"_s, l.pcGoToShow(), u"\u25C9"_s)
-       << option(u"share"_s, l.pcShareEpisode(), u"\u21AA"_s);
+  rows << option(u"played"_s, played ? l.pcMarkUnplayed() : l.pcMarkPlayed(), played ? u"glyphs/restore.svg"_s : u"glyphs/check.svg"_s);
+  rows << divider() << option(u"goToShow"_s, l.pcGoToShow(), u"glyphs/mic.svg"_s)
+       << option(u"share"_s, l.pcShareEpisode(), u"glyphs/share.svg"_s);
   return rows;
 }
 

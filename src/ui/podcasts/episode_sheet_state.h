@@ -46,7 +46,8 @@ class EpisodeSheetState : public QObject {
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QString facts READ facts NOTIFY changed)
   Q_PROPERTY(QString description READ description NOTIFY changed)
-  // {value, label, icon, detail, divider}: divider rows stand between the groups.
+  // {value, label, icon (one of the kit's pictures), detail, divider}: divider rows stand between
+  // the groups.
   Q_PROPERTY(QVariantList options READ options NOTIFY changed)
  public:
   EpisodeSheetState(PodcastsController& podcasts, QString reference, EpisodeSheetInputs inputs,

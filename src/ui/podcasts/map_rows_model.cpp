@@ -12,6 +12,13 @@ void MapRowsModel::setRows(QList<QVariantMap> rows, QStringList keys) {
   if (count() != before) emit countChanged();
 }
 
+void MapRowsModel::setRow(const QString& key, QVariantMap row) {
+  const int at = int(keys_.indexOf(key));
+  if (at < 0 || rows_[at] == row) return;
+  rows_[at] = std::move(row);
+  emit dataChanged(index(at), index(at));
+}
+
 int MapRowsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant MapRowsModel::data(const QModelIndex& index, int role) const {

@@ -22,6 +22,9 @@ class MapRowsModel : public KeyedListModel {
   int count() const { return int(rows_.size()); }
   QVariantMap row(int index) const { return rows_.value(index); }
   QString keyAt(int index) const { return keys_.value(index); }
+  bool holds(const QString& key) const { return keys_.contains(key); }
+  // Replaces the row of that key where it stands and repaints that row alone.
+  void setRow(const QString& key, QVariantMap row);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -68,6 +68,15 @@ PodcastPagesInputs pagesInputs(AppServices& services) {
   inputs.showClosed = [&services] {
     if (services.nav().canPop()) services.nav().pop();
   };
+  PlayerController* player = &services.player();
+  inputs.playingId = [player] {
+    const TrackPtr current = player->currentTrack();
+    return current ? current->id : QString();
+  };
+  inputs.songPlaying = [player] { return player->songPlaying(); };
+  MarksController* marks = services.stores().marks.get();
+  inputs.resumeMs = [marks](const QString& trackId) { return marks ? marks->forTrack(trackId).resumeMs : 0; };
+  inputs.locale = [&services] { return uiLocaleOf(services.language().locale()); };
   return inputs;
 }
 
@@ -139,11 +148,6 @@ void PodcastsView::bind(AppServices& services, QQmlEngine& engine) {
   FavoritesController* liked = services.stores().episodeFavorites.get();
   PlayerController* player = &services.player();
   inputs.likedEpisodes = [liked] { return liked ? liked->resolve({}) : TrackList{}; };
-  inputs.playingId = [player] {
-    const TrackPtr current = player->currentTrack();
-    return current ? current->id : QString();
-  };
-  inputs.songPlaying = [player] { return player->songPlaying(); };
   const QPointer<PodcastsView> self(this);
   inputs.openStorage = [self] {
     if (self) emit self->storageAsked();
@@ -166,6 +170,8 @@ PodcastShowView::~PodcastShowView() = default;
 void PodcastShowView::bind(AppServices& services, QQmlEngine&) {
   state_ = std::make_unique<PodcastShowState>(podcastsOf(services), feed_, pagesInputs(services));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  // The playing mark and how far an episode was heard follow the player.
+  connect(&services.player(), &PlayerController::changed, state_.get(), &PodcastShowState::rebuild);
   emit showChanged();
 }
 
@@ -274,6 +280,30 @@ void PodcastStorageView::bind(AppServices& services, QQmlEngine&) {
   emit storageChanged();
 }
 
+namespace {
+
+// Saves the station's line in the background and toasts how it went.
+void startSavingHeard(AppServices& services, QPointer<ToastQueue> toasts, std::function<bool()> stillShown,
+                      bool previous) {
+  RadioSavesInputs in;
+  in.radio = &radioOf(services);
+  in.playlists = &services.playlists();
+  in.resolver = &services.playlistResolver();
+  in.settings = services.settingsStore();
+  in.memory = services.stores().trackMemory.get();
+  in.libraryTracks = [&services] { return services.library().tracks(); };
+  in.trackFor = [&services](const QString& id) { return services.trackFor(id); };
+  in.playlistName = L::of().raHeardOnRadio();
+  in.looking = [toasts](const QString& line) { if (toasts) toasts->show(L::of().raLooking(line)); };
+  in.stillShown = std::move(stillShown);
+  QCoro::Task<> saving = [](RadioSavesInputs in, bool previous, QPointer<ToastQueue> toasts, NavController* nav) -> QCoro::Task<> {
+    const HeardSave save = co_await saveHeard(std::move(in), previous);
+    if (toasts) toastHeard(*toasts, *nav, save);
+  }(std::move(in), previous, toasts, &services.nav());
+}
+
+}  // namespace
+
 RadioPageView::RadioPageView(QQuickItem* parent) : ServicesItem(parent) {}
 RadioPageView::~RadioPageView() = default;
 
@@ -290,27 +320,37 @@ void RadioPageView::bind(AppServices& services, QQmlEngine& engine) {
   const QPointer<ToastQueue> toasts = EngineObjects::find<ToastQueue>(&engine);
   const QPointer<RadioPageView> page(this);
   inputs.saveHeard = [&services, toasts, page](bool previous) {
-    RadioSavesInputs in;
-    in.radio = &radioOf(services);
-    in.playlists = &services.playlists();
-    in.resolver = &services.playlistResolver();
-    in.settings = services.settingsStore();
-    in.memory = services.stores().trackMemory.get();
-    in.libraryTracks = [&services] { return services.library().tracks(); };
-    in.trackFor = [&services](const QString& id) { return services.trackFor(id); };
-    in.playlistName = L::of().raHeardOnRadio();
-    in.looking = [toasts](const QString& line) { if (toasts) toasts->show(L::of().raLooking(line)); };
-    in.stillShown = [page] { return !page.isNull(); };
-    QCoro::Task<> saving = [](RadioSavesInputs in, bool previous, QPointer<ToastQueue> toasts, NavController* nav) -> QCoro::Task<> {
-      const HeardSave save = co_await saveHeard(std::move(in), previous);
-      if (toasts) toastHeard(*toasts, *nav, save);
-    }(std::move(in), previous, toasts, &services.nav());
+    startSavingHeard(services, toasts, [page] { return !page.isNull(); }, previous);
   };
   state_ = std::make_unique<RadioScreenState>(radioOf(services), std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   connect(&services.player(), &PlayerController::changed, state_.get(), &RadioScreenState::rebuild);
   connect(&services.playlistResolver(), &PlaylistResolver::changed, state_.get(), &RadioScreenState::rebuild);
   emit radioChanged();
+}
+
+HeardSaveView::HeardSaveView(QQuickItem* parent) : ServicesItem(parent) {}
+HeardSaveView::~HeardSaveView() = default;
+
+bool HeardSaveView::saving() const { return services_ && services_->playlistResolver().savingKey().has_value(); }
+
+bool HeardSaveView::hasLine() const { return radio_ && !radio_->icyTitle().isEmpty(); }
+
+void HeardSaveView::save(bool previous) {
+  if (!services_ || !radio_) return;
+  const QPointer<HeardSaveView> view(this);
+  startSavingHeard(*services_, toasts_, [view] { return !view.isNull(); }, previous);
+}
+
+void HeardSaveView::bind(AppServices& services, QQmlEngine& engine) {
+  services_ = &services;
+  toasts_ = EngineObjects::find<ToastQueue>(&engine);
+  // A container without the podcasts and radio wiring has no station to save from.
+  const PodcastsWiring* wiring = PodcastsWiring::of(services.sources());
+  radio_ = wiring ? wiring->radio.get() : nullptr;
+  if (radio_) connect(radio_, &RadioController::changed, this, &HeardSaveView::changed);
+  connect(&services.playlistResolver(), &PlaylistResolver::changed, this, &HeardSaveView::changed);
+  emit changed();
 }
 
 RadioFilterView::RadioFilterView(QQuickItem* parent) : ServicesItem(parent) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -15,6 +16,10 @@
 #include "ui/radio/radio_screen_state.h"
 
 namespace pylo {
+
+class AppServices;
+class RadioController;
+class ToastQueue;
 
 // The podcasts page's reach to the container: `podcasts` is none until the item stands below
 // the app's scope.
@@ -188,6 +193,33 @@ class RadioPageView : public ServicesItem {
 
  private:
   std::unique_ptr<RadioScreenState> state_;
+};
+
+// Saves the song a playing station says is on air (or the one before it) to the radio saves
+// playlist, for the now-playing page's save action.
+class HeardSaveView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool saving READ saving NOTIFY changed)
+  Q_PROPERTY(bool hasLine READ hasLine NOTIFY changed)
+ public:
+  explicit HeardSaveView(QQuickItem* parent = nullptr);
+  ~HeardSaveView() override;
+  bool saving() const;
+  // The station says what is on air now.
+  bool hasLine() const;
+  Q_INVOKABLE void save(bool previous);
+
+ signals:
+  void changed();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  QPointer<AppServices> services_;
+  QPointer<ToastQueue> toasts_;
+  QPointer<RadioController> radio_;
 };
 
 // The radio filter sheet's working copy over the radio controller.

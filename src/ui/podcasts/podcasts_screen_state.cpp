@@ -20,7 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QList<QByteArray> kEpisodeRoles{"reference", "title", "show", "subtitle", "played", "artwork", "download", "moreLabel"};
+const QList<QByteArray> kEpisodeRoles{"reference", "title",       "show",     "subtitle", "played",
+                                      "artwork",   "download",    "moreLabel", "facts",   "current",
+                                      "eqMoving",  "downloading", "progress",  "downloaded"};
 const QList<QByteArray> kShowRoles{"feed", "title", "author", "artwork"};
 const QList<QByteArray> kResultRoles{"feed", "title", "subtitle", "artwork", "following"};
 constexpr int kUpNextRows = 12;
@@ -41,26 +43,50 @@ void fillResults(MapRowsModel& model, const PodcastsController& podcasts, const 
   model.setRows(std::move(rows), std::move(keys));
 }
 
-TrackList tracksOf(const PodcastsController& podcasts, const QList<Episode>& episodes) {
-  TrackList tracks;
-  tracks.reserve(episodes.size());
-  for (const Episode& e : episodes) tracks.push_back(std::make_shared<const Track>(podcasts.trackFor(e)));
-  return tracks;
+// A queue of this one episode, then now playing.
+void playAlone(const PodcastsController& podcasts, const Episode& episode, const PodcastPagesInputs& inputs) {
+  if (inputs.play) inputs.play(TrackList{std::make_shared<const Track>(podcasts.trackFor(episode))}, 0);
+  if (inputs.openNow) inputs.openNow();
 }
 
-void fillEpisodes(MapRowsModel& model, const PodcastsController& podcasts, const QList<Episode>& episodes) {
+void fillEpisodes(MapRowsModel& model, const PodcastsController& podcasts, const QList<Episode>& episodes,
+                  const PodcastPagesInputs& inputs) {
   QList<QVariantMap> rows;
   QStringList keys;
   for (const Episode& e : episodes) {
-    rows << episodeRow(podcasts, e);
+    rows << episodeRow(podcasts, e, inputs);
     keys << e.reference();
   }
   model.setRows(std::move(rows), std::move(keys));
 }
 
+// Its one row again, when the list holds it.
+void redrawEpisode(MapRowsModel& model, const PodcastsController& podcasts, const QString& reference,
+                   const PodcastPagesInputs& inputs) {
+  if (!model.holds(reference)) return;
+  if (const std::optional<Episode> episode = podcasts.episodeFor(reference))
+    model.setRow(reference, episodeRow(podcasts, *episode, inputs));
+}
+
+// Date, length, then played or how far it was heard.
+QString episodeRowFacts(const PodcastsController& podcasts, const Episode& episode, const PodcastPagesInputs& inputs) {
+  const UiLocale locale = inputs.locale ? inputs.locale() : UiLocale{};
+  QStringList parts{episodeDate(ScreenFormatWords::of(L::of()), locale, episode.published, QDateTime::currentDateTime()),
+                    episode.durationMs > 0 ? episodeLength(episode.durationMs) : QString()};
+  const QString reference = episode.reference();
+  const qint64 resume = inputs.resumeMs ? inputs.resumeMs(podcasts.trackFor(episode).id) : 0;
+  if (podcasts.isPlayed(reference)) {
+    parts << L::of().pcPlayed();
+  } else if (resume > 0) {
+    parts << L::of().pcListenedSoFar(episodeLength(resume));
+  }
+  parts.removeAll(QString());
+  return parts.join(u"  \u00B7  "_s);
+}
+
 }  // namespace
 
-QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode) {
+QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode, const PodcastPagesInputs& inputs) {
   QStringList parts;
   if (episode.published) parts << QLocale().toString(episode.published->date(), QLocale::ShortFormat);
   if (episode.durationMs > 0) parts << counts()->minutes(std::max<qint64>(1, episode.durationMs / 60000));
@@ -75,6 +101,8 @@ QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episod
   } else if (!podcasts.downloadFailure(reference).isEmpty()) {
     download = u"failed"_s;
   }
+  const PodcastsController::EpisodeDownload* running = podcasts.downloadOf(reference);
+  const bool current = inputs.playingId && inputs.playingId() == podcasts.trackFor(episode).id;
   return {{u"reference"_s, episode.reference()},
           {u"title"_s, episode.title},
           {u"show"_s, show},
@@ -82,7 +110,13 @@ QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episod
           {u"played"_s, podcasts.isPlayed(episode.reference())},
           {u"artwork"_s, episode.artwork.isEmpty() ? podcasts.artOf(episode.feed) : episode.artwork},
           {u"download"_s, download},
-          {u"moreLabel"_s, L::of().a11yMoreOptionsFor(episode.title)}};
+          {u"moreLabel"_s, L::of().a11yMoreOptionsFor(episode.title)},
+          {u"facts"_s, episodeRowFacts(podcasts, episode, inputs)},
+          {u"current"_s, current},
+          {u"eqMoving"_s, current && inputs.songPlaying && inputs.songPlaying()},
+          {u"downloading"_s, running != nullptr},
+          {u"progress"_s, running ? running->progress().value_or(-1.0) : 0.0},
+          {u"downloaded"_s, podcasts.isDownloaded(reference)}};
 }
 
 PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPagesInputs inputs, QObject* parent)
@@ -95,6 +129,7 @@ PodcastsScreenState::PodcastsScreenState(PodcastsController& podcasts, PodcastPa
       trending_(kResultRoles),
       liked_({"id", "title", "subtitle", "artwork", "current", "playing"}) {
   connect(&podcasts, &PodcastsController::changed, this, &PodcastsScreenState::rebuild);
+  connect(&podcasts, &PodcastsController::downloadProgressed, this, &PodcastsScreenState::noteProgress);
   rebuild();
   QCoro::Task<> opening = open();
 }
@@ -124,7 +159,7 @@ void PodcastsScreenState::rebuild() {
     keys << sub.show.feed;
   }
   shows_.setRows(std::move(rows), std::move(keys));
-  fillEpisodes(upNext_, *podcasts_, podcasts_->unplayed().mid(0, kUpNextRows));
+  fillEpisodes(upNext_, *podcasts_, podcasts_->unplayed().mid(0, kUpNextRows), inputs_);
   fillResults(results_, *podcasts_, podcasts_->searchResults());
   fillResults(trending_, *podcasts_, podcasts_->trendingShows().mid(0, kTrendingRows));
   QList<QVariantMap> liked;
@@ -203,6 +238,10 @@ QString PodcastsScreenState::trendingError() const { return podcasts_->trendingE
 bool PodcastsScreenState::nothingTrending() const {
   return !switchingTrending() && trendingError().isEmpty() && podcasts_->trendingShows().isEmpty() &&
          !podcasts_->categories().isEmpty() && !podcasts_->trendingLoading();
+}
+
+QString PodcastsScreenState::trendingNeedsKey() const {
+  return podcasts_->directories && !podcasts_->directoryKeyed() ? L::of().pcTrendingNeedsKey() : QString();
 }
 
 bool PodcastsScreenState::refreshing() const { return podcasts_->refreshing(); }
@@ -328,8 +367,11 @@ void PodcastsScreenState::checkFeeds() {
 
 void PodcastsScreenState::playEpisode(int row) {
   const QList<Episode> list = podcasts_->unplayed().mid(0, kUpNextRows);
-  if (row < 0 || row >= list.size() || !inputs_.play) return;
-  inputs_.play(tracksOf(*podcasts_, list), row);
+  if (row >= 0 && row < list.size()) playAlone(*podcasts_, list[row], inputs_);
+}
+
+void PodcastsScreenState::noteProgress(const QString& reference) {
+  redrawEpisode(upNext_, *podcasts_, reference, inputs_);
 }
 
 void PodcastsScreenState::playLiked(int row) {
@@ -357,6 +399,7 @@ void PodcastsScreenState::openShow(int row) {
 PodcastShowState::PodcastShowState(PodcastsController& podcasts, QString feed, PodcastPagesInputs inputs, QObject* parent)
     : QObject(parent), podcasts_(&podcasts), feed_(std::move(feed)), inputs_(std::move(inputs)), episodes_(kEpisodeRoles) {
   connect(&podcasts, &PodcastsController::changed, this, &PodcastShowState::rebuild);
+  connect(&podcasts, &PodcastsController::downloadProgressed, this, &PodcastShowState::noteProgress);
   rebuild();
   open(false);
 }
@@ -417,7 +460,7 @@ void PodcastShowState::toggleOrder() {
 }
 
 void PodcastShowState::rebuild() {
-  fillEpisodes(episodes_, *podcasts_, ordered());
+  fillEpisodes(episodes_, *podcasts_, ordered(), inputs_);
   emit showChanged();
 }
 
@@ -447,6 +490,10 @@ QString PodcastShowState::description() const {
 }
 
 QString PodcastShowState::artwork() const { return podcasts_->artOf(feed_); }
+ArtGradient PodcastShowState::placeholder() const {
+  const QString name = title();
+  return ArtGradients::forKey(name.isEmpty() ? feed_ : name);
+}
 bool PodcastShowState::following() const { return podcasts_->isSubscribed(feed_); }
 
 QString PodcastShowState::problem() const {
@@ -457,15 +504,17 @@ QString PodcastShowState::problem() const {
 
 void PodcastShowState::playEpisode(int row) {
   const QList<Episode> list = ordered();
-  if (row < 0 || row >= list.size() || !inputs_.play) return;
-  inputs_.play(tracksOf(*podcasts_, list), row);
+  if (row >= 0 && row < list.size()) playAlone(*podcasts_, list[row], inputs_);
+}
+
+void PodcastShowState::noteProgress(const QString& reference) {
+  redrawEpisode(episodes_, *podcasts_, reference, inputs_);
 }
 
 void PodcastShowState::playLatest() {
   for (const Episode& e : podcasts_->episodesOf(feed_)) {
     if (podcasts_->isPlayed(e.reference())) continue;
-    if (inputs_.play) inputs_.play(tracksOf(*podcasts_, {e}), 0);
-    if (inputs_.openNow) inputs_.openNow();
+    playAlone(*podcasts_, e, inputs_);
     return;
   }
 }

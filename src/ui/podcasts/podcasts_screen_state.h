@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QJSValue>
 #include <QObject>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/text/dates.h"
 #include "domain/library/track.h"
 #include "ui/kit/refresh.h"
 #include "ui/podcasts/map_rows_model.h"
@@ -32,6 +34,9 @@ struct PodcastPagesInputs {
   std::function<QString()> playingId;
   // Whether the current song plays, not paused.
   std::function<bool()> songPlaying;
+  // Where a track was left off (its resume mark), 0 for none.
+  std::function<qint64(const QString& trackId)> resumeMs;
+  std::function<UiLocale()> locale;
   // The downloads and storage sheet.
   std::function<void()> openStorage;
   PodcastMenuPorts menu;
@@ -42,8 +47,11 @@ struct PodcastPagesInputs {
   TimerSource* timers = nullptr;
 };
 
-// The rows of episodes as the pages show them: title, show, when and how long, played.
-QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode);
+// The rows of episodes as the pages show them: title, show, when and how long, played, the
+// facts line (date, length, played or how far it was heard), whether it is the queue's current
+// one and plays, and its download with the progress of a running one (-1 while its size is not
+// known).
+QVariantMap episodeRow(const PodcastsController& podcasts, const Episode& episode, const PodcastPagesInputs& inputs);
 
 // The podcasts page: the followed shows, the episodes up next, following by address and
 // checking every feed. Rebuilt on each change of the controller.
@@ -69,6 +77,9 @@ class PodcastsScreenState : public QObject {
   Q_PROPERTY(bool switchingTrending READ switchingTrending NOTIFY listsChanged)
   Q_PROPERTY(QString trendingError READ trendingError NOTIFY listsChanged)
   Q_PROPERTY(bool nothingTrending READ nothingTrending NOTIFY listsChanged)
+  // In the trending shelf's place while the directory has no key: what is missing and where
+  // to add it. Empty once it has one.
+  Q_PROPERTY(QString trendingNeedsKey READ trendingNeedsKey NOTIFY listsChanged)
   Q_PROPERTY(bool refreshing READ refreshing NOTIFY listsChanged)
   Q_PROPERTY(bool allHeard READ allHeard NOTIFY listsChanged)
   Q_PROPERTY(bool onlyEmptyState READ onlyEmptyState NOTIFY listsChanged)
@@ -106,6 +117,7 @@ class PodcastsScreenState : public QObject {
   // shelf at once as a pull, which toasts when either failed. Calls `done` with true at the end.
   Q_INVOKABLE void pull(const QJSValue& done);
   static constexpr std::chrono::milliseconds kSearchPullLimit{15000};
+  // The row's play button: the episode alone, then now playing.
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void togglePlayed(int row);
   Q_INVOKABLE void openShow(int row);
@@ -124,6 +136,7 @@ class PodcastsScreenState : public QObject {
   QString trendingError() const;
   // The shelf says that nothing trends in the chosen category.
   bool nothingTrending() const;
+  QString trendingNeedsKey() const;
   bool refreshing() const;
   // Shows are followed and nothing is left unheard (while no refresh runs).
   bool allHeard() const;
@@ -143,6 +156,7 @@ class PodcastsScreenState : public QObject {
   Q_INVOKABLE void addByAddress(const QString& address);
   Q_INVOKABLE void importOpml();
   void rebuild();
+  void noteProgress(const QString& reference);
 
  signals:
   void addressChanged();
@@ -184,6 +198,9 @@ class PodcastShowState : public QObject {
   Q_PROPERTY(QString author READ author NOTIFY showChanged)
   Q_PROPERTY(QString description READ description NOTIFY showChanged)
   Q_PROPERTY(QString artwork READ artwork NOTIFY showChanged)
+  // The show's own placeholder colours, under its picture or where it has none.
+  Q_PROPERTY(QColor gradientStart READ gradientStart NOTIFY showChanged)
+  Q_PROPERTY(QColor gradientEnd READ gradientEnd NOTIFY showChanged)
   Q_PROPERTY(bool following READ following NOTIFY showChanged)
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
   Q_PROPERTY(QString problem READ problem NOTIFY showChanged)
@@ -203,6 +220,8 @@ class PodcastShowState : public QObject {
   QString author() const;
   QString description() const;
   QString artwork() const;
+  QColor gradientStart() const { return QColor::fromRgba(placeholder().first); }
+  QColor gradientEnd() const { return QColor::fromRgba(placeholder().second); }
   bool following() const;
   bool loading() const { return loading_; }
   // Why a show without episodes shows none: the feed's failure, else that it is empty (not
@@ -221,6 +240,7 @@ class PodcastShowState : public QObject {
   // The show's own order, stored with the follow.
   Q_INVOKABLE void toggleOrder();
 
+  // The row's play button: the episode alone, then now playing.
   Q_INVOKABLE void playEpisode(int row);
   Q_INVOKABLE void playLatest();
   Q_INVOKABLE void togglePlayed(int row);
@@ -229,6 +249,8 @@ class PodcastShowState : public QObject {
   // Downloads the episode, cancels its download, or removes the file it has.
   Q_INVOKABLE void toggleDownload(int row);
   void rebuild();
+  // A download moved on: only its episode's row is drawn again.
+  void noteProgress(const QString& reference);
 
  signals:
   void showChanged();
@@ -237,6 +259,7 @@ class PodcastShowState : public QObject {
  private:
   QList<Episode> ordered() const;
   void open(bool force);
+  ArtGradient placeholder() const;
 
   PodcastsController* podcasts_;
   QString feed_;

@@ -1,9 +1,11 @@
 #include "ui/radio/radio_screen_state.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include "core/text/vocabulary.h"
 #include "data/radio/radio_source.h"
+#include "domain/library/track.h"
 #include "l10n/messages.h"
 #include "ui/kit/js_call.h"
 #include "state/radio/radio_controller.h"
@@ -14,7 +16,8 @@ namespace pylo {
 using namespace Qt::StringLiterals;
 
 namespace {
-const QList<QByteArray> kStationRoles{"key", "name", "subtitle", "favicon", "favourite", "playing", "onAir"};
+const QList<QByteArray> kStationRoles{"key",       "name",    "subtitle", "favicon",      "gradientStart",
+                                      "gradientEnd", "favourite", "playing",  "onAir"};
 const QStringList kGenres{u"pop"_s, u"rock"_s,  u"jazz"_s, u"classical"_s, u"electronic"_s, u"hip hop"_s,
                           u"metal"_s, u"news"_s, u"talk"_s, u"lofi"_s,      u"ambient"_s,    u"oldies"_s};
 
@@ -52,10 +55,14 @@ QVariantMap RadioScreenState::rowOf(const Station& station) const {
   // The playing station's second line is the song it says is on air.
   QString subtitle = onAir && !radio_->icyTitle().isEmpty() ? radio_->icyTitle() : stationSubtitle(station);
   if (subtitle.isEmpty()) subtitle = L::of().raLive();
+  // Each station's own placeholder colours, under its icon or where it has none.
+  const ArtGradient tile = ArtGradients::forKey(station.name.isEmpty() ? station.key : station.name);
   return {{u"key"_s, station.key},
           {u"name"_s, station.name},
           {u"subtitle"_s, subtitle},
           {u"favicon"_s, station.favicon},
+          {u"gradientStart"_s, QColor::fromRgba(tile.first)},
+          {u"gradientEnd"_s, QColor::fromRgba(tile.second)},
           {u"favourite"_s, radio_->isFavourite(station.key)},
           {u"playing"_s, onAir},
           {u"onAir"_s, onAir && !radio_->icyTitle().isEmpty()}};

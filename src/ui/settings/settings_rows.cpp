@@ -246,6 +246,11 @@ void songDetailsSection(SettingsCatalogue& rows, const L& words, const SettingsF
                  facts.fillComposer);
   rows << nav(QStringLiteral("fillLibrary"), words.setFillWholeLibrary(), words.setFillWholeLibrarySub(),
               QStringLiteral("chevron"));
+  if (!facts.fingerprintKeyRow) return;
+  SettingsElement key = nav(QStringLiteral("fingerprintKey"), words.setFingerprintKey(),
+                            facts.fingerprintReady ? words.setFingerprintKeyOn() : words.setFingerprintKeyOff(),
+                            QStringLiteral("chevron"));
+  rows << searchableAround(key, words.setFingerprintKey(), key.subtitle);
 }
 
 void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
@@ -273,6 +278,11 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
   SettingsElement recap = toggle(QStringLiteral("recapNotify"), words.setRecapNotify(), words.setRecapSub(),
                                  settings.monthlyRecapNotify());
   rows << searchableAround(recap, words.setRecapNotify(), words.setRecapSub());
+  rows << toggle(QStringLiteral("streakReminder"), words.setStreakRemind(), words.setStreakRemindSub(),
+                 settings.streakReminder());
+  if (settings.streakReminder())
+    rows << nav(QStringLiteral("streakReminderAt"), words.setReminderTime(), words.icuEveryDayAt(facts.reminderTime),
+                QStringLiteral("clock"));
   rows << nav(QStringLiteral("exportListening"), words.setExportData(), words.setExportDataSub(),
               QStringLiteral("share"));
   if (!facts.podcasts) return;
@@ -281,6 +291,11 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
                                                       : words.setPodcastsEmpty(),
                               QStringLiteral("chevron"));
   rows << searchableAround(shows, words.pcPodcasts(), QString());
+  if (!facts.podcastKeyRow) return;
+  SettingsElement key = nav(QStringLiteral("podcastKey"), words.setPodcastKey(),
+                            facts.podcastKeyReady ? words.setPodcastKeyOn() : words.setPodcastKeyOff(),
+                            QStringLiteral("chevron"));
+  rows << searchableAround(key, words.setPodcastKey(), key.subtitle);
 }
 
 void tagsSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {

@@ -49,6 +49,13 @@ struct SettingsFacts {
   // The podcasts row, while podcasts are there: how many shows are followed.
   bool podcasts = false;
   int followedShows = 0;
+  // The service keys' rows: shown where the feature is there, saying whether it has its key.
+  bool fingerprintKeyRow = false;
+  bool fingerprintReady = false;
+  bool podcastKeyRow = false;
+  bool podcastKeyReady = false;
+  // The streak reminder's time of day as the locale writes it.
+  QString reminderTime;
 };
 
 // The transparent-window row's subtitle for what the host granted: a hold first, then the

@@ -13,6 +13,7 @@
 #include "state/tagfill/tag_fill_controller.h"
 #include "state/library/song_marks_controller.h"
 #include "state/library/tags_controller.h"
+#include "state/settings/service_keys.h"
 #include "state/settings/settings_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
@@ -53,6 +54,8 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     connect(ports_.podcasts, &PodcastsController::changed, this, [this] {
       if (int(ports_.podcasts->followedFeeds().size()) != shownFollowedShows_) rebuild();
     });
+  if (ports_.serviceKeys)
+    connect(ports_.serviceKeys, &ServiceKeys::changed, this, &SettingsScreenState::rebuild);
   rebuild();
 }
 
@@ -79,9 +82,18 @@ SettingsFacts SettingsScreenState::facts() const {
   facts.fillComposer = facts.tagFill && ports_.tagFill->composerOn();
   facts.podcasts = ports_.podcasts != nullptr;
   facts.followedShows = facts.podcasts ? int(ports_.podcasts->followedFeeds().size()) : 0;
+  if (const ServiceKeys* keys = ports_.serviceKeys) {
+    facts.fingerprintKeyRow =
+        facts.tagFill && (ports_.tagFill->canIdentifyBySound() || ports_.tagFill->soundNeedsKey());
+    facts.fingerprintReady = keys->ready(KeyedService::fingerprint);
+    facts.podcastKeyRow = facts.podcasts;
+    facts.podcastKeyReady = keys->ready(KeyedService::podcastDirectory);
+  }
   facts.loudness = ports_.loudness != nullptr;
   facts.normalize = facts.loudness && ports_.loudness->normalize();
   facts.normalizeAlbum = facts.loudness && ports_.loudness->mode() == NormalizeMode::album;
+  const UiLocale locale = ports_.locale ? ports_.locale() : UiLocale{QStringLiteral("en"), {}, {}};
+  facts.reminderTime = clockLabel(locale, ports_.settings.streakReminderAt());
   return facts;
 }
 
@@ -255,6 +267,8 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("privateListening")) settings.setPrivateListening(!settings.privateListening());
   else if (key == QLatin1String("notifPodcasts")) settings.toggleNotifPodcasts();
   else if (key == QLatin1String("recapNotify")) settings.setMonthlyRecapNotify(!settings.monthlyRecapNotify());
+  else if (key == QLatin1String("streakReminder")) settings.toggleStreakReminder();
+  else if (key == QLatin1String("streakReminderAt")) emit streakReminderSheetAsked();
   else if (key == QLatin1String("transparentWindow")) settings.setTransparentWindow(!settings.transparentWindow());
   else if (key == QLatin1String("reduceEffects")) settings.setReduceEffects(!settings.reduceEffects());
   else if (key == QLatin1String("romanizeLyrics")) settings.toggleLyricsRomanize();
@@ -272,6 +286,8 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("libraryTools") && ports_.openLibraryTools) ports_.openLibraryTools();
   else if (key == QLatin1String("customTags") && ports_.openTags) ports_.openTags();
   else if (key == QLatin1String("podcasts") && ports_.podcasts) openPodcasts();
+  else if (key == QLatin1String("fingerprintKey") && ports_.serviceKeys) editServiceKey(KeyedService::fingerprint);
+  else if (key == QLatin1String("podcastKey") && ports_.serviceKeys) editServiceKey(KeyedService::podcastDirectory);
   else if (key == QLatin1String("toolsHistory")) {
     if (ports_.setToolsHistory) {
       ports_.setToolsHistory(!settings.toolsHistoryOn());
@@ -319,6 +335,12 @@ void SettingsScreenState::editShortcut(const QString& key) {
   if (editor_) editor_->deleteLater();
   editor_ = new ShortcutEditorState(*ports_.shortcuts, *command, this);
   emit shortcutEditorAsked(editor_);
+}
+
+void SettingsScreenState::editServiceKey(KeyedService service) {
+  if (keySheet_) keySheet_->deleteLater();
+  keySheet_ = new ServiceKeySheetState(*ports_.serviceKeys, service, this);
+  emit serviceKeySheetAsked(keySheet_);
 }
 
 void SettingsScreenState::openPodcasts() {

@@ -8,6 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
+#include "core/text/dates.h"
+#include "ui/settings/service_key_sheet_state.h"
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
 #include "ui/sheets/backdrop_editor_state.h"
@@ -24,6 +26,7 @@ class PodcastsController;
 class SettingsController;
 class TagFillController;
 class TagsController;
+class ServiceKeys;
 class ShortcutsController;
 class SongMarksController;
 class UpdateController;
@@ -90,6 +93,10 @@ class SettingsScreenState : public QObject {
     // The podcasts row: the followed shows counted, and the podcasts page for none.
     PodcastsController* podcasts = nullptr;
     std::function<void()> openPodcasts;
+    // The keys of the fingerprint service and the podcast directory, entered and cleared here.
+    ServiceKeys* serviceKeys = nullptr;
+    // The language's ways of writing a time of day; English without it.
+    std::function<UiLocale()> locale;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -154,6 +161,7 @@ class SettingsScreenState : public QObject {
   void languageSheetAsked();
   void neverPlaySheetAsked();
   void homeLayoutSheetAsked();
+  void streakReminderSheetAsked();
   void fullScreenAsked();
   void outputPickerAsked();
   void levelModeSheetAsked();
@@ -162,6 +170,7 @@ class SettingsScreenState : public QObject {
   void toastAsked(const QString& text);
   // A shortcut row was tapped: the editor of its command, owned by the state.
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
+  void serviceKeySheetAsked(pylo::ServiceKeySheetState* sheet);
   // A custom swatch was tapped: the colour picker to show, owned by the state.
   void colourPickerAsked(pylo::ColourPickerState* picker);
   // The background row was tapped: the backdrop editor to show, owned by the state.
@@ -171,6 +180,7 @@ class SettingsScreenState : public QObject {
   void rebuild();
   void showLines();
   void editShortcut(const QString& key);
+  void editServiceKey(KeyedService service);
   // The rows of the lyrics, tag filling and levelling; false for any other key.
   bool activateFeature(const QString& key);
   void pickColour(ColourPickerAsk ask);
@@ -188,6 +198,7 @@ class SettingsScreenState : public QObject {
   bool twoPane_ = false;
   QVariantList sections_;
   QPointer<ShortcutEditorState> editor_;
+  QPointer<ServiceKeySheetState> keySheet_;
   QPointer<ColourPickerState> picker_;
   QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;

@@ -74,6 +74,7 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   AppServices* held = &services;
   ports.openLibraryTools = [held] { held->nav().openUtil(QStringLiteral("libraryTools")); };
   ports.openTags = [held] { held->nav().openTags(); };
+  ports.locale = [held] { return uiLocaleOf(held->language().locale()); };
   ports.setToolsHistory = [held, engine = QPointer<QQmlEngine>(&engine), caller = QPointer<QObject>(this)](bool on) {
     setToolsHistory(*held, engine, caller, on);
   };
@@ -81,6 +82,7 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
     ports.podcasts = podcasts->podcasts.get();
     ports.openPodcasts = [held] { held->nav().openUtil(QStringLiteral("podcasts")); };
   }
+  ports.serviceKeys = &services.serviceKeys();
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

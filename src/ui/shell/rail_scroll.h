@@ -7,7 +7,8 @@ namespace pylo {
 
 // Where a horizontal rail of cards can go: back (left) while it is more than half a pixel past
 // its start, on (right) while it is more than half a pixel short of its end; a page moves it
-// by 0.8 of its visible width, stopping exactly at either end.
+// by 0.8 of its visible width, stopping exactly at either end. A rail that fits scrolls not at
+// all, and shows no scroll bar.
 class RailScrollState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -16,6 +17,7 @@ class RailScrollState : public QObject {
   Q_PROPERTY(double visibleWidth READ visibleWidth WRITE setVisibleWidth NOTIFY measuresChanged)
   Q_PROPERTY(bool canScrollBack READ canScrollBack NOTIFY flagsChanged)
   Q_PROPERTY(bool canScrollOn READ canScrollOn NOTIFY flagsChanged)
+  Q_PROPERTY(bool scrolls READ scrolls NOTIFY flagsChanged)
 
  public:
   explicit RailScrollState(QObject* parent = nullptr);
@@ -28,6 +30,7 @@ class RailScrollState : public QObject {
   void setVisibleWidth(double value);
   bool canScrollBack() const { return back_; }
   bool canScrollOn() const { return on_; }
+  bool scrolls() const { return back_ || on_; }
 
   double maxOffset() const;
   // Where a page in that direction (-1 back, +1 on) ends.

@@ -5,6 +5,7 @@
 #include "core/theme/pylo_colors.h"
 #include "state/settings/settings_controller.h"
 #include "ui/kit/engine_objects.h"
+#include "ui/pictures/text_pictures.h"
 
 namespace pylo {
 
@@ -26,6 +27,7 @@ void ScreenObjects::provideTo(QQmlEngine& engine) {
   EngineObjects::provide(engine, colours);
   EngineObjects::provide(engine, backdrop);
   EngineObjects::provide(engine, glass);
+  engine.addImageProvider(QStringLiteral("pylo-glyph"), new TextPictureProvider);
 }
 
 void ScreenObjects::followLanguage(AppLanguage& language) {

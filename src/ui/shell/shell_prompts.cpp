@@ -94,15 +94,16 @@ QCoro::Task<LaunchStep::RunResult> ShellPrompts::showQuarantineNotice() {
   // screen is left alone then.
   Preferences& preferences = preferences_;
   const std::shared_ptr<bool> alive = alive_;
+  // Without a place to go the dialog only tells: no button that would lead nowhere.
   if (otherDamage || !lostSignIns) {
     QString body = quarantineNoticeBody(words, names);
     if (lostSignIns) body += QStringLiteral("\n\n") + *lostSignIns;
-    const bool restore = co_await screen_.confirm(l.qnTitle(), body, l.qnRestore());
+    const bool restore = co_await tellOrAsk(l.qnTitle(), body, l.qnRestore(), bool(screen_.openBackup));
     co_await QuarantineNotice::dismiss(preferences, names);
     if (!*alive) co_return std::nullopt;
     if (restore && shown() && screen_.openBackup) screen_.openBackup();
   } else {
-    const bool open = co_await screen_.confirm(l.qnSignInTitle(), *lostSignIns, l.taOpenSettings());
+    const bool open = co_await tellOrAsk(l.qnSignInTitle(), *lostSignIns, l.taOpenSettings(), bool(screen_.openSettings));
     co_await QuarantineNotice::dismiss(preferences, names);
     if (!*alive) co_return std::nullopt;
     if (open && shown() && screen_.openSettings) screen_.openSettings();
@@ -110,6 +111,12 @@ QCoro::Task<LaunchStep::RunResult> ShellPrompts::showQuarantineNotice() {
   // Names recorded while the dialog was up get their own turn.
   scheduleQuarantineNotice();
   co_return std::nullopt;
+}
+
+QCoro::Task<bool> ShellPrompts::tellOrAsk(QString title, QString body, QString confirmLabel, bool canGo) {
+  if (canGo) co_return co_await screen_.confirm(std::move(title), std::move(body), std::move(confirmLabel));
+  if (screen_.showError) co_await screen_.showError(std::move(title), std::move(body));
+  co_return false;
 }
 
 void ShellPrompts::scheduleSystemNotices() {

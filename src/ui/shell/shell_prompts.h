@@ -35,11 +35,13 @@ struct PromptScreen {
   // A question with a confirm button: true when confirmed, false when cancelled or dismissed.
   std::function<QCoro::Task<bool>(QString title, QString body, QString confirmLabel)> confirm;
   std::function<QCoro::Task<>(QString title, QString message)> showError;
-  // The backup sheet; empty while this build has none.
+  // The backup sheet; empty while this build has none, and then the damaged-data notice only
+  // tells.
   std::function<void()> openBackup;
   std::function<bool()> backupShowing;
   // Preference writes wait for a restart after a restore.
   std::function<bool()> writesHeld;
+  // Empty: the lost-sign-in notice only tells.
   std::function<void()> openSettings;
 };
 
@@ -81,6 +83,8 @@ class ShellPrompts : public QObject {
   bool shown() const;
   void scheduleQuarantineNotice();
   QCoro::Task<LaunchStep::RunResult> showQuarantineNotice();
+  // The question with its confirm button when `canGo`, else the same words as a notice (false).
+  QCoro::Task<bool> tellOrAsk(QString title, QString body, QString confirmLabel, bool canGo);
   void scheduleSystemNotices();
   QCoro::Task<LaunchStep::RunResult> showNotice(SystemNotice notice);
   void releasePlayer();

@@ -222,6 +222,20 @@ QString StatsScreenState::weekTitle(const QString& weekText) const {
   return L::of().stWeekOf(heatWords().dayMonth(weekStart));
 }
 
+void StatsScreenState::runEmptyAction() const {
+  const std::function<void()>& go = emptyChoosesFolders() ? inputs_.openFolders : inputs_.playSomething;
+  if (go) go();
+}
+
+void StatsScreenState::tagASong() const {
+  const QString top = stats_.topTracks.isEmpty() ? QString() : stats_.topTracks.first().trackId.value_or(QString());
+  if (!top.isEmpty() && inputs_.trackKnown && inputs_.trackKnown(top) && inputs_.editTags) {
+    inputs_.editTags(top);
+    return;
+  }
+  if (inputs_.browseSongs) inputs_.browseSongs();
+}
+
 bool StatsScreenState::songOpens(const QString& trackId) const {
   if (inputs_.trackKnown && inputs_.trackKnown(trackId)) return true;
   if (inputs_.toast) inputs_.toast(L::of().toastNotInLibrary());

@@ -30,6 +30,12 @@ struct StatsScreenInputs {
   std::function<void(bool)> shown;         // tells the counter whether the page is shown
   std::function<bool(const QString& trackId)> trackKnown;
   std::function<void(const QString& message)> toast;
+  // Where the empty state's and the genres' buttons lead: the library's songs shuffled, the
+  // music folders page, the tag editor of a song, the library's songs tab.
+  std::function<void()> playSomething;
+  std::function<void()> openFolders;
+  std::function<void(const QString& trackId)> editTags;
+  std::function<void()> browseSongs;
 };
 
 // The statistics page: the chosen period and custom range, the query it hands to the counter
@@ -115,6 +121,10 @@ class StatsScreenState : public QObject {
   Q_INVOKABLE QString weekTitle(const QString& weekStart) const;
   // Whether a ranked song can open its details; a song no source knows shows the toast instead.
   Q_INVOKABLE bool songOpens(const QString& trackId) const;
+  // The empty state's button: plays something, or opens the music folders without songs.
+  Q_INVOKABLE void runEmptyAction() const;
+  // "Tag a song": the tag editor of the period's top song; without one, the library's songs.
+  Q_INVOKABLE void tagASong() const;
 
   // Counts again with the current period, locale and sources.
   void refresh();

@@ -4,6 +4,7 @@
 #include "data/listening/listen_log.h"
 #include "state/library/library_tabs.h"
 #include "state/listening/listening_stats_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/wiring/listener_stores.h"
@@ -12,7 +13,9 @@
 #include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
 #include "ui/kit/toast_queue.h"
+#include "ui/home/play_something.h"
 #include "ui/stats/stats_share_sheet.h"
+#include "ui/tagfill/tag_fill_sheets.h"
 
 namespace pylo {
 
@@ -81,6 +84,15 @@ void StatsView::bind(AppServices& services, QQmlEngine& engine) {
   inputs.trackKnown = [&services](const QString& id) { return services.trackFor(id) != nullptr; };
   if (ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine))
     inputs.toast = [toasts](const QString& message) { toasts->show(message); };
+  inputs.playSomething = [&services] {
+    playSomethingAction(services.library(), services.player(), services.nav()).run();
+  };
+  inputs.openFolders = [&services] { services.nav().openUtil(AppScreen::folders); };
+  inputs.editTags = [this, &services](const QString& trackId) {
+    TrackPtr track = services.trackFor(trackId);
+    if (track) QCoro::Task<> editing = showEditTagsSheet({services_, engine_, this}, std::move(track));
+  };
+  inputs.browseSongs = [&services] { services.nav().goLibrary(LibraryTab::songs); };
   state_ = std::make_unique<StatsScreenState>(std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());

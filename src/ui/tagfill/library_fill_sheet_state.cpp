@@ -55,8 +55,11 @@ QString LibraryFillSheetState::intro() const {
   return songs_.isEmpty() ? L::of().tfNoEditable() : L::of().tfLooksUp(songs_.size());
 }
 
+// Where the host could listen but the service has no key, the note says how to turn it on.
 QString LibraryFillSheetState::soundNote() const {
-  return !songs_.isEmpty() && fill_ && fill_->canIdentifyBySound() ? L::of().tfBySoundNote() : QString();
+  if (songs_.isEmpty() || !fill_) return {};
+  if (fill_->canIdentifyBySound()) return L::of().tfBySoundNote();
+  return fill_->soundNeedsKey() ? L::of().tfSoundNeedsKey() : QString();
 }
 
 QString LibraryFillSheetState::takes() const {

@@ -231,6 +231,18 @@ void ThemeEditorState::save(bool apply) {
   });
 }
 
+bool ThemeEditorState::holdBack() {
+  if (!dirty() || !ports_.askDiscard) return false;
+  ports_.askDiscard([this, alive = alive_](bool discard) {
+    if (*alive && discard && ports_.close) ports_.close();
+  });
+  return true;
+}
+
+void ThemeEditorState::leave() {
+  if (!holdBack() && ports_.close) ports_.close();
+}
+
 void ThemeEditorState::withName(PyloTheme theme, bool apply) {
   if (!isNew_ && !theme.name.trimmed().isEmpty()) return finishSave(std::move(theme), apply);
   if (!ports_.askName) return;

@@ -71,6 +71,10 @@ class ThemeEditorState : public QObject {
     // The question before resetting the whole theme: true only when confirmed.
     std::function<void(std::function<void(bool)>)> askResetAll;
     std::function<void(const QString& text)> copyText;
+    // The question before unsaved changes are dropped: true only when the user discards them.
+    std::function<void(std::function<void(bool)>)> askDiscard;
+    // Takes the editor's page away.
+    std::function<void()> close;
   };
 
   // `editing`: the theme text to open on; empty for a new theme.
@@ -120,6 +124,11 @@ class ThemeEditorState : public QObject {
   Q_INVOKABLE void setGlassBlur(double value);
   Q_INVOKABLE void fixContrast();
   Q_INVOKABLE void save(bool apply);
+  // Every way back: the back button, Escape, Alt+Left, the mouse's back button. With unsaved
+  // changes it asks first and leaves only on a discard.
+  Q_INVOKABLE void leave();
+  // A back request of the shell: true when it was held for the question.
+  bool holdBack();
   void setAccentColour(std::optional<Argb> colour);
   // Every control edits through here; an unchanged theme tells nobody.
   void edit(const PyloTheme& next);

@@ -72,7 +72,9 @@ void ThemesView::bind(AppServices& services, QQmlEngine& engine) {
 }
 
 ThemeEditorView::ThemeEditorView(QQuickItem* parent) : ServicesItem(parent) {}
-ThemeEditorView::~ThemeEditorView() = default;
+ThemeEditorView::~ThemeEditorView() {
+  if (nav_ && backStep_ != 0) nav_->removeBackStep(backStep_);
+}
 
 void ThemeEditorView::setThemeText(const QString& text) {
   if (text == themeText_ || state_) return;
@@ -112,8 +114,16 @@ void ThemeEditorView::bind(AppServices& services, QQmlEngine& engine) {
                     [done](std::optional<QVariant> answer) { done(answer && answer->toBool()); });
   };
   ports.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+  ports.askDiscard = [dialogs](std::function<void(bool)> done) {
+    if (dialogs) dialogs->discardChanges(std::move(done));
+  };
+  NavController& nav = services.nav();
+  ports.close = [&nav] { nav.leave(AppScreen::themeEditor); };
   state_ = std::make_unique<ThemeEditorState>(std::move(ports), themeText_);
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  ThemeEditorState* state = state_.get();
+  nav_ = &nav;
+  backStep_ = nav.addBackStep([state, &nav] { return nav.screen() == AppScreen::themeEditor && state->holdBack(); });
   emit editorChanged();
 }
 

@@ -9,6 +9,8 @@
 
 namespace pylo {
 
+class NavController;
+
 // The themes page's reach to the container.
 class ThemesView : public ServicesItem {
   Q_OBJECT
@@ -55,6 +57,8 @@ class ThemeEditorView : public ServicesItem {
  private:
   QString themeText_;
   std::unique_ptr<ThemeEditorState> state_;
+  NavController* nav_ = nullptr;
+  int backStep_ = 0;
 };
 
 }  // namespace pylo

@@ -77,6 +77,7 @@ LibraryToolsState::LibraryToolsState(LibraryToolsPorts ports, QObject* parent)
   connect(ports_.library, &LibraryController::changed, this, &LibraryToolsState::changed);
   if (ports_.fill) connect(ports_.fill, &TagFillController::changed, this, &LibraryToolsState::changed);
   if (ports_.history) connect(ports_.history, &ToolsHistory::changed, this, &LibraryToolsState::changed);
+  connect(this, &LibraryToolsState::changed, this, &LibraryToolsState::followIssue);
 }
 
 LibraryToolsState::~LibraryToolsState() = default;
@@ -253,19 +254,10 @@ QVariantMap LibraryToolsState::health() const {
     const TrackList& songs = report.value(issue);
     count += songs.size();
     if (songs.isEmpty()) continue;
-    const bool open = openIssue_ == issue;
-    QVariantList rows;
-    if (open) {
-      for (const TrackPtr& song : songs.mid(0, 100))
-        rows << QVariantMap{{u"id"_s, song->id}, {u"title"_s, song->title}, {u"artist"_s, song->displayArtist()}};
-    }
     tiles << QVariantMap{{u"issue"_s, int(issue)},
                          {u"label"_s, healthIssueLabel(l, issue)},
                          {u"count"_s, int(songs.size())},
-                         {u"countText"_s, l.countSongs(songs.size())},
-                         {u"open"_s, open},
-                         {u"songs"_s, rows},
-                         {u"fill"_s, issue == HealthIssue::missingTags ? l.cmnFillFromMusicBrainz() : QString()}};
+                         {u"countText"_s, l.countSongs(songs.size())}};
   }
   return {{u"subtitle"_s, count > 0 ? l.ltWorthLook(count) : l.ltNothingToFix()}, {u"tiles"_s, tiles}};
 }
@@ -467,10 +459,29 @@ void LibraryToolsState::deleteGroup(int index) {
   QCoro::Task<bool> deleting = ToolsActions::deleteDuplicates(ports_, pylo::extraCopies(one, facts), keptCopies(one, facts));
 }
 
-void LibraryToolsState::toggleIssue(int issue) {
-  const HealthIssue chosen = HealthIssue(issue);
-  openIssue_ = openIssue_ == chosen ? std::nullopt : std::optional(chosen);
+QVariantMap LibraryToolsState::issue() const {
+  if (!openIssue_) return {};
+  const L& l = L::of();
+  return {{u"title"_s, healthIssueLabel(l, *openIssue_)},
+          {u"countText"_s, l.countSongs(issueSongs_.count())},
+          {u"fill"_s, *openIssue_ == HealthIssue::missingTags ? l.cmnFillFromMusicBrainz() : QString()}};
+}
+
+void LibraryToolsState::openIssue(int issue) {
+  if (std::find(std::begin(healthIssues), std::end(healthIssues), HealthIssue(issue)) == std::end(healthIssues)) return;
+  openIssue_ = HealthIssue(issue);
   emit changed();
+}
+
+void LibraryToolsState::closeIssue() {
+  if (!openIssue_) return;
+  openIssue_.reset();
+  issueSongs_.setTracks({});
+  emit changed();
+}
+
+void LibraryToolsState::followIssue() {
+  if (openIssue_) issueSongs_.setTracks(ports_.tools->report(tracks()).value(*openIssue_));
 }
 
 void LibraryToolsState::fillIssue() {

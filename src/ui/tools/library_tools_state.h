@@ -12,6 +12,7 @@
 
 #include "core/text/dates.h"
 #include "state/tools/library_tools_controller.h"
+#include "ui/library/group_tracks_model.h"
 #include "ui/tools/tools_history_state.h"
 
 namespace pylo {
@@ -48,8 +49,8 @@ struct LibraryToolsPorts {
 
 // The library tools page: the scan card, the running strip, the fix-everything card, the
 // duplicates and health sections, the repair and covers cards and the history card. It keeps
-// nothing of its own beyond the open issue tile: every value is read from the controllers,
-// and `changed` follows theirs.
+// nothing of its own beyond the issue whose sheet is open: every value is read from the
+// controllers, and `changed` follows theirs.
 class LibraryToolsState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -63,6 +64,9 @@ class LibraryToolsState : public QObject {
   Q_PROPERTY(QVariantMap repairCard READ repairCard NOTIFY changed)
   Q_PROPERTY(QVariantMap coversCard READ coversCard NOTIFY changed)
   Q_PROPERTY(pylo::ToolsHistoryState* history READ history CONSTANT)
+  // The open issue's sheet: {title, countText, fill} and every one of its songs.
+  Q_PROPERTY(QVariantMap issue READ issue NOTIFY changed)
+  Q_PROPERTY(pylo::GroupTracksModel* issueSongs READ issueSongs CONSTANT)
 
  public:
   explicit LibraryToolsState(LibraryToolsPorts ports, QObject* parent = nullptr);
@@ -77,6 +81,8 @@ class LibraryToolsState : public QObject {
   QVariantMap repairCard() const;
   QVariantMap coversCard() const;
   ToolsHistoryState* history() const { return history_; }
+  QVariantMap issue() const;
+  GroupTracksModel* issueSongs() { return &issueSongs_; }
 
   Q_INVOKABLE void scan();
   Q_INVOKABLE void stop(const QString& key);
@@ -84,7 +90,9 @@ class LibraryToolsState : public QObject {
   Q_INVOKABLE void runAll();
   Q_INVOKABLE void runOne(const QString& kind);
   Q_INVOKABLE void deleteGroup(int index);
-  Q_INVOKABLE void toggleIssue(int issue);
+  // The issue's sheet opens on its songs, which follow the report until it closes.
+  Q_INVOKABLE void openIssue(int issue);
+  Q_INVOKABLE void closeIssue();
   Q_INVOKABLE void fillIssue();
   Q_INVOKABLE void repair();
   Q_INVOKABLE void resetRepair();
@@ -107,10 +115,12 @@ class LibraryToolsState : public QObject {
   bool sayWhatIsRunning() const;
   QList<FixStep> stepsToRun();
   QVariantMap passCard(bool running, bool finished, int done, int total) const;
+  void followIssue();
 
   LibraryToolsPorts ports_;
   ToolsHistoryState* history_ = nullptr;
   std::optional<HealthIssue> openIssue_;
+  GroupTracksModel issueSongs_{QStringLiteral("issue-")};
 };
 
 // Runs of the passes, a step each; the card's steps and the standalone taps use the same ones.

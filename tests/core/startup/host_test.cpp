@@ -73,9 +73,8 @@ TEST(HostRecord, AStoreInstallOnWindowsUpdatesFromTheStore) {
   EXPECT_EQ(h.pathKey(QStringLiteral("C:/Music/A.mp3")), h.pathKey(QStringLiteral("c:\\music\\a.MP3")));
 }
 
-TEST(HostRecord, TheTestHarnessGetsTheBareRecord) {
-  const Host h = detectHost(environmentWith({{kTestHarnessVariable, "1"}}), QStringLiteral("/usr/bin/pylo"),
-                            QStringLiteral("Debian 12"));
+TEST(HostRecord, TheBareRecordHasNoPlatformServices) {
+  const Host h = Host::bare(QStringLiteral("Debian 12"));
   EXPECT_EQ(h.platform, HostPlatform::bare);
   EXPECT_EQ(h.os, HostOs::windows);
   EXPECT_EQ(h.pathKeys, PathKeys::exact);

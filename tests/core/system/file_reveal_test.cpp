@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -59,7 +60,7 @@ class FakeOpenUri : public QObject, protected QDBusContext {
 class FileRevealOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"pylo-fake-reveal"_s);
     ASSERT_TRUE(service.isConnected());
     ASSERT_TRUE(dir.isValid());

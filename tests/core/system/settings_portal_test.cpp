@@ -11,6 +11,7 @@
 #include "core/system/launch_appearance.h"
 #include "core/theme/pylo_colors.h"
 #include "support/async.h"
+#include "support/needs.h"
 #include "support/portal_colour.h"
 
 namespace pylo {
@@ -62,7 +63,7 @@ class FakePortal : public QObject, protected QDBusContext {
 class SettingsPortalOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "pylo-fake-portal");
     ASSERT_TRUE(service.isConnected());
     ASSERT_TRUE(service.registerObject("/org/freedesktop/portal/desktop", &fake, QDBusConnection::ExportAllSlots));
@@ -93,16 +94,16 @@ struct AccentCase {
   friend void PrintTo(const AccentCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PortalAccentShapes : public SettingsPortalOnBus, public ::testing::WithParamInterface<AccentCase> {};
+class PortalAccentShapesOnBus : public SettingsPortalOnBus, public ::testing::WithParamInterface<AccentCase> {};
 
-TEST_P(PortalAccentShapes, ReadsOnlyThreeUnitDoubles) {
+TEST_P(PortalAccentShapesOnBus, ReadsOnlyThreeUnitDoubles) {
   fake.answers["accent-color"] = GetParam().value;
   SettingsPortal portal;
   EXPECT_EQ(test::await(portal.accent()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, PortalAccentShapes,
+    Values, PortalAccentShapesOnBus,
     ::testing::Values(
         AccentCase{"windowsBlue", [] { return portalRgb(0, 120 / 255.0, 212 / 255.0); }, 0xFF0078D4},
         AccentCase{"halvesRoundUp", [] { return portalRgb(1, 0.5, 0); }, 0xFFFF8000},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/scoped_time_zone.h"
 
 namespace pylo {
@@ -62,6 +64,19 @@ TEST(Dates, HourLabelsWrapAroundTheDay) {
   EXPECT_EQ(hourOfDay(english, -1), hourOfDay(english, 23));
   EXPECT_EQ(hourOfDay(english, 13), u"1\u202FPM"_qs);
   EXPECT_EQ(hourOfDay(german, 13), u"13 Uhr"_qs);
+}
+
+// Arabic words its dates and hours with the ASCII digits the rest of the interface uses.
+TEST(Dates, ArabicDatesAndHoursUseAsciiDigits) {
+  test::ScopedTimeZone zone("UTC");
+  const UiLocale arabic{u"ar"_qs, {}, {}};
+  const QStringList texts = {hourOfDay(arabic, 16), fullDate(arabic, instant), dayAndMonth(arabic, instant),
+                             clockTime(arabic, instant), clockLabel(arabic, 16 * 60 + 5)};
+  for (const QString& text : texts) {
+    EXPECT_TRUE(std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        << text.toStdString();
+    for (const QChar c : text) EXPECT_FALSE(c.isDigit() && c.unicode() > 0x7F) << text.toStdString();
+  }
 }
 
 TEST(Dates, ClockTimeFollowsTheLocale) {

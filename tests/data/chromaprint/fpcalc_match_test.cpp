@@ -9,6 +9,7 @@
 #include "data/chromaprint/chromaprint.h"
 #include "data/chromaprint/swr_resampler.h"
 #include "support/audio_fixtures.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -93,9 +94,9 @@ std::string firstDifference(const QByteArray& ours, const QByteArray& theirs) {
 class FingerprintMatchesFpcalc : public testing::TestWithParam<SoundCase> {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(u"fpcalc"_s).isEmpty()) GTEST_SKIP() << "fpcalc (libchromaprint-tools) missing";
-    if (QByteArray(GetParam().source) == "speech" && QStandardPaths::findExecutable(u"espeak-ng"_s).isEmpty()) {
-      GTEST_SKIP() << "espeak-ng missing";
+    PYLO_NEED(!QStandardPaths::findExecutable(u"fpcalc"_s).isEmpty(), "fpcalc (libchromaprint-tools)");
+    if (QByteArray(GetParam().source) == "speech") {
+      PYLO_NEED(!QStandardPaths::findExecutable(u"espeak-ng"_s).isEmpty(), "espeak-ng");
     }
   }
 };

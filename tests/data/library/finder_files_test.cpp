@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/async.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -51,7 +52,7 @@ TEST(FinderFiles, FailsWithoutABus) {
 class FinderFilesOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"pylo-fake-files"_s);
     ASSERT_TRUE(service.isConnected());
     ASSERT_TRUE(service.registerObject(u"/org/freedesktop/FileManager1"_s, &fake, QDBusConnection::ExportAllSlots));

@@ -12,6 +12,7 @@
 #include <boost/json.hpp>
 
 #include "support/async.h"
+#include "support/needs.h"
 #include "support/scoped_time_zone.h"
 
 namespace pylo {
@@ -162,7 +163,7 @@ TEST_F(ListeningExportFilesTest, AFolderThatCannotBeMadeIsAFailure) {
 // Python's own csv and json modules read back what was written.
 TEST_F(ListeningExportFilesTest, PythonsCsvAndJsonModulesReadTheFilesBack) {
   const QString python = QStandardPaths::findExecutable(u"python3"_s);
-  if (python.isEmpty()) GTEST_SKIP() << "no python3";
+  PYLO_NEED(!python.isEmpty(), "python3");
   const auto written = writeListeningExport(sampleLog(), rows(), kNow, parent.path());
   ASSERT_TRUE(written);
   QProcess reader;

@@ -10,6 +10,7 @@
 #include "l10n/messages.h"
 #include "support/async.h"
 #include "support/fake_notification_server.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -21,7 +22,7 @@ using test::FakeNotificationServer;
 class NotificationsOnBus : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     ASSERT_TRUE(fake.publish());
     notices.openStats = [this] { opened << u"stats"_s; };
     notices.showWindow = [this] { opened << u"window"_s; };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "support/audio_fixtures.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -44,9 +45,8 @@ TEST_P(FeedReference, ReadsAsPythonsFeedParserDoes) {
   file.write(GetParam().bytes);
   file.close();
   QByteArray output;
-  if (test::runTool(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(kReference), path}, &output) != 0) {
-    GTEST_SKIP() << "Python's feedparser is not installed";
-  }
+  PYLO_NEED(test::runTool(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(kReference), path}, &output) == 0,
+            "Python's feedparser (python3-feedparser)");
   const QJsonObject reference = QJsonDocument::fromJson(output).object();
   const auto parsed = parseFeed(decodeBody(GetParam().bytes, std::nullopt), u"https://f"_s);
   ASSERT_TRUE(parsed);

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "support/audio_fixtures.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -61,12 +62,12 @@ print(json.dumps({"broken": bool(d.bozo), "feeds": [feed.url for feed in d.feeds
 TEST(Opml, ReadsTheSamplesOfDebiansPackagesAsPythonsListParserDoes) {
   const QDir examples(u"/usr/share/doc/libxml-opml-perl/examples"_s);
   const QStringList samples = examples.entryList({u"*.opml"_s}, QDir::Files, QDir::Name);
-  if (samples.isEmpty()) GTEST_SKIP() << "no OPML samples (apt-get install libxml-opml-perl)";
+  PYLO_NEED(!samples.isEmpty(), "the OPML samples (libxml-opml-perl)");
   for (const QString& name : samples) {
     const QString path = examples.filePath(name);
     QByteArray output;
-    if (test::runTool(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(kReference), path}, &output) != 0)
-      GTEST_SKIP() << "Python's listparser is not installed (apt-get install python3-listparser)";
+    PYLO_NEED(test::runTool(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(kReference), path}, &output) == 0,
+              "Python's listparser (python3-listparser)");
     const QJsonObject reference = QJsonDocument::fromJson(output).object();
     QStringList theirs;
     for (const QJsonValue& url : reference.value(u"feeds"_s).toArray()) theirs << url.toString();

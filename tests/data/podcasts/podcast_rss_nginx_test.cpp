@@ -6,6 +6,7 @@
 
 #include "data/podcasts/podcast_rss.h"
 #include "support/async.h"
+#include "support/needs.h"
 #include "support/nginx_server.h"
 
 namespace pylo {
@@ -38,7 +39,7 @@ class PodcastRssNginxTest : public ::testing::Test {
   PodcastRss rss;
 
   void SetUp() override {
-    if (!NginxServer::installed()) GTEST_SKIP() << "nginx is not installed at /usr/sbin/nginx (Debian's nginx-light)";
+    PYLO_NEED(NginxServer::installed(), "nginx at /usr/sbin/nginx (nginx-light)");
     ASSERT_TRUE(writeFile(site.filePath(u"feed.xml"_s), feedOf(3)));
     ASSERT_TRUE(nginx.start()) << nginx.problem().toStdString();
   }

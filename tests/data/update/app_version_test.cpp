@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <optional>
+
 #include "core/async/completion.h"
 #include "data/update/app_version.h"
 #include "support/async.h"
@@ -35,6 +38,24 @@ TEST(AppVersionText, TheLabelNamesVersionBuildAndRevision) {
   const QString label = AppVersion{QStringLiteral("2.4.1"), 6607}.label();
   EXPECT_TRUE(label.startsWith(QStringLiteral("Pylo 2.4.1 (6607) \u00B7 "))) << label.toStdString();
   EXPECT_EQ(buildRevision().size(), 7);
+}
+
+// The exit code of git run in the source tree, or none where git does not run.
+std::optional<int> gitInSource(const QStringList& arguments) {
+  QProcess git;
+  git.start(QStringLiteral("git"), QStringList{QStringLiteral("-C"), QStringLiteral(PYLO_SOURCE_DIR)} + arguments);
+  if (!git.waitForFinished(20000) || git.exitStatus() != QProcess::NormalExit) return std::nullopt;
+  return git.exitCode();
+}
+
+// The revision is read at build time, so it names a commit of the tree the build came from,
+// never the placeholder a stale or failed reading leaves.
+TEST(AppVersionText, TheRevisionIsACommitOfTheSourceTree) {
+  if (gitInSource({QStringLiteral("rev-parse"), QStringLiteral("HEAD")}) != 0)
+    GTEST_SKIP() << "the source tree is no git checkout";
+  EXPECT_EQ(gitInSource({QStringLiteral("cat-file"), QStringLiteral("-e"), buildRevision() + QStringLiteral("^{commit}")}),
+            0)
+      << buildRevision().toStdString();
 }
 
 TEST(AppVersionText, TheUserAgentKeepsOnlyVersionCharacters) {

@@ -15,6 +15,7 @@
 #include "support/fake_http_server.h"
 #include "support/files.h"
 #include "support/manual_timers.h"
+#include "support/needs.h"
 #include "support/update_signer.h"
 
 namespace pylo {
@@ -205,7 +206,7 @@ TEST_F(UpdateInstallerTest, TheRelaunchScriptQuotesItsPathsAndPassesShellcheck) 
   EXPECT_TRUE(script.contains(QStringLiteral("exec '/opt/it'\\''s/Pylo.AppImage'\n")));
   EXPECT_TRUE(script.contains(QStringLiteral("exec >'/tmp/l og' 2>&1\n")));
   EXPECT_TRUE(script.contains(QStringLiteral("while kill -0 77 2>/dev/null && [ \"$i\" -lt 300 ]; do\n")));
-  if (QStandardPaths::findExecutable(QStringLiteral("shellcheck")).isEmpty()) GTEST_SKIP() << "no shellcheck";
+  PYLO_NEED(!QStandardPaths::findExecutable(QStringLiteral("shellcheck")).isEmpty(), "shellcheck");
   QProcess check;
   check.start(QStringLiteral("shellcheck"), {QStringLiteral("-s"), QStringLiteral("sh"), QStringLiteral("-")});
   ASSERT_TRUE(check.waitForStarted());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/update/update_signature.h"
+#include "support/needs.h"
 #include "support/update_signer.h"
 
 namespace pylo {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 class UpdateSignatureSigned : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!signer.ready()) GTEST_SKIP() << "openssl cannot make an Ed25519 key here";
+    PYLO_NEED(signer.ready(), "openssl that makes Ed25519 keys");
   }
   test::UpdateSigner signer;
   const QString address = kFolder + QStringLiteral("Pylo.AppImage");

@@ -98,6 +98,23 @@ TEST(ListenQueries, SongsAreKnownFromTimeSkipsAndPlays) {
   EXPECT_EQ(trackIds(log), (QSet<QString>{u"A"_s, u"S"_s, u"P"_s}));
 }
 
+TEST(ListenQueries, ASongsFiguresAddItsDaysTimeAndSkips) {
+  ListenLogData log;
+  EXPECT_EQ(songListening(log, u"a"_s), SongListening{}) << "a song never heard has no figures";
+  log.days.set(u"2025-03-02"_s, heard({{u"a"_s, 60'000}, {u"b"_s, 5'000}}));
+  log.days.set(u"2025-03-09"_s, heard({{u"a"_s, 30'000}}));
+  log.days.set(u"2025-03-01"_s, heard({{u"a"_s, 10'000}}));
+  log.days.set(u"someday"_s, heard({{u"a"_s, 2'000}}));
+  DayListening skippedOnly;
+  skippedOnly.earlySkips.set(u"a"_s, 2);
+  skippedOnly.trackMs.set(u"a"_s, 0);
+  log.days.set(u"2025-04-01"_s, skippedOnly);
+  log.days.find(u"2025-03-02"_s)->earlySkips.set(u"a"_s, 1);
+  EXPECT_EQ(songListening(log, u"a"_s), (SongListening{102'000, QDate(2025, 3, 9), 3}))
+      << "an odd key adds time without a date; a day with skips but no time is no last play";
+  EXPECT_EQ(songListening(log, u"b"_s), (SongListening{5'000, QDate(2025, 3, 2), 0}));
+}
+
 TEST(ListenQueries, ALogWithOnlySessionsIsNotEmpty) {
   ListenLogData log;
   EXPECT_TRUE(isEmpty(log));

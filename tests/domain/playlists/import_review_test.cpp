@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/playlists/import_match.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -163,7 +164,7 @@ TEST(MissingListCsv, GuardsFormulasQuotesAndLengths) {
 
 TEST(MissingListCsv, ReadsBackWithPythonsCsvModule) {
   const QString python = QStandardPaths::findExecutable(u"python3"_s);
-  if (python.isEmpty()) GTEST_SKIP() << "no python3";
+  PYLO_NEED(!python.isEmpty(), "python3");
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QFile file(dir.filePath(u"list.csv"_s));

@@ -37,7 +37,11 @@ class LibraryTabsTest : public ::testing::Test {
     return nullptr;
   }
 
-  TrackList shuffleOf(LibraryTab tab) { return shuffleQueueForTab(library, favorites, tab); }
+  TrackList filed() const {
+    return filedTracks(favorites, library.byId(), playlists,
+                       [this](const QString& id) { return library.byId().value(id); });
+  }
+  TrackList shuffleOf(LibraryTab tab) { return shuffleQueueForTab(library, tab, [this] { return filed(); }); }
 
   Preferences prefs;
   SettingsStore settings{prefs};
@@ -47,6 +51,7 @@ class LibraryTabsTest : public ::testing::Test {
   FavoritesStore favoritesStore{prefs, u"likedIds"_s, u"likedSnapshots"_s};
   FavoritesController favorites{favoritesStore};
   SelectionController selection;
+  PlaylistList playlists;
 };
 
 TEST_F(LibraryTabsTest, TheSongsTabShufflesItsFilteredListInItsOrder) {
@@ -80,13 +85,30 @@ TEST_F(LibraryTabsTest, AlbumsAndArtistsShuffleEverySongGroupByGroupWhateverTheF
   EXPECT_EQ(titles(artists), expectedArtists);
 }
 
-TEST_F(LibraryTabsTest, ThePlaylistsTabShufflesTheLikedSongsOnce) {
+TEST_F(LibraryTabsTest, ThePlaylistsTabShufflesTheLikedSongsThenEveryPlaylistsSongsOnce) {
+  playlists = {Playlist{.id = 1, .name = u"Empty"_s}};
   EXPECT_TRUE(shuffleOf(LibraryTab::playlists).isEmpty()) << "nothing filed: the screen shows its toast";
   favorites.toggle(song(u"c"_s)->id, *song(u"c"_s));
   favorites.toggle(song(u"A"_s)->id, *song(u"A"_s));
   favorites.toggle(u"local|/gone.mp3"_s, *test::fileSong(u"/gone.mp3"_s, u"gone"_s));
-  EXPECT_EQ(titles(shuffleOf(LibraryTab::playlists)), (QStringList{u"A"_s, u"c"_s}))
-      << "newest like first; a local song gone from the library is left out";
+  playlists.append(Playlist{.id = 2, .name = u"Road trip"_s,
+                            .ids = {song(u"d"_s)->id, u"missing:1"_s, song(u"c"_s)->id, song(u"d"_s)->id}});
+  playlists.append(Playlist{.id = 3, .name = u"Mix"_s, .ids = {song(u"B"_s)->id, song(u"A"_s)->id}});
+  EXPECT_EQ(titles(shuffleOf(LibraryTab::playlists)), (QStringList{u"A"_s, u"c"_s, u"d"_s, u"B"_s}))
+      << "newest like first, then the playlists in order; each song once, missing entries left out";
+}
+
+TEST_F(LibraryTabsTest, OnlyThePlaylistsTabAsksForTheFiledSongs) {
+  int asked = 0;
+  const auto counting = [&asked] {
+    ++asked;
+    return TrackList{};
+  };
+  for (LibraryTab tab : {LibraryTab::songs, LibraryTab::albums, LibraryTab::artists})
+    EXPECT_FALSE(shuffleQueueForTab(library, tab, counting).isEmpty());
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(shuffleQueueForTab(library, LibraryTab::playlists, counting).isEmpty());
+  EXPECT_EQ(asked, 1);
 }
 
 TEST_F(LibraryTabsTest, AnEmptyLibraryHasNothingToShuffleOrPlay) {
@@ -98,7 +120,7 @@ TEST_F(LibraryTabsTest, AnEmptyLibraryHasNothingToShuffleOrPlay) {
   test::await(none.init());
   EXPECT_FALSE(libraryHasAnySongs(none));
   for (LibraryTab tab : {LibraryTab::songs, LibraryTab::albums, LibraryTab::artists, LibraryTab::playlists})
-    EXPECT_TRUE(shuffleQueueForTab(none, favorites, tab).isEmpty());
+    EXPECT_TRUE(shuffleQueueForTab(none, tab, [this] { return filed(); }).isEmpty());
 }
 
 TEST_F(LibraryTabsTest, HasAnySongsIgnoresTheViewsFilters) {

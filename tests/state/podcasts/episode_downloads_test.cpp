@@ -93,6 +93,25 @@ TEST_F(EpisodeDownloadsTest, DownloadsToAPartialFileAndRenamesItWhole) {
   EXPECT_EQ(podcasts.storageByShow().value(QString()), kAudio.size());
 }
 
+// The bytes of a download tell only its episode's rows; the whole controller hears its start
+// and its end.
+TEST_F(EpisodeDownloadsTest, ProgressTellsTheEpisodeAloneWhileTheBytesCome) {
+  const Episode e = episode(server.baseUrl().toString() + u"/e.mp3"_s);
+  int toldMidway = 0;
+  QObject::connect(&podcasts, &PodcastsController::changed, [&] {
+    const auto* running = podcasts.downloadOf(e.reference());
+    if (running && running->received > 0 && running->received < kAudio.size()) ++toldMidway;
+  });
+  QStringList progressed;
+  QObject::connect(&podcasts, &PodcastsController::downloadProgressed,
+                   [&](const QString& reference) { progressed << reference; });
+  ASSERT_TRUE(test::await(podcasts.download(e)));
+  EXPECT_EQ(toldMidway, 0);
+  ASSERT_FALSE(progressed.isEmpty());
+  EXPECT_LE(progressed.size(), int(kAudio.size() / 65536));
+  EXPECT_EQ(progressed.count(e.reference()), progressed.size());
+}
+
 TEST_F(EpisodeDownloadsTest, ACutTransferIsNotADownloadAndResumesWhereItStopped) {
   CuttingServer cutting;
   const Episode cut = episode(cutting.url());

@@ -12,10 +12,11 @@
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
 #include "state/podcasts/podcasts_controller.h"
-#include "support/podcast_stack.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/needs.h"
 #include "support/nginx_server.h"
+#include "support/podcast_stack.h"
 
 namespace pylo {
 namespace {
@@ -41,7 +42,7 @@ class PodcastsNginxTest : public ::testing::Test, protected test::PodcastStack {
   NginxServer nginx{site.path(), kSlowRate};
 
   void SetUp() override {
-    if (!NginxServer::installed()) GTEST_SKIP() << "nginx is not installed at /usr/sbin/nginx (Debian's nginx-light)";
+    PYLO_NEED(NginxServer::installed(), "nginx at /usr/sbin/nginx (nginx-light)");
     ASSERT_TRUE(nginx.start()) << nginx.problem().toStdString();
   }
   void TearDown() override { EXPECT_TRUE(test::spinUntil([this] { return cache.idle(); })); }

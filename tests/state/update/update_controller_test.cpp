@@ -11,6 +11,7 @@
 #include "support/async.h"
 #include "support/fake_http_server.h"
 #include "support/files.h"
+#include "support/needs.h"
 #include "support/update_signer.h"
 
 namespace pylo {
@@ -42,7 +43,7 @@ struct Release {
 class UpdateControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!signer.ready()) GTEST_SKIP() << "openssl cannot make an Ed25519 key here";
+    PYLO_NEED(signer.ready(), "openssl that makes Ed25519 keys");
     AppVersion::forgetCached();
     AppVersion::useReader(runningPackage);
     image = temp.filePath(QStringLiteral("apps/Pylo.AppImage"));

@@ -6,27 +6,28 @@
 #include <QTemporaryDir>
 
 #include "core/storage/app_storage.h"
-#include "core/stores/settings_store.h"
-#include "core/stores/stats_store.h"
-#include "data/listening/listen_log.h"
-#include "data/podcasts/podcast_cache.h"
-#include "data/podcasts/podcast_rss.h"
-#include "core/text/shared_words.h"
-#include "l10n/lookup.h"
-#include "state/library/library_controller.h"
 #include "core/storage/app_storage.h"
 #include "core/stores/podcast_store.h"
+#include "core/stores/settings_store.h"
+#include "core/stores/stats_store.h"
+#include "core/text/shared_words.h"
+#include "data/listening/listen_log.h"
+#include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_cache.h"
 #include "data/podcasts/podcast_rss.h"
-#include "state/nav/nav_controller.h"
-#include "state/podcasts/podcasts_controller.h"
+#include "data/podcasts/podcast_rss.h"
+#include "l10n/lookup.h"
+#include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
 #include "state/listening/stats_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
 #include "state/podcasts/podcasts_controller.h"
+#include "state/podcasts/podcasts_controller.h"
 #include "support/fake_notification_server.h"
 #include "support/faulty_storage.h"
+#include "support/needs.h"
 
 namespace pylo {
 namespace {
@@ -258,7 +259,7 @@ TEST_F(NotificationsWiringTest, WithoutAServerTheRecapIsNotMarkedAsGiven) {
 class NotificationsWiringOnBus : public NotificationsWiringTest {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     ASSERT_TRUE(server.publish());
   }
   test::FakeNotificationServer server;

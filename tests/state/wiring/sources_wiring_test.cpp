@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/config/services_file.h"
 #include "core/startup/host.h"
 #include "core/storage/preferences.h"
 #include "core/stores/settings_store.h"
@@ -31,7 +32,7 @@ class SourcesWiringTest : public testing::TestWithParam<HostCase> {
 };
 
 TEST_P(SourcesWiringTest, RegistersTheLibrarySourceAndFindsMusicAsTheHostDoes) {
-  const std::unique_ptr<SourcesWiring> sources = SourcesWiring::wire(GetParam().host, settings, support.path());
+  const std::unique_ptr<SourcesWiring> sources = SourcesWiring::wire(GetParam().host, settings, support.path(), environmentServices());
   EXPECT_EQ(sources->registry->ids(), (QStringList{u"local"_s, u"external"_s, u"radio"_s, u"podcast"_s}));
   ASSERT_TRUE(sources->registry->of(u"local"_s));
   EXPECT_EQ(sources->registry->of(u"local"_s).value().get(), sources->librarySource.get());
@@ -53,7 +54,7 @@ TEST(LibraryWiringTest, TheLibraryStartsWithTheStoredRecentSearches) {
   SettingsStore settings{preferences};
   test::await(preferences.setStringList(u"recentSearches"_s, {u"blue"_s, u"train"_s}));
   const Host host = Host::linux(InstallKind::deb, u"Debian 12"_s);
-  const std::unique_ptr<SourcesWiring> sources = SourcesWiring::wire(host, settings, support.path());
+  const std::unique_ptr<SourcesWiring> sources = SourcesWiring::wire(host, settings, support.path(), environmentServices());
   const std::unique_ptr<LibraryWiring> library = LibraryWiring::wire(host, *sources, preferences, settings);
   EXPECT_EQ(library->library->recentSearches(), (QStringList{u"blue"_s, u"train"_s}));
   library->library->rememberSearch(u"night"_s);

@@ -11,6 +11,7 @@
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "support/async.h"
+#include "support/needs.h"
 #include "support/portal_colour.h"
 
 namespace pylo {
@@ -44,7 +45,7 @@ TEST_F(SystemAccentWiring, TheAccentReadAtStartReachesTheSettings) {
 class SystemAccentOnBus : public SystemAccentWiring {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("PYLO_PRIVATE_BUS")) GTEST_SKIP() << "needs a private session bus";
+    PYLO_NEED_PRIVATE_BUS();
     service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "pylo-fake-accent-portal");
     ASSERT_TRUE(service.isConnected());
     ASSERT_TRUE(service.registerService("org.freedesktop.portal.Desktop"));

@@ -1,6 +1,7 @@
 #include "state/library/favorites_controller.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/playlists/playlists_controller.h"
 #include "state/wiring/listener_stores.h"
 #include "ui/actions/track_actions_fixture.h"
 #include "ui/library/library_screen_state.h"
@@ -15,8 +16,9 @@ using namespace test;
 class LibraryFileActionsTest : public TrackActionsTest {
  protected:
   std::unique_ptr<LibraryScreenState> screen() {
-    return std::make_unique<LibraryScreenState>(library(), *services->stores().favorites, services->selection(),
-                                                services->nav(), player(), screens.toasts, scope());
+    return std::make_unique<LibraryScreenState>(library(), [this] { return filedTracksOf(*services); },
+                                                services->selection(), services->nav(), player(), screens.toasts,
+                                                scope());
   }
   QStringList field(const SelectionBarState& bar, const QString& name) {
     QStringList out;
@@ -73,6 +75,22 @@ TEST_F(LibraryFileActionsTest, MovingTheSelectionAsksForAFolder) {
   EXPECT_TRUE(spinUntil([&] { return !selection().active(); }));
   EXPECT_EQ(files.movedTo, elsewhere.path());
   EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(u"bravo.wav"_s)));
+}
+
+TEST_F(LibraryFileActionsTest, ShufflingThePlaylistsTabPlaysTheLikedSongsAndThoseOfEveryPlaylist) {
+  auto state = screen();
+  services->toggleTrackLike(*song(u"alpha.wav"_s));
+  services->playlists().createWithTracks(u"Road trip"_s, {song(u"charlie.wav"_s)->id, song(u"alpha.wav"_s)->id});
+  services->nav().setTab(LibraryTab::playlists);
+  state->shuffleTab();
+  ASSERT_TRUE(spinUntil([&] { return player().queue().size() == 2; }));
+  QStringList played;
+  for (const TrackPtr& track : player().queue()) played.append(track->id);
+  played.sort();
+  QStringList filed{song(u"alpha.wav"_s)->id, song(u"charlie.wav"_s)->id};
+  filed.sort();
+  EXPECT_EQ(played, filed) << "each filed song once, the unfiled one left out";
+  EXPECT_TRUE(player().shuffleOn());
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "data/podcasts/podcast_source.h"
+#include "state/podcasts/podcasts_controller.h"
+#include "state/wiring/podcasts_wiring.h"
 #include "ui/actions/track_actions_fixture.h"
 #include "ui/kit/toast_queue.h"
 
@@ -50,6 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
                     SharedTextCase{"https://example.org/w.mp3", "Wind — Gale\nhttps://example.org/w.mp3"},
                     SharedTextCase{"station-7|ftp://example.org", "Wind — Gale · shared from Pylo"},
                     SharedTextCase{"", "Wind — Gale · shared from Pylo"}));
+
+TEST_F(ShareTest, AnEpisodeHandsOnItsOwnLinkElseItsTitleAndShow) {
+  PodcastsController& podcasts = *PodcastsWiring::of(services->sources())->podcasts;
+  Episode episode{.feed = u"https://example.org/feed.xml"_s, .guid = u"ep-1"_s, .title = u"Tides"_s,
+                  .audioUrl = u"https://example.org/tides.mp3"_s, .link = u"https://example.org/tides"_s};
+  const TrackPtr linked = makeTrack(podcasts.trackForPreview(episode, QString(), u"Sea Talk"_s));
+  ASSERT_TRUE(PodcastSource::isPodcast(linked.get()));
+  EXPECT_TRUE(await(TrackActions::shareTrack(scope(), linked)));
+  episode.guid = u"ep-2"_s;
+  episode.link.clear();
+  const TrackPtr bare = makeTrack(podcasts.trackForPreview(episode, QString(), u"Sea Talk"_s));
+  EXPECT_TRUE(await(TrackActions::shareTrack(scope(), bare)));
+  EXPECT_EQ(share.copied,
+            (QStringList{u"Tides\nhttps://example.org/tides"_s, u"Tides \u2014 "_s + bare->displayArtist()}));
+}
 
 TEST_F(ShareTest, ALocalSongOffersItsFileAndTheTitleWithTheArtist) {
   const TrackPtr alpha = song(u"alpha.wav"_s);

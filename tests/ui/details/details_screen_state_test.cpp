@@ -64,6 +64,8 @@ class DetailsScreenStateTest : public testing::Test {
     inputs.starsFor = [this](const QString& id) { return stars.contains(id) ? std::optional(stars[id]) : std::nullopt; };
     inputs.noteFor = [this](const QString& id) { return notes.value(id); };
     inputs.liked = [this](const Track& track) { return liked.contains(track.id); };
+    inputs.playsOf = [this](const QString& id) { return plays.value(id); };
+    inputs.heardOf = [this](const QString& id) { return listen_queries::songListening(log, id); };
     inputs.actionsFor = [](const Track& track) {
       return track.sourceId == u"local"_s ? TrackActionSet{TrackAction::share, TrackAction::fileDetails}
                                           : TrackActionSet{TrackAction::queue};
@@ -125,6 +127,8 @@ class DetailsScreenStateTest : public testing::Test {
   QHash<QString, int> stars;
   QHash<QString, QString> notes;
   QSet<QString> liked;
+  QHash<QString, qint64> plays;
+  ListenLogData log;
   QStringList copied;
   QStringList toasts;
 };
@@ -264,12 +268,36 @@ TEST_P(DetailsStats, ShowLikeAndRatingWithTheirHighlights) {
   EXPECT_EQ(state->rowsOf(u"railStats"_s), GetParam().rows);
 }
 
+const DetailsRow noPlays{u"poPlays"_s, u"0"_s};
+
 INSTANTIATE_TEST_SUITE_P(
     Ratings, DetailsStats,
-    testing::Values(RatingCase{std::nullopt, false, {{u"smLiked"_s, u"No"_s, false}}},
-                    RatingCase{0, false, {{u"smLiked"_s, u"No"_s, false}, {u"a11yRating"_s, u"0 \u2605"_s, false}}},
-                    RatingCase{1, true, {{u"smLiked"_s, u"Yes"_s, true}, {u"a11yRating"_s, u"\u00BD \u2605"_s, true}}},
-                    RatingCase{8, false, {{u"smLiked"_s, u"No"_s, false}, {u"a11yRating"_s, u"4 \u2605"_s, true}}}));
+    testing::Values(RatingCase{std::nullopt, false, {noPlays, {u"smLiked"_s, u"No"_s, false}}},
+                    RatingCase{0, false,
+                               {noPlays, {u"smLiked"_s, u"No"_s, false}, {u"a11yRating"_s, u"0 \u2605"_s, false}}},
+                    RatingCase{1, true,
+                               {noPlays, {u"smLiked"_s, u"Yes"_s, true}, {u"a11yRating"_s, u"\u00BD \u2605"_s, true}}},
+                    RatingCase{8, false,
+                               {noPlays, {u"smLiked"_s, u"No"_s, false}, {u"a11yRating"_s, u"4 \u2605"_s, true}}}));
+
+TEST_F(DetailsScreenStateTest, TheStatsCardGivesPlaysTimeLastPlayAndSkipsFromTheLog) {
+  const TrackPtr track = add(u"s"_s, u"local"_s, u"/nowhere/s.mp3"_s);
+  plays.insert(track->id, 7);
+  DayListening early;
+  early.trackMs.set(track->id, 40 * 60'000);
+  early.earlySkips.set(track->id, 2);
+  log.days.set(u"2024-03-05"_s, early);
+  DayListening late;
+  late.trackMs.set(track->id, 20 * 60'000);
+  log.days.set(u"2024-04-01"_s, late);
+  const auto state = openLoaded(track->id);
+  EXPECT_EQ(state->rowsOf(u"railStats"_s),
+            (QList<DetailsRow>{{u"poPlays"_s, u"7"_s},
+                               {u"rcTimeListened"_s, u"1h 0m"_s},
+                               {u"smLastPlayed"_s, u"Apr 1, 2024"_s},
+                               {u"smLiked"_s, u"No"_s, false},
+                               {u"dtSkipped"_s, u"2"_s}}));
+}
 
 TEST_F(DetailsScreenStateTest, TheNoteIsTheSongsOwnAndAnUnknownSongShowsNothing) {
   const TrackPtr track = add(u"n"_s, u"local"_s, u"/nowhere/n.mp3"_s);

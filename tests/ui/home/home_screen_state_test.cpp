@@ -302,7 +302,7 @@ TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange)
   SettingsController settings{store};
   HomeLayoutState layout{settings};
   QVariantList rows = layout.rows();
-  ASSERT_EQ(rows.size(), 12) << "every section once, never the streaming service's";
+  ASSERT_EQ(rows.size(), 10) << "every section once, never those of features this build lacks";
   EXPECT_EQ(rows.at(0).toMap().value(u"key"_s), u"continueListening"_s);
   EXPECT_TRUE(rows.at(0).toMap().value(u"fixed"_s).toBool());
   EXPECT_EQ(rows.at(0).toMap().value(u"note"_s), u"Always on top"_s);
@@ -315,7 +315,7 @@ TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange)
 
   layout.move(0, 2);
   EXPECT_EQ(store.homeOrder().mid(0, 4),
-            (QStringList{u"continueListening"_s, u"discover"_s, u"recent"_s, u"pinned"_s}));
+            (QStringList{u"continueListening"_s, u"recent"_s, u"onThisDay"_s, u"pinned"_s}));
   EXPECT_EQ(layout.rows().at(3).toMap().value(u"key"_s), u"pinned"_s);
 
   layout.reset();
@@ -323,6 +323,23 @@ TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange)
   EXPECT_EQ(prefs.getStringList(u"homeHidden"_s), QStringList());
   EXPECT_TRUE(layout.rows().at(0).toMap().value(u"on"_s).toBool());
 }
+
+struct DropCase {
+  int from;
+  double shift;
+  int landsAt;
+};
+
+class HomeLayoutDrop : public testing::TestWithParam<DropCase> {};
+
+TEST_P(HomeLayoutDrop, LandsOnTheNearestPlaceInTheList) {
+  EXPECT_EQ(HomeLayoutState::dropIndex(GetParam().from, GetParam().shift, 50, 5), GetParam().landsAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shifts, HomeLayoutDrop,
+                         testing::Values(DropCase{2, 0, 2}, DropCase{2, 24, 2}, DropCase{2, 26, 3},
+                                         DropCase{2, -75, 0}, DropCase{0, -40, 0}, DropCase{3, 400, 4},
+                                         DropCase{1, 100, 3}));
 
 }  // namespace
 }  // namespace pylo

@@ -55,6 +55,22 @@ TEST(HeaderLineTest, OneLineCentresEveryPartVertically) {
   EXPECT_DOUBLE_EQ(placed.lead.y(), 0);
 }
 
+// Right to left every part stands where the left-to-right one stands, seen in a mirror.
+TEST(HeaderLineTest, MirroredTheBackButtonAndTitleStartAtTheRightAndTheActionsEndAtTheLeft) {
+  for (const double least : {100.0, 300.0}) {
+    auto rightToLeft = pageHeader(least);
+    rightToLeft.mirrored = true;
+    const auto ltr = placeHeaderLine(pageHeader(least));
+    const auto rtl = placeHeaderLine(rightToLeft);
+    EXPECT_EQ(rtl.dropped, ltr.dropped);
+    EXPECT_EQ(rtl.height, ltr.height);
+    EXPECT_EQ(rtl.lead, QRectF(378 - 44, ltr.lead.y(), 44, 44)) << least;
+    EXPECT_EQ(rtl.trail, QRectF(0, ltr.trail.y(), 44, 44)) << least;
+    EXPECT_DOUBLE_EQ(rtl.title.right(), 378 - ltr.title.x()) << least;
+    EXPECT_DOUBLE_EQ(rtl.title.width(), ltr.title.width()) << least;
+  }
+}
+
 TEST(HeaderLineTest, WithoutControlsOrWithoutDroppingTheTitleStays) {
   auto bare = pageHeader(5000);
   bare.lead.reset();

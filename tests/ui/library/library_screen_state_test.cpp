@@ -6,6 +6,7 @@
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
+#include "state/library/library_tabs.h"
 #include "state/library/selection_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/playlists/playlist_store.h"
@@ -32,7 +33,10 @@ class LibraryScreenStateTest : public QueueEditTest {
     test::await(library.init());
     library.setSortKey(SortKey::title);
     player = make();
-    state = std::make_unique<LibraryScreenState>(library, favorites, selection, nav, *player, toasts);
+    const auto liked = [this] {
+      return filedTracks(favorites, library.byId(), {}, [](const QString&) { return TrackPtr{}; });
+    };
+    state = std::make_unique<LibraryScreenState>(library, liked, selection, nav, *player, toasts);
   }
 
   void TearDown() override {

@@ -130,5 +130,39 @@ TEST_F(KaraokeScreenStateTest, TheScreenHoldsKaraokeModeAndStepsTheTextSize) {
   EXPECT_EQ(keepAwake, (QList<bool>{true, false}));
 }
 
+// The adjust section's nudge moves the song's offset in the store; the next position report
+// lights the lines by it.
+TEST_F(KaraokeScreenStateTest, TheTimingNudgeMovesTheSongsLinesEarlierOrLater) {
+  store.setLyrics(current->id, {{u"one"_s, 10000}, {u"two"_s, 20000}});
+  EXPECT_FALSE(screen->offsetSet());
+  EXPECT_EQ(screen->offsetText(), u"As timed"_s);
+  EXPECT_EQ(screen->nudgeLabels(), (QStringList{u"\u22120.5 s"_s, u"\u22120.1 s"_s, u"+0.1 s"_s, u"+0.5 s"_s}));
+  screen->notePosition(9600);
+  EXPECT_EQ(screen->activeLine(), -1);
+  screen->nudge(0);
+  EXPECT_EQ(store.offsetFor(current->id), -500);
+  EXPECT_TRUE(screen->offsetSet());
+  EXPECT_EQ(screen->offsetText(), u"\u22120.5 s"_s);
+  screen->notePosition(9600);
+  EXPECT_EQ(screen->activeLine(), 0) << "the line starts 500 ms sooner";
+  screen->resetOffset();
+  EXPECT_EQ(store.offsetFor(current->id), 0);
+  EXPECT_EQ(screen->offsetText(), u"As timed"_s);
+}
+
+// With nothing queued the screen shows the song it was opened for; taps on its lines wait.
+TEST_F(KaraokeScreenStateTest, WithAnEmptyQueueTheSongItWasOpenedForShows) {
+  current = nullptr;
+  auto opened = std::make_shared<Track>();
+  opened->id = u"local|b"_s;
+  opened->title = u"Other"_s;
+  store.setLyrics(opened->id, {{u"line"_s, 1000}});
+  screen->setOpenedFor(opened);
+  EXPECT_EQ(screen->trackId(), u"local|b"_s);
+  EXPECT_TRUE(screen->usable());
+  screen->tapLine(0);
+  EXPECT_TRUE(seeks.isEmpty());
+}
+
 }  // namespace
 }  // namespace pylo

@@ -27,7 +27,8 @@ class LyricsEditorStateTest : public testing::Test {
   Track track;
   qint64 position = 0;
   QString clipboard;
-  QString picked;
+  // None: no chooser could open.
+  std::optional<QString> picked = QString();
   QString fileText;
   QStringList errors;
   QStringList toasts;
@@ -49,7 +50,7 @@ class LyricsEditorStateTest : public testing::Test {
     ports.controller = controller.get();
     ports.positionMs = [this] { return position; };
     ports.clipboardText = [this] { return clipboard; };
-    ports.pickFile = [this]() -> QCoro::Task<QString> { co_return QString(picked); };
+    ports.pickFile = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::optional<QString>(picked); };
     ports.readFile = [this](QString) -> QCoro::Task<Expected<QString, QString>> { co_return QString(fileText); };
     ports.showError = [this](const QString& title, const QString&) { errors.append(title); };
     ports.toast = [this](const QString& message) { toasts.append(message); };
@@ -114,6 +115,20 @@ TEST_F(LyricsEditorStateTest, ImportingTimedLinesSwitchesToTimingMode) {
   test::settle();
   EXPECT_FALSE(plain->timingMode());
   EXPECT_EQ(plain->text(), u"one\ntwo"_s);
+}
+
+TEST_F(LyricsEditorStateTest, ImportSaysSoWhenNoFileChooserOpensAndACancelSaysNothing) {
+  auto editor = open();
+  editor->setText(u"kept"_s);
+  picked.reset();
+  editor->importFile();
+  test::settle();
+  EXPECT_EQ(errors, QStringList{u"Couldn’t open a file chooser"_s});
+  picked = QString();
+  editor->importFile();
+  test::settle();
+  EXPECT_EQ(errors.size(), 1) << "a cancelled chooser is no failure";
+  EXPECT_EQ(editor->text(), u"kept"_s);
 }
 
 TEST_F(LyricsEditorStateTest, AFileOfAnotherKindOrWithoutLinesIsRefused) {

@@ -64,8 +64,8 @@ TEST(SongMenuLayout, AnExternalFileHasNoBrowsingAndNoDelete) {
 
 TEST(EditSongRows, HoldTheEditsTheMarksThePinAndTheMove) {
   EXPECT_EQ(labelsOf(editSongRows(factsFor(localActions()))),
-            (QStringList{"Edit info", "Find lyrics", "Edit lyrics", "Change artwork", "Add a note", "Never play", "-", "Pin to Home",
-                         "Move to folder"}));
+            (QStringList{"Edit tags", "Edit info", "Fill in details", "Find lyrics", "Edit lyrics", "Change artwork",
+                         "Add a note", "Never play", "-", "Pin to Home", "Move to folder"}));
   TrackMenuFacts facts = factsFor({TrackAction::songRecord});
   facts.hasNote = true;
   facts.neverPlay = true;
@@ -73,6 +73,21 @@ TEST(EditSongRows, HoldTheEditsTheMarksThePinAndTheMove) {
   EXPECT_EQ(labelsOf(rows), (QStringList{"Edit note", "Allow in shuffle"}));
   EXPECT_TRUE(rows[0].accent && rows[1].accent);
   EXPECT_EQ(rows[1].after, SheetRow::After::stay);
+}
+
+TEST(EditSongRows, EditTagsFollowsTheTagsActionAndFillInDetailsTheFileTags) {
+  TrackMenuFacts unwritable = factsFor({TrackAction::editFileTags});
+  unwritable.canEditTags = false;  // a format whose tags cannot be written
+  const SheetRows tagsOnly = editSongRows(unwritable);
+  ASSERT_EQ(labelsOf(tagsOnly), QStringList{"Edit tags"});
+  EXPECT_EQ(tagsOnly[0].action, MenuActions::editTags);
+  EXPECT_EQ(tagsOnly[0].after, SheetRow::After::closeAll);
+  TrackMenuFacts facts = factsFor({});
+  facts.canEditTags = true;
+  const SheetRows fileTags = editSongRows(facts);
+  EXPECT_EQ(labelsOf(fileTags), (QStringList{"Edit info", "Fill in details", "Change artwork"}));
+  EXPECT_EQ(fileTags[1].action, MenuActions::fillDetails);
+  EXPECT_EQ(fileTags[1].after, SheetRow::After::closeAll);
 }
 
 struct QuickCase {

@@ -9,7 +9,6 @@ struct KindCase {
   const char* name;
   NowSongKind kind;
   QStringList row;
-  QStringList built;
 };
 
 class ActionRowKinds : public testing::TestWithParam<KindCase> {};
@@ -17,27 +16,20 @@ class ActionRowKinds : public testing::TestWithParam<KindCase> {};
 TEST_P(ActionRowKinds, PicksTheActionsOfTheSongKind) {
   const KindCase& c = GetParam();
   EXPECT_EQ(nowSlotNames(nowSlotsFor(c.kind)), c.row);
-  EXPECT_EQ(nowSlotNames(builtNowSlots(nowSlotsFor(c.kind))), c.built);
 }
-
-const QStringList kBuilt{"like", "speed", "sleep", "upNext"};
-const QStringList kBuiltWithLyrics{"lyrics", "like", "speed", "sleep", "upNext"};
-const QStringList kBuiltStation{"like", "sleep", "upNext"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActionRowKinds,
     testing::Values(
         KindCase{"localSongWithLyricsAndTrim",
                  {false, false, {TrackAction::editLyrics, TrackAction::trim}},
-                 {"lyrics", "like", "speed", "sleep", "trim", "upNext"},
-                 kBuiltWithLyrics},
-        KindCase{"localSongWithoutTrim", {false, false, {TrackAction::editLyrics}}, {"lyrics", "like", "speed", "sleep", "upNext"}, kBuiltWithLyrics},
-        KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}, kBuiltStation},
+                 {"lyrics", "like", "speed", "sleep", "trim", "upNext"}},
+        KindCase{"localSongWithoutTrim", {false, false, {TrackAction::editLyrics}}, {"lyrics", "like", "speed", "sleep", "upNext"}},
+        KindCase{"radioStation", {true, false, {}}, {"like", "sleep", "save", "upNext"}},
         KindCase{"podcastEpisode",
                  {false, true, {TrackAction::editLyrics, TrackAction::trim}},
-                 {"chapters", "like", "speed", "sleep", "trim", "upNext"},
-                 {"chapters", "like", "speed", "sleep", "upNext"}},
-        KindCase{"sourceAllowingNothing", {false, false, {}}, {"like", "speed", "sleep", "upNext"}, kBuilt}),
+                 {"chapters", "like", "speed", "sleep", "trim", "upNext"}},
+        KindCase{"sourceAllowingNothing", {false, false, {}}, {"like", "speed", "sleep", "upNext"}}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(ActionRowLabels, SleepCountsDownMinutesOrSongs) {

@@ -36,5 +36,19 @@ TEST_F(NowPlayingLookTest, TheCoverTakesTheThemesShape) {
   EXPECT_FALSE(look.artShadow());
 }
 
+TEST_F(NowPlayingLookTest, TheCoversGlowsStandBehindThePageUnlessTheThemeKeepsThePlainPage) {
+  NowPlayingLook look;
+  EXPECT_TRUE(look.coverGlows()) << "tinted from the cover by default";
+  QSignalSpy glows(&look, &NowPlayingLook::coverGlowsChanged);
+  PyloTheme doc = PyloThemes::slate();
+  doc.player.backdrop = PlayerBackdrop::page;
+  PyloColors::setDocument(doc);
+  EXPECT_FALSE(look.coverGlows());
+  EXPECT_EQ(glows.size(), 1);
+  doc.player.backdrop = PlayerBackdrop::backdrop;
+  PyloColors::setDocument(doc);
+  EXPECT_TRUE(look.coverGlows());
+}
+
 }  // namespace
 }  // namespace pylo

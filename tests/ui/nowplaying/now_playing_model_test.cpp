@@ -24,6 +24,7 @@ class NowPlayingModelTest : public test::PlayerControllerTest {
     hooks.privateListening = [this] { return privateOn; };
     hooks.setPrivateListening = [this](bool on) { privateOn = on; };
     hooks.artTint = [this] { return artTint; };
+    hooks.actionsFor = [this](const Track&) { return allowed; };
     model = std::make_unique<NowPlayingModel>(*player, std::move(hooks));
     return *model;
   }
@@ -38,6 +39,7 @@ class NowPlayingModelTest : public test::PlayerControllerTest {
   QString pane;
   bool privateOn = true;
   bool artTint = true;
+  TrackActionSet allowed;
 };
 
 TEST_F(NowPlayingModelTest, ShowsTheCurrentSong) {
@@ -49,6 +51,11 @@ TEST_F(NowPlayingModelTest, ShowsTheCurrentSong) {
   EXPECT_EQ(now.nextArt().value("trackId"), QStringLiteral("local:2"));
   EXPECT_EQ(now.queueCount(), 3);
   EXPECT_EQ(now.actionSlots(), (QStringList{"like", "speed", "sleep", "upNext"}));
+}
+
+TEST_F(NowPlayingModelTest, OffersTrimWhereTheSourceAllowsIt) {
+  allowed = {TrackAction::trim};
+  EXPECT_EQ(playing(2).actionSlots(), (QStringList{"like", "speed", "sleep", "trim", "upNext"}));
 }
 
 TEST_F(NowPlayingModelTest, FollowsASongChangeOnce) {

@@ -1,5 +1,6 @@
 #include "ui/onboarding/onboarding_state.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "support/fake_folder_chooser.h"
@@ -123,6 +124,19 @@ TEST_F(OnboardingTest, TheWindowsBackRequestLeavesAFirstRunOnlyFromTheWelcome) {
   flow->next();
   EXPECT_TRUE(flow->systemBack());
   EXPECT_EQ(flow->step(), 0);
+}
+
+TEST_F(OnboardingTest, TheLegalLinkOpensThePageOverTheWelcomeAndBackClosesItFirst) {
+  start();
+  QSignalSpy shown(flow.get(), &OnboardingState::legalShownChanged);
+  flow->openLegal();
+  flow->openLegal();
+  EXPECT_TRUE(flow->legalShown());
+  EXPECT_EQ(shown.size(), 1);
+  EXPECT_TRUE(flow->systemBack()) << "the page takes the window's back request";
+  EXPECT_FALSE(flow->legalShown());
+  EXPECT_EQ(flow->step(), 0);
+  EXPECT_FALSE(flow->systemBack()) << "then the welcome is the first run's first step again";
 }
 
 }  // namespace

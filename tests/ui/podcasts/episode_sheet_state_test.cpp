@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/storage/app_storage.h"
@@ -19,6 +20,19 @@ namespace {
 using namespace Qt::StringLiterals;
 using test::HttpRequest;
 using test::HttpResponse;
+
+// The rows' marks that are no kit picture in the resources (a text character would draw as
+// whatever the fonts make of it).
+QStringList marksOutsideTheKit(const QVariantList& options) {
+  QStringList outside;
+  for (const QVariant& row : options) {
+    const QVariantMap option = row.toMap();
+    if (option.value(u"divider"_s).toBool()) continue;
+    const QString icon = option.value(u"icon"_s).toString();
+    if (!icon.endsWith(u".svg"_s) || !QFile::exists(u":/pylo/"_s + icon)) outside << icon;
+  }
+  return outside;
+}
 
 QStringList valuesOf(const QVariantList& options) {
   QStringList values;
@@ -75,17 +89,21 @@ TEST_F(EpisodeSheetStateTest, OptionsFollowTheEpisodeState) {
                          u"goToShow"_s, u"share"_s}));
   EXPECT_EQ(labelOf(sheet.options(), u"download"_s), u"Download"_s);
   EXPECT_EQ(labelOf(sheet.options(), u"played"_s), u"Mark as played"_s);
+  EXPECT_EQ(marksOutsideTheKit(sheet.options()), QStringList());
 
   EXPECT_FALSE(sheet.choose(u"played"_s));
   EXPECT_EQ(labelOf(sheet.options(), u"played"_s), u"Mark as unplayed"_s);
+  EXPECT_EQ(marksOutsideTheKit(sheet.options()), QStringList());
 
   EXPECT_FALSE(sheet.choose(u"download"_s));
   EXPECT_EQ(valuesOf(sheet.options())[4], u"cancelDownload"_s);
+  EXPECT_EQ(marksOutsideTheKit(sheet.options()), QStringList());
   EXPECT_FALSE(sheet.choose(u"cancelDownload"_s));
   ASSERT_TRUE(test::spinUntil([&] { return valuesOf(sheet.options())[4] == u"download"_s; }));
 
   EXPECT_FALSE(sheet.choose(u"download"_s));
   ASSERT_TRUE(test::spinUntil([&] { return valuesOf(sheet.options())[4] == u"removeDownload"_s; }));
+  EXPECT_EQ(marksOutsideTheKit(sheet.options()), QStringList());
   EXPECT_FALSE(sheet.choose(u"removeDownload"_s));
   ASSERT_TRUE(test::spinUntil([&] { return valuesOf(sheet.options())[4] == u"download"_s; }));
 }
@@ -98,6 +116,7 @@ TEST_F(EpisodeSheetStateTest, AFailedDownloadOffersItAgainWithItsReason) {
   EXPECT_TRUE(toasts[0].startsWith(u"Couldn\u2019t download it. "_s));
   const QVariantMap option = sheet.options()[4].toMap();
   EXPECT_EQ(option.value(u"label"_s), u"Try the download again"_s);
+  EXPECT_EQ(marksOutsideTheKit(sheet.options()), QStringList());
   EXPECT_FALSE(option.value(u"detail"_s).toString().isEmpty());
 }
 

@@ -42,6 +42,10 @@ class PodcastsScreenStateTest : public ::testing::Test, protected test::PodcastS
   TrackList played;
   int playedFrom = -1;
   QStringList opened;
+  int nowOpened = 0;
+  QString playingId;
+  bool songPlaying = false;
+  QHash<QString, qint64> resume;
 
   PodcastPagesInputs inputs() {
     PodcastPagesInputs in;
@@ -50,6 +54,10 @@ class PodcastsScreenStateTest : public ::testing::Test, protected test::PodcastS
       playedFrom = index;
     };
     in.openShow = [this](const QString& feed) { opened << feed; };
+    in.openNow = [this] { ++nowOpened; };
+    in.playingId = [this] { return playingId; };
+    in.songPlaying = [this] { return songPlaying; };
+    in.resumeMs = [this](const QString& trackId) { return resume.value(trackId); };
     return in;
   }
   QString feed() const { return server.baseUrl().toString() + u"/feed.xml"_s; }
@@ -78,11 +86,13 @@ TEST_F(PodcastsScreenStateTest, FollowingFillsTheShowsAndUpNext) {
   EXPECT_EQ(page.upNext()->row(0).value(u"show"_s), u"Show"_s);
   EXPECT_TRUE(page.upNext()->row(0).value(u"subtitle"_s).toString().contains(u"10"_s));
 
+  // The row's play button plays the episode alone and opens now playing.
   page.playEpisode(1);
-  ASSERT_EQ(played.size(), 2);
-  EXPECT_EQ(playedFrom, 1);
-  EXPECT_EQ(played[1]->title, u"Old"_s);
-  EXPECT_EQ(played[1]->sourceId, u"podcast"_s);
+  ASSERT_EQ(played.size(), 1);
+  EXPECT_EQ(playedFrom, 0);
+  EXPECT_EQ(played[0]->title, u"Old"_s);
+  EXPECT_EQ(played[0]->sourceId, u"podcast"_s);
+  EXPECT_EQ(nowOpened, 1);
 
   page.togglePlayed(0);
   EXPECT_EQ(page.upNext()->count(), 1);
@@ -112,6 +122,40 @@ TEST_F(PodcastsScreenStateTest, AShowPageListsItsEpisodesAndUnfollows) {
 
 namespace pylo {
 namespace {
+
+// The facts line: date, length, then played or how far it was heard; the playing mark moves
+// only while the current episode plays.
+TEST_F(PodcastsScreenStateTest, AnEpisodeRowSaysHowFarItWasHeardAndWhetherItPlays) {
+  ASSERT_EQ(test::await(podcasts.subscribeByUrl(feed())), std::nullopt);
+  PodcastShowState show(podcasts, feed(), inputs());
+  ASSERT_TRUE(test::spinUntil([&] { return !show.loading(); }));
+  ASSERT_EQ(show.episodes()->count(), 2);
+  const std::optional<Episode> newest = podcasts.episodeFor(show.episodes()->keyAt(0));
+  ASSERT_TRUE(newest);
+  const QString id = podcasts.trackFor(*newest).id;
+  const auto row = [&] { return show.episodes()->row(0); };
+  EXPECT_TRUE(row().value(u"facts"_s).toString().endsWith(u"  \u00B7  10 min"_s)) << row().value(u"facts"_s).toString().toStdString();
+  struct Case {
+    qint64 resumeMs;
+    bool played;
+    QString last;
+  };
+  for (const Case& c : {Case{0, false, u"10 min"_s}, Case{125000, false, u"2 min in"_s}, Case{125000, true, u"Played"_s}}) {
+    resume[id] = c.resumeMs;
+    podcasts.setPlayed(newest->reference(), c.played);
+    show.rebuild();
+    EXPECT_EQ(row().value(u"facts"_s).toString().section(u"  \u00B7  "_s, -1), c.last);
+  }
+  EXPECT_FALSE(row().value(u"current"_s).toBool());
+  playingId = id;
+  show.rebuild();
+  EXPECT_TRUE(row().value(u"current"_s).toBool());
+  EXPECT_FALSE(row().value(u"eqMoving"_s).toBool()) << "paused";
+  songPlaying = true;
+  show.rebuild();
+  EXPECT_TRUE(row().value(u"eqMoving"_s).toBool());
+  EXPECT_FALSE(show.episodes()->row(1).value(u"current"_s).toBool());
+}
 
 TEST_F(PodcastsScreenStateTest, AShowPageDownloadsAndRemovesAnEpisode) {
   FakeHttpServer audio([](const HttpRequest&) { return HttpResponse{200, "audio/mpeg", QByteArray(5000, 'x')}; });

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QJSEngine>
 
 #include "core/storage/preferences.h"
 #include "core/stores/radio_store.h"
+#include "domain/library/track.h"
 #include "state/radio/radio_controller.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
@@ -38,6 +40,11 @@ TEST(RadioScreenState, ListsPlaysAndKeepsStations) {
   QAbstractItemModelTester tester(page.stations());
   ASSERT_TRUE(test::spinUntil([&] { return page.stations()->count() == 1; }));
   EXPECT_EQ(page.stations()->row(0).value(u"subtitle"_s), u"Jazz \u00B7 France \u00B7 128 kbps"_s);
+  // A station without an icon still has a tile of its own colours, never the flat grey.
+  const ArtGradient own = ArtGradients::forKey(u"Alpha"_s);
+  EXPECT_NE(own, ArtGradients::grey);
+  EXPECT_EQ(page.stations()->row(0).value(u"gradientStart"_s).value<QColor>(), QColor::fromRgba(own.first));
+  EXPECT_EQ(page.stations()->row(0).value(u"gradientEnd"_s).value<QColor>(), QColor::fromRgba(own.second));
 
   page.play(0, false);
   ASSERT_TRUE(played);

@@ -204,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SettingsSwitchRowTest,
     testing::Values(SwitchCase{"notifPodcasts", "notifPodcasts", true},
                     SwitchCase{"recapNotify", "monthlyRecapNotify", false},
+                    SwitchCase{"streakReminder", "streakReminder", false},
                     SwitchCase{"reduceEffects", "reduceEffects", false},
                     SwitchCase{"transparentWindow", "transparentWindow", false}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.key); });

@@ -107,7 +107,21 @@ TEST_F(SettingsScreenTest, ATabClearsTheSearchFirst) {
   EXPECT_EQ(shownKeys(), (QStringList{u"playback"_s, u"gapless"_s}));
   state->chooseSection(u"listening"_s);
   EXPECT_FALSE(state->searching());
-  EXPECT_EQ(shownKeys(), (QStringList{u"privateListening"_s, u"recapNotify"_s, u"exportListening"_s}));
+  EXPECT_EQ(shownKeys(),
+            (QStringList{u"privateListening"_s, u"recapNotify"_s, u"streakReminder"_s, u"exportListening"_s}));
+}
+
+TEST_F(SettingsScreenTest, TheReminderTimeShowsWhileTheStreakReminderIsOnAndOpensItsSheet) {
+  state->chooseSection(u"listening"_s);
+  EXPECT_EQ(element(u"streakReminderAt"_s), nullptr);
+  state->activate(u"streakReminder"_s);
+  const SettingsElement* time = element(u"streakReminderAt"_s);
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(time->title, u"Reminder time"_s);
+  EXPECT_EQ(time->subtitle, L::of().icuEveryDayAt(clockLabel(UiLocale{u"en"_s, {}, {}}, 1200)));
+  QSignalSpy asked(state.get(), &SettingsScreenState::streakReminderSheetAsked);
+  state->activate(u"streakReminderAt"_s);
+  EXPECT_EQ(asked.size(), 1);
 }
 
 TEST_F(SettingsScreenTest, ASwitchIsStoredAndShown) {

@@ -17,6 +17,11 @@ TEST(RailScroll, ARailThatFitsShowsNoArrows) {
   measure(rail, 0, 300, 400);
   EXPECT_FALSE(rail.canScrollBack());
   EXPECT_FALSE(rail.canScrollOn());
+  EXPECT_FALSE(rail.scrolls()) << "no scroll bar under a rail that fits";
+  measure(rail, 0, 400.4, 400);
+  EXPECT_FALSE(rail.scrolls());
+  measure(rail, 0, 420, 400);
+  EXPECT_TRUE(rail.scrolls());
 }
 
 TEST(RailScroll, AtEitherEndOnlyTheOtherArrowShows) {

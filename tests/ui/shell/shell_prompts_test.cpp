@@ -105,6 +105,23 @@ TEST_F(ShellPromptsTest, OnlyALostSignInAsksToSignInAgainAndOpensSettings) {
   EXPECT_TRUE(QuarantineNotice::pending(preferences).isEmpty());
 }
 
+// Backups and sign-in are not built yet: the notices then only tell, with no button to nowhere.
+TEST_F(ShellPromptsTest, WithNowhereToGoTheNoticesOnlyTell) {
+  screen.openBackup = nullptr;
+  screen.openSettings = nullptr;
+  QuarantineNotice::record(preferences, QStringLiteral("playlists"));
+  auto prompts = started();
+  quietSecond();
+  ASSERT_TRUE(test::spinUntil([&] { return QuarantineNotice::pending(preferences).isEmpty(); }));
+  EXPECT_TRUE(asked.empty()) << "no Restore a backup";
+  EXPECT_EQ(errors, QStringList{L::of().qnTitle()});
+  QuarantineNotice::record(preferences, QStringLiteral("signIn:jellyfin"));
+  quietSecond();
+  ASSERT_TRUE(test::spinUntil([&] { return QuarantineNotice::pending(preferences).isEmpty(); }));
+  EXPECT_TRUE(asked.empty()) << "no Open settings";
+  EXPECT_EQ(errors, (QStringList{L::of().qnTitle(), L::of().qnSignInTitle()}));
+}
+
 TEST_F(ShellPromptsTest, TheNamesAreLetGoEvenWhenTheShellEndedWhileTheDialogWasUp) {
   QuarantineNotice::record(preferences, QStringLiteral("playlists"));
   Completion<bool> answered;

@@ -188,6 +188,49 @@ TEST(StatsScreenState, ASongNoSourceKnowsShowsTheToast) {
   EXPECT_EQ(state.weekDays(u"2024-03-11"_s).size(), 3);
 }
 
+// Where the page's buttons led, in order.
+struct ButtonHarness : Harness {
+  QStringList went;
+  bool librarySongs = true;
+  StatsScreenInputs buttons() {
+    StatsScreenInputs in = inputs();
+    in.librarySongs = [this] { return librarySongs; };
+    in.trackKnown = [](const QString& id) { return id == u"local|a"_s; };
+    in.playSomething = [this] { went << u"play"_s; };
+    in.openFolders = [this] { went << u"folders"_s; };
+    in.editTags = [this](const QString& id) { went << u"tags "_s + id; };
+    in.browseSongs = [this] { went << u"songs"_s; };
+    return in;
+  }
+};
+
+TEST(StatsScreenState, TheEmptyStatePlaysSomethingOrWithoutSongsOpensTheFolders) {
+  ButtonHarness harness;
+  StatsScreenState state(harness.buttons());
+  ASSERT_FALSE(state.hasListening());
+  state.runEmptyAction();
+  harness.librarySongs = false;
+  state.runEmptyAction();
+  EXPECT_EQ(harness.went, (QStringList{u"play"_s, u"folders"_s}));
+}
+
+TEST(StatsScreenState, TagASongEditsTheTopSongsTagsElseShowsTheLibrarysSongs) {
+  ButtonHarness harness;
+  harness.result = listened();
+  StatsRank top;
+  top.trackId = u"local|a"_s;
+  harness.result.topTracks.append(top);
+  StatsScreenState state(harness.buttons());
+  state.tagASong();
+  harness.result.topTracks.first().trackId = u"local|gone"_s;
+  state.refresh();
+  state.tagASong();
+  harness.result.topTracks.clear();
+  state.refresh();
+  state.tagASong();
+  EXPECT_EQ(harness.went, (QStringList{u"tags local|a"_s, u"songs"_s, u"songs"_s}));
+}
+
 struct ShapeCase {
   StatsPeriod period;
   int days;

@@ -36,6 +36,11 @@ class ThemeScreensTest : public testing::Test {
     };
     ports.pickColour = [this](ColourPickerState* picker) { pickers.append(picker); };
     ports.toast = [this](const QString& message) { toasts.append(message); };
+    ports.askDiscard = [this](std::function<void(bool)> done) {
+      ++discardQuestions;
+      done(discardAnswer);
+    };
+    ports.close = [this] { ++closes; };
     return std::make_unique<ThemeEditorState>(std::move(ports), text);
   }
 
@@ -55,6 +60,9 @@ class ThemeScreensTest : public testing::Test {
   QString offeredName;
   QList<ColourPickerState*> pickers;
   QStringList toasts;
+  int discardQuestions = 0;
+  bool discardAnswer = false;
+  int closes = 0;
 };
 
 TEST_F(ThemeScreensTest, NewIdsCountUpPastTheSavedOnes) {
@@ -103,6 +111,42 @@ TEST_F(ThemeScreensTest, EditingBackToTheSavedValuesIsClean) {
   EXPECT_TRUE(editor->dirty());
   editor->chooseAccent(u"own"_s);
   EXPECT_FALSE(editor->dirty());
+}
+
+// The shell's back keys and the mouse's back button reach the editor through `holdBack`, the
+// page's back button through `leave`: each asks before unsaved changes go.
+TEST_F(ThemeScreensTest, EveryWayBackAsksBeforeUnsavedChangesGo) {
+  PyloTheme saved = ThemeStudio::withName(ThemeStudio::fresh(u"my-a"_s), u"Mine"_s);
+  settings.saveCustomTheme(saved);
+  test::settle();
+  struct Case {
+    bool edited;
+    bool discard;
+    bool held;
+    int asked;
+    int closed;
+  };
+  for (const Case& c : {Case{false, false, false, 0, 0}, Case{true, false, true, 1, 0}, Case{true, true, true, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "edited " << c.edited << ", discard " << c.discard);
+    std::unique_ptr<ThemeEditorState> editor = editorOn(PyloThemeCodec::encode(saved));
+    if (c.edited) editor->chooseAccent(u"teal"_s);
+    discardAnswer = c.discard;
+    discardQuestions = closes = 0;
+    EXPECT_EQ(editor->holdBack(), c.held);
+    EXPECT_EQ(discardQuestions, c.asked);
+    EXPECT_EQ(closes, c.closed);
+    discardQuestions = closes = 0;
+    editor->leave();
+    EXPECT_EQ(discardQuestions, c.asked);
+    EXPECT_EQ(closes, c.held ? c.closed : 1);
+  }
+}
+
+TEST_F(ThemeScreensTest, ANewThemeAsksBeforeItIsLeftUnsaved) {
+  std::unique_ptr<ThemeEditorState> editor = editorOn({});
+  EXPECT_TRUE(editor->holdBack());
+  EXPECT_EQ(discardQuestions, 1);
+  EXPECT_EQ(closes, 0);
 }
 
 TEST_F(ThemeScreensTest, AccentDotsMarkThePresetOrTheCustomColour) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QTemporaryDir>
 
 #include "core/storage/app_storage.h"
@@ -115,6 +116,31 @@ TEST_F(LibraryToolsStateTest, ARepairAskedWhileFixingEverythingRunsSaysWhatRuns)
   tools->stopFixAll();
   never.complete({});
   test::await(std::move(run));
+}
+
+// The issue's sheet holds every song that has it, with what its cover needs, and follows the
+// library while it is open.
+TEST_F(LibraryToolsStateTest, AnIssueSheetListsEverySongOfTheIssueWithItsCover) {
+  TrackList songs;
+  for (int i = 0; i < 150; ++i) songs << test::librarySong(u"Bare %1"_s.arg(i), u"Bo"_s, u"X"_s);
+  Track covered = *test::librarySong(u"Covered"_s, u"Bo"_s, u"X"_s);
+  covered.artPath = u"/covers/c.jpg"_s;
+  songs << makeTrack(std::move(covered));
+  load(songs);
+  state->openIssue(int(HealthIssue::missingArtwork));
+  GroupTracksModel& shown = *state->issueSongs();
+  ASSERT_EQ(shown.count(), 150);
+  EXPECT_EQ(state->issue().value(u"title"_s), u"No artwork"_s);
+  EXPECT_EQ(state->issue().value(u"countText"_s), u"150 songs"_s);
+  EXPECT_EQ(state->issue().value(u"fill"_s), QString()) << "only missing tags offer the fill";
+  const QModelIndex last = shown.index(149);
+  EXPECT_EQ(shown.data(last, GroupTracksModel::TitleRole), u"Bare 149"_s);
+  EXPECT_TRUE(shown.data(last, GroupTracksModel::GradientStartRole).value<QColor>().isValid());
+  rescan(songs.mid(100));
+  EXPECT_EQ(shown.count(), 50) << "the open sheet follows the library";
+  state->closeIssue();
+  EXPECT_EQ(shown.count(), 0);
+  EXPECT_TRUE(state->issue().isEmpty());
 }
 
 }  // namespace
