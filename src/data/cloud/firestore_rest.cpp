@@ -16,14 +16,38 @@ namespace pylo {
 
 using namespace Qt::StringLiterals;
 
+// Optimistic: reads take no locks (the engine's locks let two writers of one document wait on
+// each other until their calls time out); each write of a document the body read is committed
+// only if that document is still as it was read, else the body runs again.
 class FirestoreRest::Transaction final : public CloudTransaction {
  public:
-  Transaction(FirestoreRest& db, QString id) : db_(db), id_(std::move(id)) {}
-  QCoro::Task<Expected<CloudDoc, CloudError>> get(QString path) override { return db_.read(std::move(path), id_); }
+  explicit Transaction(FirestoreRest& db) : db_(db) {}
+
+  QCoro::Task<Expected<CloudDoc, CloudError>> get(QString path) override {
+    auto read = co_await db_.read(path);
+    if (!read) co_return Unexpected{read.error()};
+    seen_.insert(path, read->updateTime);
+    co_return std::move(read->doc);
+  }
+
+  // The writes, each bound to the state its document was read in.
+  Expected<QJsonArray, CloudError> guardedWrites(const QString& root) const {
+    QJsonArray out;
+    for (const CloudWrite& change : writes()) {
+      auto one = firestore::encodeWrite(change, root);
+      if (!one) return Unexpected{one.error()};
+      const auto seen = seen_.constFind(change.path);
+      if (seen != seen_.constEnd() && change.kind != CloudWrite::Kind::create)
+        one->insert(u"currentDocument"_s, seen->isEmpty() ? QJsonObject{{u"exists"_s, false}}
+                                                          : QJsonObject{{u"updateTime"_s, *seen}});
+      out.append(*one);
+    }
+    return out;
+  }
 
  private:
   FirestoreRest& db_;
-  QString id_;
+  QHash<QString, QString> seen_;  // path -> the update time read, empty when it was missing
 };
 
 FirestoreRest::FirestoreRest(CloudOptions options, CloudAuth* auth, QNetworkAccessManager* network)
@@ -56,19 +80,22 @@ QCoro::Task<Expected<QJsonDocument, CloudError>> FirestoreRest::send(QByteArray 
   co_return co_await sendCloudCall(*network_, std::move(call));
 }
 
-QCoro::Task<Expected<CloudDoc, CloudError>> FirestoreRest::read(QString path, QString transaction) {
+QCoro::Task<Expected<FirestoreRest::Read, CloudError>> FirestoreRest::read(QString path) {
   if (path.isEmpty() || path.split(u'/').size() % 2 != 0)
     co_return Unexpected{CloudError{CloudFailure::invalidArgument, u"not a document path"_s}};
-  QString resource = root() + u'/' + path;
-  if (!transaction.isEmpty())
-    resource += u"?transaction="_s + QString::fromLatin1(QUrl::toPercentEncoding(transaction));
-  auto answer = co_await send("GET", resource, {});
-  if (!answer && answer.error().kind == CloudFailure::notFound) co_return CloudDoc{path, false, {}, {}};
+  auto answer = co_await send("GET", root() + u'/' + path, {});
+  if (!answer && answer.error().kind == CloudFailure::notFound) co_return Read{CloudDoc{path, false, {}, {}}, {}};
   if (!answer) co_return Unexpected{answer.error()};
-  co_return firestore::decodeDocument(answer->object(), root());
+  // The update time as sent: a precondition must name it to the nanosecond.
+  const QJsonObject document = answer->object();
+  co_return Read{firestore::decodeDocument(document, root()), document.value(u"updateTime"_s).toString()};
 }
 
-QCoro::Task<Expected<CloudDoc, CloudError>> FirestoreRest::get(QString path) { return read(std::move(path), {}); }
+QCoro::Task<Expected<CloudDoc, CloudError>> FirestoreRest::get(QString path) {
+  auto read = co_await this->read(std::move(path));
+  if (!read) co_return Unexpected{read.error()};
+  co_return std::move(read->doc);
+}
 
 QCoro::Task<Expected<QList<CloudDoc>, CloudError>> FirestoreRest::query(CloudQuery query) {
   auto encoded = firestore::encodeQuery(query, root());
@@ -99,29 +126,28 @@ QCoro::Task<Expected<qint64, CloudError>> FirestoreRest::count(CloudQuery query)
   co_return Unexpected{CloudError{CloudFailure::internal, u"no count in the answer"_s}};
 }
 
-QCoro::Task<Expected<void, CloudError>> FirestoreRest::write(QList<CloudWrite> writes, QString transaction) {
+QCoro::Task<Expected<void, CloudError>> FirestoreRest::commitEncoded(QJsonArray writes) {
   if (writes.size() > kMaxBatch)
     co_return Unexpected{CloudError{CloudFailure::invalidArgument, u"more than 500 writes in one batch"_s}};
-  if (writes.isEmpty() && transaction.isEmpty()) co_return {};
+  if (writes.isEmpty()) co_return {};
+  auto answer = co_await send("POST", root() + u":commit"_s, QJsonObject{{u"writes"_s, writes}});
+  if (!answer) co_return Unexpected{answer.error()};
+  co_return {};
+}
+
+QCoro::Task<Expected<void, CloudError>> FirestoreRest::commit(QList<CloudWrite> writes) {
+  if (writes.size() > kMaxBatch)
+    co_return Unexpected{CloudError{CloudFailure::invalidArgument, u"more than 500 writes in one batch"_s}};
   QJsonArray encoded;
   for (const CloudWrite& change : writes) {
     auto one = firestore::encodeWrite(change, root());
     if (!one) co_return Unexpected{one.error()};
     encoded.append(*one);
   }
-  QJsonObject body{{u"writes"_s, encoded}};
-  if (!transaction.isEmpty()) body.insert(u"transaction"_s, transaction);
-  auto answer = co_await send("POST", root() + u":commit"_s, body);
-  if (!answer) co_return Unexpected{answer.error()};
-  co_return {};
-}
-
-QCoro::Task<Expected<void, CloudError>> FirestoreRest::commit(QList<CloudWrite> writes) {
-  return write(std::move(writes), {});
+  co_return co_await commitEncoded(std::move(encoded));
 }
 
 QCoro::Task<Expected<void, CloudError>> FirestoreRest::runTransaction(TransactionBody body) {
-  QString previous;
   CloudError lost{CloudFailure::aborted, u"the transaction kept losing to other writers"_s};
   for (int attempt = 0; attempt < kTransactionAttempts; ++attempt) {
     if (attempt > 0) {
@@ -129,24 +155,17 @@ QCoro::Task<Expected<void, CloudError>> FirestoreRest::runTransaction(Transactio
       const int ceiling = 25 << attempt;
       co_await QCoro::sleepFor(std::chrono::milliseconds(QRandomGenerator::global()->bounded(ceiling / 2, ceiling)));
     }
-    QJsonObject readWrite;
-    if (!previous.isEmpty()) readWrite.insert(u"retryTransaction"_s, previous);
-    auto begun = co_await send("POST", root() + u":beginTransaction"_s,
-                               QJsonObject{{u"options"_s, QJsonObject{{u"readWrite"_s, readWrite}}}});
-    if (!begun) co_return Unexpected{begun.error()};
-    const QString id = begun->object().value(u"transaction"_s).toString();
-    previous = id;
-    Transaction transaction(*this, id);
+    Transaction transaction(*this);
     const auto done = co_await body(transaction);
-    if (!done) {
-      co_await send("POST", root() + u":rollback"_s, QJsonObject{{u"transaction"_s, id}});
-      if (done.error().kind != CloudFailure::aborted) co_return Unexpected{done.error()};
-      lost = done.error();
-      continue;
-    }
-    const auto committed = co_await write(transaction.writes(), id);
+    if (!done) co_return Unexpected{done.error()};
+    auto writes = transaction.guardedWrites(root());
+    if (!writes) co_return Unexpected{writes.error()};
+    const auto committed = co_await commitEncoded(std::move(*writes));
     if (committed) co_return {};
-    if (committed.error().kind != CloudFailure::aborted) co_return Unexpected{committed.error()};
+    // A document changed since the body read it (one read as missing now exists).
+    const CloudFailure kind = committed.error().kind;
+    if (kind != CloudFailure::failedPrecondition && kind != CloudFailure::alreadyExists && kind != CloudFailure::aborted)
+      co_return Unexpected{committed.error()};
     lost = committed.error();
   }
   co_return Unexpected{lost};

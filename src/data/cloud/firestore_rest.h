@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <memory>
@@ -33,8 +34,13 @@ class FirestoreRest final : public CloudDb {
 
   QString root() const;
   QCoro::Task<Expected<QJsonDocument, CloudError>> send(QByteArray verb, QString resource, QJsonObject body);
-  QCoro::Task<Expected<CloudDoc, CloudError>> read(QString path, QString transaction);
-  QCoro::Task<Expected<void, CloudError>> write(QList<CloudWrite> writes, QString transaction);
+  struct Read {
+    CloudDoc doc;
+    QString updateTime;  // as the engine wrote it; empty when the document is missing
+  };
+
+  QCoro::Task<Expected<Read, CloudError>> read(QString path);
+  QCoro::Task<Expected<void, CloudError>> commitEncoded(QJsonArray writes);
 
   CloudOptions options_;
   CloudAuth* auth_;

@@ -180,7 +180,8 @@ QCoro::Task<Expected<QString, CloudError>> IdentityRest::idToken(bool forceRefre
     const auto refreshed = co_await refresh();
     if (!refreshed) co_return Unexpected{refreshed.error()};
   }
-  co_return session_->idToken;
+  // A copy: the coroutine library moves from a returned lvalue of another type than the task's.
+  co_return QString(session_->idToken);
 }
 
 QCoro::Task<Expected<CloudUser, CloudError>> IdentityRest::reload() {
