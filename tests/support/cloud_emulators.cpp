@@ -19,6 +19,7 @@ constexpr int kStartLimitMs = 60000;
 const QString kFirestoreJar = u"/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud-firestore-emulator.jar"_s;
 const QString kFirebase = QStringLiteral(PYLO_CLOUD_TOOLS) + u"/node_modules/firebase-tools/lib/bin/firebase.js"_s;
 const QString kRules = QStringLiteral(PYLO_CLOUD_RULES);
+const QString kStandins = QStringLiteral(PYLO_CLOUD_STANDINS);
 
 quint16 freePort() {
   QTcpServer probe;
@@ -58,6 +59,15 @@ struct StopAtEnd : ::testing::Environment {
 
 }  // namespace
 
+namespace {
+void end(std::unique_ptr<QProcess>& process) {
+  if (!process) return;
+  process->kill();
+  process->waitForFinished(5000);
+  process.reset();
+}
+}  // namespace
+
 CloudEmulators* CloudEmulators::shared() {
   static bool tried = false;
   if (tried) return instance().get();
@@ -71,7 +81,8 @@ CloudEmulators* CloudEmulators::shared() {
     return nullptr;
   }
   std::unique_ptr<CloudEmulators> emulators(new CloudEmulators);
-  if (!emulators->home_.isValid() || !emulators->startFirestore() || !emulators->startAuth()) {
+  if (!emulators->home_.isValid() || !emulators->startFirestore() || !emulators->startAuth() ||
+      !emulators->startStandins()) {
     sharedProblem() = emulators->problem_;
     return nullptr;
   }
@@ -85,10 +96,12 @@ QString CloudEmulators::problem() { return sharedProblem(); }
 CloudEmulators::~CloudEmulators() {
   stopFirestore();
   stopAuth();
+  end(standins_);
 }
 
 QUrl CloudEmulators::firestore() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(firestorePort_)); }
 QUrl CloudEmulators::auth() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(authPort_)); }
+QUrl CloudEmulators::standins() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(standinsPort_)); }
 
 bool CloudEmulators::waitForPort(QProcess& process, quint16 port, const QString& name) {
   if (!process.waitForStarted(kStartLimitMs)) {
@@ -119,15 +132,6 @@ bool CloudEmulators::startFirestore() {
                                          u"--rules=%1"_s.arg(kRules)});
   return waitForPort(*firestore_, firestorePort_, u"firestore"_s);
 }
-
-namespace {
-void end(std::unique_ptr<QProcess>& process) {
-  if (!process) return;
-  process->kill();
-  process->waitForFinished(5000);
-  process.reset();
-}
-}  // namespace
 
 void CloudEmulators::stopFirestore() { end(firestore_); }
 void CloudEmulators::stopAuth() { end(auth_); }
@@ -165,6 +169,16 @@ bool CloudEmulators::startAuth() {
   return waitForPort(*auth_, authPort_, u"auth"_s);
 }
 
+bool CloudEmulators::startStandins() {
+  if (standinsPort_ == 0) standinsPort_ = freePort();
+  standins_ = std::make_unique<QProcess>();
+  standins_->setProcessChannelMode(QProcess::MergedChannels);
+  standins_->setStandardOutputFile(home_.filePath(u"standins.log"_s));
+  standins_->setChildProcessModifier(dieWithParent);
+  standins_->start(u"/usr/bin/python3"_s, {kStandins, u"--port"_s, QString::number(standinsPort_)});
+  return waitForPort(*standins_, standinsPort_, u"standins"_s);
+}
+
 bool CloudEmulators::clearDocuments() {
   return askStatus(firestorePort_, "DELETE",
                    "/emulator/v1/projects/" + QByteArray(kProject) + "/databases/(default)/documents") == 200;
@@ -172,7 +186,8 @@ bool CloudEmulators::clearDocuments() {
 
 bool CloudEmulators::clear() {
   return clearDocuments() &&
-         askStatus(authPort_, "DELETE", "/emulator/v1/projects/" + QByteArray(kProject) + "/accounts") == 200;
+         askStatus(authPort_, "DELETE", "/emulator/v1/projects/" + QByteArray(kProject) + "/accounts") == 200 &&
+         askStatus(standinsPort_, "DELETE", "/") == 200;
 }
 
 }  // namespace pylo::test

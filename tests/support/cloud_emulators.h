@@ -30,8 +30,11 @@ class CloudEmulators {
   // sit "identitytoolkit.googleapis.com" and "securetoken.googleapis.com").
   QUrl firestore() const;
   QUrl auth() const;
+  // The stand-ins of tests/support/cloud_standins.py: the file store under "/v0/b/…", the
+  // callables under "/functions", the identity provider's sign-in page and token endpoint.
+  QUrl standins() const;
 
-  // Deletes every document and every account, or only every document.
+  // Deletes every document, account and file, or only every document.
   bool clear();
   bool clearDocuments();
   // End an engine at once and bring it back on the same port (offline tests). A restarted
@@ -40,6 +43,7 @@ class CloudEmulators {
   bool startFirestore();
   void stopAuth();
   bool startAuth();
+  bool startStandins();
 
  private:
   CloudEmulators() = default;
@@ -48,10 +52,12 @@ class CloudEmulators {
   QTemporaryDir home_;
   std::unique_ptr<QProcess> firestore_;
   std::unique_ptr<QProcess> auth_;
+  std::unique_ptr<QProcess> standins_;
   quint16 firestorePort_ = 0;
   quint16 authPort_ = 0;
   quint16 hubPort_ = 0;
   quint16 loggingPort_ = 0;
+  quint16 standinsPort_ = 0;
   QString problem_;
 };
 

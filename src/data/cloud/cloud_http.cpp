@@ -56,14 +56,14 @@ CloudFailure failureOfRefusal(const CloudRefusal& refusal) {
   return failureOfHttp(refusal.httpStatus);
 }
 
-QCoro::Task<Expected<QJsonDocument, CloudError>> sendCloudCall(QNetworkAccessManager& network, CloudCall call,
-                                                               RefusalKind classify) {
+QCoro::Task<Expected<QByteArray, CloudError>> sendCloudCallForBytes(QNetworkAccessManager& network, CloudCall call,
+                                                                    RefusalKind classify) {
   QNetworkRequest request(call.url);
   if (!call.body.isEmpty() || call.verb != "GET")
     request.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(call.contentType));
-  if (!call.bearer.isEmpty()) request.setRawHeader("Authorization", "Bearer " + call.bearer.toUtf8());
+  if (!call.bearer.isEmpty()) request.setRawHeader("Authorization", call.authScheme + ' ' + call.bearer.toUtf8());
   if (!call.apiKey.isEmpty()) request.setRawHeader("X-Goog-Api-Key", call.apiKey.toUtf8());
-  const TimedReply reply = co_await sendWithin(network, request, call.verb, call.body, call.limit);
+  TimedReply reply = co_await sendWithin(network, request, call.verb, call.body, call.limit);
   if (reply.timedOut) co_return Unexpected{CloudError{CloudFailure::timedOut, u"no answer in time"_s}};
   if (reply.status == 0) co_return Unexpected{CloudError{CloudFailure::network, reply.error}};
   if (reply.status < 200 || reply.status > 299) {
@@ -73,9 +73,16 @@ QCoro::Task<Expected<QJsonDocument, CloudError>> sendCloudCall(QNetworkAccessMan
     if (!refusal.message.isEmpty()) shape += u' ' + codeOf(refusal.message);
     co_return Unexpected{CloudError{classify(refusal), shape}};
   }
-  if (reply.body.trimmed().isEmpty()) co_return QJsonDocument();
+  co_return std::move(reply.body);
+}
+
+QCoro::Task<Expected<QJsonDocument, CloudError>> sendCloudCall(QNetworkAccessManager& network, CloudCall call,
+                                                               RefusalKind classify) {
+  const auto bytes = co_await sendCloudCallForBytes(network, std::move(call), classify);
+  if (!bytes) co_return Unexpected{bytes.error()};
+  if (bytes->trimmed().isEmpty()) co_return QJsonDocument();
   QJsonParseError parseError;
-  QJsonDocument answer = QJsonDocument::fromJson(reply.body, &parseError);
+  QJsonDocument answer = QJsonDocument::fromJson(*bytes, &parseError);
   if (parseError.error != QJsonParseError::NoError)
     co_return Unexpected{CloudError{CloudFailure::internal, u"unreadable answer: "_s + parseError.errorString()}};
   co_return answer;

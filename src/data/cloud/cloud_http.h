@@ -22,6 +22,7 @@ struct CloudCall {
   QByteArray body;
   QByteArray contentType = QByteArrayLiteral("application/json");
   QString bearer;  // an ID token; empty: the anonymous caller
+  QByteArray authScheme = QByteArrayLiteral("Bearer");  // the file store takes "Firebase"
   QString apiKey;  // sent as a header, so that it never appears in an address
   std::chrono::milliseconds limit{15000};
 };
@@ -45,5 +46,8 @@ using RefusalKind = CloudFailure (*)(const CloudRefusal&);
 // service's status and code only.
 QCoro::Task<Expected<QJsonDocument, CloudError>> sendCloudCall(QNetworkAccessManager& network, CloudCall call,
                                                                RefusalKind classify = failureOfRefusal);
+// The same, giving the answer's bytes as they came.
+QCoro::Task<Expected<QByteArray, CloudError>> sendCloudCallForBytes(QNetworkAccessManager& network, CloudCall call,
+                                                                    RefusalKind classify = failureOfRefusal);
 
 }  // namespace pylo

@@ -17,6 +17,9 @@ inline CloudOptions emulatorOptions(const CloudEmulators& emulators) {
   options.firestore = emulators.firestore();
   options.identityToolkit = QUrl(emulators.auth().toString() + QStringLiteral("/identitytoolkit.googleapis.com"));
   options.secureToken = QUrl(emulators.auth().toString() + QStringLiteral("/securetoken.googleapis.com"));
+  options.storage = emulators.standins();
+  options.storageBucket = QStringLiteral("local");
+  options.functions = QUrl(emulators.standins().toString() + QStringLiteral("/functions"));
   options.callLimit = std::chrono::seconds(10);
   return options;
 }
