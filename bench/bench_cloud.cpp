@@ -33,8 +33,10 @@ bool answers(quint16 port) {
   QTcpSocket socket;
   socket.connectToHost(QHostAddress::LocalHost, port);
   if (!socket.waitForConnected(500)) return false;
-  socket.write("GET / HTTP/1.0\r\n\r\n");
-  return socket.waitForReadyRead(2000) && socket.readAll().startsWith("HTTP/1.1 200");
+  socket.write("GET / HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+  if (!socket.waitForReadyRead(2000)) return false;
+  const QByteArray status = socket.readLine();
+  return status.startsWith("HTTP/") && status.contains(" 200");
 }
 
 std::unique_ptr<QProcess> startEngine() {
@@ -43,10 +45,12 @@ std::unique_ptr<QProcess> startEngine() {
   const quint16 port = probe.serverPort();
   probe.close();
   auto engine = std::make_unique<QProcess>();
-  engine->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Its log would drown the figures.
+  engine->setProcessChannelMode(QProcess::MergedChannels);
   engine->setStandardOutputFile(QProcess::nullDevice());
   engine->start(u"/usr/bin/java"_s, {u"-Xmx512m"_s, u"-cp"_s, kJar, u"com.google.cloud.datastore.emulator.firestore.CloudFirestore"_s,
                                      u"start"_s, u"--host=127.0.0.1"_s, u"--port=%1"_s.arg(port)});
+  if (!engine->waitForStarted(30000)) return nullptr;
   for (int i = 0; i < 300 && engine->state() == QProcess::Running; ++i) {
     if (answers(port)) {
       gOptions.projectId = u"demo-bench"_s;
@@ -129,7 +133,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_cloud: the document database emulator (google-cloud-cli-firestore-emulator) did not start\n");
     return 1;
   }
+  {
+    // The engine compiles its paths on first use: warmed, the figures are the engine's own.
+    pylo::FirestoreRest db(gOptions, nullptr);
+    for (int round = 0; round < 5; ++round) {
+      QCoro::waitFor(db.commit(songs(500, round)));
+      QCoro::waitFor(db.query(CloudQuery::of(u"users/u1/songs"_s).orderBy(u"plays"_s, true).limitTo(100)));
+    }
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  engine->kill();
+  engine->waitForFinished();
   return 0;
 }
