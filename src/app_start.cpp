@@ -212,7 +212,9 @@ QCoro::Task<StepOutcome<Nothing>> AppStart::startCloud() {
   for (const QString& problem : problems) qWarning().noquote() << problem;
   if (!options.configured()) co_return stepFailed(QStringLiteral("the cloud is not configured"));
   cloud_ = std::make_unique<CloudClient>(std::move(options));
-  qInfo().noquote() << QStringLiteral("Pylo: cloud client started (") + cloud_->describe() + QLatin1Char(')');
+  const QString started = QStringLiteral("cloud client started (") + cloud_->describe() + QLatin1Char(')');
+  StartupLog::note(QStringLiteral("   ") + started);
+  qInfo().noquote() << QStringLiteral("Pylo: ") + started;
   co_return Nothing{};
 }
 
