@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 # clang builds the instrumented tree in about half the time g++ takes.
 COMPILER ?= clang++
 
-.PHONY: all build test run gallery screens bench bench-check bench-scale fuzz clean
+.PHONY: all build test run gallery screens bench bench-check bench-scale fuzz cloud clean
 
 all: build
 
@@ -77,6 +77,11 @@ $(FUZZ_BUILD)/build.ninja:
 
 fuzz: $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# The signed-in features on one machine: the cloud's engines and stand-ins on 127.0.0.1, and a
+# services file for two homes; it prints how to start a Pylo in each.
+cloud:
+	scripts/local-cloud
 
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

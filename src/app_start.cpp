@@ -197,9 +197,25 @@ QCoro::Task<StepOutcome<Nothing>> AppStart::prepareWindow() {
   co_return Nothing{};
 }
 
+const ServicesFile& AppStart::servicesFile() {
+  if (!servicesFile_) {
+    servicesFile_ = loadServices(QProcessEnvironment::systemEnvironment());
+    // What the file spoils is said in the log, once.
+    for (const QString& problem : servicesFile_->problems) qWarning().noquote() << problem;
+  }
+  return *servicesFile_;
+}
+
 QCoro::Task<StepOutcome<Nothing>> AppStart::startCloud() {
-  // This build has no cloud back end.
-  co_return stepFailed(QStringLiteral("not available"));
+  QStringList problems;
+  CloudOptions options = cloudOptionsOf(servicesFile(), &problems);
+  for (const QString& problem : problems) qWarning().noquote() << problem;
+  if (!options.configured()) co_return stepFailed(QStringLiteral("the cloud is not configured"));
+  cloud_ = std::make_unique<CloudClient>(std::move(options));
+  const QString started = QStringLiteral("cloud client started (") + cloud_->describe() + QLatin1Char(')');
+  StartupLog::note(QStringLiteral("   ") + started);
+  qInfo().noquote() << QStringLiteral("Pylo: ") + started;
+  co_return Nothing{};
 }
 
 QCoro::Task<StepOutcome<std::optional<Argb>>> AppStart::readAccent() {
@@ -254,9 +270,7 @@ QCoro::Task<StepOutcome<Nothing>> AppStart::buildServices(Completion<bool> cloud
   QString wiringFailure;
   inputs.failed = [&wiringFailure](const QString& why) { wiringFailure = why; };
   if (desktop_) inputs.startAudioService = desktop_->audioServiceStart();
-  // The services file is read here, once for the run; what it spoils is said in the log.
-  inputs.services = loadServices(QProcessEnvironment::systemEnvironment());
-  for (const QString& problem : inputs.services.problems) qWarning().noquote() << problem;
+  inputs.services = servicesFile();
   secrets_ = std::make_unique<KeychainSecretStore>();
   inputs.secrets = secrets_.get();
   QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);

@@ -18,6 +18,7 @@
 #include "desktop/desktop_chrome.h"
 #include "desktop/folder_dialog_chooser.h"
 #include "desktop/image_dialog_chooser.h"
+#include "data/cloud/cloud_client.h"
 #include "data/library/folder_access.h"
 #include "state/wiring/app_services.h"
 #include "ui/folders/non_music_question.h"
@@ -59,6 +60,7 @@ class AppStart : public QObject, public StartupPlan {
   QString savedLanguage() override;
   QCoro::Task<StepOutcome<Nothing>> prepareWindow() override;
   QCoro::Task<StepOutcome<Nothing>> startCloud() override;
+  const ServicesFile& servicesFile();
   QCoro::Task<StepOutcome<std::optional<Argb>>> readAccent() override;
   QCoro::Task<StepOutcome<Nothing>> restoreFolderAccess() override;
   QCoro::Task<StepOutcome<int>> loadWebFonts() override;
@@ -96,6 +98,10 @@ class AppStart : public QObject, public StartupPlan {
   std::unique_ptr<SystemSignals> systemSignals_;
   // The desktop's secret service, which the container's service keys read.
   std::unique_ptr<SecretStore> secrets_;
+  // The services file, read once for the run by whichever step asks first.
+  std::optional<ServicesFile> servicesFile_;
+  // None when the services file names no cloud project: the run stays signed out.
+  std::unique_ptr<CloudClient> cloud_;
   // Stops the container's wiring once the start-up has given up on it.
   Stopper servicesStop_;
   std::unique_ptr<AppServices> services_;

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,11 +21,13 @@ using test::spinUntil;
 class StartupRun : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(runtime.isValid() && data.isValid());
+    ASSERT_TRUE(runtime.isValid() && data.isValid() && config.isValid());
     ASSERT_EQ(chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
     env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("XDG_DATA_HOME", data.path());
+    // No services file but the test's own.
+    env.insert("XDG_CONFIG_HOME", config.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
   }
@@ -42,9 +46,24 @@ class StartupRun : public testing::Test {
 
   QTemporaryDir runtime;
   QTemporaryDir data;
+  QTemporaryDir config;
   QProcessEnvironment env;
   QProcess pylo;
 };
+
+TEST_F(StartupRun, AServicesFileNamingAProjectStartsTheCloudClient) {
+  ASSERT_TRUE(QDir(config.path()).mkpath("pylo"));
+  QFile file(config.filePath("pylo/services.json"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"cloud": {"projectId": "demo-pylo", "apiKey": "not-in-the-log", "firestore": "http://127.0.0.1:9"}})");
+  file.close();
+  start();
+  ASSERT_TRUE(spinUntil([&] { return log().contains("app built\n"); }, 60000)) << log().toStdString();
+  EXPECT_TRUE(log().split('\n').contains("   cloud client started (project demo-pylo, documents at 127.0.0.1:9)"))
+      << log().toStdString();
+  EXPECT_FALSE(log().contains("firebase declined"));
+  EXPECT_FALSE(log().contains("not-in-the-log"));
+}
 
 TEST_F(StartupRun, WritesEveryStepWithItsDurationAndTheHost) {
   start();
@@ -61,7 +80,7 @@ TEST_F(StartupRun, WritesEveryStepWithItsDurationAndTheHost) {
     const QRegularExpression done("^   done: " + QRegularExpression::escape(name) + R"( in \d+ ms \(\d+ ms since start\)$)");
     EXPECT_TRUE(lines.indexOf(done) >= 0) << step << "\n" << log().toStdString();
   }
-  EXPECT_TRUE(lines.contains("   firebase declined (not available) — continuing without it"));
+  EXPECT_TRUE(lines.contains("   firebase declined (the cloud is not configured) — continuing without it"));
   // Without a session bus there are no media controls, and the program starts all the same.
   EXPECT_TRUE(lines.contains("   FAILED: audio service (in the background): the desktop refused the media controls"));
   const qsizetype services = lines.indexOf("-> services");

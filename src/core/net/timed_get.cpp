@@ -14,8 +14,14 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                   std::chrono::milliseconds limit) {
+  return sendWithin(network, std::move(request), QByteArrayLiteral("GET"), {}, limit);
+}
+
+QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request, QByteArray verb,
+                                   QByteArray body, std::chrono::milliseconds limit) {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(network.get(request));
+  std::unique_ptr<QNetworkReply> reply(verb == "GET" ? network.get(request)
+                                                     : network.sendCustomRequest(request, verb, body));
   QNetworkReply* raw = reply.get();
   bool timedOut = false;
   QTimer timer;
@@ -30,6 +36,7 @@ QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkReques
   TimedReply out;
   if (timedOut) {
     out.error = u"timed out"_s;
+    out.timedOut = true;
     co_return out;
   }
   out.status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

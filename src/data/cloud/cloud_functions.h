@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/expected.h"
+#include "data/cloud/cloud_error.h"
+
+namespace pylo {
+
+// The back end's callable functions, called as the signed-in user with its ID token.
+class CloudFunctions {
+ public:
+  virtual ~CloudFunctions() = default;
+  // The function's "result"; its "error" becomes the failure kind of its status.
+  virtual QCoro::Task<Expected<QJsonValue, CloudError>> call(QString name, QJsonValue data) = 0;
+};
+
+}  // namespace pylo

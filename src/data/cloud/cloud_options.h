@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <chrono>
+
+namespace pylo {
+
+// The cloud project's client options, filled from the services file. Every address defaults to
+// the hosted service; the local cloud and the tests point them at the emulators.
+struct CloudOptions {
+  QString apiKey;
+  QString appId;
+  QString projectId;
+  QString authDomain;
+  QString storageBucket;
+  QString storageDownloadHost = QStringLiteral("firebasestorage.googleapis.com");
+  QString functionsRegion = QStringLiteral("us-central1");
+
+  QUrl identityToolkit = QUrl(QStringLiteral("https://identitytoolkit.googleapis.com"));
+  QUrl secureToken = QUrl(QStringLiteral("https://securetoken.googleapis.com"));
+  QUrl firestore = QUrl(QStringLiteral("https://firestore.googleapis.com"));
+  QUrl storage = QUrl(QStringLiteral("https://firebasestorage.googleapis.com"));
+  // Empty: "https://" + region + "-" + project + ".cloudfunctions.net".
+  QUrl functions;
+
+  // How long one call may take, its answer included.
+  std::chrono::milliseconds callLimit{15000};
+
+  // A project id, and a key unless every address is local (the emulators take none).
+  bool configured() const { return !projectId.isEmpty(); }
+};
+
+}  // namespace pylo

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "data/cloud/cloud_client.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(CloudOptionsTest, TheServicesFileNamesTheProjectAndItsAddresses) {
+  const ServicesFile file = parseServicesFile(R"({"cloud": {
+      "projectId": "demo-pylo", "apiKey": "k", "storageBucket": "demo-pylo.appspot.com",
+      "firestore": "http://127.0.0.1:8080", "identityToolkit": "http://127.0.0.1:9099/identitytoolkit.googleapis.com"}})");
+  QStringList problems;
+  const CloudOptions options = cloudOptionsOf(file, &problems);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+  EXPECT_TRUE(options.configured());
+  EXPECT_EQ(options.storageBucket, u"demo-pylo.appspot.com"_s);
+  EXPECT_EQ(options.firestore, QUrl(u"http://127.0.0.1:8080"_s));
+  EXPECT_EQ(options.identityToolkit.path(), u"/identitytoolkit.googleapis.com"_s);
+  // What the file leaves out keeps the hosted default.
+  EXPECT_EQ(options.secureToken, QUrl(u"https://securetoken.googleapis.com"_s));
+  EXPECT_EQ(CloudClient(options).describe(), u"project demo-pylo, documents at 127.0.0.1:8080"_s);
+}
+
+TEST(CloudOptionsTest, WithoutASectionTheCloudIsNotConfigured) {
+  EXPECT_FALSE(cloudOptionsOf(parseServicesFile("{}")).configured());
+  EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"apiKey": "k"}})")).configured());
+}
+
+TEST(CloudOptionsTest, AMemberOfTheWrongShapeIsSetAsideWithoutItsValue) {
+  struct Case {
+    const char* file;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"cloud": "secret-key"})", "Pylo: services file cloud set aside (not an object)"},
+      {R"({"cloud": {"projectId": "p", "apiKey": 12345}})", "Pylo: services file cloud.apiKey set aside (not a text)"},
+      {R"({"cloud": {"projectId": "p", "firestore": "ftp://secret@host"}})",
+       "Pylo: services file cloud.firestore set aside (not an http or https address)"},
+  };
+  for (const Case& c : cases) {
+    QStringList problems;
+    const CloudOptions options = cloudOptionsOf(parseServicesFile(c.file), &problems);
+    EXPECT_EQ(problems, QStringList{QString::fromLatin1(c.problem)}) << c.file;
+    EXPECT_EQ(options.firestore, QUrl(u"https://firestore.googleapis.com"_s)) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace pylo
