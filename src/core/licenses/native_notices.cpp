@@ -75,6 +75,16 @@ const QList<NativeNotice>& nativeNotices() {
       {QStringLiteral("QCoro"), {QStringLiteral("libqcoro6core0")}, {QStringLiteral("libQCoro6")}, {}},
       {QStringLiteral("SDL2"), {QStringLiteral("libsdl2-2.0-0")}, {QStringLiteral("libSDL2")}, {}},
       {QStringLiteral("QtKeychain"), {QStringLiteral("libqt6keychain1")}, {QStringLiteral("libqt6keychain.")}, {}},
+      // The document database's live listeners, and what gRPC brings with it.
+      {QStringLiteral("gRPC"), {QStringLiteral("libgrpc++1.51"), QStringLiteral("libgrpc29")},
+       {QStringLiteral("libgrpc++."), QStringLiteral("libgrpc."), QStringLiteral("libgpr."), QStringLiteral("libaddress_sorting."),
+        QStringLiteral("libupb.")},
+       {}},
+      {QStringLiteral("Protocol Buffers"), {QStringLiteral("libprotobuf32")}, {QStringLiteral("libprotobuf.")}, {}},
+      {QStringLiteral("Abseil"), {QStringLiteral("libabsl20220623")}, {QStringLiteral("libabsl_")}, {}},
+      {QStringLiteral("RE2"), {QStringLiteral("libre2-9")}, {QStringLiteral("libre2.")}, {}},
+      {QStringLiteral("c-ares"), {QStringLiteral("libc-ares2")}, {QStringLiteral("libcares.")}, {}},
+      {QStringLiteral("libatomic"), {QStringLiteral("libatomic1")}, {QStringLiteral("libatomic.")}, {}},
       {QStringLiteral("libglvnd"), {QStringLiteral("libglvnd0"), QStringLiteral("libopengl0"), QStringLiteral("libglx0")},
        {QStringLiteral("libGLX."), QStringLiteral("libOpenGL.")}, {}},
   };

@@ -1,5 +1,7 @@
 #include "data/cloud/firestore_rest.h"
 
+#include <cmath>
+
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
@@ -151,8 +153,9 @@ QCoro::Task<Expected<void, CloudError>> FirestoreRest::runTransaction(Transactio
   CloudError lost{CloudFailure::aborted, u"the transaction kept losing to other writers"_s};
   for (int attempt = 0; attempt < kTransactionAttempts; ++attempt) {
     if (attempt > 0) {
-      // Backs off with jitter so that two retrying writers stop meeting each other.
-      const int ceiling = 25 << attempt;
+      // Backs off long enough, with jitter, for a busy writer of the same documents to finish
+      // its run: 250 ms growing by half each time, each between half and all of it.
+      const int ceiling = int(250 * std::pow(1.5, attempt - 1));
       co_await QCoro::sleepFor(std::chrono::milliseconds(QRandomGenerator::global()->bounded(ceiling / 2, ceiling)));
     }
     Transaction transaction(*this);

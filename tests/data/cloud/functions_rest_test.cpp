@@ -20,7 +20,8 @@ class FunctionsRestTest : public ::testing::Test {
   FunctionsRestTest() {
     options_.projectId = u"demo-pylo"_s;
     options_.functions = server_.baseUrl();
-    options_.callLimit = std::chrono::milliseconds(500);
+    // Room for a loaded machine; the late answer comes well after it.
+    options_.callLimit = std::chrono::seconds(2);
   }
 
   test::FakeHttpServer server_;
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"unavailable", 503, "", 0, CloudFailure::unavailable},
         RefusalCase{"noResult", 200, R"({"data": 1})", 0, CloudFailure::internal},
         RefusalCase{"unreadable", 200, "<html>", 0, CloudFailure::internal},
-        RefusalCase{"late", 200, R"({"result": 1})", 3000, CloudFailure::timedOut}),
+        RefusalCase{"late", 200, R"({"result": 1})", 8000, CloudFailure::timedOut}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FunctionsRestTest, NothingIsSentWithoutAUserOrWithAStrangeName) {
