@@ -2,6 +2,8 @@
 // every access the rules must refuse, and every access the app needs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/cloud/cloud_fixture.h"
 #include "data/cloud/firestore_rest.h"
 #include "data/cloud/identity_rest.h"
@@ -38,6 +40,9 @@ struct RuleCase {
   std::function<QList<CloudWrite>(const Uids&)> writes = {};  // Access::commit
   std::function<CloudQuery(const Uids&)> query = {};          // Access::query
 };
+
+// A failing case names itself.
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
 
 using PathOf = std::function<QString(const Uids&)>;
 using FieldsOf = std::function<CloudFields(const Uids&)>;
@@ -426,6 +431,17 @@ INSTANTIATE_TEST_SUITE_P(
         writing("telegramLinkFaked", Who::ada, Access::set, [](auto& u) { return userPath(u.ada, u"settings/telegram"_s); },
                 [](auto&) { return CloudFields{{u"telegramUserId"_s, u"7"_s}}; }, false),
         removing("telegramUnlink", Who::ada, [](auto& u) { return userPath(u.ada, u"settings/telegram"_s); }, true),
+        // Deleting the account pages through each of its collections.
+        querying("ownProfileListed", Who::ada, [](auto& u) { return CloudQuery::of(userPath(u.ada, u"profile"_s)).limitTo(100); },
+                 true),
+        querying("ownPresenceListed", Who::ada,
+                 [](auto& u) { return CloudQuery::of(userPath(u.ada, u"presence"_s)).limitTo(100); }, true),
+        querying("ownSettingsListed", Who::ada,
+                 [](auto& u) { return CloudQuery::of(userPath(u.ada, u"settings"_s)).limitTo(100); }, true),
+        querying("ownPrintListed", Who::ada,
+                 [](auto& u) { return CloudQuery::of(userPath(u.ada, u"libraryPrint"_s)).limitTo(100); }, true),
+        querying("othersPresenceListed", Who::bo,
+                 [](auto& u) { return CloudQuery::of(userPath(u.ada, u"presence"_s)).limitTo(100); }, false),
         writing("otherSettingsDocument", Who::ada, Access::set, [](auto& u) { return userPath(u.ada, u"settings/other"_s); },
                 [](auto&) { return CloudFields{{u"x"_s, true}}; }, false),
 
