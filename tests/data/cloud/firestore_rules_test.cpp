@@ -126,8 +126,8 @@ QList<CloudWrite> arrangement(const Uids& u) {
                       {{u"type"_s, u"playlistAdd"_s}, {u"from"_s, u.ada}, {u"to"_s, u.bo}, {u"title"_s, u"Song"_s},
                        {u"playlist"_s, u"Open"_s}, {u"playlistId"_s, u"1"_s}, {u"count"_s, 1LL}, {u"at"_s, old}}),
 
-      // Bo's playlists: open without approval, invited (Ada) with approval, closed. Ada's is
-      // open, but Ada blocked Cy.
+      // Bo's playlists: open without approval, invited (Ada) with approval, closed. Cy's is open
+      // (and Ada and Cy have no friendship document); Ada's is open, but Ada blocked Cy.
       CloudWrite::set(userPath(u.bo, u"playlists/1"_s),
                       {{u"name"_s, u"Open"_s}, {u"collab"_s, true}, {u"collabMode"_s, u"open"_s},
                        {u"collabApproval"_s, false}, {u"songs"_s, QVariantList{}},
@@ -137,6 +137,9 @@ QList<CloudWrite> arrangement(const Uids& u) {
                        {u"collaborators"_s, QVariantList{u.ada}}, {u"songs"_s, QVariantList{}}}),
       CloudWrite::set(userPath(u.bo, u"playlists/3"_s),
                       {{u"name"_s, u"Closed"_s}, {u"collab"_s, false}, {u"collabMode"_s, u"open"_s}}),
+      CloudWrite::set(userPath(u.cy, u"playlists/5"_s),
+                      {{u"name"_s, u"Cy's"_s}, {u"collab"_s, true}, {u"collabMode"_s, u"open"_s},
+                       {u"collabApproval"_s, false}}),
       CloudWrite::set(userPath(u.ada, u"playlists/4"_s),
                       {{u"name"_s, u"Ada's"_s}, {u"collab"_s, true}, {u"collabMode"_s, u"open"_s},
                        {u"collabApproval"_s, false}}),
@@ -154,7 +157,10 @@ QList<CloudWrite> arrangement(const Uids& u) {
                                                          {u"votes"_s, QVariantList{u.ada}}, {u"at"_s, old}}),
       CloudWrite::set(sessionPath(u.bo, u"queue/q2"_s), {{u"from"_s, u.bo}, {u"title"_s, u"Other"_s},
                                                          {u"votes"_s, QVariantList{u.bo}}, {u"at"_s, old}}),
-      CloudWrite::set(sessionPath(u.bo, u"party/round"_s), {{u"n"_s, 1LL}, {u"step"_s, 0LL}, {u"commit"_s, kCommit}}),
+      CloudWrite::set(sessionPath(u.bo, u"party/round"_s),
+                      {{u"n"_s, 1LL}, {u"step"_s, 0LL}, {u"commit"_s, kCommit}, {u"clip"_s, u"https://files.example.org/p"_s},
+                       {u"choices"_s, QVariantList{QVariantMap{{u"title"_s, u"A"_s}}, QVariantMap{{u"title"_s, u"B"_s}}}},
+                       {u"revealed"_s, false}, {u"at"_s, old}}),
       CloudWrite::set(sessionPath(u.bo, u"party/"_s + u.ada), {{u"score"_s, 1LL}}),
       CloudWrite::set(sessionPath(u.bo, u"partyPicks/"_s + u.ada), {{u"round"_s, 1LL}, {u"pick"_s, 0LL}}),
       CloudWrite::set(sessionPath(u.bo, u"fingerprints/"_s + u.ada), {{u"fp"_s, u"AAAA"_s}}),
@@ -536,6 +542,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto& u) { return sentRequest(u.ada, u.bo); }, true),
         writing("songRequestToStranger", Who::cy, Access::set, [](auto& u) { return userPath(u.bo, u"inbox/sr42"_s); },
                 [](auto& u) { return sentRequest(u.cy, u.bo); }, false),
+        writing("songRequestWithoutAnyPair", Who::ada, Access::set, [](auto& u) { return userPath(u.cy, u"inbox/sr42"_s); },
+                [](auto& u) { return sentRequest(u.ada, u.cy); }, false),
         writing("songRequestToBlocker", Who::cy, Access::set, [](auto& u) { return userPath(u.ada, u"inbox/sr42"_s); },
                 [](auto& u) { return sentRequest(u.cy, u.ada); }, false),
         writing("songRequestInAnothersName", Who::bo, Access::set, [](auto& u) { return userPath(u.ada, u"inbox/sr42"_s); },
@@ -796,7 +804,15 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto&) {
                   return CloudFields{{u"revealed"_s, true}, {u"answer"_s, 1LL}, {u"secret"_s, u"s3cr3t"_s}};
                 },
+                true),
+        writing("partyRoundRevealedByMember", Who::ada, Access::update,
+                [](auto& u) { return sessionPath(u.bo, u"party/round"_s); },
+                [](auto&) {
+                  return CloudFields{{u"revealed"_s, true}, {u"answer"_s, 0LL}, {u"secret"_s, u"guess"_s}};
+                },
                 false),
+        writing("partyRoundUnknownField", Who::bo, Access::update, [](auto& u) { return sessionPath(u.bo, u"party/round"_s); },
+                [](auto&) { return CloudFields{{u"winner"_s, u"me"_s}}; }, false),
         writing("partyScoreOwn", Who::ada, Access::merge, [](auto& u) { return sessionPath(u.bo, u"party/"_s + u.ada); },
                 [](auto&) { return CloudFields{{u"score"_s, 3LL}, {u"round"_s, 1LL}, {u"last"_s, 2LL}}; }, true),
         writing("partyScoreOfAnother", Who::ada, Access::merge, [](auto& u) { return sessionPath(u.bo, u"party/"_s + u.cy); },
@@ -871,6 +887,9 @@ INSTANTIATE_TEST_SUITE_P(
         querying("playlistsByStranger", Who::cy, [](auto& u) { return CloudQuery::of(userPath(u.bo, u"playlists"_s)); }, false),
         reading("openPlaylistByStranger", Who::cy, [](auto& u) { return userPath(u.bo, u"playlists/1"_s); }, true),
         reading("invitedPlaylistByStranger", Who::cy, [](auto& u) { return userPath(u.bo, u"playlists/2"_s); }, false),
+        reading("openPlaylistWithoutAnyPair", Who::ada, [](auto& u) { return userPath(u.cy, u"playlists/5"_s); }, true),
+        writing("songAddedWithoutAnyPair", Who::ada, Access::update, [](auto& u) { return userPath(u.cy, u"playlists/5"_s); },
+                [](auto& u) { return adding("extras", song(u"New"_s, u.ada)); }, true),
         reading("playlistByBlocked", Who::cy, [](auto& u) { return userPath(u.ada, u"playlists/4"_s); }, false),
         writing("playlistPublished", Who::ada, Access::merge, [](auto& u) { return userPath(u.ada, u"playlists/7-loyw3v28-09ix"_s); },
                 [](auto&) { return publication(3); }, true),
