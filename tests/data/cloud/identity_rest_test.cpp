@@ -63,7 +63,7 @@ TEST_F(IdentityRestTest, AnExpiredTokenIsRefreshedAndStillOpensTheUsersDocuments
   EXPECT_GT(auth_->tokenExpiresAtMs(), now_ + IdentityRest::kRefreshAheadMs);
 
   FirestoreRest db(options_, auth_.get());
-  const auto written = await(db.set(u"users/"_s + user.uid + u"/settings/notifs"_s, {{u"on"_s, true}}));
+  const auto written = await(db.set(u"users/"_s + user.uid + u"/settings/notifs"_s, {{u"friendReq"_s, true}}));
   EXPECT_TRUE(written) << written.error().message.toStdString();
 }
 
