@@ -22,6 +22,7 @@
 #include "data/library/taglib_text.h"
 #include "domain/library/tag_agreement.h"
 #include "domain/lyrics/lyrics_parse.h"
+#include "core/stores/stored_json.h"
 
 namespace pylo {
 
@@ -78,7 +79,7 @@ std::optional<qint64> durationGap(const Track& track, const json::object& record
   if (track.durationMs <= 0 || !duration || !duration->is_number()) return std::nullopt;
   const double seconds = duration->to_number<double>();
   if (seconds <= 0) return std::nullopt;
-  return qint64(std::llround(std::abs(seconds * 1000 - double(track.durationMs))));
+  return truncatedInt(std::round(std::abs(seconds * 1000 - double(track.durationMs))));
 }
 
 QString embeddedLyricsOf(const QString& path) {
