@@ -79,12 +79,14 @@ qint64 stampMs(const QRegularExpressionMatch& match) {
   return minutes * 60000 + seconds * 1000 + part;
 }
 
+// Offsets are held to half the range, so that a stamp minus the offset cannot overflow.
 qint64 signedOffset(const QString& digits) {
+  constexpr qint64 kFarthest = std::numeric_limits<qint64>::max() / 2;
   bool ok = false;
   const qint64 value = digits.toLongLong(&ok);
-  if (ok) return value;
+  if (ok) return std::clamp(value, -kFarthest, kFarthest);
   // Too many digits for a number: as far as it can go in its direction.
-  return digits.startsWith(u'-') ? std::numeric_limits<qint64>::min() / 2 : std::numeric_limits<qint64>::max() / 2;
+  return digits.startsWith(u'-') ? -kFarthest : kFarthest;
 }
 
 QString leftTrimmed(const QString& text) {

@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"later_offset_tag_wins", u"[offset:100]\n[offset:200]\n[0:01]a"_s, u"a@800"_s},
         TextCase{"offset_line_dropped_with_text", u"[offset:0] words\n[0:01]a"_s, u"a@1000"_s},
         TextCase{"offset_tag_any_case", u"[OFFSET: 250 ]\n[0:01]a"_s, u"a@750"_s},
+        // Offsets at the integer limits are held, so the subtraction cannot overflow.
+        TextCase{"offset_at_lowest_integer", u"[offset:-9223372036854775808]\n[0:01]a"_s, u"a@4611686018427388903"_s},
+        TextCase{"offset_at_highest_integer", u"[offset:9223372036854775807]\n[0:01]a"_s, u"a@0"_s},
+        TextCase{"offset_past_the_integers", u"[offset:-99999999999999999999]\n[0:01]a"_s, u"a@4611686018427388903"_s},
         TextCase{"metadata_dropped", u"[ti:Song]\n[ar:Someone]\n[0:01]a"_s, u"a@1000"_s},
         TextCase{"untimed_kept_before_timed", u"[0:03]b\nplain\n[0:00]a"_s, u"plain|a@0|b@3000"_s},
         TextCase{"bracket_heading_dropped", u"[Chorus]\n[0:01]a"_s, u"a@1000"_s},
