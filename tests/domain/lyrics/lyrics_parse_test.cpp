@@ -173,5 +173,31 @@ TEST(LyricsParse, HostileTextsAreReadInBoundedWork) {
   EXPECT_EQ(shown(parseTtml(deep)), u"core@1000"_s);
 }
 
+// The shapes of damaged files that once made the readers re-read their text per match.
+TEST(LyricsParse, OneLineOfManyStampsGivesALinePerStamp) {
+  const QString line = QString(u"[0:01]"_s).repeated(50000) + u"la"_s + QString(u" <0:02> [0:03]"_s).repeated(20000);
+  const std::optional<LyricLines> lines = parseLrc(line);
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 50000);
+  EXPECT_EQ(lines->front().text, u"la"_s);
+  EXPECT_EQ(lines->front().startMs, 1000);
+}
+
+TEST(LyricsParse, UnclosedOpeningTagsReadAsNothing) {
+  EXPECT_FALSE(parseTtml(QString(u"<p "_s).repeated(50000)));
+  EXPECT_FALSE(parseTtml(QString(u"<tt "_s).repeated(50000)));
+  EXPECT_EQ(ttmlRates(u"<tt"_s + QString(u" frameRate=\"1"_s).repeated(50000)).frameRate, 30);
+  // The first opening runs to the first '>', as in any XML reader that forgives.
+  EXPECT_EQ(shown(parseTtml(QString(u"<p "_s).repeated(50000) + u"<p begin=\"1s\">a</p>"_s)), u"a@1000"_s);
+  EXPECT_EQ(shown(parseTtml(QString(u"<p begin=\"x"_s).repeated(50000) + u"\">a</p>"_s)), u"a"_s);
+}
+
+TEST(LyricsParse, ManyPrefixesAreReadInOnePass) {
+  QString document;
+  for (int i = 0; i < 20000; ++i) document += u"<n"_s + QString::number(i) + u":p>open"_s;
+  document += u"<z:p begin=\"1s\">kept</z:p>"_s;
+  EXPECT_EQ(shown(parseTtml(document)), u"kept@1000"_s);
+}
+
 }  // namespace
 }  // namespace pylo
