@@ -1,9 +1,11 @@
 // Feeds arbitrary text through the readers of stored and downloaded JSON records: the parser
-// with its depth limit, the number conversion, radio directory records and the lyrics file.
+// with its depth limit, the number conversion, radio directory records, the lyrics file and a
+// month of the listening log.
 #include <cstddef>
 #include <cstdint>
 
 #include "core/stores/stored_json.h"
+#include "data/listening/listen_json.h"
 #include "data/lyrics/lyrics_file.h"
 #include "data/radio/radio_records.h"
 
@@ -29,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (value->is_array()) {
       for (const boost::json::value& element : value->get_array()) (void)pylo::stationFromJson(element);
     }
+    if (value->is_object()) (void)pylo::readListenContent(value->get_object());
     (void)pylo::storedJsonText(*value);
   }
   (void)pylo::readLyricsFile(text);
