@@ -141,16 +141,26 @@ Preferences::RestoreWrites::RestoreWrites() { ++restoreWriteDepth; }
 Preferences::RestoreWrites::~RestoreWrites() { --restoreWriteDepth; }
 bool Preferences::RestoreWrites::active() { return restoreWriteDepth > 0; }
 
-Preferences::Preferences() : d(std::make_unique<Impl>()) {}
+Preferences::Preferences() : d(std::make_shared<Impl>()) {}
 
-Preferences::Preferences(QString path, TerminationWatch* termination) : d(std::make_unique<Impl>()) {
+Preferences::Preferences(QString path, TerminationWatch* termination) : d(std::make_shared<Impl>()) {
   d->path = std::move(path);
   if (QCoreApplication* app = QCoreApplication::instance())
     connect(app, &QCoreApplication::aboutToQuit, this, &Preferences::flush);
   if (termination) connect(termination, &TerminationWatch::terminating, this, &Preferences::flush);
 }
 
-Preferences::~Preferences() { flush(); }
+Preferences::~Preferences() {
+  flush();
+  // What could not be written now never will be: its writers are answered, so that no
+  // awaiting task is left suspended for ever.
+  failUnsaved();
+}
+
+void Preferences::failUnsaved() {
+  if (d->pending) std::exchange(d->pending, std::nullopt)->complete(false);
+  if (d->savingBatch) std::exchange(d->savingBatch, std::nullopt)->complete(false);
+}
 
 QString Preferences::defaultPath() { return applicationSupportFolder() + QStringLiteral("/preferences.json"); }
 
@@ -159,7 +169,10 @@ QCoro::Task<bool> Preferences::load() {
   if (d->path.isEmpty() || d->loading) co_return true;
   d->loading = true;
   auto read = [path = d->path] { return readPreferences(path); };  // named: see inBackground
+  const std::weak_ptr<Impl> alive = d;
   LoadOutcome outcome = co_await inBackground(std::move(read));
+  // The store may have gone while the file was read.
+  if (alive.expired()) co_return false;
   d->loading = false;
   for (auto it = outcome.values.cbegin(); it != outcome.values.cend(); ++it) {
     if (!d->values.contains(it.key())) d->values.insert(it.key(), it.value());
@@ -179,7 +192,11 @@ QCoro::Task<bool> Preferences::load() {
       d->loaded = false;
       break;
   }
-  if (d->pending) startSave();
+  if (d->savesToDisk()) {
+    if (d->pending) startSave();
+  } else {
+    failUnsaved();
+  }
   co_return *d->loaded;
 }
 

@@ -102,8 +102,10 @@ class Preferences : public QObject {
   void startSave();
   void finishSave(bool startNext);
   void noteSaved(const Expected<void, StorageError>& result);
+  void failUnsaved();
 
-  std::unique_ptr<Impl> d;
+  // Shared only so that a load still reading when the store goes can tell.
+  std::shared_ptr<Impl> d;
 };
 
 }  // namespace pylo

@@ -33,18 +33,21 @@ json::string jsonString(const QString& text) {
   return json::string(json::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
+std::optional<qint64> truncatedInt(double number) {
+  // NaN compares false with everything, so it is ruled out before the bounds.
+  if (std::isnan(number)) return std::nullopt;
+  const double d = std::trunc(number);
+  if (d >= 9.2233720368547758e18) return std::numeric_limits<qint64>::max();
+  if (d <= -9.2233720368547758e18) return std::numeric_limits<qint64>::min();
+  return qint64(d);
+}
+
 std::optional<qint64> jsonTruncatedInt(const json::value& value) {
   constexpr qint64 kMax = std::numeric_limits<qint64>::max();
-  constexpr qint64 kMin = std::numeric_limits<qint64>::min();
   switch (value.kind()) {
     case json::kind::int64: return value.get_int64();
     case json::kind::uint64: return value.get_uint64() > std::uint64_t(kMax) ? kMax : qint64(value.get_uint64());
-    case json::kind::double_: {
-      const double d = std::trunc(value.get_double());
-      if (d >= 9.2233720368547758e18) return kMax;
-      if (d <= -9.2233720368547758e18) return kMin;
-      return qint64(d);
-    }
+    case json::kind::double_: return truncatedInt(value.get_double());
     default: return std::nullopt;
   }
 }

@@ -29,8 +29,10 @@ QString jsonText(const boost::json::string& s);
 boost::json::string jsonString(const QString& text);
 
 // A JSON number as an integer, fractions truncated and out-of-range values clamped;
-// none for anything that is not a number.
+// none for anything that is not a number, NaN included (the parser reads "0e355" as NaN).
+// Every reader of stored or downloaded numbers converts through these two.
 std::optional<qint64> jsonTruncatedInt(const boost::json::value& value);
+std::optional<qint64> truncatedInt(double number);
 
 // The member's value when it is a text.
 std::optional<QString> jsonTextMember(const boost::json::object& object, std::string_view key);

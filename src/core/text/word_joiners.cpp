@@ -1,5 +1,6 @@
 #include "core/text/word_joiners.h"
 
+#include <QList>
 #include <unicode/uchar.h>
 
 namespace pylo {

@@ -437,10 +437,10 @@ QString colourHex(Argb c) {
 PyloThemeDecode decode(const QString& text, bool repair) {
   const QByteArray utf8 = text.toUtf8();
   if (utf8.size() > maxBytes) return rejected(PyloThemeRejection::tooLarge);
-  json::parse_options options;
-  options.max_depth = size_t(maxBytes);
+  // The parser's own depth limit (32): the document model frees nested values recursively,
+  // so a deep document must never be built.
   boost::system::error_code error;
-  const json::value value = json::parse(std::string_view(utf8.constData(), size_t(utf8.size())), error, {}, options);
+  const json::value value = json::parse(std::string_view(utf8.constData(), size_t(utf8.size())), error);
   if (error || !value.is_object()) return rejected(PyloThemeRejection::notJson);
   return fromJson(value.get_object(), repair);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/json/json_writer.h"
+#include "core/stores/stored_json.h"
 
 namespace pylo {
 
@@ -16,10 +17,8 @@ const boost::json::value* member(const boost::json::value& object, const char* k
 qint64 deezerInt(const boost::json::value& object, const char* key) {
   const auto* value = member(object, key);
   if (!value) return 0;
-  if (value->is_int64()) return value->as_int64();
-  if (value->is_uint64()) return qint64(value->as_uint64());
-  if (value->is_double() && std::isfinite(value->as_double())) return qint64(std::trunc(value->as_double()));
-  return 0;
+  if (value->is_double() && std::isinf(value->as_double())) return 0;
+  return jsonTruncatedInt(*value).value_or(0);
 }
 
 QString deezerText(const boost::json::value& object, const char* key) {

@@ -22,6 +22,7 @@
 #include "data/library/taglib_text.h"
 #include "domain/library/tag_agreement.h"
 #include "domain/lyrics/lyrics_parse.h"
+#include "core/stores/stored_json.h"
 
 namespace pylo {
 
@@ -78,7 +79,7 @@ std::optional<qint64> durationGap(const Track& track, const json::object& record
   if (track.durationMs <= 0 || !duration || !duration->is_number()) return std::nullopt;
   const double seconds = duration->to_number<double>();
   if (seconds <= 0) return std::nullopt;
-  return qint64(std::llround(std::abs(seconds * 1000 - double(track.durationMs))));
+  return truncatedInt(std::round(std::abs(seconds * 1000 - double(track.durationMs))));
 }
 
 QString embeddedLyricsOf(const QString& path) {
@@ -143,31 +144,32 @@ QCoro::Task<std::optional<LyricsHit>> LyricsFetcher::local(Track track) {
   const QString path = LocalMediaSource::absolutePath(track.ref);
   WorkerOptions deadline;
   deadline.deadline = options_.embeddedDeadline;
-  WorkerResult<std::optional<QString>> sidecar = co_await runOffUi(
-      [path]() -> std::optional<QString> {
+  // Read and parsed in the worker: a damaged file can be large.
+  WorkerResult<std::optional<LyricLines>> sidecar = co_await runOffUi(
+      [path]() -> std::optional<LyricLines> {
         const std::optional<QString> file = findSidecar(path);
         if (!file) return std::nullopt;
         QFile in(*file);
         if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("FileSystemException: cannot open");
         const QByteArray bytes = in.readAll();
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(bytes);
+        const QString text = utf8.decode(bytes);
         if (utf8.hasError()) throw std::runtime_error("FormatException: not UTF-8");
-        return text;
+        return lyrics_text::parseLrc(text);
       },
       u"sidecar-lyrics"_s);
   if (!sidecar) {
     qWarning("Pylo: sidecar .lrc unreadable (%s)", qPrintable(sidecar.error().message));
   } else if (*sidecar) {
-    if (auto hit = hitOf(lyrics_text::parseLrc(**sidecar), LyricsOrigin::sidecar)) co_return hit;
+    if (auto hit = hitOf(std::move(*sidecar), LyricsOrigin::sidecar)) co_return hit;
   }
-  WorkerResult<QString> embedded =
-      co_await runWorker([path] { return embeddedLyricsOf(path); }, u"embedded-lyrics"_s, deadline);
+  WorkerResult<std::optional<LyricLines>> embedded = co_await runWorker(
+      [path] { return lyrics_text::fromRawText(embeddedLyricsOf(path)); }, u"embedded-lyrics"_s, deadline);
   if (!embedded) {
     qWarning("Pylo: embedded lyrics unreadable (%s)", qPrintable(embedded.error().message));
     co_return std::nullopt;
   }
-  co_return hitOf(lyrics_text::fromRawText(*embedded), LyricsOrigin::embedded);
+  co_return hitOf(std::move(*embedded), LyricsOrigin::embedded);
 }
 
 QCoro::Task<std::optional<LyricsHit>> LyricsFetcher::online(Track track) {

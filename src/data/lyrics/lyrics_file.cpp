@@ -50,8 +50,9 @@ QString versionText(const json::value* version) {
 }  // namespace
 
 qint64 clampLyricsOffset(qint64 ms) {
-  const qint64 tens = qint64(std::llround(double(ms) / 10.0));
-  return std::clamp<qint64>(tens * 10, -kMostOffset, kMostOffset);
+  // Held first, so that rounding to tens cannot overflow at the integer limits.
+  const qint64 held = std::clamp<qint64>(ms, -kMostOffset, kMostOffset);
+  return qint64(std::llround(double(held) / 10.0)) * 10;
 }
 
 LyricsFileRead readLyricsFile(const QString& text) {

@@ -16,6 +16,7 @@
 #include "core/util/timer_source.h"
 #include "domain/library/tag_agreement.h"
 #include "domain/library/tag_text.h"
+#include "core/stores/stored_json.h"
 
 namespace pylo {
 
@@ -39,10 +40,7 @@ std::optional<QString> textOf(const value* v) {
 
 std::optional<qint64> integerOf(const value* v) {
   if (!v) return std::nullopt;
-  if (v->is_int64()) return v->as_int64();
-  if (v->is_uint64()) return qint64(v->as_uint64());
-  if (v->is_double()) return qint64(v->as_double());
-  return std::nullopt;
+  return jsonTruncatedInt(*v);
 }
 
 bool nonEmptyList(const value* v) { return v && v->is_array() && !v->as_array().empty(); }

@@ -1,6 +1,7 @@
 #include "data/playlists/playlist_io.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <optional>
 
 #include "domain/playlists/imported_playlist.h"
@@ -39,7 +41,11 @@ qint64 roundedMs(double value, double scale);
 
 // Table helpers, shared with the account export.
 QChar sniffSeparator(const QString& text);
-QList<QStringList> csvRows(const QString& text, QChar separator);
+// Reads a table a cell at a time: `cell` for every cell of a row, in order, then `rowEnd` with
+// whether every cell of that row was white space. Nothing of a row is kept between cells.
+using CsvCell = std::function<void(qsizetype column, QString&& text)>;
+using CsvRowEnd = std::function<void(bool blank)>;
+void scanCsv(QStringView text, QChar separator, const CsvCell& cell, const CsvRowEnd& rowEnd);
 QString unguard(const QString& cell);
 qint64 durationMs(const QString& text, bool milliseconds);
 // The 22-character track id after "spotify:track:" or the web player's "/track/", else empty.

@@ -50,24 +50,23 @@ struct Header {
   bool durationInMs = false;
 };
 
-Header readHeader(const QStringList& cells) {
-  Header header;
+// Takes one header cell: the first cell named for a column is that column's.
+void readHeaderCell(Header& header, qsizetype index, const QString& cell) {
+  const QString name = matchtext::lower(cell.trimmed());
   for (const HeaderNames& names : headerNames()) {
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-      const QString cell = matchtext::lower(cells[i].trimmed());
-      if (!names.names.contains(cell)) continue;
-      header.at.insert(names.column, i);
-      if (names.column == Column::duration) header.durationInMs = cell.contains(u"ms"_s);
-      break;
-    }
+    if (header.at.contains(names.column) || !names.names.contains(name)) continue;
+    header.at.insert(names.column, index);
+    if (names.column == Column::duration) header.durationInMs = name.contains(u"ms"_s);
   }
-  return header;
 }
 
-QString cellOf(const QStringList& row, const Header& header, Column column) {
+// The cells of one data row that the header names; the others are never kept.
+using KeptCells = QHash<qsizetype, QString>;
+
+QString cellOf(const KeptCells& row, const Header& header, Column column) {
   const qsizetype at = header.at.value(column, -1);
-  if (at < 0 || at >= row.size()) return {};
-  return unguard(row[at].trimmed());
+  if (at < 0) return {};
+  return unguard(row.value(at).trimmed());
 }
 
 void fillTrackId(ImportedSong& song, const QString& idText, const QString& link) {
@@ -106,17 +105,21 @@ QChar sniffSeparator(const QString& text) {
   return semicolon >= tab ? u';' : u'\t';
 }
 
-QList<QStringList> csvRows(const QString& text, QChar separator) {
-  QList<QStringList> rows;
-  QStringList row;
-  QString cell;
+void scanCsv(QStringView text, QChar separator, const CsvCell& cell, const CsvRowEnd& rowEnd) {
+  QString content;
+  qsizetype column = 0;
+  bool blank = true;
   bool quoted = false;
+  const auto finishCell = [&] {
+    if (blank && !content.trimmed().isEmpty()) blank = false;
+    cell(column++, std::move(content));
+    content = QString();
+  };
   const auto finishRow = [&] {
-    row.append(cell);
-    cell.clear();
-    const bool any = std::any_of(row.begin(), row.end(), [](const QString& c) { return !c.trimmed().isEmpty(); });
-    if (any) rows.append(row);
-    row.clear();
+    finishCell();
+    rowEnd(blank);
+    column = 0;
+    blank = true;
   };
   const QChar* data = text.constData();
   const qsizetype size = text.size();
@@ -124,26 +127,24 @@ QList<QStringList> csvRows(const QString& text, QChar separator) {
     const QChar c = data[i];
     if (quoted) {
       if (c == u'"' && i + 1 < size && data[i + 1] == u'"') {
-        cell += u'"';
+        content += u'"';
         ++i;
       } else if (c == u'"') {
         quoted = false;
       } else {
-        cell += c;
+        content += c;
       }
     } else if (c == u'"') {
       quoted = true;
     } else if (c == separator) {
-      row.append(cell);
-      cell.clear();
+      finishCell();
     } else if (c == u'\n') {
       finishRow();
     } else if (c != u'\r') {
-      cell += c;
+      content += c;
     }
   }
-  if (!cell.isEmpty() || !row.isEmpty()) finishRow();
-  return rows;
+  if (!content.isEmpty() || column > 0) finishRow();
 }
 
 QString unguard(const QString& cell) {
@@ -181,26 +182,45 @@ QString spotifyTrackId(const QString& text) {
 QString spotifyTrackLink(const QString& id) { return u"https://"_s + kWebPlayerHost + u"/track/"_s + id; }
 
 std::optional<ImportedPlaylist> parseCsv(const QString& fileName, const QString& text) {
-  const QList<QStringList> rows = csvRows(text, sniffSeparator(text));
-  if (rows.isEmpty()) return std::nullopt;
-  const Header header = readHeader(rows.first());
-  if (!header.at.contains(Column::title)) return std::nullopt;
+  // Read a cell at a time, keeping only the named columns: a huge row costs no more memory
+  // than its largest cell.
+  std::optional<Header> header;
+  Header reading;
+  KeptCells row;
   Collected collected;
-  for (qsizetype r = 1; r < rows.size(); ++r) {
-    const QStringList& row = rows[r];
+  const auto takeRow = [&] {
     ImportedSong song;
-    song.title = cellOf(row, header, Column::title);
+    song.title = cellOf(row, *header, Column::title);
     if (song.title.isEmpty()) {
       ++collected.skipped;
-      continue;
+      return;
     }
-    song.artist = cellOf(row, header, Column::artist);
-    song.album = cellOf(row, header, Column::album);
-    song.isrc = cellOf(row, header, Column::isrc);
-    song.durationMs = durationMs(cellOf(row, header, Column::duration), header.durationInMs);
-    fillTrackId(song, cellOf(row, header, Column::trackId), cellOf(row, header, Column::link));
+    song.artist = cellOf(row, *header, Column::artist);
+    song.album = cellOf(row, *header, Column::album);
+    song.isrc = cellOf(row, *header, Column::isrc);
+    song.durationMs = durationMs(cellOf(row, *header, Column::duration), header->durationInMs);
+    fillTrackId(song, cellOf(row, *header, Column::trackId), cellOf(row, *header, Column::link));
     collected.take(std::move(song));
-  }
+  };
+  scanCsv(
+      text, sniffSeparator(text),
+      [&](qsizetype index, QString&& cell) {
+        if (!header) {
+          readHeaderCell(reading, index, cell);
+        } else if (std::find(header->at.cbegin(), header->at.cend(), index) != header->at.cend()) {
+          row.insert(index, std::move(cell));
+        }
+      },
+      [&](bool blank) {
+        if (!header) {
+          if (!blank) header = reading;
+          reading = Header();
+          return;
+        }
+        if (!blank) takeRow();
+        row.clear();
+      });
+  if (!header || !header->at.contains(Column::title)) return std::nullopt;
   return capped(baseName(fileName), std::move(collected));
 }
 

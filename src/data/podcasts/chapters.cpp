@@ -162,9 +162,9 @@ QList<Chapter> parseJsonChapters(const QString& text) {
     const json::value* toc = object->if_contains("toc");
     if (toc && toc->is_bool() && !toc->get_bool()) continue;
     Chapter chapter;
-    chapter.startMs = std::llround(startTime->to_number<double>() * 1000);
+    chapter.startMs = truncatedInt(std::round(startTime->to_number<double>() * 1000)).value_or(0);
     if (const json::value* endTime = object->if_contains("endTime"); endTime && endTime->is_number()) {
-      chapter.endMs = std::llround(endTime->to_number<double>() * 1000);
+      chapter.endMs = truncatedInt(std::round(endTime->to_number<double>() * 1000)).value_or(0);
     }
     chapter.title = jsonTextForm(*object, "title").trimmed();
     chapter.image = jsonTextForm(*object, "img");

@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrlQuery>
+#include <algorithm>
+#include <limits>
 
 #include <boost/json.hpp>
 #include <qcoro/qcoronetworkreply.h>
@@ -42,7 +44,8 @@ QString firstText(const json::object& o, std::initializer_list<std::string_view>
 
 int count(const json::object& o, std::string_view key) {
   const json::value* v = o.if_contains(key);
-  return v ? int(jsonTruncatedInt(*v).value_or(0)) : 0;
+  if (!v) return 0;
+  return int(std::clamp<qint64>(jsonTruncatedInt(*v).value_or(0), 0, std::numeric_limits<int>::max()));
 }
 
 QUrl withPath(QUrl base, const QString& path, const QList<std::pair<QString, QString>>& query) {

@@ -189,7 +189,17 @@ QStringView afterLastColon(const QString& name) {
 
 }  // namespace
 
-XmlNode::XmlNode(QString name, Attributes attributes) : name_(std::move(name)), attributes_(std::move(attributes)) {}
+XmlNode::XmlNode(QString name, Attributes attributes) : name_(std::move(name)) {
+  for (auto& [key, value] : attributes) setAttribute(key, value);
+}
+
+qsizetype XmlNode::indexOf(const QString& name) const {
+  if (!index_.isEmpty()) return index_.value(name, -1);
+  for (qsizetype i = 0; i < attributes_.size(); ++i) {
+    if (attributes_[i].first == name) return i;
+  }
+  return -1;
+}
 
 QString XmlNode::local() const {
   const qsizetype colon = name_.indexOf(u':');
@@ -222,9 +232,7 @@ QList<const XmlNode*> XmlNode::all(const QString& name) const {
 }
 
 QString XmlNode::attr(const QString& name) const {
-  for (const auto& [key, value] : attributes_) {
-    if (key == name) return value;
-  }
+  if (const qsizetype at = indexOf(name); at >= 0) return attributes_[at].second;
   for (const auto& [key, value] : attributes_) {
     if (key.contains(u':') && afterLastColon(key) == name) return value;
   }
@@ -253,13 +261,17 @@ void XmlNode::descendants(const std::function<bool(const XmlNode&)>& visit) cons
 }
 
 void XmlNode::setAttribute(const QString& name, const QString& value) {
-  for (auto& [key, old] : attributes_) {
-    if (key == name) {
-      old = value;
-      return;
-    }
+  if (const qsizetype at = indexOf(name); at >= 0) {
+    attributes_[at].second = value;
+    return;
   }
   attributes_.push_back({name, value});
+  if (!index_.isEmpty()) {
+    index_.insert(name, attributes_.size() - 1);
+  } else if (attributes_.size() >= kIndexedFrom) {
+    index_.reserve(attributes_.size() * 2);
+    for (qsizetype i = 0; i < attributes_.size(); ++i) index_.insert(attributes_[i].first, i);
+  }
 }
 
 XmlParse parseXmlTree(const QString& text, XmlLimits limits) { return Reader(text, limits).run(); }

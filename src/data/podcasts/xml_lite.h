@@ -2,6 +2,7 @@
 
 #include "core/text/character_references.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,8 +39,14 @@ class XmlNode {
   void setAttribute(const QString& name, const QString& value);
 
  private:
+  // Where each name stands in `attributes_`, once there are enough for a scan to cost:
+  // an element of many attributes is read in linear time.
+  static constexpr qsizetype kIndexedFrom = 8;
+  qsizetype indexOf(const QString& name) const;
+
   QString name_;
   Attributes attributes_;
+  QHash<QString, qsizetype> index_;
   QList<XmlNode> children_;
   QString text_;
 };

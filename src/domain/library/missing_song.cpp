@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include "core/json/json_writer.h"
+#include "core/stores/stored_json.h"
 
 namespace pylo {
 namespace {
@@ -30,10 +31,8 @@ QString textOr(const boost::json::object& object, std::string_view key) {
 std::optional<qint64> numberOf(const boost::json::object& object, std::string_view key) {
   const auto* value = object.if_contains(key);
   if (!value) return std::nullopt;
-  if (value->is_int64()) return value->as_int64();
-  if (value->is_uint64()) return qint64(value->as_uint64());
-  if (value->is_double() && std::isfinite(value->as_double())) return qint64(std::trunc(value->as_double()));
-  return std::nullopt;
+  if (value->is_double() && std::isinf(value->as_double())) return std::nullopt;
+  return jsonTruncatedInt(*value);
 }
 
 void putText(boost::json::object& object, std::string_view key, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRegularExpression>
+#include <QSet>
 #include <array>
 
 namespace pylo {
@@ -67,12 +68,14 @@ QString collapseRepeatedCredits(const QString& text) {
   if (!text.contains(u',')) return text;
   const QStringList pieces = trimmedPieces(text);
   QStringList kept;
-  QStringList seen;
+  // A set: a credit of many different names is read once per name, not once per pair.
+  QSet<QString> seen;
+  seen.reserve(pieces.size());
   for (const QString& piece : pieces) {
     if (piece.isEmpty()) return text;
     const QString lower = piece.toLower();
     if (seen.contains(lower)) continue;
-    seen.append(lower);
+    seen.insert(lower);
     kept.append(piece);
   }
   return kept.size() == pieces.size() ? text : kept.join(QStringLiteral(", "));

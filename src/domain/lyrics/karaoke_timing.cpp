@@ -12,6 +12,16 @@ constexpr qint64 kShortestSweep = 2500;
 constexpr qint64 kUntimedGap = 2500;
 constexpr qint64 kPauseBeforeCountdown = 5000;
 constexpr qint64 kCountdownLength = 3000;
+// Stamps and offsets are held to about 35,000 years, so every sum below stays in range.
+constexpr qint64 kLatestStart = qint64(1) << 50;
+
+qint64 heldStart(qint64 ms) { return std::clamp<qint64>(ms, 0, kLatestStart); }
+qint64 heldOffset(qint64 ms) { return std::clamp<qint64>(ms, -kLatestStart, kLatestStart); }
+
+// The m-th of k starts spread evenly between two: the product can pass 64 bits.
+qint64 between(qint64 before, qint64 after, qint64 m, qint64 k) {
+  return before + qint64(__int128(after - before) * m / (k + 1));
+}
 
 int wordCount(const QString& text) {
   static const QRegularExpression spaces(QStringLiteral("\\s+"));
@@ -23,7 +33,9 @@ int wordCount(const QString& text) {
 KaraokeTiming::KaraokeTiming(const LyricLines& lines, qint64 offsetMs) {
   const qsizetype count = lines.size();
   QList<std::optional<qint64>> filled(count);
-  for (qsizetype i = 0; i < count; ++i) filled[i] = lines[i].startMs;
+  for (qsizetype i = 0; i < count; ++i) {
+    if (lines[i].startMs) filled[i] = heldStart(*lines[i].startMs);
+  }
   qsizetype i = 0;
   while (i < count) {
     if (filled[i]) {
@@ -37,11 +49,11 @@ KaraokeTiming::KaraokeTiming(const LyricLines& lines, qint64 offsetMs) {
     const std::optional<qint64> after = end < count ? filled[end] : std::nullopt;
     for (qint64 m = 1; m <= k; ++m) {
       if (before && after) {
-        filled[i + m - 1] = *before + (*after - *before) * m / (k + 1);
+        filled[i + m - 1] = between(*before, *after, m, k);
       } else if (after) {
-        filled[i + m - 1] = *after * m / (k + 1);
+        filled[i + m - 1] = between(0, *after, m, k);
       } else {
-        filled[i + m - 1] = before.value_or(0) + m * kUntimedGap;
+        filled[i + m - 1] = heldStart(before.value_or(0) + std::min<qint64>(m, kLatestStart / kUntimedGap) * kUntimedGap);
       }
     }
     i = end;
@@ -49,7 +61,7 @@ KaraokeTiming::KaraokeTiming(const LyricLines& lines, qint64 offsetMs) {
   starts_.reserve(count);
   words_.reserve(count);
   for (qsizetype j = 0; j < count; ++j) {
-    starts_.append(std::max<qint64>(*filled[j] + offsetMs, 0));
+    starts_.append(heldStart(*filled[j] + heldOffset(offsetMs)));
     words_.append(wordCount(lines[j].text));
   }
 }
@@ -58,7 +70,7 @@ bool KaraokeTiming::usable(const LyricLines* lines) { return lines && anyTimed(*
 
 qint64 KaraokeTiming::sweepEnd(int index) const {
   const qint64 start = starts_[index];
-  qint64 end = start + std::max<qint64>(kMsPerWord * words_[index], kShortestSweep);
+  qint64 end = start + std::max<qint64>(kMsPerWord * qint64(words_[index]), kShortestSweep);
   if (index + 1 < starts_.size()) {
     const qint64 next = starts_[index + 1];
     end = next > start ? std::min(end, next) : start;
@@ -71,7 +83,7 @@ double KaraokeTiming::sweepAt(int index, qint64 positionMs) const {
   const qint64 start = starts_[index];
   const qint64 end = sweepEnd(index);
   if (end <= start) return positionMs < start ? 0 : 1;
-  return std::clamp(double(positionMs - start) / double(end - start), 0.0, 1.0);
+  return std::clamp((double(positionMs) - double(start)) / double(end - start), 0.0, 1.0);
 }
 
 int KaraokeTiming::activeAt(qint64 positionMs) const {
@@ -87,7 +99,7 @@ KaraokeCountdown KaraokeTiming::countdownAt(qint64 positionMs) const {
   const int next = current + 1;
   if (next >= starts_.size()) return {0, -1};
   const qint64 previousEnd = current >= 0 ? sweepEnd(current) : 0;
-  const qint64 remaining = starts_[next] - positionMs;
+  const qint64 remaining = starts_[next] - std::clamp<qint64>(positionMs, -kLatestStart, kLatestStart);
   if (starts_[next] - previousEnd <= kPauseBeforeCountdown || remaining <= 0 || remaining > kCountdownLength) {
     return {0, next};
   }

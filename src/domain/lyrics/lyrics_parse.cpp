@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -16,10 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// ECMAScript's \s, spelled out, so that no Unicode option widens or narrows it.
-#define PYLO_WS u"[\\t\\n\\x{0B}\\f\\r \\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}\\x{205F}\\x{3000}\\x{FEFF}]"
-#define PYLO_NAME u"[A-Za-z0-9_.-]"
-
+// ECMAScript's white space, the byte-order mark included.
 bool isSpace(QChar c) {
   const char16_t u = c.unicode();
   return u == 0x09 || u == 0x0A || u == 0x0B || u == 0x0C || u == 0x0D || u == 0x20 || u == 0xA0 || u == 0x1680 ||
@@ -27,113 +23,15 @@ bool isSpace(QChar c) {
          u == 0xFEFF;
 }
 
-QRegularExpression pattern(const QString& text, bool caseless = false, bool dotAll = false) {
-  QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption;
-  if (caseless) options |= QRegularExpression::CaseInsensitiveOption;
-  if (dotAll) options |= QRegularExpression::DotMatchesEverythingOption;
-  QRegularExpression re(text, options);
+QRegularExpression pattern(const QString& text) {
+  QRegularExpression re(text);
   re.optimize();
   return re;
 }
 
-const QRegularExpression& lineBreaks() {
-  static const QRegularExpression re = pattern(u"\\r\\n|\\n|\\r"_s);
-  return re;
-}
-
-QStringList splitLines(const QString& text) { return text.split(lineBreaks()); }
-
-// LRC
-const QRegularExpression& offsetTag() {
-  static const QRegularExpression re = pattern(u"^" PYLO_WS u"*\\[offset:" PYLO_WS u"*([+-]?[0-9]+)" PYLO_WS u"*\\]"_s, true);
-  return re;
-}
-const QRegularExpression& leadingStamp() {
-  // Matched anchored at the offset where the previous stamp ended.
-  static const QRegularExpression re = pattern(PYLO_WS u"*\\[([0-9]{1,2}):([0-9]{1,2})(?:[.:]([0-9]{1,3}))?\\]"_s);
-  return re;
-}
-const QRegularExpression& anyStamp() {
-  static const QRegularExpression re = pattern(u"\\[([0-9]{1,2}):([0-9]{1,2})(?:[.:]([0-9]{1,3}))?\\]"_s);
-  return re;
-}
-const QRegularExpression& wordStamp() {
-  static const QRegularExpression re = pattern(u"<[0-9]{1,2}:[0-9]{1,2}(?:[.:][0-9]{1,3})?>"_s);
-  return re;
-}
-const QRegularExpression& spaceRun() {
-  static const QRegularExpression re = pattern(PYLO_WS u"{2,}"_s);
-  return re;
-}
+// Applied once to one short value each.
 const QRegularExpression& lrcMark() {
   static const QRegularExpression re = pattern(u"\\[[0-9]{1,2}:[0-9]{2}"_s);
-  return re;
-}
-
-qint64 stampMs(const QRegularExpressionMatch& match) {
-  const qint64 minutes = match.captured(1).toLongLong();
-  const qint64 seconds = match.captured(2).toLongLong();
-  const QString fraction = match.captured(3);
-  static constexpr int kScale[] = {0, 100, 10, 1};
-  const qint64 part = fraction.isEmpty() ? 0 : fraction.toLongLong() * kScale[fraction.size()];
-  return minutes * 60000 + seconds * 1000 + part;
-}
-
-qint64 signedOffset(const QString& digits) {
-  bool ok = false;
-  const qint64 value = digits.toLongLong(&ok);
-  if (ok) return value;
-  // Too many digits for a number: as far as it can go in its direction.
-  return digits.startsWith(u'-') ? std::numeric_limits<qint64>::min() / 2 : std::numeric_limits<qint64>::max() / 2;
-}
-
-QString leftTrimmed(const QString& text) {
-  qsizetype i = 0;
-  while (i < text.size() && isSpace(text[i])) ++i;
-  return text.mid(i);
-}
-
-struct LrcEntry {
-  QString text;
-  std::optional<qint64> stamp;
-};
-
-// TTML
-const QRegularExpression& rootElement() {
-  static const QRegularExpression re = pattern(u"<(?:" PYLO_NAME u"+:)?tt(?=" PYLO_WS u"|[/>])[^>]*>"_s);
-  return re;
-}
-const QRegularExpression& paragraphOpening() {
-  static const QRegularExpression re = pattern(u"<((?:" PYLO_NAME u"+:)?)p(" PYLO_WS u"[^>]*)?(?<!/)>"_s);
-  return re;
-}
-const QRegularExpression& anyTag() {
-  static const QRegularExpression re = pattern(u"<[^>]+>"_s);
-  return re;
-}
-const QRegularExpression& spanOpening() {
-  static const QRegularExpression re = pattern(u"^<(?:" PYLO_NAME u"+:)?span(?![A-Za-z0-9_])"_s, true);
-  return re;
-}
-const QRegularExpression& spanClosing() {
-  static const QRegularExpression re = pattern(u"^</(?:" PYLO_NAME u"+:)?span" PYLO_WS u"*>"_s, true);
-  return re;
-}
-const QRegularExpression& lineBreakTag() {
-  static const QRegularExpression re = pattern(u"^<(?:" PYLO_NAME u"+:)?br(?![A-Za-z0-9_])"_s, true);
-  return re;
-}
-const QRegularExpression& roleAttribute() {
-  static const QRegularExpression re = pattern(u"role" PYLO_WS u"*=" PYLO_WS u"*[\"']"_s, true);
-  return re;
-}
-const QRegularExpression& beginAttribute() {
-  static const QRegularExpression re =
-      pattern(PYLO_WS u"begin" PYLO_WS u"*=" PYLO_WS u"*(?:\"([^\"]*)\"|'([^']*)')"_s);
-  return re;
-}
-const QRegularExpression& whitespaceRun() {
-  static const QRegularExpression re = pattern(PYLO_WS u"+"_s);
   return re;
 }
 const QRegularExpression& offsetTime() {
@@ -150,17 +48,271 @@ const QRegularExpression& plainSeconds() {
   return re;
 }
 
-QString quotedValue(const QRegularExpressionMatch& match) {
-  return match.capturedStart(1) >= 0 ? match.captured(1) : match.captured(2);
+// The readers below scan by hand, each character a bounded number of times: a regular
+// expression matched again and again over a long subject re-reads it on every call.
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool isNameChar(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || isDigit(c) || u == u'_' || u == u'.' || u == u'-';
 }
 
-std::optional<QString> attribute(const QString& element, const QString& name) {
-  const QRegularExpression re(PYLO_WS u"(?:" PYLO_NAME u"+:)?"_s + QRegularExpression::escape(name) +
-                              PYLO_WS u"*=" PYLO_WS u"*(?:\"([^\"]*)\"|'([^']*)')"_s);
-  const QRegularExpressionMatch match = re.match(element);
-  if (!match.hasMatch()) return std::nullopt;
-  return trimSpace(quotedValue(match));
+bool isWordChar(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || isDigit(c) || u == u'_';
 }
+
+qsizetype spaceEnd(QStringView text, qsizetype at) {
+  while (at < text.size() && isSpace(text[at])) ++at;
+  return at;
+}
+
+qsizetype nameEnd(QStringView text, qsizetype at) {
+  while (at < text.size() && isNameChar(text[at])) ++at;
+  return at;
+}
+
+bool hasAt(QStringView text, qsizetype at, QStringView word, Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+  return at + word.size() <= text.size() && text.sliced(at, word.size()).compare(word, cs) == 0;
+}
+
+QString trimmed(QStringView text) {
+  qsizetype start = 0;
+  qsizetype end = text.size();
+  while (start < end && isSpace(text[start])) ++start;
+  while (end > start && isSpace(text[end - 1])) --end;
+  return text.sliced(start, end - start).toString();
+}
+
+// Every run of white space of at least `shortest` characters as one space.
+QString spacesCollapsed(QStringView text, qsizetype shortest) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype end = spaceEnd(text, i);
+    if (end == i) {
+      out += text[i++];
+      continue;
+    }
+    if (end - i >= shortest) out += u' ';
+    else out += text.sliced(i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+// Lines split at "\r\n", "\n" or "\r", empty ones kept.
+QList<QStringView> splitLines(QStringView text) {
+  QList<QStringView> lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\n' && text[i] != u'\r') continue;
+    lines.append(text.sliced(start, i - start));
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  lines.append(text.sliced(start));
+  return lines;
+}
+
+// LRC
+
+// The value of a run of at most `most` digits from `at`, and where it ends; none without a digit.
+std::optional<std::pair<qint64, qsizetype>> digitsAt(QStringView text, qsizetype at, qsizetype most) {
+  qint64 value = 0;
+  qsizetype end = at;
+  while (end < text.size() && end - at < most && isDigit(text[end])) value = value * 10 + (text[end++].unicode() - u'0');
+  if (end == at) return std::nullopt;
+  return std::pair{value, end};
+}
+
+struct Stamp {
+  qint64 ms = 0;
+  qsizetype end = 0;
+};
+
+// A time stamp at `at` between `open` and `close`: minutes and seconds of one or two digits,
+// then optionally "." or ":" and a fraction of one to three.
+std::optional<Stamp> stampAt(QStringView text, qsizetype at, QChar open, QChar close) {
+  if (at >= text.size() || text[at] != open) return std::nullopt;
+  const auto minutes = digitsAt(text, at + 1, 2);
+  if (!minutes || minutes->second >= text.size() || text[minutes->second] != u':') return std::nullopt;
+  const auto seconds = digitsAt(text, minutes->second + 1, 2);
+  if (!seconds || seconds->second >= text.size()) return std::nullopt;
+  qint64 part = 0;
+  qsizetype end = seconds->second;
+  if (text[end] == u'.' || text[end] == u':') {
+    const auto fraction = digitsAt(text, end + 1, 3);
+    if (!fraction) return std::nullopt;
+    static constexpr int kScale[] = {0, 100, 10, 1};
+    part = fraction->first * kScale[fraction->second - end - 1];
+    end = fraction->second;
+  }
+  if (end >= text.size() || text[end] != close) return std::nullopt;
+  return Stamp{minutes->first * 60000 + seconds->first * 1000 + part, end + 1};
+}
+
+QString withoutStamps(QStringView text, QChar open, QChar close) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    if (const std::optional<Stamp> stamp = stampAt(text, i, open, close)) {
+      i = stamp->end;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+// Offsets are held to half the range, so that a stamp minus the offset cannot overflow.
+qint64 signedOffset(const QString& digits) {
+  constexpr qint64 kFarthest = std::numeric_limits<qint64>::max() / 2;
+  bool ok = false;
+  const qint64 value = digits.toLongLong(&ok);
+  if (ok) return std::clamp(value, -kFarthest, kFarthest);
+  // Too many digits for a number: as far as it can go in its direction.
+  return digits.startsWith(u'-') ? -kFarthest : kFarthest;
+}
+
+// The offset of a line that starts with "[offset:" (any case), a signed number and "]".
+std::optional<qint64> offsetOf(QStringView line) {
+  qsizetype at = spaceEnd(line, 0);
+  if (!hasAt(line, at, u"[offset:", Qt::CaseInsensitive)) return std::nullopt;
+  at = spaceEnd(line, at + 8);
+  const qsizetype numberStart = at;
+  if (at < line.size() && (line[at] == u'+' || line[at] == u'-')) ++at;
+  const qsizetype digitsStart = at;
+  while (at < line.size() && isDigit(line[at])) ++at;
+  if (at == digitsStart) return std::nullopt;
+  const QString number = line.sliced(numberStart, at - numberStart).toString();
+  at = spaceEnd(line, at);
+  if (at >= line.size() || line[at] != u']') return std::nullopt;
+  return signedOffset(number);
+}
+
+struct LrcEntry {
+  QString text;
+  std::optional<qint64> stamp;
+};
+
+// TTML
+
+// Whether an element named `word` (any prefix, any case) starts at `at`: the word followed by
+// no letter, digit or underscore.
+bool namedAt(QStringView tag, qsizetype at, QStringView word) {
+  const auto wordAt = [&](qsizetype from) {
+    return hasAt(tag, from, word, Qt::CaseInsensitive) &&
+           (from + word.size() >= tag.size() || !isWordChar(tag[from + word.size()]));
+  };
+  if (wordAt(at)) return true;
+  const qsizetype prefixEnd = nameEnd(tag, at);
+  return prefixEnd > at && prefixEnd < tag.size() && tag[prefixEnd] == u':' && wordAt(prefixEnd + 1);
+}
+
+// An element's name as written at `at`: one optional prefix (its colon kept) and the local name.
+struct ElementName {
+  QStringView prefix;
+  QStringView local;
+  qsizetype end = 0;
+};
+
+ElementName elementNameAt(QStringView text, qsizetype at) {
+  const qsizetype first = nameEnd(text, at);
+  if (first > at && first < text.size() && text[first] == u':') {
+    const qsizetype second = nameEnd(text, first + 1);
+    return {text.sliced(at, first + 1 - at), text.sliced(first + 1, second - first - 1), second};
+  }
+  return {{}, text.sliced(at, first - at), first};
+}
+
+// The next '>' at or after a point that only moves forward, found by one scan in all: a
+// document of many unclosed tags is not read again for each of them.
+class NextClose {
+ public:
+  explicit NextClose(QStringView text) : text_(text) {}
+  qsizetype from(qsizetype at) {
+    if (at < asked_ || found_ == kUnknown || (found_ >= 0 && found_ < at)) found_ = text_.indexOf(u'>', at);
+    asked_ = at;
+    return found_;
+  }
+
+ private:
+  static constexpr qsizetype kUnknown = -2;
+  QStringView text_;
+  qsizetype asked_ = 0;
+  qsizetype found_ = kUnknown;
+};
+
+struct Span {
+  qsizetype start = 0;
+  qsizetype end = 0;
+};
+
+// The next "<...>" from `from`: at least one character inside, none of them '>'.
+std::optional<Span> nextTag(QStringView text, qsizetype from) {
+  for (qsizetype i = text.indexOf(u'<', from); i >= 0; i = text.indexOf(u'<', i + 1)) {
+    if (i + 1 < text.size() && text[i + 1] == u'>') continue;
+    const qsizetype close = text.indexOf(u'>', i + 1);
+    if (close < 0) return std::nullopt;
+    return Span{i, close + 1};
+  }
+  return std::nullopt;
+}
+
+// The root element "<tt ...>" (any prefix) as written; empty when there is none.
+QStringView rootElement(QStringView document) {
+  for (qsizetype i = document.indexOf(u'<'); i >= 0; i = document.indexOf(u'<', i + 1)) {
+    const ElementName name = elementNameAt(document, i + 1);
+    if (name.local != u"tt" || name.end >= document.size()) continue;
+    const QChar next = document[name.end];
+    if (!isSpace(next) && next != u'/' && next != u'>') continue;
+    const qsizetype close = document.indexOf(u'>', name.end);
+    if (close < 0) return {};
+    return document.sliced(i, close + 1 - i);
+  }
+  return {};
+}
+
+// The trimmed value of the first `name="..."` or `name='...'` after white space; with
+// `prefixed` the name may carry one prefix. A quote with no closing one left is not looked
+// for again.
+std::optional<QString> quotedAttribute(QStringView element, QStringView name, bool prefixed) {
+  bool noDouble = false;
+  bool noSingle = false;
+  const auto valueAfterName = [&](qsizetype at) -> std::optional<QString> {
+    at = spaceEnd(element, at);
+    if (at >= element.size() || element[at] != u'=') return std::nullopt;
+    at = spaceEnd(element, at + 1);
+    if (at >= element.size() || (element[at] != u'"' && element[at] != u'\'')) return std::nullopt;
+    bool& none = element[at] == u'"' ? noDouble : noSingle;
+    if (none) return std::nullopt;
+    const qsizetype close = element.indexOf(element[at], at + 1);
+    if (close < 0) {
+      none = true;
+      return std::nullopt;
+    }
+    return trimmed(element.sliced(at + 1, close - at - 1));
+  };
+  for (qsizetype i = 0; i < element.size(); ++i) {
+    if (!isSpace(element[i])) continue;
+    const qsizetype at = i + 1;
+    if (prefixed) {
+      const qsizetype prefixEnd = nameEnd(element, at);
+      if (prefixEnd > at && prefixEnd < element.size() && element[prefixEnd] == u':' &&
+          hasAt(element, prefixEnd + 1, name)) {
+        if (std::optional<QString> value = valueAfterName(prefixEnd + 1 + name.size())) return value;
+      }
+    }
+    if (hasAt(element, at, name)) {
+      if (std::optional<QString> value = valueAfterName(at + name.size())) return value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> attribute(QStringView element, const QString& name) { return quotedAttribute(element, name, true); }
 
 std::optional<double> positiveNumber(const std::optional<QString>& text) {
   if (!text) return std::nullopt;
@@ -170,75 +322,113 @@ std::optional<double> positiveNumber(const std::optional<QString>& text) {
   return value;
 }
 
-std::optional<QString> beginOf(const QString& attributes) {
-  const QRegularExpressionMatch match = beginAttribute().match(attributes);
-  if (!match.hasMatch()) return std::nullopt;
-  const QString value = trimSpace(quotedValue(match));
-  if (value.isEmpty()) return std::nullopt;
+std::optional<QString> beginOf(QStringView attributes) {
+  std::optional<QString> value = quotedAttribute(attributes, u"begin", false);
+  if (!value || value->isEmpty()) return std::nullopt;
   return value;
 }
 
-std::optional<QString> firstSpanBegin(const QString& inner) {
-  QRegularExpressionMatchIterator tags = anyTag().globalMatch(inner);
-  while (tags.hasNext()) {
-    const QString tag = tags.next().captured(0);
-    if (!spanOpening().match(tag).hasMatch()) continue;
-    if (std::optional<QString> begin = beginOf(tag)) return begin;
+bool isSpanOpening(QStringView tag) { return tag.size() > 1 && namedAt(tag, 1, u"span"); }
+bool isLineBreak(QStringView tag) { return tag.size() > 1 && namedAt(tag, 1, u"br"); }
+
+bool isSpanClosing(QStringView tag) {
+  if (!tag.startsWith(u"</")) return false;
+  const auto closesAt = [&](qsizetype at) {
+    return hasAt(tag, at, u"span", Qt::CaseInsensitive) && spaceEnd(tag, at + 4) == tag.size() - 1;
+  };
+  if (closesAt(2)) return true;
+  const qsizetype prefixEnd = nameEnd(tag, 2);
+  return prefixEnd > 2 && prefixEnd < tag.size() && tag[prefixEnd] == u':' && closesAt(prefixEnd + 1);
+}
+
+bool hasRole(QStringView tag) {
+  for (qsizetype at = tag.indexOf(u"role", 0, Qt::CaseInsensitive); at >= 0;
+       at = tag.indexOf(u"role", at + 1, Qt::CaseInsensitive)) {
+    qsizetype i = spaceEnd(tag, at + 4);
+    if (i >= tag.size() || tag[i] != u'=') continue;
+    i = spaceEnd(tag, i + 1);
+    if (i < tag.size() && (tag[i] == u'"' || tag[i] == u'\'')) return true;
+  }
+  return false;
+}
+
+std::optional<QString> firstSpanBegin(QStringView inner) {
+  for (std::optional<Span> tag = nextTag(inner, 0); tag; tag = nextTag(inner, tag->end)) {
+    const QStringView text = inner.sliced(tag->start, tag->end - tag->start);
+    if (!isSpanOpening(text)) continue;
+    if (std::optional<QString> begin = beginOf(text)) return begin;
   }
   return std::nullopt;
 }
 
-const QRegularExpression& closingFor(const QString& prefix) {
-  static QHash<QString, QRegularExpression> closings;
-  auto it = closings.find(prefix);
-  if (it == closings.end()) {
-    it = closings.insert(prefix, pattern(u"</"_s + QRegularExpression::escape(prefix) + u"p" PYLO_WS u"*>"_s));
+struct Opening {
+  QString prefix;
+  QStringView attributes;
+  Span span;
+};
+
+// The next paragraph opening "<p>" or "<p ...>" (any prefix, not self-closed) from `from`.
+std::optional<Opening> nextOpening(QStringView document, qsizetype from, NextClose& closes) {
+  for (qsizetype i = document.indexOf(u'<', from); i >= 0; i = document.indexOf(u'<', i + 1)) {
+    const ElementName name = elementNameAt(document, i + 1);
+    if (name.local != u"p" || name.end >= document.size()) continue;
+    if (document[name.end] == u'>') return Opening{name.prefix.toString(), {}, {i, name.end + 1}};
+    if (!isSpace(document[name.end])) continue;
+    const qsizetype close = closes.from(name.end);
+    if (close < 0) continue;
+    if (document[close - 1] == u'/') continue;
+    return Opening{name.prefix.toString(), document.sliced(name.end, close - name.end), {i, close + 1}};
   }
-  return *it;
+  return std::nullopt;
+}
+
+// Every paragraph closing "</p>" in one pass, by prefix, in document order.
+QHash<QString, QList<Span>> paragraphClosings(QStringView document) {
+  QHash<QString, QList<Span>> closings;
+  for (qsizetype i = document.indexOf(u"</"); i >= 0; i = document.indexOf(u"</", i + 1)) {
+    const ElementName name = elementNameAt(document, i + 2);
+    if (name.local != u"p") continue;
+    const qsizetype end = spaceEnd(document, name.end);
+    if (end >= document.size() || document[end] != u'>') continue;
+    closings[name.prefix.toString()].append(Span{i, end + 1});
+  }
+  return closings;
 }
 
 struct Paragraph {
-  QString attributes;
-  QString inner;
+  QStringView attributes;
+  QStringView inner;
 };
 
-// The paragraphs in document order, each up to the first closing tag of its own prefix. A
-// prefix with no closing tag left is not searched again, so an unclosed document costs one
-// pass per prefix rather than one per opening tag.
-QList<Paragraph> paragraphsOf(const QString& document) {
+// The paragraphs in document order, each up to the first closing tag of its own prefix. The
+// closings are found once, and each prefix's are walked forward only: linear in the document
+// however many prefixes it uses.
+QList<Paragraph> paragraphsOf(QStringView document) {
   QList<Paragraph> found;
-  QSet<QString> unclosed;
+  const QHash<QString, QList<Span>> closings = paragraphClosings(document);
+  QHash<QString, qsizetype> walked;
+  NextClose closes(document);
   qsizetype from = 0;
   while (from < document.size()) {
-    const QRegularExpressionMatch open = paragraphOpening().match(document, from);
-    if (!open.hasMatch()) break;
-    const QString prefix = open.captured(1);
-    if (unclosed.contains(prefix)) {
-      from = open.capturedStart(0) + 1;
+    const std::optional<Opening> open = nextOpening(document, from, closes);
+    if (!open) break;
+    const QList<Span> mine = closings.value(open->prefix);
+    qsizetype& next = walked[open->prefix];
+    while (next < mine.size() && mine[next].start < open->span.end) ++next;
+    if (next >= mine.size()) {
+      from = open->span.start + 1;
       continue;
     }
-    const QRegularExpressionMatch close = closingFor(prefix).match(document, open.capturedEnd(0));
-    if (!close.hasMatch()) {
-      unclosed.insert(prefix);
-      from = open.capturedStart(0) + 1;
-      continue;
-    }
-    found.append(Paragraph{open.captured(2),
-                           document.mid(open.capturedEnd(0), close.capturedStart(0) - open.capturedEnd(0))});
-    from = close.capturedEnd(0);
+    const Span close = mine[next];
+    found.append(Paragraph{open->attributes, document.sliced(open->span.end, close.start - open->span.end)});
+    from = close.end;
   }
   return found;
 }
 
 }  // namespace
 
-QString trimSpace(const QString& text) {
-  qsizetype start = 0;
-  qsizetype end = text.size();
-  while (start < end && isSpace(text[start])) ++start;
-  while (end > start && isSpace(text[end - 1])) --end;
-  return text.mid(start, end - start);
-}
+QString trimSpace(const QString& text) { return trimmed(text); }
 
 std::optional<LyricLines> parseImport(const QString& fileName, const QString& text) {
   const QString name = fileName.toLower();
@@ -249,8 +439,8 @@ std::optional<LyricLines> parseImport(const QString& fileName, const QString& te
 
 std::optional<LyricLines> parsePlain(const QString& text) {
   LyricLines lines;
-  for (const QString& raw : splitLines(text)) {
-    const QString line = trimSpace(raw);
+  for (QStringView raw : splitLines(text)) {
+    const QString line = trimmed(raw);
     if (!line.isEmpty()) lines.append(LyricLine{line, std::nullopt});
   }
   if (lines.isEmpty()) return std::nullopt;
@@ -260,29 +450,22 @@ std::optional<LyricLines> parsePlain(const QString& text) {
 std::optional<LyricLines> parseLrc(const QString& text) {
   qint64 offset = 0;
   QList<LrcEntry> entries;
-  for (const QString& line : splitLines(text)) {
-    if (const QRegularExpressionMatch tag = offsetTag().match(line); tag.hasMatch()) {
-      offset = signedOffset(tag.captured(1));
+  for (QStringView line : splitLines(text)) {
+    if (const std::optional<qint64> tag = offsetOf(line)) {
+      offset = *tag;
       continue;
     }
     QList<qint64> stamps;
     qsizetype at = 0;
-    for (;;) {
-      const QRegularExpressionMatch stamp =
-          leadingStamp().match(line, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-      if (!stamp.hasMatch()) break;
-      stamps.append(stampMs(stamp));
-      at = stamp.capturedEnd(0);
+    while (const std::optional<Stamp> stamp = stampAt(line, spaceEnd(line, at), u'[', u']')) {
+      stamps.append(stamp->ms);
+      at = stamp->end;
     }
-    QString rest = line.mid(at);
-    rest.remove(anyStamp());
-    rest.remove(wordStamp());
-    rest.replace(spaceRun(), u" "_s);
-    rest = trimSpace(rest);
+    const QString rest = trimmed(spacesCollapsed(withoutStamps(withoutStamps(line.sliced(at), u'[', u']'), u'<', u'>'), 2));
     if (rest.isEmpty()) continue;
     if (!stamps.isEmpty()) {
       for (qint64 stamp : stamps) entries.append(LrcEntry{rest, stamp});
-    } else if (!leftTrimmed(line).startsWith(u'[')) {
+    } else if (const qsizetype first = spaceEnd(line, 0); first >= line.size() || line[first] != u'[') {
       entries.append(LrcEntry{rest, std::nullopt});
     }
   }
@@ -309,13 +492,12 @@ std::optional<LyricLines> fromRawText(const QString& text) {
 }
 
 TtmlRates ttmlRates(const QString& document) {
-  const QRegularExpressionMatch rootMatch = rootElement().match(document);
-  const QString root = rootMatch.hasMatch() ? rootMatch.captured(0) : QString();
+  const QStringView root = rootElement(document);
   TtmlRates rates;
   const std::optional<double> frameRate = positiveNumber(attribute(root, u"frameRate"_s));
   rates.frameRate = frameRate.value_or(30);
   if (const std::optional<QString> multiplier = attribute(root, u"frameRateMultiplier"_s)) {
-    const QStringList parts = multiplier->split(whitespaceRun(), Qt::SkipEmptyParts);
+    const QStringList parts = spacesCollapsed(*multiplier, 1).split(u' ', Qt::SkipEmptyParts);
     if (parts.size() == 2) {
       const std::optional<double> numerator = positiveNumber(parts[0]);
       const std::optional<double> denominator = positiveNumber(parts[1]);
@@ -369,24 +551,22 @@ QString ttmlText(const QString& inner) {
   QString out;
   QList<bool> openSpans;
   qsizetype last = 0;
-  QRegularExpressionMatchIterator tags = anyTag().globalMatch(inner);
-  while (tags.hasNext()) {
-    const QRegularExpressionMatch tag = tags.next();
-    out += QStringView(inner).mid(last, tag.capturedStart(0) - last);
-    last = tag.capturedEnd(0);
-    const QString text = tag.captured(0);
-    if (spanClosing().match(text).hasMatch()) {
+  for (std::optional<Span> tag = nextTag(inner, 0); tag; tag = nextTag(inner, tag->end)) {
+    out += QStringView(inner).sliced(last, tag->start - last);
+    last = tag->end;
+    const QStringView text = QStringView(inner).sliced(tag->start, tag->end - tag->start);
+    if (isSpanClosing(text)) {
       if (!openSpans.isEmpty() && openSpans.takeLast()) out += u' ';
-    } else if (spanOpening().match(text).hasMatch()) {
-      const bool role = roleAttribute().match(text).hasMatch();
-      if (!text.endsWith(u"/>"_s)) openSpans.append(role);
+    } else if (isSpanOpening(text)) {
+      const bool role = hasRole(text);
+      if (!text.endsWith(u"/>")) openSpans.append(role);
       if (role) out += u' ';
-    } else if (lineBreakTag().match(text).hasMatch()) {
+    } else if (isLineBreak(text)) {
       out += u' ';
     }
   }
-  out += QStringView(inner).mid(last);
-  return out.replace(whitespaceRun(), u" "_s);
+  out += QStringView(inner).sliced(last);
+  return spacesCollapsed(out, 1);
 }
 
 std::optional<LyricLines> parseTtml(const QString& text) {
@@ -394,7 +574,7 @@ std::optional<LyricLines> parseTtml(const QString& text) {
   LyricLines timed;
   LyricLines untimed;
   for (const Paragraph& paragraph : paragraphsOf(text)) {
-    const QString line = trimSpace(decodeEntities(ttmlText(paragraph.inner)));
+    const QString line = trimSpace(decodeEntities(ttmlText(paragraph.inner.toString())));
     if (line.isEmpty()) continue;
     std::optional<QString> begin = beginOf(paragraph.attributes);
     if (!begin) begin = firstSpanBegin(paragraph.inner);

@@ -15,9 +15,9 @@ struct TtmlRates {
 };
 
 // Readers of lyrics texts: timed LRC, TTML documents and plain text. Each gives a non-empty
-// list or nothing, and none fails on malformed input. Patterns use explicit character
-// classes: digits are ASCII digits, and white space is what ECMAScript calls white space
-// (the byte-order mark included).
+// list or nothing, and none fails on malformed input. Each reads its text in linear time,
+// whatever it holds. Digits are ASCII digits, and white space is what ECMAScript calls white
+// space (the byte-order mark included).
 namespace lyrics_text {
 
 // Chooses the reader by the file name's ending: ".lrc" LRC, ".ttml" and ".xml" TTML, anything

@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include "core/json/json_writer.h"
+#include "core/stores/stored_json.h"
 
 namespace pylo {
 
@@ -28,10 +29,7 @@ QString textOf(const json::object& object, json::string_view key) {
 std::optional<qint64> integerOf(const json::object& object, json::string_view key) {
   const json::value* value = object.if_contains(key);
   if (!value) return std::nullopt;
-  if (value->is_int64()) return value->get_int64();
-  if (value->is_uint64()) return qint64(value->get_uint64());
-  if (value->is_double()) return qint64(value->get_double());
-  return std::nullopt;
+  return jsonTruncatedInt(*value);
 }
 
 std::optional<LeftBehindEntry> entryOf(const json::value& value) {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QVariantMap>
 
+#include "core/async/workers.h"
 #include "core/text/file_types.h"
 #include "core/text/formatting.h"
 #include "data/lyrics/lyrics_store.h"
@@ -138,8 +139,12 @@ QCoro::Task<> LyricsEditorState::importNow() {
   const Expected<QString, QString> read = co_await ports_.readFile(path);
   if (!*alive) co_return;
   if (!read) co_return fail(read.error());
-  const std::optional<LyricLines> lines = lyrics_text::parseImport(QFileInfo(path).fileName(), *read);
-  if (!lines) co_return fail(L::of().toastNoLyricsInFile());
+  // Parsed off the UI thread: a chosen file can be large.
+  auto parse = [name = QFileInfo(path).fileName(), text = *read] { return lyrics_text::parseImport(name, text); };
+  const WorkerResult<std::optional<LyricLines>> parsed = co_await runOffUi(std::move(parse), u"lyrics-import"_s);
+  if (!*alive) co_return;
+  if (!parsed || !*parsed) co_return fail(L::of().toastNoLyricsInFile());
+  const std::optional<LyricLines>& lines = *parsed;
   QStringList texts;
   QList<std::optional<qint64>> stamps;
   for (const LyricLine& line : *lines) {

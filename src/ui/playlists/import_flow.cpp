@@ -62,7 +62,7 @@ QCoro::Task<std::optional<qint64>> importPlaylistFile(ImportFlowPorts ports) {
   WorkerResult<QList<ImportedPlaylist>> parsed =
       co_await runOffUi([name, text = *text] { return PlaylistIo::parseAll(name, text); }, u"playlist read"_s);
   if (!ports.shown()) co_return std::nullopt;
-  const QList<ImportedPlaylist> playlists = parsed ? std::move(*parsed) : PlaylistIo::parseAll(name, *text);
+  const QList<ImportedPlaylist> playlists = parsed ? std::move(*parsed) : QList<ImportedPlaylist>();
   if (playlists.isEmpty()) {
     ports.showError(ImportFileProblem::notAPlaylist, formatOfFile(name));
     co_return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "core/async/workers.h"
 #include "core/storage/file_ops.h"
 #include "data/podcasts/opml.h"
 #include "l10n/messages.h"
@@ -62,27 +63,47 @@ QString exportPathFor(const QString& chosen) {
   return lastSegment(chosen).contains(u'.') ? chosen : chosen + u".opml"_s;
 }
 
+// What reading a chosen OPML file gave: its entries, or why there are none.
+struct OpmlFileRead {
+  QList<OpmlEntry> entries;
+  std::optional<QString> unreadable;  // the file's error
+  bool tooBig = false;
+};
+
+OpmlFileRead readOpmlFile(const QString& path) {
+  OpmlFileRead read;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    qDebug().noquote() << u"Pylo: OPML import could not read %1 (%2)"_s.arg(QFileInfo(path).fileName(), file.errorString());
+    read.unreadable = file.errorString();
+    return read;
+  }
+  const QByteArray bytes = file.size() > kLargestOpml ? QByteArray() : file.read(kLargestOpml + 1);
+  read.tooBig = file.size() > kLargestOpml || bytes.size() > kLargestOpml;
+  if (!read.tooBig) read.entries = parseOpml(QString::fromUtf8(bytes));
+  return read;
+}
+
 QCoro::Task<> importOpmlFlow(PodcastsController& podcasts, PodcastMenuPorts ports) {
   const L& l = L::of();
   const QString path = ports.pickOpml ? co_await ports.pickOpml() : QString();
   if (path.isEmpty() || !stillShown(ports)) co_return;
-  QFile file(path);
-  const QString name = QFileInfo(path).fileName();
-  if (!file.open(QIODevice::ReadOnly)) {
-    qDebug().noquote() << u"Pylo: OPML import could not read %1 (%2)"_s.arg(name, file.errorString());
-    errorIf(ports, l.errReadFile(), file.errorString());
+  // Read and parsed off the UI thread: a list made by a careless tool can be large.
+  WorkerResult<OpmlFileRead> read = co_await runOffUi([path] { return readOpmlFile(path); }, u"opml-import"_s);
+  if (!stillShown(ports)) co_return;
+  if (!read) {
+    errorIf(ports, l.errReadFile(), read.error().message);
     co_return;
   }
-  if (file.size() > kLargestOpml) {
+  if (read->unreadable) {
+    errorIf(ports, l.errReadFile(), *read->unreadable);
+    co_return;
+  }
+  if (read->tooBig) {
     errorIf(ports, l.errReadFile(), l.pcOpmlTooBig());
     co_return;
   }
-  const QByteArray bytes = file.read(kLargestOpml + 1);
-  if (bytes.size() > kLargestOpml) {
-    errorIf(ports, l.errReadFile(), l.pcOpmlTooBig());
-    co_return;
-  }
-  const QList<OpmlEntry> entries = parseOpml(QString::fromUtf8(bytes));
+  const QList<OpmlEntry> entries = std::move(read->entries);
   if (entries.isEmpty()) {
     errorIf(ports, l.errReadFile(), l.pcNoSubsInFile());
     co_return;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/stat.h>
 
 #include "core/termination_watch.h"
 #include "support/async.h"
@@ -166,6 +167,39 @@ TEST_F(PreferencesFile, DestructionWritesWhatIsPending) {
   }
   EXPECT_EQ(fileBytes(path), R"({"b":false})");
   test::await(std::move(*pending));
+}
+
+// A write that no save will ever carry is answered as failed, so that its task ends rather
+// than staying suspended (and held) for ever.
+TEST_F(PreferencesFile, AWriteDuringALoadThatStopsSavingIsAnsweredFailed) {
+  QDir().mkpath(path);  // unreadable and impossible to set aside: the store stops saving
+  LogCapture log;
+  Preferences prefs(path);
+  QCoro::Task<bool> loading = prefs.load();
+  QCoro::Task<PrefWrite> write = prefs.write("n", PrefValue(qint64(1)));
+  EXPECT_FALSE(test::await(std::move(loading)));
+  EXPECT_EQ(test::await(std::move(write)), PrefWrite::failed);
+  EXPECT_EQ(prefs.getInt("n"), 1);
+}
+
+TEST_F(PreferencesFile, DestructionWhileLoadingAnswersThePendingWrite) {
+  // A pipe holds the load's read open until the test writes the file's bytes into it.
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  std::optional<QCoro::Task<bool>> loading;
+  std::optional<QCoro::Task<PrefWrite>> write;
+  {
+    Preferences prefs(path);
+    loading.emplace(prefs.load());
+    write.emplace(prefs.write("n", PrefValue(qint64(1))));
+  }
+  EXPECT_EQ(test::await(std::move(*write)), PrefWrite::failed);
+  QFile pipe(path);
+  ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+  pipe.write(R"({"kept":true})");
+  pipe.close();
+  EXPECT_FALSE(test::await(std::move(*loading)));
+  EXPECT_FALSE(QFileInfo(path).isFile());  // nothing was saved over it
 }
 
 class UnreadablePreferences : public PreferencesFile, public ::testing::WithParamInterface<const char*> {};

@@ -391,10 +391,19 @@ TEST(ThemeCodec, RepairIsOptional) {
   EXPECT_NE(decoded(members, true).dark.tertiary, 0x20F2EDE4u);
 }
 
-TEST(ThemeCodec, DeepNestingOutsideTheSpecIsIgnored) {
-  const int depth = 20000;
+TEST(ThemeCodec, ShallowNestingOutsideTheSpecIsIgnored) {
+  const QString nested = QString(20, QLatin1Char('[')) + QString(20, QLatin1Char(']'));
+  EXPECT_EQ(decoded(QStringLiteral(R"("extra": %1)").arg(nested)).dark, PyloThemes::slate().dark);
+}
+
+// A document nested deeper than the parser's small limit is refused before it is built, so
+// freeing it can never exhaust the stack.
+TEST(ThemeCodec, DeepNestingIsRefused) {
+  const int depth = 30000;
   const QString deep = QString(depth, QLatin1Char('[')) + QString(depth, QLatin1Char(']'));
-  EXPECT_EQ(decoded(QStringLiteral(R"("extra": %1)").arg(deep)).dark, PyloThemes::slate().dark);
+  const QString text = QStringLiteral(R"({"format": "pylo.theme", "version": 1, "extra": %1})").arg(deep);
+  ASSERT_LE(text.toUtf8().size(), PyloThemeCodec::maxBytes);
+  EXPECT_EQ(PyloThemeCodec::decode(text).rejection, PyloThemeRejection::notJson);
 }
 
 }  // namespace

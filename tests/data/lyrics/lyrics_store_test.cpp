@@ -65,7 +65,8 @@ TEST_F(LyricsStoreTest, KeepsLinesOriginAndOffsetAcrossARestart) {
 TEST_F(LyricsStoreTest, ReadsTheOlderLayoutAndNormalisesOffsets) {
   put(u"lyrics.json"_s,
       R"({"v":1,"tracks":{"bare":[{"x":"a","t":1500.9},5,{"x":7}],"empty":{"l":[],"o":"online"},)"
-      R"("d4":{"l":[{"x":"a"}],"d":4},"d0":{"l":[{"x":"a"}],"d":0},"big":{"l":[{"x":"a"}],"d":20000,"o":"odd"}}})");
+      R"("d4":{"l":[{"x":"a"}],"d":4},"d0":{"l":[{"x":"a"}],"d":0},"big":{"l":[{"x":"a"}],"d":20000,"o":"odd"},)"
+      R"("lowest":{"l":[{"x":"a"}],"d":-9223372036854775808},"huge":{"l":[{"x":"a"}],"d":1e300}}})");
   load();
   EXPECT_EQ(*store->lyricsFor(u"bare"_s), lines({{"a", 1500}}));
   EXPECT_EQ(store->originFor(u"bare"_s), LyricsOrigin::manual);
@@ -74,6 +75,9 @@ TEST_F(LyricsStoreTest, ReadsTheOlderLayoutAndNormalisesOffsets) {
   EXPECT_EQ(store->offsetFor(u"d4"_s), 0);
   EXPECT_EQ(store->offsetFor(u"d0"_s), 0);
   EXPECT_EQ(store->offsetFor(u"big"_s), 10000);
+  // Offsets at the integer limits are held before they are rounded.
+  EXPECT_EQ(store->offsetFor(u"lowest"_s), -10000);
+  EXPECT_EQ(store->offsetFor(u"huge"_s), 10000);
   EXPECT_EQ(store->originFor(u"big"_s), LyricsOrigin::manual);
 }
 

@@ -195,13 +195,31 @@ TEST(PlaylistTable, CellsAgreeWithPythonsCsvModule) {
       u"w.writerow(['Title','Artist'])\n"
       u"w.writerow(['Say \"hi\"','a;b'])\nw.writerow(['multi\\nline',' padded '])\nw.writerow(['x,y',''])\n"_s,
       {});
-  const QList<QStringList> rows = readers::csvRows(QString::fromUtf8(written), u';');
+  QList<QStringList> rows;
+  QStringList row;
+  readers::scanCsv(
+      QString::fromUtf8(written), u';', [&](qsizetype, QString&& cell) { row.append(std::move(cell)); },
+      [&](bool blank) {
+        if (!blank) rows.append(row);
+        row.clear();
+      });
   const QByteArray expected = python(
       u"import csv,sys,json\nprint(json.dumps(list(csv.reader(sys.stdin.read().splitlines(True),delimiter=';'))))"_s,
       written);
   QJsonArray ours;
   for (const QStringList& row : rows) ours.append(QJsonArray::fromStringList(row));
   EXPECT_EQ(QJsonDocument(ours), QJsonDocument::fromJson(expected));
+}
+
+// A row of very many cells: only the named columns are kept, wherever they stand.
+TEST(PlaylistTable, AHugeRowKeepsOnlyTheNamedCells) {
+  QString text = u"title"_s + QString(u",x"_s).repeated(100000) + u",artist\n"_s;
+  text += u"Song"_s + QString(u",junk"_s).repeated(100000) + u",Someone\n"_s;
+  const ImportedPlaylist list = only(u"wide.csv"_s, text);
+  ASSERT_EQ(list.songs.size(), 1);
+  EXPECT_EQ(list.songs[0].title, u"Song"_s);
+  EXPECT_EQ(list.songs[0].artist, u"Someone"_s);
+  EXPECT_TRUE(parseAll(u"row.csv"_s, QString(u"a,"_s).repeated(200000)).isEmpty());
 }
 
 TEST(PlaylistTable, CapsAtTenThousandSongsAndCountsEveryRow) {

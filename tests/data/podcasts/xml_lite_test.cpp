@@ -55,6 +55,23 @@ TEST(XmlLite, RepeatedAttributeKeepsTheLastAndPrefixedNamesAreFound) {
   EXPECT_EQ(a->attr(u"href"_s), u"h&i"_s);
 }
 
+// Past a few attributes the names are found through an index: repeats still replace in
+// place, order stays as written, and prefixed names are still found by their local part.
+TEST(XmlLite, ManyAttributesKeepTheirOrderAndTheLastOfARepeat) {
+  QString element = u"<e"_s;
+  for (int i = 0; i < 50000; ++i) element += u" a"_s + QString::number(i) + u"=\"v"_s + QString::number(i) + u'"';
+  element += u" a3=\"again\" x:href=\"h\" a49999=\"last\"/>"_s;
+  const auto node = parseXml(element);
+  ASSERT_TRUE(node);
+  ASSERT_EQ(node->attributes().size(), 50001);
+  EXPECT_EQ(node->attributes()[3], std::make_pair(u"a3"_s, u"again"_s));
+  EXPECT_EQ(node->attributes().last(), std::make_pair(u"x:href"_s, u"h"_s));
+  EXPECT_EQ(node->attr(u"a49999"_s), u"last"_s);
+  EXPECT_EQ(node->attr(u"a7"_s), u"v7"_s);
+  EXPECT_EQ(node->attr(u"href"_s), u"h"_s);
+  EXPECT_EQ(node->attr(u"missing"_s), QString());
+}
+
 TEST(XmlLite, StrayClosingTagsAreIgnoredAndOuterClosesInner) {
   const auto root = parseXml(u"<r><a>1</x>2</a><b><c><d>deep</b>after</r>"_s);
   ASSERT_TRUE(root);

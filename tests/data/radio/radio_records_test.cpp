@@ -32,6 +32,8 @@ TEST(Station, ReadsDirectoryEntries) {
   EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":1e300})")->bitrate, std::numeric_limits<int>::max());
   EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":-1e300})")->bitrate, std::numeric_limits<int>::min());
   EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":99999999999})")->bitrate, std::numeric_limits<int>::max());
+  // The parser reads this zero as NaN: no bit rate, never the integer limit.
+  EXPECT_EQ(read(R"({"name":"x","url":"u","bitrate":0e355})")->bitrate, 0);
 }
 
 TEST(Station, ItsShortFormRoundTrips) {

@@ -41,6 +41,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CollapseCredits,
                                            TextCase{u"A, , A"_s, u"A, , A"_s}, TextCase{u"Solo"_s, u"Solo"_s},
                                            TextCase{u"X,x"_s, u"X"_s}));
 
+// A credit of very many different names, as a damaged tag can hold: each is looked up once.
+TEST(CollapseCreditsMany, KeepsEveryDifferentNameAndDropsTheRepeat) {
+  QStringList names;
+  for (int i = 0; i < 50000; ++i) names.append(u"Name "_s + QString::number(i));
+  const QString kept = names.join(u", "_s);
+  EXPECT_EQ(collapseRepeatedCredits(kept + u", name 7"_s), kept);
+  EXPECT_EQ(collapseRepeatedCredits(kept), kept);
+}
+
 class Collapse : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(Collapse, OneNameWhenOnlyRepeated) { EXPECT_EQ(collapseRepeated(GetParam().in), GetParam().out); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pylo {
 namespace {
 
@@ -16,6 +18,21 @@ TEST(KaraokeTiming, UntimedLinesAreSpreadBetweenTheirNeighbours) {
             (QList<qint64>{1000, 2000, 3000, 4000, 5000}));
   EXPECT_EQ(KaraokeTiming({at(1000), untimed(), untimed()}, 0).starts(), (QList<qint64>{1000, 3500, 6000}));
   EXPECT_EQ(KaraokeTiming({at(1000), at(4000)}, -2000).starts(), (QList<qint64>{0, 2000}));
+}
+
+// Stamps read from a damaged file can sit at the integer limits: held, never overflowing.
+TEST(KaraokeTiming, ExtremeStampsAndOffsetsAreHeld) {
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+  constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+  const KaraokeTiming far({at(kMax), untimed(), untimed(), at(kMin), untimed()}, kMax);
+  for (qint64 start : far.starts()) EXPECT_GE(start, 0);
+  for (int i = 0; i < far.starts().size(); ++i) EXPECT_GE(far.sweepEnd(i), far.starts()[i]);
+  EXPECT_GE(far.sweepAt(0, kMin), 0.0);
+  EXPECT_EQ(far.countdownAt(kMin).line, 0);
+  const KaraokeTiming spread({at(0), untimed(), at(kMax)}, kMin);
+  EXPECT_EQ(spread.starts()[0], 0);
+  EXPECT_LE(spread.starts()[1], spread.starts()[2]);
+  EXPECT_EQ(spread.sweepAt(2, kMax), 1.0);
 }
 
 TEST(KaraokeTiming, OnlyLyricsWithATimedLineAreUsable) {

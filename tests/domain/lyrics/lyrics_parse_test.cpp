@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"later_offset_tag_wins", u"[offset:100]\n[offset:200]\n[0:01]a"_s, u"a@800"_s},
         TextCase{"offset_line_dropped_with_text", u"[offset:0] words\n[0:01]a"_s, u"a@1000"_s},
         TextCase{"offset_tag_any_case", u"[OFFSET: 250 ]\n[0:01]a"_s, u"a@750"_s},
+        // Offsets at the integer limits are held, so the subtraction cannot overflow.
+        TextCase{"offset_at_lowest_integer", u"[offset:-9223372036854775808]\n[0:01]a"_s, u"a@4611686018427388903"_s},
+        TextCase{"offset_at_highest_integer", u"[offset:9223372036854775807]\n[0:01]a"_s, u"a@0"_s},
+        TextCase{"offset_past_the_integers", u"[offset:-99999999999999999999]\n[0:01]a"_s, u"a@4611686018427388903"_s},
         TextCase{"metadata_dropped", u"[ti:Song]\n[ar:Someone]\n[0:01]a"_s, u"a@1000"_s},
         TextCase{"untimed_kept_before_timed", u"[0:03]b\nplain\n[0:00]a"_s, u"plain|a@0|b@3000"_s},
         TextCase{"bracket_heading_dropped", u"[Chorus]\n[0:01]a"_s, u"a@1000"_s},
@@ -167,6 +171,32 @@ TEST(LyricsParse, HostileTextsAreReadInBoundedWork) {
   for (int i = 0; i < 20000; ++i) deep += u"</span>"_s;
   deep += u"</p>"_s;
   EXPECT_EQ(shown(parseTtml(deep)), u"core@1000"_s);
+}
+
+// The shapes of damaged files that once made the readers re-read their text per match.
+TEST(LyricsParse, OneLineOfManyStampsGivesALinePerStamp) {
+  const QString line = QString(u"[0:01]"_s).repeated(50000) + u"la"_s + QString(u" <0:02> [0:03]"_s).repeated(20000);
+  const std::optional<LyricLines> lines = parseLrc(line);
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 50000);
+  EXPECT_EQ(lines->front().text, u"la"_s);
+  EXPECT_EQ(lines->front().startMs, 1000);
+}
+
+TEST(LyricsParse, UnclosedOpeningTagsReadAsNothing) {
+  EXPECT_FALSE(parseTtml(QString(u"<p "_s).repeated(50000)));
+  EXPECT_FALSE(parseTtml(QString(u"<tt "_s).repeated(50000)));
+  EXPECT_EQ(ttmlRates(u"<tt"_s + QString(u" frameRate=\"1"_s).repeated(50000)).frameRate, 30);
+  // The first opening runs to the first '>', as in any XML reader that forgives.
+  EXPECT_EQ(shown(parseTtml(QString(u"<p "_s).repeated(50000) + u"<p begin=\"1s\">a</p>"_s)), u"a@1000"_s);
+  EXPECT_EQ(shown(parseTtml(QString(u"<p begin=\"x"_s).repeated(50000) + u"\">a</p>"_s)), u"a"_s);
+}
+
+TEST(LyricsParse, ManyPrefixesAreReadInOnePass) {
+  QString document;
+  for (int i = 0; i < 20000; ++i) document += u"<n"_s + QString::number(i) + u":p>open"_s;
+  document += u"<z:p begin=\"1s\">kept</z:p>"_s;
+  EXPECT_EQ(shown(parseTtml(document)), u"kept@1000"_s);
 }
 
 }  // namespace

@@ -105,14 +105,14 @@ TEST_F(LyricsEditorStateTest, ImportingTimedLinesSwitchesToTimingMode) {
   picked = u"/x/song.LRC"_s;
   fileText = u"[00:01.00]one\n[00:02.00]two"_s;
   editor->importFile();
-  test::settle();
-  EXPECT_TRUE(editor->timingMode());
+  // The file is parsed in a worker.
+  EXPECT_TRUE(test::spinUntil([&] { return editor->timingMode(); }));
   EXPECT_EQ(editor->stamps(), (QList<std::optional<qint64>>{1000, 2000}));
   auto plain = open();
   picked = u"/x/song.txt"_s;
   fileText = u"one\ntwo"_s;
   plain->importFile();
-  test::settle();
+  EXPECT_TRUE(test::spinUntil([&] { return !plain->text().isEmpty(); }));
   EXPECT_FALSE(plain->timingMode());
   EXPECT_EQ(plain->text(), u"one\ntwo"_s);
 }
@@ -140,7 +140,7 @@ TEST_F(LyricsEditorStateTest, AFileOfAnotherKindOrWithoutLinesIsRefused) {
   picked = u"/x/song.lrc"_s;
   fileText = u"[ti:only tags]"_s;
   editor->importFile();
-  test::settle();
+  EXPECT_TRUE(test::spinUntil([&] { return errors.size() == 2; }));
   EXPECT_EQ(errors, (QStringList{u"Couldn’t read that file"_s, u"Couldn’t read that file"_s}));
   EXPECT_EQ(editor->text(), u"kept"_s);
 }
