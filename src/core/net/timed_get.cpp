@@ -12,10 +12,9 @@ namespace pylo {
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
-                                  std::chrono::milliseconds limit) {
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(network.get(request));
+namespace {
+
+QCoro::Task<TimedReply> answerWithin(std::unique_ptr<QNetworkReply> reply, std::chrono::milliseconds limit) {
   QNetworkReply* raw = reply.get();
   bool timedOut = false;
   QTimer timer;
@@ -42,6 +41,21 @@ QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkReques
   }
   out.body = raw->readAll();
   co_return out;
+}
+
+}  // namespace
+
+QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                  std::chrono::milliseconds limit) {
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  co_return co_await answerWithin(std::unique_ptr<QNetworkReply>(network.get(request)), limit);
+}
+
+QCoro::Task<TimedReply> postWithin(QNetworkAccessManager& network, QNetworkRequest request, QByteArray body,
+                                   std::chrono::milliseconds limit) {
+  // A redirected POST would lose its body or be replayed as a GET: none is followed.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  co_return co_await answerWithin(std::unique_ptr<QNetworkReply>(network.post(request, body)), limit);
 }
 
 }  // namespace pylo

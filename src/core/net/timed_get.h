@@ -24,5 +24,8 @@ struct TimedReply {
 // only where they are no less safe.
 QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                   std::chrono::milliseconds limit);
+// The same for one POST of `body`; redirects are not followed.
+QCoro::Task<TimedReply> postWithin(QNetworkAccessManager& network, QNetworkRequest request, QByteArray body,
+                                   std::chrono::milliseconds limit);
 
 }  // namespace pylo

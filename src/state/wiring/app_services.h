@@ -57,6 +57,8 @@ class CoverFetcher;
 struct MixerWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
+struct ScrobbleWiring;
+class ScrobbleController;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -138,6 +140,8 @@ class AppServices : public QObject {
   // The keyboard shortcuts with the user's keys.
   ShortcutsController& shortcuts() const { return *shortcuts_; }
   ListenLog& listenLog() const { return *stores_->listenLog; }
+  // Plays sent to the scrobbling services.
+  ScrobbleController& scrobble() const;
   LyricsWiring& lyrics() const { return *stores_->lyrics; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
@@ -188,6 +192,7 @@ class AppServices : public QObject {
   static QCoro::Task<> listenForAccent(ServicesBuild& build);
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
+  static QCoro::Task<> wireScrobble(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
   static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
@@ -223,6 +228,8 @@ class AppServices : public QObject {
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<MusicFoldersController> musicFolders_;
   std::unique_ptr<NavController> nav_;
+  // Before the player, whose hooks reach it.
+  std::unique_ptr<ScrobbleWiring> scrobble_;
   std::unique_ptr<PlaybackWiring> playback_;
   // Made over the player's handler: it goes first.
   std::unique_ptr<OutputsController> outputs_;
@@ -256,6 +263,7 @@ struct ServicesBuild {
   std::unique_ptr<SelectionController> selection;
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;
+  std::unique_ptr<ScrobbleWiring> scrobble;
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<DeepLinkHandler> deepLinks;
   std::unique_ptr<NotificationsService> notificationsService;

@@ -75,7 +75,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation",
-                                "music folders", "sources", "library", "playback", "deep links", "updates",
+                                "music folders", "sources", "library", "scrobble", "playback", "deep links", "updates",
                                 "playback surfaces", "notifications service", "notifications", "service words",
                                 "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
                                 "container", "arrivals", "late members",
@@ -92,7 +92,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation",
-                                          "music folders", "sources", "library", "playback", "deep links",
+                                          "music folders", "sources", "library", "scrobble", "playback", "deep links",
                                           "updates", "playback surfaces", "notifications service", "notifications",
                                           "service words", "tools history", "karaoke", "selection", "library tools",
                                           "cover fetcher", "mixer", "container", "arrivals",
