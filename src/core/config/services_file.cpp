@@ -33,6 +33,7 @@ constexpr Override kOverrides[] = {
     {"PYLO_LASTFM_SITE", service::lastFmSite},
     {"PYLO_LASTFM_KEY", service::lastFm, &ServiceEntry::key},
     {"PYLO_LASTFM_SECRET", service::lastFm, &ServiceEntry::secret},
+    {"PYLO_DISCORD_APP_ID", service::discord, &ServiceEntry::key},
 };
 
 QString problem(const QString& what, const QString& shape) {

@@ -34,6 +34,8 @@ inline constexpr char listenBrainz[] = "listenBrainz";
 inline constexpr char listenBrainzSite[] = "listenBrainzSite";
 inline constexpr char lastFm[] = "lastFm";
 inline constexpr char lastFmSite[] = "lastFmSite";
+// The chat app's presence: the program's own application id as the key.
+inline constexpr char discord[] = "discord";
 }  // namespace service
 
 // What "$XDG_CONFIG_HOME/pylo/services.json" says, read once at start: every outside service's

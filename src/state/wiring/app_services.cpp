@@ -40,9 +40,11 @@
 #include "state/update/update_controller.h"
 #include "state/wiring/tag_fill_wiring.h"
 #include "state/wiring/library_tools_wiring.h"
+#include "state/wiring/discord_wiring.h"
 #include "state/wiring/scrobble_wiring.h"
 #include "state/wiring/surfaces_wiring.h"
 #include "state/scrobble/scrobble_controller.h"
+#include "state/discord/discord_controller.h"
 #include "state/audio/outputs_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
@@ -91,7 +93,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("listener stores"), &wireListenerStores},
       {QStringLiteral("navigation"), &makeNavigation},
       {QStringLiteral("art tints"), notBuiltYet},
-      {QStringLiteral("discord"), notBuiltYet},
+      {QStringLiteral("discord"), &makeDiscordPresence},
       {QStringLiteral("music folders"), &makeMusicFolders},
       {QStringLiteral("sources"), &wireSources},
       {QStringLiteral("library"), &wireLibrary},
@@ -253,6 +255,11 @@ QCoro::Task<> AppServices::wireServiceKeys(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeDiscordPresence(ServicesBuild& build) {
+  build.discord = makeDiscord(*build.settingsStore, build.host(), build.inputs.services);
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireScrobble(ServicesBuild& build) {
   build.scrobble = ScrobbleWiring::wire(*build.inputs.preferences, build.inputs.secrets, build.inputs.services,
                                         *build.settingsStore);
@@ -266,6 +273,7 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   build.playback = PlaybackWiring::wire(inputs, build.inputs.startAudioService);
   followPlaybackForScrobbles(*build.scrobble->scrobble, *build.playback->sampler, *build.playback->player,
                              *build.settingsStore);
+  followPlayerForPresence(*build.discord, *build.playback->player, *build.settingsStore);
   if (build.tagFill) build.tagFill->followPlayer(*build.playback->player);
   co_return;
 }
@@ -364,6 +372,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.selection_ = std::move(build.selection);
   services.musicFolders_ = std::move(build.musicFolders);
   services.nav_ = std::move(build.nav);
+  services.discord_ = std::move(build.discord);
   services.scrobble_ = std::move(build.scrobble);
   services.playback_ = std::move(build.playback);
   services.outputs_ = std::move(build.outputs);

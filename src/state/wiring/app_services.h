@@ -59,6 +59,7 @@ struct NotificationsWiring;
 struct SourcesWiring;
 struct ScrobbleWiring;
 class ScrobbleController;
+class DiscordController;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -142,6 +143,8 @@ class AppServices : public QObject {
   ListenLog& listenLog() const { return *stores_->listenLog; }
   // Plays sent to the scrobbling services.
   ScrobbleController& scrobble() const;
+  // The playing song as the user's presence in the chat app.
+  DiscordController& discord() const { return *discord_; }
   LyricsWiring& lyrics() const { return *stores_->lyrics; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
@@ -193,6 +196,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
   static QCoro::Task<> wireScrobble(ServicesBuild& build);
+  static QCoro::Task<> makeDiscordPresence(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
   static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
@@ -228,7 +232,8 @@ class AppServices : public QObject {
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<MusicFoldersController> musicFolders_;
   std::unique_ptr<NavController> nav_;
-  // Before the player, whose hooks reach it.
+  // Before the player, whose hooks reach them.
+  std::unique_ptr<DiscordController> discord_;
   std::unique_ptr<ScrobbleWiring> scrobble_;
   std::unique_ptr<PlaybackWiring> playback_;
   // Made over the player's handler: it goes first.
@@ -263,6 +268,7 @@ struct ServicesBuild {
   std::unique_ptr<SelectionController> selection;
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;
+  std::unique_ptr<DiscordController> discord;
   std::unique_ptr<ScrobbleWiring> scrobble;
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<DeepLinkHandler> deepLinks;
