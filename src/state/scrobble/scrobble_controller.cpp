@@ -9,8 +9,7 @@
 
 #include "core/json/json_writer.h"
 #include "core/secrets/secret_store.h"
-#include "core/storage/preferences.h"
-#include "core/stores/preference_quarantine.h"
+#include "core/stores/stored_value_error.h"
 #include "core/text/app_words.h"
 #include "data/scrobble/lastfm_client.h"
 #include "data/scrobble/listenbrainz_client.h"
@@ -21,11 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOn = u"scrobbleOn"_s;
-const QString kUser = u"scrobbleUser"_s;
-const QString kLastFmUser = u"lastFmUser"_s;
-const QString kQueue = u"scrobbleQueue"_s;
-const QString kCursors = u"scrobbleCursors"_s;
 const QString kTokenSecret = u"scrobbleToken"_s;
 const QString kLastFmSecret = u"lastFmSession"_s;
 
@@ -53,7 +47,7 @@ QHash<QString, int> cursorsFromText(const QString& text) {
 
 ScrobbleController::ScrobbleController(Preferences& preferences, SecretStore& secrets, Options options, QObject* parent)
     : QObject(parent),
-      preferences_(preferences),
+      store_(preferences),
       secrets_(secrets),
       options_(std::move(options)),
       ownNetwork_(options_.network ? nullptr : std::make_unique<QNetworkAccessManager>()),
@@ -64,28 +58,27 @@ ScrobbleController::ScrobbleController(Preferences& preferences, SecretStore& se
 ScrobbleController::~ScrobbleController() = default;
 
 void ScrobbleController::loadQueue() {
-  const auto text = preferences_.getString(kQueue);
+  const auto text = store_.queueText();
   if (!text) return;
   auto queue = queueFromText(*text);
   if (!queue) {
-    quarantineCorruptPref(preferences_, kQueue, *text, StoredValueError::format(u"not a list"_s), false);
-    preferences_.remove(kCursors);
+    store_.quarantineQueue(*text, StoredValueError::format(u"not a list"_s));
     return;
   }
   queue_ = std::move(*queue);
-  const QHash<QString, int> cursors = cursorsFromText(preferences_.getString(kCursors).value_or(QString()));
+  const QHash<QString, int> cursors = cursorsFromText(store_.cursorsText());
   for (auto it = cursors.begin(); it != cursors.end(); ++it) {
     delivered_.insert(it.key(), std::clamp(it.value(), 0, int(queue_.size())));
   }
 }
 
 QCoro::Task<> ScrobbleController::load() {
-  const auto oldToken = preferences_.getString(kTokenSecret);
+  const auto oldToken = store_.olderToken();
   if (oldToken && !oldToken->trimmed().isEmpty()) {
     const SecretDone moved = co_await secrets_.write(kTokenSecret, oldToken->trimmed());
     if (moved) {
       token_ = oldToken->trimmed();
-      co_await preferences_.remove(kTokenSecret);
+      co_await store_.removeOlderToken();
     } else {
       qDebug().noquote() << u"Pylo: scrobble token unreadable ("_s + nameOf(moved.error()) + u")"_s;
     }
@@ -104,9 +97,9 @@ QCoro::Task<> ScrobbleController::load() {
   co_await flush();
 }
 
-bool ScrobbleController::enabled() const { return preferences_.getBool(kOn).value_or(false); }
-QString ScrobbleController::username() const { return preferences_.getString(kUser).value_or(QString()); }
-QString ScrobbleController::lastFmUser() const { return preferences_.getString(kLastFmUser).value_or(QString()); }
+bool ScrobbleController::enabled() const { return store_.enabled(); }
+QString ScrobbleController::username() const { return store_.user(); }
+QString ScrobbleController::lastFmUser() const { return store_.lastFmUser(); }
 
 int ScrobbleController::delivered(const QString& service) const {
   return std::clamp(delivered_.value(service), 0, int(queue_.size()));
@@ -156,16 +149,9 @@ void ScrobbleController::shiftDelivered(int removed) {
   }
 }
 
-QCoro::Task<> ScrobbleController::saveQueue() {
-  // Both values change in memory in this same turn, so that every save of the preferences
-  // file holds a queue and the cursors that go with it.
-  QCoro::Task<> queue = preferences_.setString(kQueue, queueToText(queue_));
-  QCoro::Task<> cursors = preferences_.setString(kCursors, cursorsToText(delivered_));
-  co_await std::move(queue);
-  co_await std::move(cursors);
-}
+QCoro::Task<> ScrobbleController::saveQueue() { return store_.saveQueue(queueToText(queue_), cursorsToText(delivered_)); }
 
-QCoro::Task<> ScrobbleController::saveCursors() { co_await preferences_.setString(kCursors, cursorsToText(delivered_)); }
+QCoro::Task<> ScrobbleController::saveCursors() { return store_.saveCursors(cursorsToText(delivered_)); }
 
 void ScrobbleController::forgetService(const QString& id) {
   delivered_.remove(id);
@@ -225,7 +211,7 @@ QCoro::Task<> ScrobbleController::deliver(const QString& id, ScrobbleService& se
 }
 
 QCoro::Task<> ScrobbleController::setEnabled(bool on) {
-  co_await preferences_.setBool(kOn, on);
+  co_await store_.setEnabled(on);
   emit changed();
   if (on) flush();
 }
@@ -239,14 +225,14 @@ QCoro::Task<std::optional<QString>> ScrobbleController::setToken(QString text) {
   }
   token_ = t;
   forgetService(listenBrainzId);
-  co_await preferences_.remove(kUser);
+  co_await store_.setUser(QString());
   lastError_.reset();
   emit changed();
   if (t.isEmpty()) co_return std::nullopt;
   ListenBrainz service(t, options_.addresses.listenBrainzApi, *network_);
   const std::optional<QString> user = co_await service.validate();
   if (!user) co_return appWords()->awTokenNotAccepted;
-  co_await preferences_.setString(kUser, *user);
+  co_await store_.setUser(*user);
   emit changed();
   flush();
   co_return std::nullopt;
@@ -259,11 +245,7 @@ QCoro::Task<bool> ScrobbleController::setLastFmSession(QString key, QString user
     qDebug().noquote() << u"Pylo: last.fm session not stored ("_s + nameOf(stored.error()) + u")"_s;
     co_return false;
   }
-  if (key.isEmpty()) {
-    co_await preferences_.remove(kLastFmUser);
-  } else {
-    co_await preferences_.setString(kLastFmUser, user);
-  }
+  co_await store_.setLastFmUser(key.isEmpty() ? QString() : user);
   lastFmSession_ = key;
   forgetService(lastFmId);
   lastError_.reset();
@@ -278,8 +260,8 @@ QCoro::Task<> ScrobbleController::disconnect() {
   const SecretDone removed = co_await secrets_.remove(kTokenSecret);
   if (!removed) qDebug().noquote() << u"Pylo: scrobble token not removed ("_s + nameOf(removed.error()) + u")"_s;
   token_.clear();
-  co_await preferences_.remove(kUser);
-  co_await preferences_.setBool(kOn, false);
+  co_await store_.setUser(QString());
+  co_await store_.setEnabled(false);
   lastError_.reset();
   emit changed();
 }

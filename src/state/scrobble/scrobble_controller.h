@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "core/stores/scrobble_store.h"
 #include "data/scrobble/scrobble_service.h"
 #include "domain/library/track.h"
 
@@ -98,7 +99,7 @@ class ScrobbleController : public QObject {
   bool active() const;
   qint64 now() const;
 
-  Preferences& preferences_;
+  ScrobbleStore store_;
   SecretStore& secrets_;
   Options options_;
   std::unique_ptr<QNetworkAccessManager> ownNetwork_;
