@@ -13,7 +13,9 @@
 #include "l10n/lookup.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/scrobble/scrobble_controller.h"
 #include "support/async.h"
+#include "support/fake_http_server.h"
 #include "support/quick_items.h"
 #include "ui/settings/settings_screen_state.h"
 #include "ui/shell/pylo_app.h"
@@ -38,6 +40,7 @@ class SettingsScreenPage : public testing::Test {
     inputs.audioOutput = u"null"_s;
     inputs.supportFolder = support.path();
     inputs.secrets = &secrets;
+    inputs.services.services.insert(QString::fromLatin1(service::listenBrainz), ServiceEntry{listenBrainz.baseUrl()});
     services = test::await(AppServices::bootstrap(std::move(inputs)));
     ASSERT_TRUE(services);
     screens.followSettings(services->settings());
@@ -80,6 +83,12 @@ class SettingsScreenPage : public testing::Test {
   }
 
   QTemporaryDir support;
+  // A ListenBrainz stand-in that knows one token.
+  test::FakeHttpServer listenBrainz{[](const test::HttpRequest& request) {
+    if (request.headers.value("authorization") != "Token good-token")
+      return test::HttpResponse{401, "application/json", R"({"valid":false})"};
+    return test::HttpResponse{200, "application/json", R"({"valid":true,"user_name":"ann"})"};
+  }};
   Preferences preferences;
   MemorySecretStore secrets;
   ScreenObjects screens;
@@ -154,6 +163,43 @@ TEST_F(SettingsScreenPage, ThePodcastKeyRowTakesAKeyAndSecretIntoTheKeyring) {
   EXPECT_EQ(secrets.secrets.value(u"serviceSecret.podcastIndex"_s), u"my-secret"_s);
   EXPECT_TRUE(services->serviceKeys().ready(KeyedService::podcastDirectory));
   EXPECT_EQ(rowSubtitle(u"podcastKey"_s), u"On: trending shows and categories come from the directory"_s);
+}
+
+// The scrobbling row opens its sheet; a refused token is said under the field and stays
+// stored; the one ListenBrainz knows shows whose it is and switches scrobbling on.
+TEST_F(SettingsScreenPage, TheScrobblingSheetChecksTheTokenAndSwitchesScrobblingOn) {
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.scrobbling"_s) != nullptr; }, 5000));
+  EXPECT_EQ(rowSubtitle(u"scrobbling"_s), u"Send your listens to ListenBrainz"_s);
+  click(item(u"settingsRow.scrobbling"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"scrobbleSheet"_s) != nullptr; }, 5000));
+  EXPECT_FALSE(item(u"scrobbleSwitch"_s)->isVisible());
+  EXPECT_FALSE(item(u"scrobbleDisconnect"_s)->isVisible());
+  EXPECT_FALSE(item(u"scrobbleLastFmConnect"_s)->isVisible());  // no Last.fm key in this build
+
+  item(u"scrobbleTokenField"_s)->setProperty("text", u"wrong"_s);
+  click(item(u"scrobbleSave"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"scrobbleError"_s)->isVisible(); }, 5000));
+  EXPECT_EQ(item(u"scrobbleError"_s)->property("text").toString(),
+            u"That token was not accepted. Copy it again from your ListenBrainz profile."_s);
+  EXPECT_TRUE(item(u"scrobbleSwitch"_s)->isVisible());
+  EXPECT_FALSE(services->scrobble().enabled());
+
+  item(u"scrobbleTokenField"_s)->setProperty("text", u" good-token "_s);
+  click(item(u"scrobbleSave"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return services->scrobble().enabled(); }, 5000));
+  EXPECT_FALSE(item(u"scrobbleError"_s)->isVisible());
+  EXPECT_EQ(item(u"scrobbleConnectedAs"_s)->property("visible").toBool(), true);
+  EXPECT_EQ(secrets.secrets.value(u"scrobbleToken"_s), u"good-token"_s);
+  EXPECT_EQ(item(u"scrobbleWaiting"_s)->property("text").toString(), u"Nothing waiting to send."_s);
+  EXPECT_EQ(rowSubtitle(u"scrobbling"_s), u"ListenBrainz · ann"_s);
+
+  click(item(u"scrobbleDisconnect"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"scrobbleSheet"_s) == nullptr; }, 5000));
+  EXPECT_FALSE(secrets.secrets.contains(u"scrobbleToken"_s));
+  EXPECT_EQ(rowSubtitle(u"scrobbling"_s), u"Send your listens to ListenBrainz"_s);
 }
 
 // The section tabs take the room their names and the search hint need, in every language.

@@ -50,6 +50,12 @@ Rectangle {
         function onToastAsked(text) { ToastQueue.showPyloToast(text) }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
         function onServiceKeySheetAsked(sheet) { SheetStack.showPyloDialog(serviceKeySheet, null, { editor: sheet }) }
+        function onDiscordSheetAsked(sheet) {
+            SheetStack.showPyloSheet(discordSheet, null, { properties: { presence: sheet }, heightFactor: 0.9 })
+        }
+        function onScrobbleSheetAsked(sheet) {
+            SheetStack.showPyloSheet(scrobbleSheet, null, { properties: { scrobble: sheet }, heightFactor: 0.9 })
+        }
         function onBackdropEditorAsked(editor) {
             SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
         }
@@ -63,6 +69,8 @@ Rectangle {
     Component { id: podcastStorageSheet; PodcastStorageSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: serviceKeySheet; ServiceKeySheet {} }
+    Component { id: scrobbleSheet; ScrobbleSheet {} }
+    Component { id: discordSheet; DiscordSheet {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
     Component { id: colourPicker; ColourPickerSheet {} }

@@ -27,6 +27,13 @@ constexpr Override kOverrides[] = {
     {"PYLO_PODCAST_INDEX_SECRET", service::podcastIndex, &ServiceEntry::secret},
     {"PYLO_ACOUSTID", service::acoustId},
     {"PYLO_ACOUSTID_KEY", service::acoustId, &ServiceEntry::key},
+    {"PYLO_LISTENBRAINZ", service::listenBrainz},
+    {"PYLO_LISTENBRAINZ_SITE", service::listenBrainzSite},
+    {"PYLO_LASTFM", service::lastFm},
+    {"PYLO_LASTFM_SITE", service::lastFmSite},
+    {"PYLO_LASTFM_KEY", service::lastFm, &ServiceEntry::key},
+    {"PYLO_LASTFM_SECRET", service::lastFm, &ServiceEntry::secret},
+    {"PYLO_DISCORD_APP_ID", service::discord, &ServiceEntry::key},
 };
 
 QString problem(const QString& what, const QString& shape) {

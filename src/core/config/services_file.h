@@ -28,6 +28,14 @@ inline constexpr char radioDirectory[] = "radioDirectory";
 inline constexpr char podcastSearch[] = "podcastSearch";
 inline constexpr char podcastIndex[] = "podcastIndex";
 inline constexpr char acoustId[] = "acoustId";
+// The scrobbling services: their web services (Last.fm's with the program's key and secret)
+// and the web pages a user is sent to.
+inline constexpr char listenBrainz[] = "listenBrainz";
+inline constexpr char listenBrainzSite[] = "listenBrainzSite";
+inline constexpr char lastFm[] = "lastFm";
+inline constexpr char lastFmSite[] = "lastFmSite";
+// The chat app's presence: the program's own application id as the key.
+inline constexpr char discord[] = "discord";
 }  // namespace service
 
 // What "$XDG_CONFIG_HOME/pylo/services.json" says, read once at start: every outside service's

@@ -14,14 +14,15 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                   std::chrono::milliseconds limit) {
-  return sendWithin(network, std::move(request), QByteArrayLiteral("GET"), {}, limit);
+  return sendWithin(network, std::move(request), limit, {});
 }
 
-QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request, QByteArray verb,
-                                   QByteArray body, std::chrono::milliseconds limit) {
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(verb == "GET" ? network.get(request)
-                                                     : network.sendCustomRequest(request, verb, body));
+QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                   std::chrono::milliseconds limit, TimedSend how) {
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       how.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                           : QNetworkRequest::ManualRedirectPolicy);
+  std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, how.verb, how.body));
   QNetworkReply* raw = reply.get();
   bool timedOut = false;
   QTimer timer;
@@ -36,7 +37,6 @@ QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkReque
   TimedReply out;
   if (timedOut) {
     out.error = u"timed out"_s;
-    out.timedOut = true;
     co_return out;
   }
   out.status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

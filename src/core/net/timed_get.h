@@ -18,15 +18,22 @@ struct TimedReply {
   QByteArray body;
   QString error;
   bool tlsFailed = false;  // the secure connection could not be made
-  bool timedOut = false;   // no whole answer within the limit
 };
 
 // One GET on a shared client that ends within `limit`, body included; redirects are followed
 // only where they are no less safe.
 QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                   std::chrono::milliseconds limit);
-// The same for any method ("POST", "PATCH", "DELETE", …) with a body; any status is an answer.
-QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request, QByteArray verb,
-                                   QByteArray body, std::chrono::milliseconds limit);
+
+// Any request on a shared client, ended within `limit`. `followRedirects` false answers a
+// redirect with its own status (a sign-in never carries a password to where it is sent on);
+// true follows it only where it is no less safe, never from https to http.
+struct TimedSend {
+  QByteArray verb = "GET";
+  QByteArray body;
+  bool followRedirects = true;
+};
+QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                   std::chrono::milliseconds limit, TimedSend how);
 
 }  // namespace pylo

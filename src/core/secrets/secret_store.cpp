@@ -1,5 +1,7 @@
 #include "core/secrets/secret_store.h"
 
+#include "l10n/lookup.h"
+
 namespace pylo {
 
 QString nameOf(SecretFailure failure) {
@@ -10,6 +12,17 @@ QString nameOf(SecretFailure failure) {
     case SecretFailure::failed: break;
   }
   return QStringLiteral("failed");
+}
+
+QString secretFailureLine(SecretFailure failure) {
+  const L& words = L::of();
+  switch (failure) {
+    case SecretFailure::unavailable: return words.skUnavailable();
+    case SecretFailure::denied:
+    case SecretFailure::timedOut: return words.skLocked();
+    case SecretFailure::failed: break;
+  }
+  return words.skFailed();
 }
 
 QCoro::Task<SecretRead> MemorySecretStore::read(QString name) {

@@ -14,6 +14,8 @@ namespace pylo {
 // locked, refuse us, or not answer in time.
 enum class SecretFailure { unavailable, denied, timedOut, failed };
 QString nameOf(SecretFailure failure);
+// The user's sentence for a failure, in the active language.
+QString secretFailureLine(SecretFailure failure);
 
 using SecretRead = Expected<std::optional<QString>, SecretFailure>;
 using SecretDone = Expected<void, SecretFailure>;

@@ -63,7 +63,7 @@ QCoro::Task<Expected<QByteArray, CloudError>> sendCloudCallForBytes(QNetworkAcce
     request.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromLatin1(call.contentType));
   if (!call.bearer.isEmpty()) request.setRawHeader("Authorization", call.authScheme + ' ' + call.bearer.toUtf8());
   if (!call.apiKey.isEmpty()) request.setRawHeader("X-Goog-Api-Key", call.apiKey.toUtf8());
-  TimedReply reply = co_await sendWithin(network, request, call.verb, call.body, call.limit);
+  TimedReply reply = co_await sendWithin(network, request, call.limit, TimedSend{call.verb, call.body});
   if (reply.timedOut) co_return Unexpected{CloudError{CloudFailure::timedOut, u"no answer in time"_s}};
   if (reply.status == 0) co_return Unexpected{CloudError{CloudFailure::network, reply.error}};
   if (reply.status < 200 || reply.status > 299) {

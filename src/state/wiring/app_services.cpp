@@ -40,7 +40,11 @@
 #include "state/update/update_controller.h"
 #include "state/wiring/tag_fill_wiring.h"
 #include "state/wiring/library_tools_wiring.h"
+#include "state/wiring/discord_wiring.h"
+#include "state/wiring/scrobble_wiring.h"
 #include "state/wiring/surfaces_wiring.h"
+#include "state/scrobble/scrobble_controller.h"
+#include "state/discord/discord_controller.h"
 #include "state/audio/outputs_controller.h"
 #include "state/playlists/smart_playlists_controller.h"
 #include "state/library/like_rehoming.h"
@@ -73,6 +77,7 @@ SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryW
 MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
 
 MixerController& AppServices::mixer() const { return *mixer_->mixer; }
+ScrobbleController& AppServices::scrobble() const { return *scrobble_->scrobble; }
 NotificationsService& AppServices::notifications() const { return *notifications_->service; }
 
 QList<WiringStep> AppServices::wiringSteps() {
@@ -88,11 +93,11 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("listener stores"), &wireListenerStores},
       {QStringLiteral("navigation"), &makeNavigation},
       {QStringLiteral("art tints"), notBuiltYet},
-      {QStringLiteral("discord"), notBuiltYet},
+      {QStringLiteral("discord"), &makeDiscordPresence},
       {QStringLiteral("music folders"), &makeMusicFolders},
       {QStringLiteral("sources"), &wireSources},
       {QStringLiteral("library"), &wireLibrary},
-      {QStringLiteral("scrobble"), notBuiltYet},
+      {QStringLiteral("scrobble"), &wireScrobble},
       // The player, the equalizer, the cast controller and the playback state store.
       {QStringLiteral("playback"), &wirePlayback},
       {QStringLiteral("deep links"), &wireDeepLinks},
@@ -250,11 +255,25 @@ QCoro::Task<> AppServices::wireServiceKeys(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeDiscordPresence(ServicesBuild& build) {
+  build.discord = makeDiscord(*build.settingsStore, build.host(), build.inputs.services);
+  co_return;
+}
+
+QCoro::Task<> AppServices::wireScrobble(ServicesBuild& build) {
+  build.scrobble = ScrobbleWiring::wire(*build.inputs.preferences, build.inputs.secrets, build.inputs.services,
+                                        *build.settingsStore);
+  co_return;
+}
+
 QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   const PlaybackInputs inputs{*build.stores,         *build.library, *build.inputs.preferences, *build.settingsStore,
                               *build.sources,        build.supportFolder(), build.inputs.audioOutput,
                               build.host()};
   build.playback = PlaybackWiring::wire(inputs, build.inputs.startAudioService);
+  followPlaybackForScrobbles(*build.scrobble->scrobble, *build.playback->sampler, *build.playback->player,
+                             *build.settingsStore);
+  followPlayerForPresence(*build.discord, *build.playback->player, *build.settingsStore);
   if (build.tagFill) build.tagFill->followPlayer(*build.playback->player);
   co_return;
 }
@@ -353,6 +372,8 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.selection_ = std::move(build.selection);
   services.musicFolders_ = std::move(build.musicFolders);
   services.nav_ = std::move(build.nav);
+  services.discord_ = std::move(build.discord);
+  services.scrobble_ = std::move(build.scrobble);
   services.playback_ = std::move(build.playback);
   services.outputs_ = std::move(build.outputs);
   services.notifications_ = std::move(build.notifications);
@@ -396,6 +417,7 @@ QCoro::Task<> AppServices::setLateMembers(ServicesBuild& build) {
 QCoro::Task<> AppServices::giveTrackLookup(ServicesBuild& build) {
   AppServices* services = build.services.get();
   services->stores().marks->trackLookup = [services](const QString& id) { return services->trackFor(id); };
+  services->scrobble().trackFor = [services](const QString& id) { return services->trackFor(id); };
   co_return;
 }
 

@@ -57,6 +57,9 @@ class CoverFetcher;
 struct MixerWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
+struct ScrobbleWiring;
+class ScrobbleController;
+class DiscordController;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -138,6 +141,10 @@ class AppServices : public QObject {
   // The keyboard shortcuts with the user's keys.
   ShortcutsController& shortcuts() const { return *shortcuts_; }
   ListenLog& listenLog() const { return *stores_->listenLog; }
+  // Plays sent to the scrobbling services.
+  ScrobbleController& scrobble() const;
+  // The playing song as the user's presence in the chat app.
+  DiscordController& discord() const { return *discord_; }
   LyricsWiring& lyrics() const { return *stores_->lyrics; }
   PlaylistResolver& playlistResolver() const { return *stores_->playlistResolver; }
   SmartPlaylistsController& smartPlaylists() const;
@@ -188,6 +195,8 @@ class AppServices : public QObject {
   static QCoro::Task<> listenForAccent(ServicesBuild& build);
   static QCoro::Task<> wireListenerStores(ServicesBuild& build);
   static QCoro::Task<> makeNavigation(ServicesBuild& build);
+  static QCoro::Task<> wireScrobble(ServicesBuild& build);
+  static QCoro::Task<> makeDiscordPresence(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
   static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
@@ -223,6 +232,9 @@ class AppServices : public QObject {
   std::unique_ptr<SelectionController> selection_;
   std::unique_ptr<MusicFoldersController> musicFolders_;
   std::unique_ptr<NavController> nav_;
+  // Before the player, whose hooks reach them.
+  std::unique_ptr<DiscordController> discord_;
+  std::unique_ptr<ScrobbleWiring> scrobble_;
   std::unique_ptr<PlaybackWiring> playback_;
   // Made over the player's handler: it goes first.
   std::unique_ptr<OutputsController> outputs_;
@@ -256,6 +268,8 @@ struct ServicesBuild {
   std::unique_ptr<SelectionController> selection;
   std::unique_ptr<MusicFoldersController> musicFolders;
   std::unique_ptr<NavController> nav;
+  std::unique_ptr<DiscordController> discord;
+  std::unique_ptr<ScrobbleWiring> scrobble;
   std::unique_ptr<PlaybackWiring> playback;
   std::unique_ptr<DeepLinkHandler> deepLinks;
   std::unique_ptr<NotificationsService> notificationsService;

@@ -4,17 +4,6 @@
 
 namespace pylo {
 
-QString secretFailureLine(SecretFailure failure) {
-  const L& words = L::of();
-  switch (failure) {
-    case SecretFailure::unavailable: return words.skUnavailable();
-    case SecretFailure::denied:
-    case SecretFailure::timedOut: return words.skLocked();
-    case SecretFailure::failed: break;
-  }
-  return words.skFailed();
-}
-
 ServiceKeySheetState::ServiceKeySheetState(ServiceKeys& keys, KeyedService service, QObject* parent)
     : QObject(parent), keys_(&keys), service_(service) {}
 

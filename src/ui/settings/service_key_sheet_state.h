@@ -52,7 +52,4 @@ class ServiceKeySheetState : public QObject {
   QString error_;
 };
 
-// The sheet's sentence for a failure of the secret store.
-QString secretFailureLine(SecretFailure failure);
-
 }  // namespace pylo

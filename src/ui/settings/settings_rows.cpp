@@ -270,11 +270,29 @@ void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts
   rows << searchableAround(history, words.lthSwitch(), words.lthLocalOnly());
 }
 
+// Scrobbling, then the chat presence with its two rows while it is on.
+void connectedServiceRows(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  if (facts.scrobbling) {
+    SettingsElement scrobble =
+        nav(QStringLiteral("scrobbling"), words.setScrobbling(), facts.scrobbleSub, QStringLiteral("chevron"));
+    rows << searchableAround(scrobble, words.setScrobbling(), QString());
+  }
+  if (!facts.discord) return;
+  SettingsElement presence = toggle(QStringLiteral("discordOn"), words.dcSwitch(), facts.discordSub, facts.discordOn);
+  rows << searchableAround(presence, words.dcSwitch(), words.dcBody());
+  if (!facts.discordOn) return;
+  rows << toggle(QStringLiteral("discordHideNames"), words.dcHideNames(), words.dcHideNamesSub(),
+                 facts.discordHideNames);
+  rows << nav(QStringLiteral("discordAdvanced"), words.dcAdvanced(), facts.discordAdvancedSub,
+              QStringLiteral("chevron"));
+}
+
 void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsController& settings,
                       const SettingsFacts& facts) {
   SettingsElement privately = toggle(QStringLiteral("privateListening"), words.setPrivateListening(),
                                      words.setPrivateListeningSub(), settings.privateListening());
   rows << searchableAround(privately, words.setPrivateListening(), words.setPrivateListeningSub());
+  connectedServiceRows(rows, words, facts);
   SettingsElement recap = toggle(QStringLiteral("recapNotify"), words.setRecapNotify(), words.setRecapSub(),
                                  settings.monthlyRecapNotify());
   rows << searchableAround(recap, words.setRecapNotify(), words.setRecapSub());

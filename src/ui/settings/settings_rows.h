@@ -54,6 +54,14 @@ struct SettingsFacts {
   bool fingerprintReady = false;
   bool podcastKeyRow = false;
   bool podcastKeyReady = false;
+  // The scrobbling row and the chat presence rows, where their controllers are there.
+  bool scrobbling = false;
+  QString scrobbleSub;
+  bool discord = false;
+  bool discordOn = false;
+  bool discordHideNames = false;
+  QString discordSub;
+  QString discordAdvancedSub;
   // The streak reminder's time of day as the locale writes it.
   QString reminderTime;
 };

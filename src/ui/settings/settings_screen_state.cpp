@@ -5,6 +5,8 @@
 #include "core/theme/pylo_colors.h"
 #include "core/theme/pylo_themes.h"
 #include "l10n/lookup.h"
+#include "state/discord/discord_controller.h"
+#include "ui/settings/service_rows.h"
 #include "state/audio/outputs_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/marks_controller.h"
@@ -56,6 +58,8 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     });
   if (ports_.serviceKeys)
     connect(ports_.serviceKeys, &ServiceKeys::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.scrobble) connect(ports_.scrobble, &ScrobbleController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.discord) connect(ports_.discord, &DiscordController::changed, this, &SettingsScreenState::rebuild);
   rebuild();
 }
 
@@ -88,6 +92,17 @@ SettingsFacts SettingsScreenState::facts() const {
     facts.fingerprintReady = keys->ready(KeyedService::fingerprint);
     facts.podcastKeyRow = facts.podcasts;
     facts.podcastKeyReady = keys->ready(KeyedService::podcastDirectory);
+  }
+  if (const ScrobbleController* scrobble = ports_.scrobble) {
+    facts.scrobbling = true;
+    facts.scrobbleSub = scrobbleRowSubtitle(L::of(), *scrobble);
+  }
+  if (const DiscordController* discord = ports_.discord) {
+    facts.discord = true;
+    facts.discordOn = discord->enabled();
+    facts.discordHideNames = discord->hideNames();
+    facts.discordSub = discordSwitchSubtitle(L::of(), *discord);
+    facts.discordAdvancedSub = discordAdvancedSubtitle(L::of(), *discord);
   }
   facts.loudness = ports_.loudness != nullptr;
   facts.normalize = facts.loudness && ports_.loudness->normalize();
@@ -276,6 +291,8 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("levelBy")) emit levelModeSheetAsked();
   else if (key == QLatin1String("fillLibrary") && ports_.fillLibrary) ports_.fillLibrary();
   else if (activateFeature(key)) return;
+  else if (activatePresence(key)) return;
+  else if (key == QLatin1String("scrobbling") && ports_.scrobble) openScrobbling();
   else if (key == QLatin1String("folderAsAlbum")) ports_.library.setFolderAsAlbum(!ports_.library.folderAsAlbum());
   else if (key == QLatin1String("rescan")) {
     QCoro::Task<> scanning = ports_.library.rescan();
@@ -341,6 +358,41 @@ void SettingsScreenState::editServiceKey(KeyedService service) {
   if (keySheet_) keySheet_->deleteLater();
   keySheet_ = new ServiceKeySheetState(*ports_.serviceKeys, service, this);
   emit serviceKeySheetAsked(keySheet_);
+}
+
+void SettingsScreenState::openScrobbling() {
+  if (scrobbleSheet_) scrobbleSheet_->deleteLater();
+  scrobbleSheet_ = new ScrobbleSheetState(*ports_.scrobble, ports_.handOffs, this);
+  connect(scrobbleSheet_, &ScrobbleSheetState::toastAsked, this, &SettingsScreenState::toastAsked);
+  emit scrobbleSheetAsked(scrobbleSheet_);
+}
+
+bool SettingsScreenState::activatePresence(const QString& key) {
+  if (!ports_.discord) return false;
+  if (key == QLatin1String("discordOn")) {
+    switchPresence();
+  } else if (key == QLatin1String("discordHideNames")) {
+    QCoro::Task<> storing = ports_.discord->setHideNames(!ports_.discord->hideNames());
+  } else if (key == QLatin1String("discordAdvanced")) {
+    openPresenceSheet();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+QCoro::Task<> SettingsScreenState::switchPresence() {
+  const QPointer<SettingsScreenState> self(this);
+  const QPointer<DiscordController> discord(ports_.discord);
+  const bool wasOn = discord->enabled();
+  co_await discord->setEnabled(!wasOn);
+  if (self && discord && !wasOn && discord->applicationId().isEmpty()) openPresenceSheet();
+}
+
+void SettingsScreenState::openPresenceSheet() {
+  if (discordSheet_) discordSheet_->deleteLater();
+  discordSheet_ = new DiscordSheetState(*ports_.discord, ports_.handOffs, this);
+  emit discordSheetAsked(discordSheet_);
 }
 
 void SettingsScreenState::openPodcasts() {

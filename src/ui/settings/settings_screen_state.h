@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "core/text/dates.h"
+#include "ui/settings/discord_sheet_state.h"
+#include "ui/settings/scrobble_sheet_state.h"
 #include "ui/settings/service_key_sheet_state.h"
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
@@ -27,6 +29,7 @@ class SettingsController;
 class TagFillController;
 class TagsController;
 class ServiceKeys;
+class DiscordController;
 class ShortcutsController;
 class SongMarksController;
 class UpdateController;
@@ -95,6 +98,10 @@ class SettingsScreenState : public QObject {
     std::function<void()> openPodcasts;
     // The keys of the fingerprint service and the podcast directory, entered and cleared here.
     ServiceKeys* serviceKeys = nullptr;
+    // The scrobbling row with its sheet, and the chat presence rows where the host has them.
+    ScrobbleController* scrobble = nullptr;
+    DiscordController* discord = nullptr;
+    HandOffs handOffs;
     // The language's ways of writing a time of day; English without it.
     std::function<UiLocale()> locale;
   };
@@ -171,6 +178,9 @@ class SettingsScreenState : public QObject {
   // A shortcut row was tapped: the editor of its command, owned by the state.
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
   void serviceKeySheetAsked(pylo::ServiceKeySheetState* sheet);
+  void scrobbleSheetAsked(pylo::ScrobbleSheetState* sheet);
+  // The presence's own-application sheet.
+  void discordSheetAsked(pylo::DiscordSheetState* sheet);
   // A custom swatch was tapped: the colour picker to show, owned by the state.
   void colourPickerAsked(pylo::ColourPickerState* picker);
   // The background row was tapped: the backdrop editor to show, owned by the state.
@@ -181,6 +191,12 @@ class SettingsScreenState : public QObject {
   void showLines();
   void editShortcut(const QString& key);
   void editServiceKey(KeyedService service);
+  void openScrobbling();
+  void openPresenceSheet();
+  // Switching the presence on without any application id opens its sheet.
+  QCoro::Task<> switchPresence();
+  // The presence rows; false for any other key.
+  bool activatePresence(const QString& key);
   // The rows of the lyrics, tag filling and levelling; false for any other key.
   bool activateFeature(const QString& key);
   void pickColour(ColourPickerAsk ask);
@@ -199,6 +215,8 @@ class SettingsScreenState : public QObject {
   QVariantList sections_;
   QPointer<ShortcutEditorState> editor_;
   QPointer<ServiceKeySheetState> keySheet_;
+  QPointer<ScrobbleSheetState> scrobbleSheet_;
+  QPointer<DiscordSheetState> discordSheet_;
   QPointer<ColourPickerState> picker_;
   QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;

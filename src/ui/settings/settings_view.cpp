@@ -1,5 +1,8 @@
 #include "ui/settings/settings_view.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
 
@@ -13,6 +16,8 @@
 #include "data/update/app_version.h"
 #include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
+#include "state/discord/discord_controller.h"
+#include "state/scrobble/scrobble_controller.h"
 #include "state/wiring/listener_stores.h"
 #include "state/wiring/lyrics_wiring.h"
 #include "state/wiring/podcasts_wiring.h"
@@ -83,6 +88,10 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
     ports.openPodcasts = [held] { held->nav().openUtil(QStringLiteral("podcasts")); };
   }
   ports.serviceKeys = &services.serviceKeys();
+  ports.scrobble = &services.scrobble();
+  if (hostOf(scope).discordIpc) ports.discord = &services.discord();
+  ports.handOffs.openUrl = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+  ports.handOffs.clipboardText = [] { return QGuiApplication::clipboard()->text(); };
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

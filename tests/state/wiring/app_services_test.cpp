@@ -74,8 +74,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "sign-in refresh", "exit hooks", "arrivals", "late members", "track lookup",
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
-                                "accent listener", "listener stores", "navigation",
-                                "music folders", "sources", "library", "playback", "deep links", "updates",
+                                "accent listener", "listener stores", "navigation", "discord",
+                                "music folders", "sources", "library", "scrobble", "playback", "deep links", "updates",
                                 "playback surfaces", "notifications service", "notifications", "service words",
                                 "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
                                 "container", "arrivals", "late members",
@@ -91,8 +91,8 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   ASSERT_TRUE(services->stores().statsStore);
   EXPECT_TRUE(services->musicFolders().musicFolders().isEmpty());
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
-                                          "accent listener", "listener stores", "navigation",
-                                          "music folders", "sources", "library", "playback", "deep links",
+                                          "accent listener", "listener stores", "navigation", "discord",
+                                          "music folders", "sources", "library", "scrobble", "playback", "deep links",
                                           "updates", "playback surfaces", "notifications service", "notifications",
                                           "service words", "tools history", "karaoke", "selection", "library tools",
                                           "cover fetcher", "mixer", "container", "arrivals",
