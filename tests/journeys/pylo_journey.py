@@ -555,3 +555,28 @@ def window(app, limit=STEP_LIMIT):
     return wait_until("the program's window",
                       lambda: next((n for n in walk(app, limit=2) if role_name(n) in ("frame", "window")), None),
                       limit)
+
+
+def showing_named(app, name):
+    """The last node on screen of that name: the page on top of the stack comes last."""
+    found = None
+    for node in walk(app):
+        try:
+            if node.name == name and showing(node):
+                found = node
+        except Exception:
+            continue
+    return found
+
+
+def scrolled_to(app, window_node, name):
+    """Turns the mouse wheel over the window until the control of that name is on screen."""
+    import pyatspi
+    box = window_node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for _ in range(80):
+        node = showing_named(app, name)
+        if node:
+            return node
+        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b5c")
+        time.sleep(0.1)
+    return wait_until("%r on screen" % name, lambda: showing_named(app, name), START_LIMIT)

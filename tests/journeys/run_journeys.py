@@ -18,8 +18,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icecast_server  # noqa: E402
 import pylo_journey as journey  # noqa: E402
 
-# The whole run under its display and bus, however the steps fare.
-RUN_LIMIT = 660
+# The whole run under its display and bus, however the steps fare: room for a two-core machine,
+# inside the test's own limit.
+RUN_LIMIT = 1500
 
 FIRST = "First Light"
 SECOND = "Second Wind"
@@ -607,30 +608,11 @@ class ThemeEditing(unittest.TestCase):
                                   lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT)
 
     def shown_any(self, name):
-        return journey.wait_until("%r on screen" % name, lambda: self.showing_named(name), journey.START_LIMIT)
-
-    def showing_named(self, name):
-        """The last node on screen of that name: the page on top of the stack comes last."""
-        found = None
-        for node in journey.walk(self.app):
-            try:
-                if node.name == name and journey.showing(node):
-                    found = node
-            except Exception:
-                continue
-        return found
+        return journey.wait_until("%r on screen" % name, lambda: journey.showing_named(self.app, name),
+                                  journey.START_LIMIT)
 
     def scrolled_to(self, name):
-        """Turns the mouse wheel over the window until the control is on screen."""
-        import pyatspi
-        box = self.window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        for _ in range(80):
-            node = self.showing_named(name)
-            if node:
-                return node
-            pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b5c")
-            time.sleep(0.1)
-        return self.shown_any(name)
+        return journey.scrolled_to(self.app, self.window, name)
 
     def open_themes(self):
         self.pylo.start()
@@ -1073,7 +1055,7 @@ class MoreInACompactWindow(unittest.TestCase):
         self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
         self.pylo.start()
         self.app = journey.application()
-        journey.window(self.app)
+        self.window = journey.window(self.app)
 
     def tearDown(self):
         self.pylo.quit()
@@ -1114,7 +1096,8 @@ class MoreInACompactWindow(unittest.TestCase):
 
         journey.press(self.shown("Legal", BUTTON))
         journey.press(self.shown("Open-source licenses", BUTTON))
-        journey.press(self.shown("Qt", BUTTON))
+        # The list grows with what the build links: the toolkit's notice may lie below the fold.
+        journey.press(journey.scrolled_to(self.app, self.window, "Qt"))
         self.shown("Qt")
 
 

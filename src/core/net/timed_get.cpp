@@ -22,7 +22,8 @@ QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkReque
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        how.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                            : QNetworkRequest::ManualRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, how.verb, how.body));
+  std::unique_ptr<QNetworkReply> reply(how.verb == "GET" ? network.get(request)
+                                                         : network.sendCustomRequest(request, how.verb, how.body));
   QNetworkReply* raw = reply.get();
   bool timedOut = false;
   QTimer timer;
@@ -37,6 +38,7 @@ QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkReque
   TimedReply out;
   if (timedOut) {
     out.error = u"timed out"_s;
+    out.timedOut = true;
     co_return out;
   }
   out.status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -18,6 +18,7 @@ struct TimedReply {
   QByteArray body;
   QString error;
   bool tlsFailed = false;  // the secure connection could not be made
+  bool timedOut = false;   // no whole answer within the limit
 };
 
 // One GET on a shared client that ends within `limit`, body included; redirects are followed
