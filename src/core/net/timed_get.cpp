@@ -14,8 +14,15 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                   std::chrono::milliseconds limit) {
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(network.get(request));
+  return sendWithin(network, std::move(request), limit, {});
+}
+
+QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                   std::chrono::milliseconds limit, TimedSend how) {
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       how.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                           : QNetworkRequest::ManualRedirectPolicy);
+  std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, how.verb, how.body));
   QNetworkReply* raw = reply.get();
   bool timedOut = false;
   QTimer timer;

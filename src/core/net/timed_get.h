@@ -25,4 +25,15 @@ struct TimedReply {
 QCoro::Task<TimedReply> getWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                   std::chrono::milliseconds limit);
 
+// Any request on a shared client, ended within `limit`. `followRedirects` false answers a
+// redirect with its own status (a sign-in never carries a password to where it is sent on);
+// true follows it only where it is no less safe, never from https to http.
+struct TimedSend {
+  QByteArray verb = "GET";
+  QByteArray body;
+  bool followRedirects = true;
+};
+QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request,
+                                   std::chrono::milliseconds limit, TimedSend how);
+
 }  // namespace pylo

@@ -1,0 +1,241 @@
+#include "data/subsonic/subsonic_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QNetworkAccessManager>
+#include <QUrlQuery>
+
+#include <boost/json.hpp>
+
+#include "support/async.h"
+#include "support/fake_http_server.h"
+
+namespace pylo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::FakeHttpServer;
+using test::HttpRequest;
+using test::HttpResponse;
+
+QUrl urlOf(const HttpRequest& r) { return QUrl(QString::fromLatin1(r.path)); }
+QUrlQuery queryOf(const HttpRequest& r) { return QUrlQuery(urlOf(r).query()); }
+
+HttpResponse answer(boost::json::object inner, const char* status = "ok") {
+  inner["status"] = status;
+  inner["version"] = "1.16.1";
+  return {200, "application/json",
+          QByteArray::fromStdString(boost::json::serialize(boost::json::object{{"subsonic-response", inner}}))};
+}
+
+HttpResponse failed(int code, const char* message) {
+  return answer({{"error", boost::json::object{{"code", code}, {"message", message}}}}, "failed");
+}
+
+// A stand-in that checks token authentication and serves `albums` albums of two songs each.
+struct TokenServer {
+  int albums = 0;
+  QString user = u"ann"_s;
+  QString pass = u"pw"_s;
+  FakeHttpServer server;
+
+  explicit TokenServer(int albumCount) : albums(albumCount) {
+    server.setHandler([this](const HttpRequest& r) { return serve(r); });
+  }
+
+  bool signedIn(const QUrlQuery& q) const {
+    const QString token = QString::fromLatin1(
+        QCryptographicHash::hash((pass + q.queryItemValue(u"s"_s)).toUtf8(), QCryptographicHash::Md5).toHex());
+    return q.queryItemValue(u"u"_s) == user && q.queryItemValue(u"t"_s) == token;
+  }
+
+  HttpResponse serve(const HttpRequest& r) {
+    const QUrlQuery q = queryOf(r);
+    if (!signedIn(q)) return failed(40, "Wrong username or password");
+    const QString method = urlOf(r).path().section(u'/', -1);
+    if (method == u"ping"_s) return answer({});
+    if (method == u"getAlbumList2"_s) {
+      const int offset = q.queryItemValue(u"offset"_s).toInt();
+      const int size = q.queryItemValue(u"size"_s).toInt();
+      boost::json::array list;
+      for (int i = offset; i < std::min(albums, offset + size); ++i) {
+        list.push_back(boost::json::object{{"id", "al" + std::to_string(i)}});
+      }
+      return answer({{"albumList2", boost::json::object{{"album", list}}}});
+    }
+    if (method == u"getAlbum"_s) {
+      const std::string id = q.queryItemValue(u"id"_s).toStdString();
+      boost::json::array songs;
+      for (int n = 1; n <= 2; ++n) {
+        songs.push_back(boost::json::object{{"id", id + "s" + std::to_string(n)},
+                                            {"title", "T" + std::to_string(n)},
+                                            {"duration", 215},
+                                            {"track", n},
+                                            {"suffix", "flac"},
+                                            {"coverArt", "c" + id}});
+      }
+      return answer({{"album", boost::json::object{{"id", id}, {"song", songs}}}});
+    }
+    return {404, "text/plain", {}};
+  }
+
+  SubsonicAccount account() const { return {server.baseUrl().toString() + u"/sub/"_s, user, pass}; }
+};
+
+TEST(SubsonicClient, AuthenticatesEveryCallWithAFreshSaltedToken) {
+  QNetworkAccessManager network;
+  SubsonicClient client({u"https://music.example.org/sub//"_s, u"ann"_s, u"pw"_s}, network);
+  const QUrl one = client.uri(u"ping"_s);
+  const QUrl two = client.uri(u"ping"_s);
+  EXPECT_EQ(one.path(), u"/sub/rest/ping"_s);
+  const QUrlQuery q(one);
+  EXPECT_EQ(q.queryItemValue(u"s"_s).size(), 12);
+  EXPECT_NE(q.queryItemValue(u"s"_s), QUrlQuery(two).queryItemValue(u"s"_s));
+  EXPECT_NE(q.queryItemValue(u"t"_s), QUrlQuery(two).queryItemValue(u"t"_s));
+  EXPECT_FALSE(q.hasQueryItem(u"p"_s));
+  EXPECT_FALSE(one.toString().contains(u"pw"_s));
+  QStringList names;
+  for (const auto& item : q.queryItems()) names << item.first;
+  EXPECT_EQ(names, (QStringList{u"u"_s, u"t"_s, u"s"_s, u"v"_s, u"c"_s, u"f"_s}));
+  EXPECT_FALSE(QUrlQuery(client.streamUri(u"x"_s)).hasQueryItem(u"format"_s));
+  EXPECT_EQ(QUrlQuery(client.streamUri(u"x"_s, u"mp3"_s)).queryItemValue(u"format"_s), u"mp3"_s);
+  EXPECT_EQ(QUrlQuery(client.coverUri(u"c1"_s)).queryItemValue(u"size"_s), u"512"_s);
+}
+
+TEST(SubsonicClient, ProbesTheServer) {
+  TokenServer stand(0);
+  QNetworkAccessManager network;
+  SubsonicClient client(stand.account(), network);
+  const SubsonicProbe probe = test::await(client.probe());
+  EXPECT_TRUE(probe.ok);
+  EXPECT_EQ(urlOf(stand.server.requests()[0]).path(), u"/sub/rest/ping"_s);
+}
+
+struct ProbeCase {
+  int status;
+  QByteArray body;
+  const char* error;
+  bool tryNext;
+};
+
+class SubsonicProbeAnswer : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(SubsonicProbeAnswer, GivesItsFailureText) {
+  const ProbeCase c = GetParam();
+  FakeHttpServer server([c](const HttpRequest&) { return HttpResponse{c.status, "application/json", c.body}; });
+  QNetworkAccessManager network;
+  SubsonicClient client({server.baseUrl().toString(), u"ann"_s, u"bad"_s}, network);
+  const SubsonicProbe probe = test::await(client.probe());
+  EXPECT_FALSE(probe.ok);
+  EXPECT_EQ(probe.error, QString::fromUtf8(c.error));
+  EXPECT_EQ(probe.tryNext, c.tryNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SubsonicProbeAnswer,
+    testing::Values(
+        ProbeCase{200, R"({"subsonic-response":{"status":"failed","error":{"code":40,"message":"Wrong password"}}})",
+                  "Wrong password", false},
+        ProbeCase{200, R"({"subsonic-response":{"status":"failed","error":{"code":40}}})", "null", false},
+        ProbeCase{200, R"({"subsonic-response":{"status":"odd"}})", "refused", false},
+        ProbeCase{200, "<html>hello</html>", "unreachable", false},
+        ProbeCase{301, "", "unreachable", true}, ProbeCase{500, "", "unreachable", false}));
+
+TEST(SubsonicClient, AWrongPasswordIsTheServersOwnWords) {
+  TokenServer stand(0);
+  QNetworkAccessManager network;
+  SubsonicClient client({stand.server.baseUrl().toString(), u"ann"_s, u"nope"_s}, network);
+  const SubsonicProbe probe = test::await(client.probe());
+  EXPECT_FALSE(probe.ok);
+  EXPECT_EQ(probe.error, u"Wrong username or password"_s);
+  EXPECT_FALSE(probe.wantsPassword);
+}
+
+struct SubsonicListingCase {
+  int albums;
+  bool capped;
+};
+
+class SubsonicListing : public testing::TestWithParam<SubsonicListingCase> {};
+
+TEST_P(SubsonicListing, WalksTheAlbumsUpToTheCap) {
+  TokenServer stand(GetParam().albums);
+  QNetworkAccessManager network;
+  SubsonicClient client(stand.account(), network);
+  const auto songs = test::await(client.songs());
+  ASSERT_TRUE(songs) << songs.error().detail.toStdString();
+  EXPECT_EQ(songs->size(), 2 * std::min(GetParam().albums, 500));
+  EXPECT_EQ(client.capped(), GetParam().capped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Albums, SubsonicListing,
+                         testing::Values(SubsonicListingCase{0, false}, SubsonicListingCase{7, false},
+                                         SubsonicListingCase{499, false}, SubsonicListingCase{500, true}));
+
+TEST(SubsonicClient, KeepsAlbumOrderAndReadsSongs) {
+  TokenServer stand(12);
+  QNetworkAccessManager network;
+  SubsonicClient client(stand.account(), network);
+  const auto songs = test::await(client.songs());
+  ASSERT_TRUE(songs);
+  ASSERT_EQ(songs->size(), 24);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ((*songs)[2 * i].id, u"al%1s1"_s.arg(i));
+  EXPECT_EQ(songs->first().durationMs, 215000);
+  EXPECT_EQ(songs->first().trackNumber, 1);
+  EXPECT_EQ(songs->first().suffix, u"flac"_s);
+  EXPECT_EQ(songs->first().coverArtId, u"cal0"_s);
+}
+
+TEST(SubsonicClient, AFailedStatusIsAnErrorNotAnEmptyLibrary) {
+  FakeHttpServer server([](const HttpRequest&) { return failed(0, "Database is locked"); });
+  QNetworkAccessManager network;
+  SubsonicClient client({server.baseUrl().toString(), u"ann"_s, u"pw"_s}, network);
+  const auto songs = test::await(client.songs());
+  ASSERT_FALSE(songs);
+  EXPECT_EQ(songs.error().problem, SubsonicProblem::refused);
+  EXPECT_EQ(songs.error().detail, u"Database is locked"_s);
+}
+
+TEST(SubsonicClient, ARefusedPasswordFailsTheListingAsCredentials) {
+  TokenServer stand(3);
+  QNetworkAccessManager network;
+  SubsonicClient client({stand.server.baseUrl().toString(), u"ann"_s, u"old"_s}, network);
+  const auto songs = test::await(client.songs());
+  ASSERT_FALSE(songs);
+  EXPECT_EQ(songs.error().problem, SubsonicProblem::credentials);
+}
+
+TEST(SubsonicClient, AServerThatGoesAwayMidListFailsTheListing) {
+  TokenServer stand(250);
+  int calls = 0;
+  stand.server.setHandler([&](const HttpRequest& r) {
+    if (++calls > 20) return HttpResponse{502, "text/plain", {}};
+    return stand.serve(r);
+  });
+  QNetworkAccessManager network;
+  SubsonicClient client(stand.account(), network);
+  const auto songs = test::await(client.songs());
+  ASSERT_FALSE(songs);
+  EXPECT_EQ(songs.error().problem, SubsonicProblem::unreachable);
+}
+
+TEST(SubsonicClient, ReadsASingleSongObjectAsAList) {
+  const boost::json::object single{{"album", boost::json::object{{"song", boost::json::object{{"id", "s1"}}}}}};
+  const auto list = subsonicList(single, "album", "song");
+  ASSERT_EQ(list.size(), 1);
+  const auto song = subsonicSongFrom(list[0]);
+  ASSERT_TRUE(song && *song);
+  EXPECT_EQ((*song)->title, u"s1"_s);
+  EXPECT_FALSE(subsonicSongFrom(boost::json::object{{"id", "x"}, {"duration", "long"}}));
+}
+
+TEST(SubsonicAccount, NeedsAllThreeTexts) {
+  EXPECT_FALSE(SubsonicAccount::fromJson(boost::json::parse(R"({"url":"u","user":"a","pass":""})")));
+  const auto account = SubsonicAccount::fromJson(boost::json::parse(R"({"url":"u","user":"a","pass":"p"})"));
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->auth, SubsonicAuth::token);
+}
+
+}  // namespace
+}  // namespace pylo
