@@ -14,6 +14,7 @@
 #include "core/json/json_writer.h"
 #include "core/net/timed_get.h"
 #include "data/servers/json_fields.h"
+#include "data/servers/server_address.h"
 
 namespace pylo {
 
@@ -65,7 +66,33 @@ std::optional<SubsonicAccount> SubsonicAccount::fromJson(const json::value& valu
 
 bool wantsPassword(const json::object& answer) {
   const auto code = errorCode(answer);
-  return code == 41 || code == 10;
+  if (code == 41) return true;
+  const QStringList version = jsonTextOr(answer, "version").split(u'.');
+  const bool beforeTokens =
+      version.size() >= 2 && (version[0].toInt() < 1 || (version[0].toInt() == 1 && version[1].toInt() < 13));
+  return code == 10 && beforeTokens;
+}
+
+bool mayAskWithPassword(const QUrl& base) {
+  return base.scheme() == u"https"_s || isHomeNetworkHost(base.host());
+}
+
+QCoro::Task<Expected<SubsonicAccount, QString>> connectSubsonic(QNetworkAccessManager& network, QString address,
+                                                               QString user, QString password,
+                                                               SubsonicLimits limits) {
+  QString failure = u"unreachable"_s;
+  for (const QString& base : serverAddressCandidates(address)) {
+    SubsonicAccount account{base, user, password};
+    SubsonicProbe probe = co_await SubsonicClient(account, network, limits).probe();
+    if (probe.wantsPassword && mayAskWithPassword(QUrl(base))) {
+      account.auth = SubsonicAuth::password;
+      probe = co_await SubsonicClient(account, network, limits).probe();
+    }
+    if (probe.ok) co_return account;
+    failure = probe.error.value_or(u"unreachable"_s);
+    if (!probe.tryNext) break;
+  }
+  co_return Unexpected(failure);
 }
 
 SubsonicClient::SubsonicClient(SubsonicAccount account, QNetworkAccessManager& network, SubsonicLimits limits)

@@ -116,7 +116,19 @@ Expected<std::optional<SubsonicSong>, QString> subsonicSongFrom(const boost::jso
 // The objects under `key`.`itemKey` of an answer; a single object reads as a list of one.
 QList<boost::json::object> subsonicList(const boost::json::object& answer, std::string_view key,
                                         std::string_view itemKey);
-// Whether the server lacks token authentication: protocol errors 41, or 10 for a missing "p".
+// Whether the server lacks token authentication: protocol error 41, or a server of a protocol
+// before 1.13 that misses the password parameter (error 10).
 bool wantsPassword(const boost::json::object& answer);
+
+// Whether the password itself may be sent to `base`: over https, or inside the home network.
+bool mayAskWithPassword(const QUrl& base);
+
+// Finds the base address that answers for the typed one and probes the credentials there:
+// the account to keep, or the failure text ("unreachable", "refused" or the server's words).
+// A server without token authentication is asked with the password only over https or inside
+// the home network.
+QCoro::Task<Expected<SubsonicAccount, QString>> connectSubsonic(QNetworkAccessManager& network, QString address,
+                                                               QString user, QString password,
+                                                               SubsonicLimits limits = {});
 
 }  // namespace pylo

@@ -8,8 +8,12 @@
 
 #include <boost/json.hpp>
 
+#include "core/net/timed_get.h"
+
 #include "support/async.h"
 #include "support/fake_http_server.h"
+#include "support/needs.h"
+#include "support/supysonic_server.h"
 
 namespace pylo {
 namespace {
@@ -18,6 +22,7 @@ using namespace Qt::StringLiterals;
 using test::FakeHttpServer;
 using test::HttpRequest;
 using test::HttpResponse;
+using test::SupysonicServer;
 
 QUrl urlOf(const HttpRequest& r) { return QUrl(QString::fromLatin1(r.path)); }
 QUrlQuery queryOf(const HttpRequest& r) { return QUrlQuery(urlOf(r).query()); }
@@ -235,6 +240,96 @@ TEST(SubsonicAccount, NeedsAllThreeTexts) {
   const auto account = SubsonicAccount::fromJson(boost::json::parse(R"({"url":"u","user":"a","pass":"p"})"));
   ASSERT_TRUE(account);
   EXPECT_EQ(account->auth, SubsonicAuth::token);
+}
+
+
+TEST(SubsonicConnect, KeepsTheAddressThatAnsweredWithTokens) {
+  TokenServer stand(1);
+  QNetworkAccessManager network;
+  const auto account = test::await(
+      connectSubsonic(network, u"127.0.0.1:%1/sub/"_s.arg(stand.server.baseUrl().port()), u"ann"_s, u"pw"_s));
+  ASSERT_TRUE(account);
+  EXPECT_EQ(account->url, u"http://127.0.0.1:%1/sub"_s.arg(stand.server.baseUrl().port()));
+  EXPECT_EQ(account->auth, SubsonicAuth::token);
+  const auto wrong = test::await(
+      connectSubsonic(network, stand.server.baseUrl().toString(), u"ann"_s, u"nope"_s));
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(wrong.error(), u"Wrong username or password"_s);
+}
+
+TEST(SubsonicConnect, AsksAServerBeforeTokensWithThePasswordInsideTheHomeNetwork) {
+  FakeHttpServer server([](const HttpRequest&) {
+    HttpResponse r = failed(10, "A required parameter is missing.");
+    r.body.replace("1.16.1", "1.10.2");
+    return r;
+  });
+  QNetworkAccessManager network;
+  // The loopback is a home address: the password form is tried there.
+  const auto home = test::await(connectSubsonic(network, server.baseUrl().toString(), u"ann"_s, u"pw"_s));
+  ASSERT_EQ(server.requests().size(), 2);
+  EXPECT_TRUE(queryOf(server.requests()[1]).hasQueryItem(u"p"_s));
+  EXPECT_FALSE(home);
+  EXPECT_TRUE(mayAskWithPassword(QUrl(u"https://music.example.org"_s)));
+  EXPECT_TRUE(mayAskWithPassword(QUrl(u"http://nas.local:4040"_s)));
+  EXPECT_FALSE(mayAskWithPassword(QUrl(u"http://music.example.org"_s)));
+}
+
+class SubsonicOnSupysonic : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (SupysonicServer::installed()) server = new SupysonicServer(3, 4);
+  }
+  static void TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+  }
+  void SetUp() override {
+    PYLO_NEED(SupysonicServer::installed(), "supysonic with python3-waitress, and ffmpeg");
+    ASSERT_TRUE(server->ready()) << server->failure().toStdString();
+  }
+  static SupysonicServer* server;
+  QNetworkAccessManager network;
+};
+SupysonicServer* SubsonicOnSupysonic::server = nullptr;
+
+
+TEST_F(SubsonicOnSupysonic, SignsInWithThePasswordFormAServerWithoutTokensNeeds) {
+  const auto account =
+      test::await(connectSubsonic(network, server->baseUrl().toString(), server->user(), server->password()));
+  ASSERT_TRUE(account) << account.error().toStdString();
+  EXPECT_EQ(account->auth, SubsonicAuth::password);
+  const auto wrong = test::await(connectSubsonic(network, server->baseUrl().toString(), server->user(), u"x"_s));
+  ASSERT_FALSE(wrong);
+  EXPECT_FALSE(wrong.error().isEmpty());
+}
+
+TEST_F(SubsonicOnSupysonic, ListsEveryAlbumsSongsAndStreamsThem) {
+  const auto account =
+      test::await(connectSubsonic(network, server->baseUrl().toString(), server->user(), server->password()));
+  ASSERT_TRUE(account);
+  SubsonicClient client(*account, network);
+  const auto songs = test::await(client.songs());
+  ASSERT_TRUE(songs) << songs.error().detail.toStdString();
+  ASSERT_EQ(songs->size(), 12);
+  EXPECT_FALSE(client.capped());
+  EXPECT_EQ(songs->first().album, u"Album 1"_s);
+  EXPECT_EQ(songs->first().title, u"Song 1.1"_s);
+  EXPECT_EQ(songs->first().artist, u"Artist"_s);
+  EXPECT_EQ(songs->first().durationMs, 3000);
+  EXPECT_EQ(songs->first().suffix, u"mp3"_s);
+  const TimedReply stream =
+      test::await(getWithin(network, QNetworkRequest(client.streamUri(songs->first().id)), std::chrono::seconds(20)));
+  EXPECT_EQ(stream.status, 200);
+  EXPECT_GT(stream.body.size(), 1000);
+  EXPECT_TRUE(stream.body.startsWith("ID3") || quint8(stream.body[0]) == 0xFF);
+}
+
+TEST_F(SubsonicOnSupysonic, AWrongPasswordFailsTheListingAsCredentials) {
+  SubsonicAccount account{server->baseUrl().toString(), server->user(), u"wrong"_s, SubsonicAuth::password};
+  SubsonicClient client(account, network);
+  const auto songs = test::await(client.songs());
+  ASSERT_FALSE(songs);
+  EXPECT_EQ(songs.error().problem, SubsonicProblem::credentials);
 }
 
 }  // namespace
