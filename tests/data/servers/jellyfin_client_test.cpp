@@ -9,6 +9,7 @@
 
 #include "support/async.h"
 #include "support/fake_http_server.h"
+#include "support/media_server_stand_ins.h"
 
 namespace pylo {
 namespace {
@@ -21,23 +22,7 @@ using test::HttpResponse;
 QString pathOf(const HttpRequest& r) { return QUrl(QString::fromLatin1(r.path)).path(); }
 QUrlQuery queryOf(const HttpRequest& r) { return QUrlQuery(QUrl(QString::fromLatin1(r.path)).query()); }
 
-// `count` audio items from `start`, with the total the server reports (none: -1).
-QByteArray itemsPage(int start, int count, qint64 total) {
-  boost::json::array items;
-  for (int i = start; i < start + count; ++i) {
-    items.push_back(boost::json::object{{"Id", "item" + std::to_string(i)},
-                                        {"Name", "Song " + std::to_string(i)},
-                                        {"Artists", boost::json::array{"A", 7, "B"}},
-                                        {"RunTimeTicks", 2150000000LL},
-                                        {"Container", "FLAC"},
-                                        {"MediaStreams", boost::json::array{boost::json::object{{"Type", "Video"}},
-                                                                            boost::json::object{{"Type", "Audio"},
-                                                                                                {"Codec", "FLAC"}}}}});
-  }
-  boost::json::object page{{"Items", items}};
-  if (total >= 0) page["TotalRecordCount"] = total;
-  return QByteArray::fromStdString(boost::json::serialize(page));
-}
+QByteArray itemsPage(int start, int count, qint64 total) { return test::jellyfinItemsPage(start, count, total); }
 
 // A library of `size` songs answered in the pages asked for.
 FakeHttpServer::Handler library(int size, bool withTotal = true) {

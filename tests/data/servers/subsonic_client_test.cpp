@@ -12,6 +12,7 @@
 
 #include "support/async.h"
 #include "support/fake_http_server.h"
+#include "support/media_server_stand_ins.h"
 #include "support/needs.h"
 #include "support/supysonic_server.h"
 
@@ -24,67 +25,16 @@ using test::HttpRequest;
 using test::HttpResponse;
 using test::SupysonicServer;
 
-QUrl urlOf(const HttpRequest& r) { return QUrl(QString::fromLatin1(r.path)); }
-QUrlQuery queryOf(const HttpRequest& r) { return QUrlQuery(urlOf(r).query()); }
-
+QUrl urlOf(const HttpRequest& r) { return test::requestUrl(r); }
+QUrlQuery queryOf(const HttpRequest& r) { return test::requestQuery(r); }
 HttpResponse answer(boost::json::object inner, const char* status = "ok") {
-  inner["status"] = status;
-  inner["version"] = "1.16.1";
-  return {200, "application/json",
-          QByteArray::fromStdString(boost::json::serialize(boost::json::object{{"subsonic-response", inner}}))};
+  return test::subsonicAnswer(std::move(inner), status);
 }
+HttpResponse failed(int code, const char* message) { return test::subsonicFailure(code, message); }
 
-HttpResponse failed(int code, const char* message) {
-  return answer({{"error", boost::json::object{{"code", code}, {"message", message}}}}, "failed");
-}
-
-// A stand-in that checks token authentication and serves `albums` albums of two songs each.
-struct TokenServer {
-  int albums = 0;
-  QString user = u"ann"_s;
-  QString pass = u"pw"_s;
-  FakeHttpServer server;
-
-  explicit TokenServer(int albumCount) : albums(albumCount) {
-    server.setHandler([this](const HttpRequest& r) { return serve(r); });
-  }
-
-  bool signedIn(const QUrlQuery& q) const {
-    const QString token = QString::fromLatin1(
-        QCryptographicHash::hash((pass + q.queryItemValue(u"s"_s)).toUtf8(), QCryptographicHash::Md5).toHex());
-    return q.queryItemValue(u"u"_s) == user && q.queryItemValue(u"t"_s) == token;
-  }
-
-  HttpResponse serve(const HttpRequest& r) {
-    const QUrlQuery q = queryOf(r);
-    if (!signedIn(q)) return failed(40, "Wrong username or password");
-    const QString method = urlOf(r).path().section(u'/', -1);
-    if (method == u"ping"_s) return answer({});
-    if (method == u"getAlbumList2"_s) {
-      const int offset = q.queryItemValue(u"offset"_s).toInt();
-      const int size = q.queryItemValue(u"size"_s).toInt();
-      boost::json::array list;
-      for (int i = offset; i < std::min(albums, offset + size); ++i) {
-        list.push_back(boost::json::object{{"id", "al" + std::to_string(i)}});
-      }
-      return answer({{"albumList2", boost::json::object{{"album", list}}}});
-    }
-    if (method == u"getAlbum"_s) {
-      const std::string id = q.queryItemValue(u"id"_s).toStdString();
-      boost::json::array songs;
-      for (int n = 1; n <= 2; ++n) {
-        songs.push_back(boost::json::object{{"id", id + "s" + std::to_string(n)},
-                                            {"title", "T" + std::to_string(n)},
-                                            {"duration", 215},
-                                            {"track", n},
-                                            {"suffix", "flac"},
-                                            {"coverArt", "c" + id}});
-      }
-      return answer({{"album", boost::json::object{{"id", id}, {"song", songs}}}});
-    }
-    return {404, "text/plain", {}};
-  }
-
+// The stand-in with the account the tests sign in with, under a sub-path.
+struct TokenServer : test::SubsonicStandIn {
+  using SubsonicStandIn::SubsonicStandIn;
   SubsonicAccount account() const { return {server.baseUrl().toString() + u"/sub/"_s, user, pass}; }
 };
 
