@@ -78,10 +78,10 @@ QCoro::Task<std::optional<JellyfinFailure>> JellyfinController::connect(QString 
   JellyfinClient::SignIn in{address, JellyfinClient::newDeviceId(), password, user, version(), setup_.osName};
   const auto signedIn = co_await JellyfinClient::signIn(network_, std::move(in), setup_.limits);
   if (!signedIn) co_return signedIn.error();
-  const SecretDone stored =
-      setup_.secrets ? co_await setup_.secrets->write(secretName, QString::fromStdString(boost::json::serialize(
-                                                                      signedIn->toJson())))
-                     : SecretDone(Unexpected(SecretFailure::unavailable));
+  SecretDone stored = Unexpected(SecretFailure::unavailable);
+  if (setup_.secrets) {
+    stored = co_await setup_.secrets->write(secretName, QString::fromStdString(boost::json::serialize(signedIn->toJson())));
+  }
   if (!stored) {
     qDebug().noquote() << u"Pylo: jellyfin account not stored (%1)"_s.arg(nameOf(stored.error()));
     QCoro::Task<> closing = signOutLater(clientFor(*signedIn), version());

@@ -55,9 +55,10 @@ QCoro::Task<std::optional<QString>> SubsonicController::connectAddress(QString a
                                                                        QString user) {
   const auto found = co_await connectSubsonic(network_, address, user, password, limits_);
   if (!found) co_return found.error();
-  const SecretDone stored =
-      secrets_ ? co_await secrets_->write(secretName, QString::fromStdString(boost::json::serialize(found->toJson())))
-               : SecretDone(Unexpected(SecretFailure::unavailable));
+  SecretDone stored = Unexpected(SecretFailure::unavailable);
+  if (secrets_) {
+    stored = co_await secrets_->write(secretName, QString::fromStdString(boost::json::serialize(found->toJson())));
+  }
   if (!stored) {
     qDebug().noquote() << u"Pylo: subsonic account not stored (%1)"_s.arg(nameOf(stored.error()));
     co_return u"storage"_s;

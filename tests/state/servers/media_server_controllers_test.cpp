@@ -75,6 +75,7 @@ TEST(JellyfinController, AStoreThatRefusesTheSignInEndsTheNewSession) {
   EXPECT_FALSE(jellyfin.connected());
   ASSERT_TRUE(test::spinUntil([&] { return stand.server.requests().size() == 2; }));
   EXPECT_EQ(test::requestUrl(stand.server.requests()[1]).path(), u"/Sessions/Logout"_s);
+  test::settle();
 }
 
 TEST(JellyfinController, LoadsTheSavedSignInAndResolvesItsSongs) {
@@ -153,6 +154,11 @@ TEST(JellyfinController, DisconnectDropsTheServersIdsAndItsLateListing) {
   test::await(std::move(listing));
   EXPECT_TRUE(jellyfin.songs().isEmpty());
   EXPECT_FALSE(jellyfin.refreshing());
+  // The old session is ended on the server in the background.
+  EXPECT_TRUE(test::spinUntil([&] {
+    return test::requestUrl(stand.server.requests().last()).path() == u"/Sessions/Logout"_s;
+  }));
+  test::settle();
 }
 
 TEST(JellyfinController, AListingThatFailsKeepsTheSongsAndSaysWhy) {
