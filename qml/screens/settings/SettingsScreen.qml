@@ -50,6 +50,9 @@ Rectangle {
         function onToastAsked(text) { ToastQueue.showPyloToast(text) }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
         function onServiceKeySheetAsked(sheet) { SheetStack.showPyloDialog(serviceKeySheet, null, { editor: sheet }) }
+        function onMediaServerSheetAsked(sheet) {
+            SheetStack.showPyloSheet(mediaServerSheet, null, { properties: { server: sheet }, heightFactor: 0.9 })
+        }
         function onBackdropEditorAsked(editor) {
             SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
         }
@@ -63,6 +66,7 @@ Rectangle {
     Component { id: podcastStorageSheet; PodcastStorageSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: serviceKeySheet; ServiceKeySheet {} }
+    Component { id: mediaServerSheet; MediaServerSheet {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
     Component { id: colourPicker; ColourPickerSheet {} }

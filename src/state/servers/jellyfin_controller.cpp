@@ -65,6 +65,9 @@ QCoro::Task<> JellyfinController::forgetUnreadable(QString why) {
 }
 
 void JellyfinController::take(const JellyfinAccount& account) {
+  // Another server's, or another user's, songs are not this one's: their ids go.
+  const bool switched = account_ && (account_->url != account.url || account_->uid != account.uid);
+  if (switched && forgetSource) forgetSource(JellyfinSource::sourceId);
   account_ = account;
   source_->setClient(clientFor(account));
   list_.restart();

@@ -43,6 +43,9 @@ QCoro::Task<> SubsonicController::forgetUnreadable(QString why) {
 }
 
 void SubsonicController::take(const SubsonicAccount& account) {
+  // Another server's, or another user's, songs are not this one's: their ids go.
+  const bool switched = account_ && (account_->url != account.url || account_->user != account.user);
+  if (switched && forgetSource) forgetSource(SubsonicSource::sourceId);
   account_ = account;
   source_->setClient(std::make_shared<SubsonicClient>(account, network_, limits_));
   list_.restart();

@@ -7,6 +7,8 @@
 #include "l10n/lookup.h"
 #include "state/audio/outputs_controller.h"
 #include "state/library/library_controller.h"
+#include "state/servers/jellyfin_controller.h"
+#include "state/servers/subsonic_controller.h"
 #include "state/library/marks_controller.h"
 #include "state/lyrics/lyrics_controller.h"
 #include "state/podcasts/podcasts_controller.h"
@@ -56,6 +58,8 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     });
   if (ports_.serviceKeys)
     connect(ports_.serviceKeys, &ServiceKeys::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.subsonic) connect(ports_.subsonic, &SubsonicController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.jellyfin) connect(ports_.jellyfin, &JellyfinController::changed, this, &SettingsScreenState::rebuild);
   rebuild();
 }
 
@@ -88,6 +92,13 @@ SettingsFacts SettingsScreenState::facts() const {
     facts.fingerprintReady = keys->ready(KeyedService::fingerprint);
     facts.podcastKeyRow = facts.podcasts;
     facts.podcastKeyReady = keys->ready(KeyedService::podcastDirectory);
+  }
+  facts.mediaServers = ports_.subsonic && ports_.jellyfin;
+  if (facts.mediaServers) {
+    facts.subsonicConnected = ports_.subsonic->connected();
+    facts.subsonicSongs = ports_.subsonic->songs().size();
+    facts.jellyfinConnected = ports_.jellyfin->connected();
+    facts.jellyfinSongs = ports_.jellyfin->songs().size();
   }
   facts.loudness = ports_.loudness != nullptr;
   facts.normalize = facts.loudness && ports_.loudness->normalize();
@@ -288,6 +299,8 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("podcasts") && ports_.podcasts) openPodcasts();
   else if (key == QLatin1String("fingerprintKey") && ports_.serviceKeys) editServiceKey(KeyedService::fingerprint);
   else if (key == QLatin1String("podcastKey") && ports_.serviceKeys) editServiceKey(KeyedService::podcastDirectory);
+  else if (key == QLatin1String("subsonic") && ports_.subsonic) openMediaServer(MediaServerKind::subsonic);
+  else if (key == QLatin1String("jellyfin") && ports_.jellyfin) openMediaServer(MediaServerKind::jellyfin);
   else if (key == QLatin1String("toolsHistory")) {
     if (ports_.setToolsHistory) {
       ports_.setToolsHistory(!settings.toolsHistoryOn());
@@ -341,6 +354,13 @@ void SettingsScreenState::editServiceKey(KeyedService service) {
   if (keySheet_) keySheet_->deleteLater();
   keySheet_ = new ServiceKeySheetState(*ports_.serviceKeys, service, this);
   emit serviceKeySheetAsked(keySheet_);
+}
+
+void SettingsScreenState::openMediaServer(MediaServerKind kind) {
+  if (serverSheet_) serverSheet_->deleteLater();
+  serverSheet_ = kind == MediaServerKind::jellyfin ? new MediaServerSheetState(*ports_.jellyfin, this)
+                                                   : new MediaServerSheetState(*ports_.subsonic, this);
+  emit mediaServerSheetAsked(serverSheet_);
 }
 
 void SettingsScreenState::openPodcasts() {

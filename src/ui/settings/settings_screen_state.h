@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/text/dates.h"
+#include "ui/servers/media_server_sheet_state.h"
 #include "ui/settings/service_key_sheet_state.h"
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
@@ -27,6 +28,8 @@ class SettingsController;
 class TagFillController;
 class TagsController;
 class ServiceKeys;
+class SubsonicController;
+class JellyfinController;
 class ShortcutsController;
 class SongMarksController;
 class UpdateController;
@@ -95,6 +98,9 @@ class SettingsScreenState : public QObject {
     std::function<void()> openPodcasts;
     // The keys of the fingerprint service and the podcast directory, entered and cleared here.
     ServiceKeys* serviceKeys = nullptr;
+    // The media-server accounts, signed in and out from their sheets.
+    SubsonicController* subsonic = nullptr;
+    JellyfinController* jellyfin = nullptr;
     // The language's ways of writing a time of day; English without it.
     std::function<UiLocale()> locale;
   };
@@ -171,6 +177,8 @@ class SettingsScreenState : public QObject {
   // A shortcut row was tapped: the editor of its command, owned by the state.
   void shortcutEditorAsked(pylo::ShortcutEditorState* editor);
   void serviceKeySheetAsked(pylo::ServiceKeySheetState* sheet);
+  // A media server's row was tapped: its sign-in sheet, owned by the state.
+  void mediaServerSheetAsked(pylo::MediaServerSheetState* sheet);
   // A custom swatch was tapped: the colour picker to show, owned by the state.
   void colourPickerAsked(pylo::ColourPickerState* picker);
   // The background row was tapped: the backdrop editor to show, owned by the state.
@@ -181,6 +189,7 @@ class SettingsScreenState : public QObject {
   void showLines();
   void editShortcut(const QString& key);
   void editServiceKey(KeyedService service);
+  void openMediaServer(MediaServerKind kind);
   // The rows of the lyrics, tag filling and levelling; false for any other key.
   bool activateFeature(const QString& key);
   void pickColour(ColourPickerAsk ask);
@@ -199,6 +208,7 @@ class SettingsScreenState : public QObject {
   QVariantList sections_;
   QPointer<ShortcutEditorState> editor_;
   QPointer<ServiceKeySheetState> keySheet_;
+  QPointer<MediaServerSheetState> serverSheet_;
   QPointer<ColourPickerState> picker_;
   QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;

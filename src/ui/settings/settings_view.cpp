@@ -83,6 +83,8 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
     ports.openPodcasts = [held] { held->nav().openUtil(QStringLiteral("podcasts")); };
   }
   ports.serviceKeys = &services.serviceKeys();
+  ports.subsonic = &services.subsonic();
+  ports.jellyfin = &services.jellyfin();
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

@@ -235,6 +235,24 @@ TEST(SubsonicController, ConnectsListsAndDisconnects) {
   EXPECT_FALSE(subsonic.source()->coverUrlFor(u"subsonic-art:cal0"_s));
 }
 
+TEST(SubsonicController, ASwitchToAnotherServerDropsTheOldServersIds) {
+  SubsonicStandIn first(1);
+  SubsonicStandIn second(2);
+  MemorySecretStore secrets;
+  SubsonicController subsonic(&secrets);
+  QStringList forgotten;
+  subsonic.forgetSource = [&](const QString& source) { forgotten << source; };
+  subsonic.start();
+  ASSERT_FALSE(test::await(subsonic.connectAddress(first.server.baseUrl().toString(), u"pw"_s, u"ann"_s)));
+  ASSERT_TRUE(waitForSongs(subsonic));
+  EXPECT_TRUE(forgotten.isEmpty());
+  ASSERT_FALSE(test::await(subsonic.connectAddress(second.server.baseUrl().toString(), u"pw"_s, u"ann"_s)));
+  EXPECT_EQ(forgotten, QStringList{u"subsonic"_s});
+  EXPECT_TRUE(subsonic.songs().isEmpty()) << "the old server's songs are gone before the new ones come";
+  ASSERT_TRUE(waitForSongs(subsonic));
+  EXPECT_EQ(subsonic.songs().size(), 4);
+}
+
 TEST(SubsonicController, AServerThatFailsKeepsTheSongsAndSaysWhy) {
   SubsonicStandIn stand(2);
   MemorySecretStore secrets;
