@@ -9,10 +9,19 @@ SheetShell {
     id: root
     objectName: "mediaServerSheet"
 
-    property MediaServerSheetState server
+    readonly property var server: sheetId > 0 ? (SheetStack.propertiesOf(sheetId).server || null) : null
     readonly property var paint: PyloThemeScope.colours
 
     heightFactor: 0.9
+
+    // The saved address and username are filled in once; what is typed then stays.
+    function fillSaved() {
+        if (!root.server) return
+        addressBox.text = root.server.savedAddress
+        userBox.text = root.server.savedUser
+    }
+    onServerChanged: fillSaved()
+    Component.onCompleted: fillSaved()
 
     Connections {
         target: root.server
@@ -142,7 +151,6 @@ SheetShell {
             fieldName: "mediaServerAddressField"
             label: (KitTexts.revision, KitTexts.text("ssServer"))
             placeholder: root.server ? root.server.addressHint : ""
-            text: root.server ? root.server.savedAddress : ""
             onSubmitted: root.connectTyped()
         }
         FormField {
@@ -150,7 +158,6 @@ SheetShell {
             visible: root.server !== null && !root.server.connected
             fieldName: "mediaServerUserField"
             label: (KitTexts.revision, KitTexts.text("ssUsername"))
-            text: root.server ? root.server.savedUser : ""
             onSubmitted: root.connectTyped()
         }
         FormField {

@@ -11,6 +11,7 @@
 #include "core/storage/preferences.h"
 #include "core/theme/pylo_colors.h"
 #include "l10n/lookup.h"
+#include "state/library/library_controller.h"
 #include "state/servers/subsonic_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
@@ -184,9 +185,10 @@ TEST_F(SettingsScreenPage, TheOwnServerSheetSignsInAndOut) {
 
   item(u"mediaServerPasswordField"_s)->setProperty("text", u"wrong"_s);
   click(connectButton);
-  ASSERT_TRUE(QTest::qWaitFor([this] {
+  const bool wrongShown = QTest::qWaitFor([this] {
     return item(u"mediaServerMessage"_s)->property("text").toString().contains(u"Wrong username or password"_s);
-  }, 10000));
+  }, 10000);
+  ASSERT_TRUE(wrongShown) << item(u"mediaServerMessage"_s)->property("text").toString().toStdString() << " | " << item(u"mediaServerAddressField"_s)->property("text").toString().toStdString();
   EXPECT_TRUE(secrets.secrets.isEmpty());
 
   item(u"mediaServerPasswordField"_s)->setProperty("text", u"pw"_s);
