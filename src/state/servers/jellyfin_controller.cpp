@@ -1,6 +1,7 @@
 #include "state/servers/jellyfin_controller.h"
 
 #include <QDebug>
+#include <QNetworkReply>
 
 #include <boost/json/serialize.hpp>
 
@@ -26,7 +27,10 @@ JellyfinController::JellyfinController(JellyfinSetup setup, QObject* parent)
   source_->setClient(clientFor({}));
 }
 
-JellyfinController::~JellyfinController() = default;
+// A sign-out still under way is cut short, so that its wait ends before the network goes.
+JellyfinController::~JellyfinController() {
+  for (QNetworkReply* reply : network_.findChildren<QNetworkReply*>()) reply->abort();
+}
 
 std::shared_ptr<JellyfinClient> JellyfinController::clientFor(JellyfinAccount account) {
   return std::make_shared<JellyfinClient>(std::move(account), network_, setup_.osName, setup_.limits);
