@@ -11,11 +11,14 @@
 #include "core/storage/preferences.h"
 #include "core/theme/pylo_colors.h"
 #include "l10n/lookup.h"
+#include "state/library/library_controller.h"
+#include "state/servers/subsonic_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/scrobble/scrobble_controller.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
+#include "support/media_server_stand_ins.h"
 #include "support/quick_items.h"
 #include "ui/settings/settings_screen_state.h"
 #include "ui/shell/pylo_app.h"
@@ -200,6 +203,58 @@ TEST_F(SettingsScreenPage, TheScrobblingSheetChecksTheTokenAndSwitchesScrobbling
   ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"scrobbleSheet"_s) == nullptr; }, 5000));
   EXPECT_FALSE(secrets.secrets.contains(u"scrobbleToken"_s));
   EXPECT_EQ(rowSubtitle(u"scrobbling"_s), u"Send your listens to ListenBrainz"_s);
+}
+
+// The own-server row opens the sign-in sheet over the real controller: missing fields and a
+// refused password are said in the sheet; the right one signs in, closes it and the row counts
+// the server's songs; the sheet opened again shows the server and disconnects it.
+TEST_F(SettingsScreenPage, TheOwnServerSheetSignsInAndOut) {
+  test::SubsonicStandIn stand(2);
+  show(1280);
+  ASSERT_NE(state(), nullptr);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.subsonic"_s) != nullptr; }, 5000));
+  EXPECT_EQ(rowSubtitle(u"subsonic"_s), lookupL(u"en"_s).ssBody());
+  click(item(u"settingsRow.subsonic"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"mediaServerConnect"_s) != nullptr; }, 5000));
+  test::settle();
+  QQuickItem* connectButton = item(u"mediaServerConnect"_s);
+  EXPECT_EQ(connectButton->property("label").toString(), u"Connect"_s);
+  EXPECT_FALSE(item(u"mediaServerDisconnect"_s)->isVisible());
+
+  item(u"mediaServerAddressField"_s)->setProperty("text", stand.server.baseUrl().toString());
+  item(u"mediaServerUserField"_s)->setProperty("text", u"ann"_s);
+  click(connectButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"mediaServerMessage"_s)->isVisible(); }, 5000));
+  EXPECT_EQ(item(u"mediaServerMessage"_s)->property("text").toString(),
+            u"Address, username and password are all needed."_s);
+
+  item(u"mediaServerPasswordField"_s)->setProperty("text", u"wrong"_s);
+  click(connectButton);
+  const bool wrongShown = QTest::qWaitFor([this] {
+    return item(u"mediaServerMessage"_s)->property("text").toString().contains(u"Wrong username or password"_s);
+  }, 10000);
+  ASSERT_TRUE(wrongShown) << item(u"mediaServerMessage"_s)->property("text").toString().toStdString() << " | " << item(u"mediaServerAddressField"_s)->property("text").toString().toStdString();
+  EXPECT_TRUE(secrets.secrets.isEmpty());
+
+  item(u"mediaServerPasswordField"_s)->setProperty("text", u"pw"_s);
+  click(connectButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"mediaServerSheet"_s) == nullptr; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return rowSubtitle(u"subsonic"_s) == u"4 songs"_s; }, 10000));
+  EXPECT_TRUE(secrets.secrets.contains(SubsonicController::secretName));
+  EXPECT_TRUE(services->library().byId().contains(u"subsonic|al0s1"_s));
+
+  click(item(u"settingsRow.subsonic"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"mediaServerDisconnect"_s) != nullptr; }, 5000));
+  test::settle();
+  EXPECT_TRUE(item(u"mediaServerDisconnect"_s)->isVisible());
+  EXPECT_EQ(item(u"mediaServerAddress"_s)->property("detail").toString(), u"Signed in as ann"_s);
+  EXPECT_EQ(item(u"mediaServerRefresh"_s)->property("detail").toString(), u"4 songs"_s);
+  click(item(u"mediaServerDisconnect"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"mediaServerConnect"_s)->isVisible(); }, 5000));
+  EXPECT_EQ(item(u"mediaServerAddressField"_s)->property("text").toString(), QString());
+  EXPECT_FALSE(secrets.secrets.contains(SubsonicController::secretName));
+  EXPECT_FALSE(services->library().byId().contains(u"subsonic|al0s1"_s));
 }
 
 // The section tabs take the room their names and the search hint need, in every language.

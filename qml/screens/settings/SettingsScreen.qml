@@ -55,6 +55,8 @@ Rectangle {
         }
         function onScrobbleSheetAsked(sheet) {
             SheetStack.showPyloSheet(scrobbleSheet, null, { properties: { scrobble: sheet }, heightFactor: 0.9 })
+        function onMediaServerSheetAsked(sheet) {
+            SheetStack.showPyloSheet(mediaServerSheet, null, { properties: { server: sheet }, heightFactor: 0.9 })
         }
         function onBackdropEditorAsked(editor) {
             SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
@@ -71,6 +73,7 @@ Rectangle {
     Component { id: serviceKeySheet; ServiceKeySheet {} }
     Component { id: scrobbleSheet; ScrobbleSheet {} }
     Component { id: discordSheet; DiscordSheet {} }
+    Component { id: mediaServerSheet; MediaServerSheet {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
     Component { id: colourPicker; ColourPickerSheet {} }

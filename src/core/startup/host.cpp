@@ -100,6 +100,7 @@ Host Host::linux(InstallKind installKind, QString osVersion) {
   h.xdgLogFolder = true;
   h.nativeLicenses = true;
   h.packageDataImport = managed || installKind == InstallKind::appImage;
+  h.mediaServerProfile = JellyfinProfile::wide;
   return h;
 }
 

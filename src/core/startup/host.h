@@ -18,7 +18,8 @@ enum class InstallKind { windowsInstaller, windowsZip, msStore, flatpak, appImag
 enum class UpdateChannel { store, site, webDeploy };
 enum class OutputPicker { list, none };
 enum class SystemAccent { live, none };
-enum class JellyfinProfile { windows, android, apple };
+// Which containers and codecs the host's player decodes as they are; `wide` is mpv's reach.
+enum class JellyfinProfile { windows, android, apple, wide };
 enum class PrimaryModifier { control };
 
 QString nameOf(HostPlatform value);

@@ -63,6 +63,8 @@ class LibraryController : public QObject, public LibraryHooks {
   void forget(const TrackList& songs) { scan_.forget(songs); }
   void refreshFolderFilter() { scan_.refreshFolderFilter(); }
   void refilter() { scan_.refilter(); }
+  // A media server's songs, shown with the local ones; an empty list takes them out.
+  void joinSongs(const QString& sourceId, const TrackList& songs) { scan_.join(sourceId, songs); }
   void noteExternalChange() { scan_.noteExternalChange(); }
   // The tags changed: views and searches that read tags are stale.
   void noteTagsChanged() { scan_.bumpRevision(); }

@@ -142,6 +142,7 @@ void LibraryScan::setTracks(const TrackList& list) {
   } else {
     tracks_ = list;
   }
+  for (const TrackList& songs : std::as_const(joined_)) tracks_.append(songs);
   bumpRevision();
   byId_.clear();
   byId_.reserve(tracks_.size());
@@ -300,6 +301,17 @@ void LibraryScan::forget(const TrackList& songs) {
   for (const TrackPtr& track : allTracks_)
     if (!ids.contains(track->id)) kept.append(track);
   setTracks(kept);
+  notify_();
+}
+
+void LibraryScan::join(const QString& sourceId, const TrackList& songs) {
+  if (songs.isEmpty() && !joined_.contains(sourceId)) return;
+  if (songs.isEmpty()) {
+    joined_.remove(sourceId);
+  } else {
+    joined_.insert(sourceId, songs);
+  }
+  setTracks(allTracks_);
   notify_();
 }
 

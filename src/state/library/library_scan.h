@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -57,6 +58,9 @@ class LibraryScan {
   void refilter();
   void noteExternalChange() { ++externalChanges_; }
   void bumpRevision();
+  // The songs another source brings into the library (a media server's), after the local ones;
+  // an empty list takes that source's songs out again.
+  void join(const QString& sourceId, const TrackList& songs);
   bool folderAsAlbum() const;
   void setFolderAsAlbum(bool value);
   OrderedMap<int> folderCounts() const;
@@ -89,6 +93,7 @@ class LibraryScan {
 
   LibraryStatus status_ = LibraryStatus::loading;
   TrackList allTracks_;
+  QMap<QString, TrackList> joined_;
   TrackList tracks_;
   QHash<QString, TrackPtr> byId_;
   SongKeyIndex keys_;

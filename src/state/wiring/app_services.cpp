@@ -23,6 +23,8 @@
 #include "state/playlists/playlist_relinker.h"
 #include "state/podcasts/podcasts_controller.h"
 #include "state/links/deep_link_handler.h"
+#include "state/servers/jellyfin_controller.h"
+#include "state/servers/subsonic_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/wiring/launch_wiring.h"
@@ -35,6 +37,7 @@
 #include "state/wiring/service_keys_wiring.h"
 #include "state/wiring/relinker_wiring.h"
 #include "state/wiring/podcasts_wiring.h"
+#include "state/wiring/media_servers_wiring.h"
 #include "state/wiring/sources_wiring.h"
 #include "state/wiring/update_wiring.h"
 #include "state/update/update_controller.h"
@@ -75,6 +78,9 @@ LibraryController& AppServices::library() const { return *libraryWiring_->librar
 SmartPlaylistsController& AppServices::smartPlaylists() const { return *libraryWiring_->smartPlaylists; }
 
 MilestonesController& AppServices::milestones() const { return *notifications_->milestones; }
+
+JellyfinController& AppServices::jellyfin() const { return *mediaServers_->jellyfin; }
+SubsonicController& AppServices::subsonic() const { return *mediaServers_->subsonic; }
 
 MixerController& AppServices::mixer() const { return *mixer_->mixer; }
 ScrobbleController& AppServices::scrobble() const { return *scrobble_->scrobble; }
@@ -221,6 +227,8 @@ QCoro::Task<> AppServices::makeNavigation(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
   build.sources = SourcesWiring::wire(build.host(), *build.settingsStore, build.supportFolder(), build.inputs.services);
+  build.mediaServers = MediaServersWiring::wire(build.host(), *build.sources->registry, build.inputs.secrets,
+                                                *build.inputs.preferences, *build.stores->trackMemory);
   rehomeStationLikes(*build.stores, *build.sources->podcasts->radio);
   co_return;
 }
@@ -233,6 +241,7 @@ QCoro::Task<> AppServices::makeMusicFolders(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireLibrary(ServicesBuild& build) {
   build.library = LibraryWiring::wire(build.host(), *build.sources, *build.inputs.preferences, *build.settingsStore);
   wireListenerAnswers(*build.library->library, *build.stores);
+  if (build.mediaServers) build.mediaServers->joinLibrary(*build.library->library);
   wireSmartPlaylists(*build.library, *build.stores, *build.inputs.preferences);
   wireLyricSearch(*build.library->library, *build.stores->lyrics->store);
   if (build.musicFolders) wireMusicFolders(*build.musicFolders, *build.library->library);
@@ -274,6 +283,7 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   followPlaybackForScrobbles(*build.scrobble->scrobble, *build.playback->sampler, *build.playback->player,
                              *build.settingsStore);
   followPlayerForPresence(*build.discord, *build.playback->player, *build.settingsStore);
+  if (build.mediaServers) build.mediaServers->reportPlayback(*build.playback->player, *build.settingsStore);
   if (build.tagFill) build.tagFill->followPlayer(*build.playback->player);
   co_return;
 }
@@ -367,6 +377,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   AppServices& services = *build.services;
   services.settings_ = std::move(build.settings);
   services.sources_ = std::move(build.sources);
+  services.mediaServers_ = std::move(build.mediaServers);
   services.libraryWiring_ = std::move(build.library);
   services.relinker_ = std::move(build.relinker);
   services.selection_ = std::move(build.selection);

@@ -60,6 +60,9 @@ struct SourcesWiring;
 struct ScrobbleWiring;
 class ScrobbleController;
 class DiscordController;
+struct MediaServersWiring;
+class JellyfinController;
+class SubsonicController;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -117,6 +120,9 @@ class AppServices : public QObject {
   TagFillController& tagFill() const;
   // The outside services' keys, the user's own first.
   ServiceKeys& serviceKeys() const { return *serviceKeys_; }
+  // The media-server accounts whose songs join the library.
+  JellyfinController& jellyfin() const;
+  SubsonicController& subsonic() const;
   // The library tools, their history and the cover fetcher.
   LibraryToolsController& libraryTools() const;
   ToolsHistory& toolsHistory() const;
@@ -226,6 +232,7 @@ class AppServices : public QObject {
   std::unique_ptr<SettingsController> settings_;
   std::unique_ptr<ServiceKeys> serviceKeys_;
   std::unique_ptr<SourcesWiring> sources_;
+  std::unique_ptr<MediaServersWiring> mediaServers_;
   std::unique_ptr<LibraryWiring> libraryWiring_;
   // Listens to the library and the playlists, so it goes before them.
   std::unique_ptr<PlaylistRelinker> relinker_;
@@ -263,6 +270,7 @@ struct ServicesBuild {
   std::unique_ptr<AppServices> services;
   std::unique_ptr<SettingsController> settings;
   std::unique_ptr<SourcesWiring> sources;
+  std::unique_ptr<MediaServersWiring> mediaServers;
   std::unique_ptr<LibraryWiring> library;
   std::unique_ptr<PlaylistRelinker> relinker;
   std::unique_ptr<SelectionController> selection;

@@ -293,6 +293,16 @@ void listeningSection(SettingsCatalogue& rows, const L& words, const SettingsCon
                                      words.setPrivateListeningSub(), settings.privateListening());
   rows << searchableAround(privately, words.setPrivateListening(), words.setPrivateListeningSub());
   connectedServiceRows(rows, words, facts);
+  if (facts.mediaServers) {
+    SettingsElement own = nav(QStringLiteral("subsonic"), words.ssTitle(),
+                              facts.subsonicConnected ? words.ssSongsOnServer(facts.subsonicSongs) : words.ssBody(),
+                              QStringLiteral("chevron"));
+    rows << searchableAround(own, words.ssTitle(), QString());
+    SettingsElement jellyfin = nav(QStringLiteral("jellyfin"), words.jfTitle(),
+                                   facts.jellyfinConnected ? words.ssSongsOnServer(facts.jellyfinSongs) : words.jfBody(),
+                                   QStringLiteral("chevron"));
+    rows << searchableAround(jellyfin, words.jfTitle(), QString());
+  }
   SettingsElement recap = toggle(QStringLiteral("recapNotify"), words.setRecapNotify(), words.setRecapSub(),
                                  settings.monthlyRecapNotify());
   rows << searchableAround(recap, words.setRecapNotify(), words.setRecapSub());

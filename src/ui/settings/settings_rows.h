@@ -64,6 +64,12 @@ struct SettingsFacts {
   QString discordAdvancedSub;
   // The streak reminder's time of day as the locale writes it.
   QString reminderTime;
+  // The media servers' rows, while the accounts are there: connected, and how many songs came.
+  bool mediaServers = false;
+  bool subsonicConnected = false;
+  qsizetype subsonicSongs = 0;
+  bool jellyfinConnected = false;
+  qsizetype jellyfinSongs = 0;
 };
 
 // The transparent-window row's subtitle for what the host granted: a hold first, then the

@@ -9,6 +9,8 @@
 #include "ui/settings/service_rows.h"
 #include "state/audio/outputs_controller.h"
 #include "state/library/library_controller.h"
+#include "state/servers/jellyfin_controller.h"
+#include "state/servers/subsonic_controller.h"
 #include "state/library/marks_controller.h"
 #include "state/lyrics/lyrics_controller.h"
 #include "state/podcasts/podcasts_controller.h"
@@ -60,6 +62,8 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     connect(ports_.serviceKeys, &ServiceKeys::changed, this, &SettingsScreenState::rebuild);
   if (ports_.scrobble) connect(ports_.scrobble, &ScrobbleController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.discord) connect(ports_.discord, &DiscordController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.subsonic) connect(ports_.subsonic, &SubsonicController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.jellyfin) connect(ports_.jellyfin, &JellyfinController::changed, this, &SettingsScreenState::rebuild);
   rebuild();
 }
 
@@ -103,6 +107,13 @@ SettingsFacts SettingsScreenState::facts() const {
     facts.discordHideNames = discord->hideNames();
     facts.discordSub = discordSwitchSubtitle(L::of(), *discord);
     facts.discordAdvancedSub = discordAdvancedSubtitle(L::of(), *discord);
+  }
+  facts.mediaServers = ports_.subsonic && ports_.jellyfin;
+  if (facts.mediaServers) {
+    facts.subsonicConnected = ports_.subsonic->connected();
+    facts.subsonicSongs = ports_.subsonic->songs().size();
+    facts.jellyfinConnected = ports_.jellyfin->connected();
+    facts.jellyfinSongs = ports_.jellyfin->songs().size();
   }
   facts.loudness = ports_.loudness != nullptr;
   facts.normalize = facts.loudness && ports_.loudness->normalize();
@@ -305,6 +316,8 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("podcasts") && ports_.podcasts) openPodcasts();
   else if (key == QLatin1String("fingerprintKey") && ports_.serviceKeys) editServiceKey(KeyedService::fingerprint);
   else if (key == QLatin1String("podcastKey") && ports_.serviceKeys) editServiceKey(KeyedService::podcastDirectory);
+  else if (key == QLatin1String("subsonic") && ports_.subsonic) openMediaServer(MediaServerKind::subsonic);
+  else if (key == QLatin1String("jellyfin") && ports_.jellyfin) openMediaServer(MediaServerKind::jellyfin);
   else if (key == QLatin1String("toolsHistory")) {
     if (ports_.setToolsHistory) {
       ports_.setToolsHistory(!settings.toolsHistoryOn());
@@ -393,6 +406,13 @@ void SettingsScreenState::openPresenceSheet() {
   if (discordSheet_) discordSheet_->deleteLater();
   discordSheet_ = new DiscordSheetState(*ports_.discord, ports_.handOffs, this);
   emit discordSheetAsked(discordSheet_);
+}
+
+void SettingsScreenState::openMediaServer(MediaServerKind kind) {
+  if (serverSheet_) serverSheet_->deleteLater();
+  serverSheet_ = kind == MediaServerKind::jellyfin ? new MediaServerSheetState(*ports_.jellyfin, this)
+                                                   : new MediaServerSheetState(*ports_.subsonic, this);
+  emit mediaServerSheetAsked(serverSheet_);
 }
 
 void SettingsScreenState::openPodcasts() {

@@ -11,6 +11,7 @@
 #include "core/text/dates.h"
 #include "ui/settings/discord_sheet_state.h"
 #include "ui/settings/scrobble_sheet_state.h"
+#include "ui/servers/media_server_sheet_state.h"
 #include "ui/settings/service_key_sheet_state.h"
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_rows_model.h"
@@ -30,6 +31,8 @@ class TagFillController;
 class TagsController;
 class ServiceKeys;
 class DiscordController;
+class SubsonicController;
+class JellyfinController;
 class ShortcutsController;
 class SongMarksController;
 class UpdateController;
@@ -102,6 +105,9 @@ class SettingsScreenState : public QObject {
     ScrobbleController* scrobble = nullptr;
     DiscordController* discord = nullptr;
     HandOffs handOffs;
+    // The media-server accounts, signed in and out from their sheets.
+    SubsonicController* subsonic = nullptr;
+    JellyfinController* jellyfin = nullptr;
     // The language's ways of writing a time of day; English without it.
     std::function<UiLocale()> locale;
   };
@@ -181,6 +187,8 @@ class SettingsScreenState : public QObject {
   void scrobbleSheetAsked(pylo::ScrobbleSheetState* sheet);
   // The presence's own-application sheet.
   void discordSheetAsked(pylo::DiscordSheetState* sheet);
+  // A media server's row was tapped: its sign-in sheet, owned by the state.
+  void mediaServerSheetAsked(pylo::MediaServerSheetState* sheet);
   // A custom swatch was tapped: the colour picker to show, owned by the state.
   void colourPickerAsked(pylo::ColourPickerState* picker);
   // The background row was tapped: the backdrop editor to show, owned by the state.
@@ -197,6 +205,7 @@ class SettingsScreenState : public QObject {
   QCoro::Task<> switchPresence();
   // The presence rows; false for any other key.
   bool activatePresence(const QString& key);
+  void openMediaServer(MediaServerKind kind);
   // The rows of the lyrics, tag filling and levelling; false for any other key.
   bool activateFeature(const QString& key);
   void pickColour(ColourPickerAsk ask);
@@ -217,6 +226,7 @@ class SettingsScreenState : public QObject {
   QPointer<ServiceKeySheetState> keySheet_;
   QPointer<ScrobbleSheetState> scrobbleSheet_;
   QPointer<DiscordSheetState> discordSheet_;
+  QPointer<MediaServerSheetState> serverSheet_;
   QPointer<ColourPickerState> picker_;
   QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;

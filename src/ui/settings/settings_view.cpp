@@ -92,6 +92,8 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   if (hostOf(scope).discordIpc) ports.discord = &services.discord();
   ports.handOffs.openUrl = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
   ports.handOffs.clipboardText = [] { return QGuiApplication::clipboard()->text(); };
+  ports.subsonic = &services.subsonic();
+  ports.jellyfin = &services.jellyfin();
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

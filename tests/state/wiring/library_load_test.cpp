@@ -13,6 +13,9 @@
 #include "state/wiring/app_services.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
+#include "support/media_server_stand_ins.h"
+#include "core/secrets/secret_store.h"
+#include "state/servers/subsonic_controller.h"
 
 #include "playback/player_controller.h"
 
@@ -48,6 +51,7 @@ class LibraryLoadTest : public testing::Test {
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
     inputs.host = record;
     inputs.supportFolder = support.path();
+    inputs.secrets = &secrets;
     return test::await(AppServices::bootstrap(std::move(inputs)));
   }
 
@@ -60,6 +64,7 @@ class LibraryLoadTest : public testing::Test {
   const Host record = Host::linux(InstallKind::deb, u"Debian 12"_s);
   QTemporaryDir support;
   Preferences preferences;
+  MemorySecretStore secrets;
 };
 
 TEST_F(LibraryLoadTest, BootstrapLoadsTheMusicFoldersAndTheLibraryIsReady) {
@@ -75,8 +80,24 @@ TEST_F(LibraryLoadTest, BootstrapLoadsTheMusicFoldersAndTheLibraryIsReady) {
 TEST_F(LibraryLoadTest, TheSourcesAreRegisteredOnce) {
   const std::unique_ptr<AppServices> services = bootstrap(false);
   ASSERT_TRUE(services);
-  EXPECT_EQ(services->sources().ids(), (QStringList{u"local"_s, u"external"_s, u"radio"_s, u"podcast"_s}));
+  EXPECT_EQ(services->sources().ids(),
+            (QStringList{u"local"_s, u"external"_s, u"radio"_s, u"podcast"_s, u"subsonic"_s, u"jellyfin"_s}));
   ASSERT_TRUE(services->sources().of(u"local"_s));
+}
+
+TEST_F(LibraryLoadTest, ASavedServerAccountsSongsJoinTheLocalOnesAndLeaveOnDisconnect) {
+  test::SubsonicStandIn stand(2);
+  secrets.secrets.insert(SubsonicController::secretName,
+                         u"{\"url\":\"%1\",\"user\":\"ann\",\"pass\":\"pw\"}"_s.arg(stand.server.baseUrl().toString()));
+  const std::unique_ptr<AppServices> services = bootstrap(true);
+  ASSERT_TRUE(services);
+  awaitLoaded(*services);
+  ASSERT_TRUE(test::spinUntil([&] { return services->library().tracks().size() == 7; }, loadLimitMs));
+  EXPECT_TRUE(services->library().byId().contains(u"subsonic|al1s2"_s));
+  EXPECT_EQ(services->trackFor(u"subsonic|al1s2"_s)->title, u"T2"_s);
+  test::await(services->subsonic().disconnect());
+  EXPECT_EQ(services->library().tracks().size(), 3);
+  EXPECT_FALSE(services->trackFor(u"subsonic|al1s2"_s));
 }
 
 TEST_F(LibraryLoadTest, WithoutPickedFoldersTheLibraryIsReadyWithNoSongs) {
