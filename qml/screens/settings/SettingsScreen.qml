@@ -55,6 +55,7 @@ Rectangle {
         }
         function onScrobbleSheetAsked(sheet) {
             SheetStack.showPyloSheet(scrobbleSheet, null, { properties: { scrobble: sheet }, heightFactor: 0.9 })
+        }
         function onMediaServerSheetAsked(sheet) {
             SheetStack.showPyloSheet(mediaServerSheet, null, { properties: { server: sheet }, heightFactor: 0.9 })
         }
