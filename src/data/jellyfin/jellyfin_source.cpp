@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include "data/servers/server_track.h"
+
 namespace pylo {
 
 using namespace Qt::StringLiterals;
@@ -119,33 +121,12 @@ std::optional<QUrl> JellyfinSource::coverUrlFor(const QString& artId) const {
 }
 
 Track JellyfinSource::trackFor(const JellyfinSong& song, qint64 added) {
-  Track track;
-  track.id = sourceId + u"|"_s + song.id;
-  track.sourceId = sourceId;
-  track.ref = refFor(song.id, song.codec, song.container);
-  track.title = song.title;
-  track.artist = song.artist;
-  track.albumArtist = song.albumArtist;
-  track.album = song.album;
-  track.durationMs = song.durationMs;
-  track.year = song.year;
-  track.trackNumber = song.trackNumber;
-  track.added = added;
-  if (song.imageItemId) track.artUrl = artPrefix + *song.imageItemId;
-  track.tagged = true;
-  return track;
+  const std::optional<QString> art = song.imageItemId ? std::optional<QString>(artPrefix + *song.imageItemId) : std::nullopt;
+  return serverTrack(sourceId, song, refFor(song.id, song.codec, song.container), art, added);
 }
 
 QCoro::Task<Expected<TrackList, JellyfinListingError>> JellyfinSource::loadTracks() {
-  const std::shared_ptr<JellyfinClient> client = client_;
-  if (!client || !client->account().configured()) co_return TrackList();
-  const qint64 added = QDateTime::currentMSecsSinceEpoch();
-  const auto songs = co_await client->songs();
-  if (!songs) co_return Unexpected(songs.error());
-  TrackList tracks;
-  tracks.reserve(songs->size());
-  for (const JellyfinSong& song : *songs) tracks.append(makeTrack(trackFor(song, added)));
-  co_return tracks;
+  return serverTracks<JellyfinListingError>(client_, [](const JellyfinSong& song, qint64 added) { return trackFor(song, added); });
 }
 
 }  // namespace pylo

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "data/servers/server_track.h"
+
 namespace pylo {
 
 using namespace Qt::StringLiterals;
@@ -28,33 +30,12 @@ std::optional<QUrl> SubsonicSource::coverUrlFor(const QString& artId) const {
 }
 
 Track SubsonicSource::trackFor(const SubsonicSong& song, qint64 added) {
-  Track track;
-  track.id = sourceId + u"|"_s + song.id;
-  track.sourceId = sourceId;
-  track.ref = song.id;
-  track.title = song.title;
-  track.artist = song.artist;
-  track.albumArtist = song.albumArtist;
-  track.album = song.album;
-  track.durationMs = song.durationMs;
-  track.year = song.year;
-  track.trackNumber = song.trackNumber;
-  track.added = added;
-  if (song.coverArtId) track.artUrl = artPrefix + *song.coverArtId;
-  track.tagged = true;
-  return track;
+  const std::optional<QString> art = song.coverArtId ? std::optional<QString>(artPrefix + *song.coverArtId) : std::nullopt;
+  return serverTrack(sourceId, song, song.id, art, added);
 }
 
 QCoro::Task<Expected<TrackList, SubsonicListingError>> SubsonicSource::loadTracks() {
-  const std::shared_ptr<SubsonicClient> client = client_;
-  if (!client || !client->account().configured()) co_return TrackList();
-  const qint64 added = QDateTime::currentMSecsSinceEpoch();
-  const auto songs = co_await client->songs();
-  if (!songs) co_return Unexpected(songs.error());
-  TrackList tracks;
-  tracks.reserve(songs->size());
-  for (const SubsonicSong& song : *songs) tracks.append(makeTrack(trackFor(song, added)));
-  co_return tracks;
+  return serverTracks<SubsonicListingError>(client_, [](const SubsonicSong& song, qint64 added) { return trackFor(song, added); });
 }
 
 }  // namespace pylo

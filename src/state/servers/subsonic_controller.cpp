@@ -21,7 +21,9 @@ QCoro::Task<SignInResult> SubsonicController::load() {
   if (!secrets_) co_return SignInResult();
   const SecretRead read = co_await secrets_->read(secretName);
   if (!read) {
-    co_await forgetUnreadable(nameOf(read.error()));
+    // The keyring did not answer (none running, locked): the account may be whole, so it is
+    // neither forgotten nor reported; this run stays signed out of the server.
+    qDebug().noquote() << u"Pylo: subsonic account not read (%1)"_s.arg(nameOf(read.error()));
     co_return SignInResult();
   }
   if (!*read || (*read)->isEmpty()) co_return SignInResult();

@@ -94,6 +94,25 @@ TEST(JellyfinController, LoadsTheSavedSignInAndResolvesItsSongs) {
   EXPECT_EQ(jellyfin.source()->coverUrlFor(u"jellyfin-art:x"_s)->path(), u"/Items/x/Images/Primary"_s);
 }
 
+TEST(MediaServerControllers, AKeyringThatDoesNotAnswerForgetsNothingAndReportsNothing) {
+  MemorySecretStore secrets;
+  secrets.secrets.insert(JellyfinController::secretName, u"{\"url\":\"http://a\",\"uid\":\"u\",\"token\":\"t\"}"_s);
+  secrets.secrets.insert(SubsonicController::secretName, u"{\"url\":\"http://a\",\"user\":\"u\",\"pass\":\"p\"}"_s);
+  secrets.failing = SecretFailure::unavailable;
+  JellyfinController jellyfin(setupWith(&secrets));
+  SubsonicController subsonic(&secrets);
+  int unreadable = 0;
+  jellyfin.onUnreadable = [&] { ++unreadable; };
+  subsonic.onUnreadable = [&] { ++unreadable; };
+  jellyfin.start();
+  subsonic.start();
+  test::settle();
+  EXPECT_EQ(unreadable, 0);
+  EXPECT_EQ(secrets.secrets.size(), 2);
+  EXPECT_FALSE(jellyfin.connected());
+  EXPECT_FALSE(subsonic.connected());
+}
+
 TEST(JellyfinController, ForgetsAnUnreadableSavedSignInOnce) {
   for (const char* stored : {"{}", R"({"url":"http://a","uid":"u","token":""})", "not json"}) {
     MemorySecretStore secrets;
