@@ -1,7 +1,5 @@
 #include "data/cloud/firestore_rest.h"
 
-#include <cmath>
-
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
@@ -154,8 +152,8 @@ QCoro::Task<Expected<void, CloudError>> FirestoreRest::runTransaction(Transactio
   for (int attempt = 0; attempt < kTransactionAttempts; ++attempt) {
     if (attempt > 0) {
       // Backs off long enough, with jitter, for a busy writer of the same documents to finish
-      // its run: 250 ms growing by half each time, each between half and all of it.
-      const int ceiling = int(250 * std::pow(1.5, attempt - 1));
+      // its run: 250 ms doubling each time, each wait between half and all of it.
+      const int ceiling = 250 << (attempt - 1);
       co_await QCoro::sleepFor(std::chrono::milliseconds(QRandomGenerator::global()->bounded(ceiling / 2, ceiling)));
     }
     Transaction transaction(*this);
