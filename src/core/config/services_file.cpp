@@ -45,11 +45,6 @@ QString textOf(const boost::json::value& value) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// An address the clients can ask: http or https with a host.
-bool usableBase(const QUrl& url) {
-  return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"https" || url.scheme() == u"http");
-}
-
 ServiceEntry entryOf(const QString& name, const boost::json::object& object, QStringList& problems) {
   ServiceEntry entry;
   const auto readText = [&](const char* field, QString& into) {
@@ -65,7 +60,7 @@ ServiceEntry entryOf(const QString& name, const boost::json::object& object, QSt
   QString base;
   if (readText("base", base)) {
     const QUrl url(base);
-    if (usableBase(url)) entry.base = url;
+    if (usableServiceBase(url)) entry.base = url;
     else problems << problem(name + QStringLiteral(".base"), QStringLiteral("not an http or https address"));
   }
   readText("key", entry.key);
@@ -74,6 +69,10 @@ ServiceEntry entryOf(const QString& name, const boost::json::object& object, QSt
 }
 
 }  // namespace
+
+bool usableServiceBase(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"https" || url.scheme() == u"http");
+}
 
 QString servicesFilePath(const QProcessEnvironment& environment) {
   QString config = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
@@ -129,7 +128,7 @@ ServicesFile withEnvironment(ServicesFile file, const QProcessEnvironment& envir
     ServiceEntry& entry = file.services[QString::fromLatin1(over.service)];
     if (over.text) {
       entry.*over.text = value;
-    } else if (const QUrl url(value); usableBase(url)) {
+    } else if (const QUrl url(value); usableServiceBase(url)) {
       entry.base = url;
     }
   }

@@ -50,6 +50,9 @@ struct ServicesFile {
   ServiceEntry entry(const char* name) const { return services.value(QString::fromLatin1(name)); }
 };
 
+// An address a client can ask: http or https with a host.
+bool usableServiceBase(const QUrl& url);
+
 // Where the file lives: "$XDG_CONFIG_HOME/pylo/services.json", "~/.config" without it.
 QString servicesFilePath(const QProcessEnvironment& environment);
 

@@ -43,7 +43,7 @@ CloudOptions cloudOptionsOf(const ServicesFile& file, QStringList* problems) {
     text(member, given);
     if (given.isEmpty()) return;
     const QUrl url(given);
-    if (url.isValid() && !url.host().isEmpty() && (url.scheme() == u"https"_s || url.scheme() == u"http"_s))
+    if (usableServiceBase(url))
       into = url;
     else
       spoiled << problemOf(member, u"not an http or https address"_s);
