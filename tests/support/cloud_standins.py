@@ -39,7 +39,8 @@ def claims_of(header):
 
 
 def may(uid, name, write):
-    """The store's rules: each user's own folder, avatars readable by every signed-in user."""
+    """The store's rules: each user's own folder, avatars readable by every signed-in user, report files
+    written by their author and read by nobody."""
     if uid is None:
         return False
     segments = name.split("/")
@@ -47,6 +48,8 @@ def may(uid, name, write):
         return segments[1] == uid
     if segments[0] == "avatars" and len(segments) == 2:
         return not write or segments[1] == uid
+    if segments[0] == "reports" and len(segments) == 4:
+        return write and segments[1] == uid
     return False
 
 
