@@ -37,7 +37,10 @@
 #include "state/update/update_controller.h"
 #include "state/links/deep_link_handler.h"
 #include "state/shortcuts/shortcuts_controller.h"
+#include "core/startup/network_state.h"
 #include "core/storage/app_storage.h"
+#include "data/cloud/cloud_auth.h"
+#include "data/reports/dev_reporter.h"
 #include "core/theme/pylo_colors.h"
 #include "state/podcasts/podcasts_controller.h"
 #include "state/wiring/podcasts_wiring.h"
@@ -52,6 +55,7 @@
 #include "ui/themes/theme_file_pickers.h"
 #include "ui/motion/pylo_haptics.h"
 #include "ui/playlists/import_seams.h"
+#include "ui/reports/report_sheet_opener.h"
 #include "ui/shell/shell_prompts_screen.h"
 
 namespace pylo {
@@ -393,12 +397,38 @@ void AppStart::startPrompts(QObject* root) {
   NonMusicQuestion* nonMusic = nonMusicQuestion_.get();
   prompts_->oneTimeQuestions.insert(prompts_->oneTimeQuestions.begin(), [nonMusic] { return nonMusic->step(); });
   prompts_->start();
+  startReports(dialogs);
   screens_->toastChrome.followPlatformAccessibility();
   if (window_) {
     ShellPrompts* prompts = prompts_.get();
     QObject::connect(window_, &QQuickWindow::frameSwapped, prompts, [prompts] { prompts->askOneTimeQuestions(); },
                      Qt::SingleShotConnection);
   }
+}
+
+void AppStart::startReports(KitDialogs* dialogs) {
+  if (!dialogs) return;
+  if (cloud_) reportBackend_ = std::make_unique<CloudDevReportBackend>(cloud_->db(), cloud_->files());
+  CloudClient* cloud = cloud_.get();
+  LibraryController* library = &services_->library();
+  ReportSheetOpener::Deps deps;
+  deps.dialogs = dialogs;
+  deps.toasts = &screens_->toasts;
+  deps.window = [this] { return window_.data(); };
+  deps.trackById = [library](const QString& id) { return library->byId().value(id); };
+  deps.uid = [cloud] {
+    const std::optional<CloudUser> user = cloud ? cloud->auth().currentUser() : std::nullopt;
+    return user ? user->uid : QString();
+  };
+  deps.env = [os = host_.osVersion] { return devReportEnv(os); };
+  deps.unmetered = unmeteredBySystem;
+  deps.backend = reportBackend_.get();
+  deps.preferences = preferences_.get();
+  reports_ = std::make_unique<ReportSheetOpener>(std::move(deps));
+  ReportSheetOpener* reports = reports_.get();
+  dialogs->setOpenReport([reports](const std::optional<FailureReport>& report, const QVariant& song) {
+    reports->open(report, song);
+  });
 }
 
 void AppStart::startDesktopShell(QObject* root) {

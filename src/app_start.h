@@ -38,6 +38,9 @@ class DesktopShortcuts;
 class SystemSignals;
 class WindowLook;
 class DesktopWiring;
+class DevReportBackend;
+class KitDialogs;
+class ReportSheetOpener;
 
 // The start-up of this program: the real bodies of the start-up steps, in the window that
 // the application module made for the host.
@@ -82,6 +85,7 @@ class AppStart : public QObject, public StartupPlan {
   void followSystemSignals();
   // The start-up notices, the player's messages and the first-close question, over `root`.
   void startPrompts(QObject* root);
+  void startReports(KitDialogs* dialogs);
   void startDesktopShell(QObject* root);
 
   QQmlApplicationEngine& engine_;
@@ -113,6 +117,9 @@ class AppStart : public QObject, public StartupPlan {
   std::unique_ptr<ResumeWatch> resumeWatch_;
   std::unique_ptr<ShellPrompts> prompts_;
   std::unique_ptr<NonMusicQuestion> nonMusicQuestion_;
+  // The report sheet behind every "Tell the developers", and where its reports go.
+  std::unique_ptr<DevReportBackend> reportBackend_;
+  std::unique_ptr<ReportSheetOpener> reports_;
   std::unique_ptr<DesktopShortcuts> shortcuts_;
   std::unique_ptr<WindowLook> windowLook_;
   // The folders page's chooser: the portal's where it answers, else Qt's dialog.

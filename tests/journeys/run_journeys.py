@@ -1045,6 +1045,43 @@ def row_of(window, title):
     return None
 
 
+class ReportFromAFailure(unittest.TestCase):
+    """A song that cannot be played: its failure's toast offers "Tell the developers", whose sheet
+    shows what went wrong; signed out, the report is copied for the feedback form, which opens in
+    the browser."""
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.broken = os.path.join(self.pylo.music, "Broken.mp3")
+        with open(self.broken, "wb") as song:
+            song.write(b"ID3\x03\x00\x00\x00\x00\x00\x10" + os.urandom(4000))
+        self.opened = os.path.join(self.pylo.root, "browser.txt")
+        browser = os.path.join(self.pylo.root, "browser")
+        with open(browser, "w") as script:
+            script.write('#!/bin/sh\necho "$1" >> %s\n' % self.opened)
+        os.chmod(browser, 0o700)
+        self.pylo.env["BROWSER"] = browser
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music]})
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def test_a_failed_song_is_reported_from_its_toast(self):
+        self.pylo.start([self.broken])
+        app = journey.application()
+        window = journey.window(app)
+        journey.press(journey.wait_for(window, "Tell the developers", BUTTON, journey.START_LIMIT))
+        copy = journey.wait_for(window, "Copy and open the form", BUTTON)
+        # Signed out there is nothing to send and no screenshot to look at.
+        self.assertIsNone(journey.find_showing(window, "Send", BUTTON))
+        self.assertIsNone(journey.find_showing(window, "Screenshot of the screen you were on", "image"))
+        journey.press(copy)
+        journey.wait_until("the feedback form to open", lambda: os.path.exists(self.opened))
+        with open(self.opened, encoding="utf-8") as opened:
+            self.assertTrue(opened.read().strip().endswith("/feedback"))
+
+
 class MoreInACompactWindow(unittest.TestCase):
     """A compact window (480 px wide): the More tab reaches the statistics page, the about page
     with the running version, and the open-source licences with the toolkit's notice."""
@@ -1124,7 +1161,8 @@ def main():
     suite = unittest.TestSuite(unittest.defaultTestLoader.loadTestsFromTestCase(case)
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, KeyboardPlaylist, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
-                                             RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow)
+                                             RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow,
+                                             ReportFromAFailure)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

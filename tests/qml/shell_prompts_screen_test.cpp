@@ -82,7 +82,9 @@ TEST_F(ShellPromptsScreenTest, ASongThatCannotPlayOffersToTellTheDevelopersOnlyW
   EXPECT_FALSE(screens.toasts.hasAction()) << "no report sheet in this build";
 
   QStringList reported;
-  dialogs->openReport = [&reported](const FailureReport& sent, const QVariant&) { reported << sent.code; };
+  dialogs->openReport = [&reported](const std::optional<FailureReport>& sent, const QVariant&) {
+    reported << sent.value_or(FailureReport{}).code;
+  };
   kit.failure(QStringLiteral("Couldn’t play Gone again"), report, song);
   ASSERT_TRUE(test::spinUntil([&] { return screens.toasts.message() == QStringLiteral("Couldn’t play Gone again"); }));
   ASSERT_TRUE(screens.toasts.hasAction());

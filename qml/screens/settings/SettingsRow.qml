@@ -159,7 +159,8 @@ Item {
                 height: width
                 asset: root.trailing === "refresh" ? "glyphs/restore.svg"
                      : root.trailing === "share" ? "glyphs/share.svg"
-                     : root.trailing === "clock" ? "glyphs/clock.svg" : "glyphs/chevron.svg"
+                     : root.trailing === "clock" ? "glyphs/clock.svg"
+                     : root.trailing === "bug" ? "glyphs/bug.svg" : "glyphs/chevron.svg"
                 tint: root.paint.ops.dim(root.trailing === "chevron" ? 0.35 : 0.5)
                 Accessible.ignored: true
             }

@@ -52,6 +52,12 @@ QCoro::Task<bool> NetworkState::onUnmeteredNetwork() {
   co_return kinds->contains(ConnectionKind::wifi) || kinds->contains(ConnectionKind::ethernet);
 }
 
+QCoro::Task<bool> unmeteredBySystem() {
+  if (!QNetworkInformation::instance()) QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Metered);
+  const QNetworkInformation* info = QNetworkInformation::instance();
+  co_return !info || !info->supports(QNetworkInformation::Feature::Metered) || !info->isMetered();
+}
+
 QCoro::Task<> PowerSave::refresh(const Host& host) {
   // Only phone hosts can tell; their channel call belongs to those builds.
   if (!host.reportsPowerSave) co_return;

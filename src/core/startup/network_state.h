@@ -59,6 +59,10 @@ class NetworkState : public QObject {
   std::optional<Connectivity> last_;
 };
 
+// Unmetered unless the system says the network is metered; a network that cannot be read
+// counts as free.
+QCoro::Task<bool> unmeteredBySystem();
+
 // Whether the device is in a power-saving mode; only hosts that report it (phones) ever
 // change it.
 class PowerSave : public QObject {

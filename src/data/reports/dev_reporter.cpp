@@ -9,6 +9,7 @@
 #include "data/cloud/cloud_db.h"
 #include "data/cloud/cloud_files.h"
 #include "data/library/local_media_source.h"
+#include "data/update/app_version.h"
 
 namespace pylo {
 
@@ -105,6 +106,11 @@ DevReportSong reportSongWithSize(const Track& track) {
   std::optional<qint64> bytes;
   if (file.isFile() && file.isReadable()) bytes = file.size();
   return reportSongOf(track, track.ref, bytes);
+}
+
+QCoro::Task<DevReportEnv> devReportEnv(QString osVersion) {
+  const AppVersion version = co_await AppVersion::load();
+  co_return DevReportEnv{version.label(), u"linux"_s, osVersion};
 }
 
 QCoro::Task<std::optional<FilePlan>> planFile(std::optional<DevReportSong> song, MeteredQuestion ask,

@@ -57,6 +57,9 @@ DevReportSong reportSongOf(const Track& track, const std::optional<QString>& pat
 // The same, with the file's length read from disk for a file on this device.
 DevReportSong reportSongWithSize(const Track& track);
 
+// This program and machine: the version label, "linux" and the system's version text.
+QCoro::Task<DevReportEnv> devReportEnv(QString osVersion);
+
 // The plan at send time: a large attachment on a metered connection asks first (`ask` gets the
 // size and answers upload, without the song, or none when dismissed: then the send is off).
 using MeteredQuestion = std::function<QCoro::Task<std::optional<bool>>(qint64 bytes)>;

@@ -1,9 +1,9 @@
 #include "state/wiring/podcasts_wiring.h"
 
 #include <QHash>
-#include <QNetworkInformation>
 
 #include "core/config/services_file.h"
+#include "core/startup/network_state.h"
 #include "core/storage/app_storage.h"
 #include "core/stores/podcast_store.h"
 #include "core/stores/radio_store.h"
@@ -74,12 +74,7 @@ std::unique_ptr<PodcastsWiring> PodcastsWiring::wire(SettingsStore& settings, co
   w->podcasts->directories = w->directories.get();
   w->podcasts->wifiOnly = [&settings] { return settings.podcastWifiOnly(); };
   w->podcasts->onShowOpened = [&settings](const QString& feed) { QCoro::Task<> noting = settings.setLastPodcastFeed(feed); };
-  // Unmetered unless the system says otherwise; a network that cannot be read counts as free.
-  w->podcasts->unmetered = []() -> QCoro::Task<bool> {
-    if (!QNetworkInformation::instance()) QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Metered);
-    const QNetworkInformation* info = QNetworkInformation::instance();
-    co_return !info || !info->supports(QNetworkInformation::Feature::Metered) || !info->isMetered();
-  };
+  w->podcasts->unmetered = unmeteredBySystem;
   w->radioStore = std::make_unique<RadioStore>(preferences);
   w->browser = std::make_unique<RadioBrowser>(radioOptions(services));
   w->radio = std::make_unique<RadioController>(*w->radioStore, *w->browser);

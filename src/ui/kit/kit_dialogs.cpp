@@ -147,9 +147,20 @@ void KitDialogs::actionSheet(const QVariantList& actions, const QString& title, 
   sheets_.showSheet(component("ActionSheet.qml"), std::move(done), std::move(options));
 }
 
+void KitDialogs::setOpenReport(OpenReport open) {
+  openReport = std::move(open);
+  emit canReportChanged();
+}
+
 void KitDialogs::tellDevelopers(const QVariantMap& report, const QVariant& song) {
   if (!openReport) return;
-  openReport(*reportFrom({{QStringLiteral("report"), report}}), song);
+  openReport(report.isEmpty() ? std::nullopt : reportFrom({{QStringLiteral("report"), report}}), song);
+}
+
+void KitDialogs::sheet(const char* file, const QVariantMap& properties, Result done) {
+  SheetStack::Options options;
+  options.properties = properties;
+  sheets_.showSheet(component(file), std::move(done), std::move(options));
 }
 
 void KitDialogs::failure(const QString& message, const std::optional<Failure>& failure,

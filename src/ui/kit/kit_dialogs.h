@@ -23,14 +23,18 @@ class KitDialogs : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  Q_PROPERTY(bool canReport READ canReport NOTIFY canReportChanged)
 
  public:
   KitDialogs(SheetStack& sheets, ToastQueue& toasts, FailureLog& log, QObject* parent = nullptr);
   static KitDialogs* create(QQmlEngine* engine, QJSEngine*);
 
-  // Opens the report sheet of subsystem "tell the developers"; set by the wiring. While it is
-  // empty no toast or panel offers "Tell the developers".
-  std::function<void(const FailureReport& report, const QVariant& song)> openReport;
+  // Opens the report sheet, about a failure or (none) about anything; set by the wiring through
+  // `setOpenReport`. While it is empty no toast, panel or row offers "Tell the developers".
+  using OpenReport = std::function<void(const std::optional<FailureReport>& report, const QVariant& song)>;
+  OpenReport openReport;
+  void setOpenReport(OpenReport open);
+  bool canReport() const { return bool(openReport); }
 
   // Options: message, error {type, code, text}, report, song, stack, and `retry` (a function).
   Q_INVOKABLE void showPyloError(const QString& title, const QVariantMap& options = {},
@@ -59,8 +63,9 @@ class KitDialogs : public QObject {
   Q_INVOKABLE void showPyloActionSheet(const QVariantList& actions, const QString& title, const QJSValue& done,
                                        const QString& cancelLabel = QString(), const QString& message = QString());
 
-  // The error panel's tell-the-developers link.
-  Q_INVOKABLE void tellDevelopers(const QVariantMap& report, const QVariant& song);
+  // The error panel's tell-the-developers link; without a report (the settings row) the sheet
+  // asks what it is about.
+  Q_INVOKABLE void tellDevelopers(const QVariantMap& report = {}, const QVariant& song = QVariant());
 
   // The C++ forms behind the QML ones.
   using Result = std::function<void(std::optional<QVariant>)>;
@@ -79,6 +84,11 @@ class KitDialogs : public QObject {
   void createPlaylist(bool signedIn, Result done);
   void actionSheet(const QVariantList& actions, const QString& title, const QString& cancelLabel,
                    const QString& message, Result done);
+  // A sheet of the kit's folder, with its properties.
+  void sheet(const char* file, const QVariantMap& properties, Result done);
+
+ signals:
+  void canReportChanged();
 
  private:
   QQmlComponent* component(const char* file);

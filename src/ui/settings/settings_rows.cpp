@@ -416,6 +416,11 @@ SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& se
   SettingsElement about{Kind::plain, QStringLiteral("about"), QStringLiteral("about"), QStringLiteral("Pylo"),
                         facts.version.isEmpty() ? QString() : words.setByVersion(facts.version)};
   rows << about;
+  if (facts.reports) {
+    SettingsElement tell = nav(QStringLiteral("tellDevelopers"), words.tdButton(), words.tdSettingsSub(),
+                               QStringLiteral("bug"));
+    rows << searchableAround(tell, words.tdButton(), tell.subtitle);
+  }
   SettingsElement setupAgain = nav(QStringLiteral("showSetupAgain"), words.setShowSetupAgain(),
                                    words.setShowSetupAgainSub(), QStringLiteral("refresh"));
   rows << searchableAround(setupAgain, words.setShowSetupAgain(), setupAgain.subtitle);

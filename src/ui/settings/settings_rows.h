@@ -28,6 +28,7 @@ struct SettingsFacts {
   ShortcutKeyMap shortcutKeys = defaultShortcutKeys();
   ShortcutOverrides customShortcuts;
   QString version;  // empty until the program's version is read
+  bool reports = false;  // the report sheet is there
   // What the host granted the window's glass: the hold's and the material's names.
   QString glassHold = QStringLiteral("off");
   QString glassMaterial = QStringLiteral("none");

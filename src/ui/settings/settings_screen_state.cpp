@@ -82,6 +82,7 @@ SettingsFacts SettingsScreenState::facts() const {
   }
   facts.outputs = ports_.outputs && ports_.outputs->enabled();
   if (facts.outputs) facts.playOn = playOnLabel(ports_.outputs->picked());
+  facts.reports = bool(ports_.tellDevelopers);
   facts.lyrics = ports_.lyrics != nullptr;
   facts.autoLyrics = facts.lyrics && ports_.lyrics->autoImportOn();
   facts.overwriteLyrics = facts.lyrics && ports_.lyrics->overwriteManual();
@@ -330,6 +331,7 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("exportListening") && ports_.exportListening) ports_.exportListening();
   else if (key == QLatin1String("background")) editBackdrop();
   else if (key == QLatin1String("themes") && ports_.openThemes) ports_.openThemes();
+  else if (key == QLatin1String("tellDevelopers") && ports_.tellDevelopers) ports_.tellDevelopers();
   else if (key == QLatin1String("backgroundOff")) {
     BackdropSpec spec = settings.backdrop();
     spec.source = BackdropSource::none;

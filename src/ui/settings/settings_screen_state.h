@@ -78,6 +78,8 @@ class SettingsScreenState : public QObject {
     std::function<void(const QString& message)> toast;
     // Opens the themes page.
     std::function<void()> openThemes;
+    // Opens the report sheet without a report; none while there is no sheet.
+    std::function<void()> tellDevelopers;
     // The keyboard shortcuts listed and edited; without it the defaults are listed.
     ShortcutsController* shortcuts = nullptr;
     // The update-check switch, shown when the host is updated from the site.

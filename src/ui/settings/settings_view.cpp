@@ -12,6 +12,7 @@
 #include "state/settings/settings_controller.h"
 #include "l10n/lookup.h"
 #include "ui/kit/engine_objects.h"
+#include "ui/kit/kit_dialogs.h"
 #include "ui/kit/toast_queue.h"
 #include "data/update/app_version.h"
 #include "state/nav/nav_controller.h"
@@ -65,6 +66,10 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
     if (toasts) toasts->show(message);
   };
   ports.openThemes = [nav = &services.nav()] { nav->openUtil(QStringLiteral("themes")); };
+  if (KitDialogs* dialogs = kitDialogsOf(scope); dialogs && dialogs->canReport())
+    ports.tellDevelopers = [dialogs = QPointer<KitDialogs>(dialogs)] {
+      if (dialogs) dialogs->tellDevelopers();
+    };
   ports.shortcuts = &services.shortcuts();
   ports.update = &services.update();
   ports.updatesFromSite = hostOf(scope).updateChannel == UpdateChannel::site;
