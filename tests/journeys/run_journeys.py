@@ -311,6 +311,17 @@ class SongActions(ThreeSongs):
         # The lyrics service is a closed port here: the lookup ends and says so.
         journey.wait_for_name(self.app, "No lyrics found for this song")
 
+    def test_a_songs_poster_is_designed_and_shared(self):
+        self.start()
+        self.search("wind")
+        self.press("More options for " + FOUND, BUTTON)
+        self.choose("Display poster\u2026")
+        self.showing("Song poster", "image")
+        self.press("Ink", "radio button")
+        self.press("Share", BUTTON)
+        # Without a system share sheet the desktop's own offers to save the picture.
+        self.showing("Save as\u2026", BUTTON)
+
 
 class KeyboardPlaylist(ThreeSongs):
     """The same three songs; a keyboard-only user puts one into a playlist made in an earlier

@@ -75,6 +75,7 @@ const QList<NativeNotice>& nativeNotices() {
       {QStringLiteral("QCoro"), {QStringLiteral("libqcoro6core0")}, {QStringLiteral("libQCoro6")}, {}},
       {QStringLiteral("SDL2"), {QStringLiteral("libsdl2-2.0-0")}, {QStringLiteral("libSDL2")}, {}},
       {QStringLiteral("QtKeychain"), {QStringLiteral("libqt6keychain1")}, {QStringLiteral("libqt6keychain.")}, {}},
+      {QStringLiteral("libqrencode"), {QStringLiteral("libqrencode4")}, {QStringLiteral("libqrencode.")}, {}},
       // The document database's live listeners, and what gRPC brings with it.
       {QStringLiteral("gRPC"), {QStringLiteral("libgrpc++1.51"), QStringLiteral("libgrpc29")},
        {QStringLiteral("libgrpc++."), QStringLiteral("libgrpc."), QStringLiteral("libgpr."), QStringLiteral("libaddress_sorting."),

@@ -4,6 +4,7 @@
 #include <QUrlQuery>
 
 #include "core/text/app_lines.h"
+#include "domain/posters/song_poster.h"
 
 namespace pylo {
 
@@ -80,17 +81,10 @@ bool isPyloLink(const QUrl& link, const QStringList& siteHosts) {
 
 QString normLinkText(const QString& text) { return text.simplified().toLower(); }
 
-int posterCatalogNumber(const Track& track) {
-  const QString key = track.album.isEmpty() ? track.artist + u' ' + track.title : track.album + u' ' + track.artist;
-  quint32 hash = 0;
-  for (const QChar unit : key) hash = (hash * 31 + unit.unicode()) & 0x7FFFFFFF;
-  return int(hash % 90000) + 10000;
-}
-
 TrackPtr resolveSharedSong(const TrackList& tracks, const SharedSongLink& song) {
   if (song.number) {
     for (const TrackPtr& track : tracks) {
-      if (posterCatalogNumber(*track) == *song.number) return track;
+      if (PosterDerived::catalogFor(*track) == *song.number) return track;
     }
   }
   const QString title = normLinkText(song.title);

@@ -33,10 +33,6 @@ bool isPyloLink(const QUrl& link, const QStringList& siteHosts);
 // Trimmed, lower-cased, each run of white space one blank.
 QString normLinkText(const QString& text);
 
-// The catalogue number posters and share cards print for a song: a 31-bit hash of the album
-// and artist (of the artist and title without an album), in 10000..99999.
-int posterCatalogNumber(const Track& track);
-
 // The song by its number; else the one song of that title, preferring the artist's.
 TrackPtr resolveSharedSong(const TrackList& tracks, const SharedSongLink& song);
 QString sharedSongNotFound(const AppLines& lines, const SharedSongLink& song);

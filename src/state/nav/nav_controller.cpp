@@ -94,6 +94,7 @@ void NavController::openQueue() { append(AppScreen::queue); }
 void NavController::openTags() { append(AppScreen::tags); }
 void NavController::openDetails(const QString& trackId) { append(AppScreen::details, {.trackId = trackId}); }
 void NavController::openKaraoke(const QString& trackId) { append(AppScreen::karaoke, {.trackId = trackId}); }
+void NavController::openPoster(const QString& trackId) { append(AppScreen::poster, {.trackId = trackId}); }
 
 void NavController::openLyricsEditor(const QString& trackId, bool startInSync) {
   append(AppScreen::lyricsEditor, {.trackId = trackId, .startInSync = startInSync});

@@ -75,6 +75,8 @@ class NavController : public QObject {
   Q_INVOKABLE void openDetails(const QString& trackId);
   // The karaoke screen, for the song playing (or, with an empty queue, `trackId`).
   Q_INVOKABLE void openKaraoke(const QString& trackId);
+  // The song poster of a track.
+  Q_INVOKABLE void openPoster(const QString& trackId);
   // The lyrics editor of a song; `startInSync` opens it in timing mode when it has lines.
   Q_INVOKABLE void openLyricsEditor(const QString& trackId, bool startInSync = false);
   // The recap of the month of an ISO date ("2025-03-01"); of the current year without one.

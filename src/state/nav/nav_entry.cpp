@@ -10,7 +10,7 @@ constexpr std::array<const char*, appScreenCount> screenNames = {
     "now",     "queue",    "settings", "folders", "sleep",       "eq",      "stats",    "tags",          "libraryTools",
     "dj",      "beats",    "games",   "history", "radio",        "podcasts", "podcastShow", "about",       "legal",
     "social",  "profile",  "session", "spotify", "inbox",        "more",     "details", "importReview", "recap",
-    "karaoke", "lyricsEditor", "themes", "themeEditor",
+    "karaoke", "lyricsEditor", "themes", "themeEditor", "poster",
 };
 constexpr std::array<const char*, navTabCount> tabNames = {"home", "library", "search", "social", "more"};
 constexpr std::array<const char*, 4> libraryTabNames = {"songs", "albums", "artists", "playlists"};

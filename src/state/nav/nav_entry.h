@@ -14,9 +14,9 @@ enum class AppScreen {
   home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
   sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
   social, profile, session, spotify, inbox, more, details, importReview, recap, karaoke, lyricsEditor, themes,
-  themeEditor,
+  themeEditor, poster,
 };
-inline constexpr int appScreenCount = int(AppScreen::themeEditor) + 1;
+inline constexpr int appScreenCount = int(AppScreen::poster) + 1;
 
 // The five tabs of the bottom bar, in the bar's order.
 enum class NavTab { home, library, search, social, more };

@@ -120,6 +120,8 @@ void MenuRunner::runTrack(const QString& action, const QString& trackId, std::op
     if (reach_.openNote) reach_.openNote(trackId);
   } else if (is(action, MenuActions::details)) {
     services->nav().openDetails(trackId);
+  } else if (is(action, MenuActions::poster)) {
+    services->nav().openPoster(trackId);
   } else if (is(action, MenuActions::pin)) {
     togglePinWithUndo(*stores.pins, reach_.toasts, PinKind::song, trackId);
   } else if (is(action, MenuActions::move)) {

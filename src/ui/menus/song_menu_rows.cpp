@@ -58,6 +58,8 @@ SongMenuLayout songMenuLayout(const TrackMenuFacts& facts, const TrackMenuOption
     layout.options.append(row(l.menuGoToAlbumArtist(), MenuIcons::albumArtist, MenuActions::openAlbumArtist, After::close));
   if (facts.allows(TrackAction::fileDetails))
     layout.options.append(row(l.sgDetails(), MenuIcons::details, MenuActions::details, After::close));
+  if (facts.allows(TrackAction::poster))
+    layout.options.append(row(l.menuDisplayPoster(), MenuIcons::poster, MenuActions::poster, After::close));
   const bool editGroup = hasEditGroup(facts);
   if (editGroup) {
     SheetRow edit = row(l.sgEditSong(), MenuIcons::edit, MenuActions::editSong, After::stay);

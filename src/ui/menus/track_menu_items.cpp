@@ -90,7 +90,7 @@ QList<PlaylistChoiceItem> readPlaylistChoices(const AppServices& services) {
 }
 
 TrackActionSet offeredActions(TrackActionSet allowed) {
-  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
+  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::cloudBackup, TrackAction::listenTogether})
     allowed.erase(absent);
   return allowed;
 }
@@ -169,6 +169,8 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
     edit.append(opening(l.menuEditTags(), MenuIcons::editTags, MenuActions::editTags));
   }
   if (facts.allows(TrackAction::fileDetails)) edit.append(opening(l.sgDetails(), MenuIcons::details, MenuActions::details));
+  if (facts.allows(TrackAction::poster))
+    edit.append(opening(l.menuDisplayPoster(), MenuIcons::poster, MenuActions::poster));
 
   MenuEntries manage;
   if (facts.allows(TrackAction::pin)) manage.append(pinEntry(facts.pinned));

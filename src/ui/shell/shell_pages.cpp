@@ -31,6 +31,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::history: return page("screens/history/HistoryPage.qml");
     case AppScreen::recap: return page("screens/recap/RecapPage.qml");
     case AppScreen::karaoke: return page("screens/lyrics/KaraokeScreen.qml");
+    case AppScreen::poster: return page("screens/posters/PosterScreen.qml");
     case AppScreen::lyricsEditor: return page("screens/lyrics/LyricsEditorScreen.qml");
     case AppScreen::settings: return page("screens/settings/SettingsScreen.qml");
     case AppScreen::dj: return page("screens/dj/DjScreen.qml");

@@ -1,4 +1,5 @@
 #include "domain/links/deep_links.h"
+#include "domain/posters/song_poster.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TrackPtr song(const QString& id, const QString& title, const QString& artist, co
 TEST(DeepLinks, SongsAreFoundByNumberThenByTheirOneTitle) {
   const TrackList tracks{song(u"a"_s, u"Blue  Sky"_s, u"Other"_s, u"Album"_s), song(u"b"_s, u"Twin"_s, u"X"_s),
                          song(u"c"_s, u"twin"_s, u"Y"_s)};
-  const int number = posterCatalogNumber(*tracks[0]);
+  const int number = PosterDerived::catalogFor(*tracks[0]);
   EXPECT_GE(number, 10000);
   EXPECT_LE(number, 99999);
   EXPECT_EQ(resolveSharedSong(tracks, {number, u"whatever"_s, {}}), tracks[0]);
@@ -66,6 +67,13 @@ TEST(DeepLinks, SongsAreFoundByNumberThenByTheirOneTitle) {
   EXPECT_EQ(resolveSharedSong(tracks, {std::nullopt, u"Twin"_s, u"y"_s}), tracks[2]);
   EXPECT_EQ(resolveSharedSong(tracks, {std::nullopt, u"Twin"_s, u"Z"_s}), nullptr);
   EXPECT_EQ(resolveSharedSong(tracks, {std::nullopt, u"  "_s, {}}), nullptr);
+}
+
+TEST(DeepLinks, APostersNumberFindsItsSongNotTheFirstOfItsAlbum) {
+  const TrackList album{song(u"a"_s, u"Opening"_s, u"Ann"_s, u"Blue"_s), song(u"b"_s, u"Closing"_s, u"Ann"_s, u"Blue"_s)};
+  const int second = PosterDerived::catalogFor(*album[1]);
+  EXPECT_NE(PosterDerived::catalogFor(*album[0]), second);
+  EXPECT_EQ(resolveSharedSong(album, {second, {}, {}}), album[1]);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST(SongMenuLayout, ALocalSongOffersTheQuickActionsTheOptionsAndTheDeleteRow) {
   EXPECT_EQ(layout.quick[3].after, SheetRow::After::stay) << "the chooser stands on the sheet, which stays";
   EXPECT_TRUE(layout.more);
   EXPECT_EQ(labelsOf(layout.options),
-            (QStringList{"Go to artist", "Go to album", "Go to album artist", "Details", "Edit song"}));
+            (QStringList{"Go to artist", "Go to album", "Go to album artist", "Details", "Display poster", "Edit song"}));
   EXPECT_TRUE(layout.options.last().chevron);
   ASSERT_EQ(layout.remove.size(), 1);
   EXPECT_EQ(layout.remove[0].label, "Delete from device");

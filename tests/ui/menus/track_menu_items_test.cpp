@@ -36,11 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
                    localActions(),
                    {"Play next", "Add to queue", "Add to playlist", "Like", "Share…", "-", "Go to album", "Go to artist", "-",
                     "Edit", "Lyrics", "Rate",
-                    "Never play", "Add a note…", "Edit tags…", "Details…", "-", "Pin to Home", "Move to folder…", "Show in folder",
+                    "Never play", "Add a note…", "Edit tags…", "Details…", "Display poster…", "-", "Pin to Home",
+                    "Move to folder…", "Show in folder",
                     "Delete…"}},
         SourceCase{"external",
                    ExternalMediaSource().supportedActions(),
-                   {"Play next", "Add to queue", "Like", "Share…", "-", "Rate", "Never play", "Add a note…", "Edit tags…", "Details…"}},
+                   {"Play next", "Add to queue", "Like", "Share…", "-", "Rate", "Never play", "Add a note…", "Edit tags…", "Details…",
+                    "Display poster…"}},
         SourceCase{"remote", {TrackAction::queue, TrackAction::playlist, TrackAction::listenTogether},
                    {"Play next", "Add to queue", "Add to playlist", "Like"}},
         SourceCase{"unknownSource", {}, {"Like"}},
@@ -49,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrackMenuItems, FeaturesNotBuiltOfferNothingEvenWhenTheSourceAllowsThem) {
   const TrackActionSet offered = offeredActions(allTrackActions());
-  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::poster, TrackAction::cloudBackup, TrackAction::listenTogether})
+  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::cloudBackup, TrackAction::listenTogether})
     EXPECT_EQ(offered.count(absent), 0u);
+  EXPECT_EQ(offered.count(TrackAction::poster), 1u);
   EXPECT_EQ(offered.count(TrackAction::queue), 1u);
   EXPECT_EQ(offered.count(TrackAction::playlist), 1u);
 }
