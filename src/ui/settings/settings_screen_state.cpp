@@ -427,6 +427,7 @@ void SettingsScreenState::openMediaServer(MediaServerKind kind) {
   if (serverSheet_) serverSheet_->deleteLater();
   serverSheet_ = kind == MediaServerKind::jellyfin ? new MediaServerSheetState(*ports_.jellyfin, this)
                                                    : new MediaServerSheetState(*ports_.subsonic, this);
+  serverSheet_->openSongs = ports_.openServerSongs;
   emit mediaServerSheetAsked(serverSheet_);
 }
 

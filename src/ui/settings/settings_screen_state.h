@@ -110,6 +110,8 @@ class SettingsScreenState : public QObject {
     // The media-server accounts, signed in and out from their sheets.
     SubsonicController* subsonic = nullptr;
     JellyfinController* jellyfin = nullptr;
+    // Opens a media server's songs page.
+    std::function<void(MediaServerKind kind)> openServerSongs;
     // This device among the account's devices; none without a cloud back end.
     DevicesController* devices = nullptr;
     // The language's ways of writing a time of day; English without it.

@@ -87,6 +87,7 @@ struct Copy {
     DevicesController::Ports ports{cloud.auth(), cloud.db(), preferences, player.port()};
     ports.songs = [this] { return library; };
     ports.timers = &timers;
+    ports.now = [this] { return clock; };
     devices = std::make_unique<DevicesController>(std::move(ports));
   }
 
@@ -107,6 +108,7 @@ struct Copy {
   FakePlayer player;
   TrackList library;
   test::ManualTimers timers;
+  QDateTime clock = QDateTime::currentDateTimeUtc();
   std::unique_ptr<DevicesController> devices;
 };
 
@@ -163,6 +165,36 @@ TEST_F(DevicesControllerTest, SigningInPublishesTheRowAndTheOtherCopySeesItsSong
   desk->player.current = song(u"local|b.flac"_s, u"Other"_s, u"Band"_s);
   desk->devices->notePlayerChanged();
   ASSERT_TRUE(spinUntil([&] { return laptop->other(u"desk"_s) && laptop->other(u"desk"_s)->title == u"Other"_s; }, kHearMs));
+}
+
+TEST_F(DevicesControllerTest, HeartbeatsWriteOnlyWhatIsNewOrAfterASkippedTick) {
+  desk->player.current = song(u"local|a.flac"_s, u"Song"_s, u"Band"_s);
+  desk->start();
+  signIn(*desk);
+  const auto written = [&] { return desk->devices->callsInFlight() > 0; };
+  const auto answered = [&] { return spinUntil([&] { return !written(); }, kHearMs); };
+  ASSERT_TRUE(written());  // the beat of the sign-in
+  ASSERT_TRUE(answered());
+
+  const auto tick = [&] {
+    desk->clock = desk->clock.addSecs(45);
+    ASSERT_TRUE(desk->timers.fireNext());
+  };
+  tick();
+  EXPECT_FALSE(written());  // nothing new
+  tick();
+  EXPECT_TRUE(written());  // the tick after a skipped one
+  ASSERT_TRUE(answered());
+
+  // Paused in the background: no heartbeat, and none counted as skipped.
+  desk->devices->noteForeground(false);
+  tick();
+  EXPECT_FALSE(written());
+  desk->devices->noteForeground(true);
+  EXPECT_TRUE(written());
+  ASSERT_TRUE(answered());
+  tick();
+  EXPECT_FALSE(written());
 }
 
 TEST_F(DevicesControllerTest, PrivateListeningPublishesNoSong) {
