@@ -120,6 +120,18 @@ SheetShell {
             detail: root.server ? root.server.summary : ""
             onPicked: root.server.refresh()
         }
+        SheetOption {
+            objectName: "mediaServerBrowse"
+            visible: root.server !== null && root.server.browsable
+            Layout.fillWidth: true
+            icon: "glyphs/queue_music.svg"
+            label: (KitTexts.revision, KitTexts.text("ssBrowseSongs"))
+            onPicked: {
+                const server = root.server
+                SheetStack.close(root.sheetId, null)
+                server.browse()
+            }
+        }
         Text {
             objectName: "mediaServerProblem"
             Layout.fillWidth: true

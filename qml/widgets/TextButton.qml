@@ -17,6 +17,7 @@ Pressable {
     property real padRight: 24
     property real padTop: 12
     property real padBottom: 12
+    property real textSize: 14
 
     readonly property bool stretched: expand || wide
     // On desktop a stretched button grows to at most 360 px; a wide one is centred there.
@@ -50,7 +51,7 @@ Pressable {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: root.inkColor
-            font.pixelSize: 14 * PyloKit.textScale
+            font.pixelSize: root.textSize * PyloKit.textScale
             font.weight: root.weight
         }
     }

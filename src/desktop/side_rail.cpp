@@ -59,6 +59,7 @@ std::optional<int> sectionOf(int screen) {
     case int(AppScreen::podcastShow): return rail_screen::podcasts;
     case int(AppScreen::themes):
     case int(AppScreen::themeEditor):
+    case int(AppScreen::serverSongs):
     case int(AppScreen::libraryTools):
     case int(AppScreen::tags): return rail_screen::settings;
     case int(AppScreen::history):

@@ -12,6 +12,7 @@
 #include "core/theme/pylo_colors.h"
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
+#include "state/nav/nav_controller.h"
 #include "state/servers/subsonic_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
@@ -255,6 +256,46 @@ TEST_F(SettingsScreenPage, TheOwnServerSheetSignsInAndOut) {
   EXPECT_EQ(item(u"mediaServerAddressField"_s)->property("text").toString(), QString());
   EXPECT_FALSE(secrets.secrets.contains(SubsonicController::secretName));
   EXPECT_FALSE(services->library().byId().contains(u"subsonic|al0s1"_s));
+}
+
+// Signed in with songs, the sheet's browse row closes it and opens the server's songs page,
+// whose rows queue every song from the tapped one.
+TEST_F(SettingsScreenPage, TheOwnServerSheetBrowsesTheServersSongs) {
+  test::SubsonicStandIn stand(2);
+  ASSERT_EQ(test::await(services->subsonic().connectAddress(stand.server.baseUrl().toString(), u"pw"_s, u"ann"_s)),
+            std::nullopt);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return services->subsonic().songs().size() == 4; }, 10000));
+  show(1280);
+  state()->chooseSection(u"listening"_s);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.subsonic"_s) != nullptr; }, 5000));
+  click(item(u"settingsRow.subsonic"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"mediaServerBrowse"_s) != nullptr; }, 5000));
+  test::settle();
+  ASSERT_TRUE(item(u"mediaServerBrowse"_s)->isVisible());
+  click(item(u"mediaServerBrowse"_s));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"mediaServerSheet"_s) == nullptr; }, 5000));
+  ASSERT_EQ(services->nav().screen(), AppScreen::serverSongs);
+  EXPECT_EQ(services->nav().currentEntry()->args().server.value_or(QString()), u"subsonic"_s);
+
+  QQmlComponent page(&engine);
+  page.setData("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
+               "Window { id: w; required property PyloApp app; required property QtObject entry\n"
+               "  width: 1280; height: 800; visible: true\n"
+               "  AppScope { anchors.fill: parent; app: w.app\n"
+               "    ServerSongsScreen { anchors.fill: parent; entry: w.entry } } }",
+               QUrl());
+  std::unique_ptr<QQuickWindow> songs(qobject_cast<QQuickWindow*>(page.createWithInitialProperties(
+      {{u"app"_s, QVariant::fromValue(app.get())}, {u"entry"_s, QVariant::fromValue<QObject*>(services->nav().currentEntry())}})));
+  ASSERT_TRUE(songs) << page.errorString().toStdString();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(songs.get()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(songs->contentItem(), u"serverSong2"_s) != nullptr; }, 5000));
+  EXPECT_EQ(findItem(songs->contentItem(), u"serverSongsSubtitle"_s)->property("text").toString(), u"4 songs"_s);
+  QQuickItem* third = findItem(songs->contentItem(), u"serverSong2"_s);
+  QTest::mouseClick(songs.get(), Qt::LeftButton, {},
+                    third->mapToScene(QPointF(third->width() / 2, third->height() / 2)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return services->player().queue().size() == 4; }, 10000));
+  EXPECT_EQ(services->player().queue(), services->subsonic().songs());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return third->property("current").toBool(); }, 10000));
 }
 
 // The section tabs take the room their names and the search hint need, in every language.

@@ -59,6 +59,9 @@ Rectangle {
         function onMediaServerSheetAsked(sheet) {
             SheetStack.showPyloSheet(mediaServerSheet, null, { properties: { server: sheet }, heightFactor: 0.9 })
         }
+        function onDevicesSheetAsked(sheet) {
+            SheetStack.showPyloSheet(devicesSheet, null, { properties: { devices: sheet }, heightFactor: 0.7 })
+        }
         function onBackdropEditorAsked(editor) {
             SheetStack.showPyloSheet(backdropEditor, function () { editor.flush() }, { properties: { editor: editor }, heightFactor: 0.9 })
         }
@@ -75,6 +78,7 @@ Rectangle {
     Component { id: scrobbleSheet; ScrobbleSheet {} }
     Component { id: discordSheet; DiscordSheet {} }
     Component { id: mediaServerSheet; MediaServerSheet {} }
+    Component { id: devicesSheet; DevicesSheet {} }
     Component { id: outputSheet; OutputPickerSheet {} }
     Component { id: levelModeSheet; LevelModeSheet { settings: root.settings } }
     Component { id: colourPicker; ColourPickerSheet {} }

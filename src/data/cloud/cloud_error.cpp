@@ -32,4 +32,9 @@ bool isTransient(CloudFailure kind) {
          kind == CloudFailure::aborted;
 }
 
+QString errorShape(const CloudError& error) {
+  const QString code = cloudCode(error.kind);
+  return error.message.isEmpty() ? code : code + QStringLiteral(": ") + error.message;
+}
+
 }  // namespace pylo

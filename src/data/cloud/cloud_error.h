@@ -37,6 +37,8 @@ struct CloudError {
 
 // The back end's name for a kind ("permission-denied", "requires-recent-login", …).
 QString cloudCode(CloudFailure kind);
+// The error for a "Pylo: " line: the code, then the message when there is one.
+QString errorShape(const CloudError& error);
 // Whether trying the same call again later may succeed.
 bool isTransient(CloudFailure kind);
 

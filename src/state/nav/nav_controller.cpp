@@ -109,6 +109,8 @@ void NavController::openThemeEditor(const QString& themeText) {
   append(AppScreen::themeEditor, {.themeText = themeText.isEmpty() ? std::nullopt : std::optional<QString>(themeText)});
 }
 
+void NavController::openServerSongs(const QString& server) { append(AppScreen::serverSongs, {.server = server}); }
+
 void NavController::openUtil(AppScreen screen, bool fromRail) {
   if (this->screen() == screen) return;
   append(screen, {.fromRail = fromRail});

@@ -83,6 +83,8 @@ class NavController : public QObject {
   Q_INVOKABLE void openRecap(const QString& month = {});
   // The theme editor on a theme's text; empty for a new theme.
   Q_INVOKABLE void openThemeEditor(const QString& themeText = {});
+  // A media server's songs: "jellyfin" or "subsonic".
+  Q_INVOKABLE void openServerSongs(const QString& server);
   // Nothing when the top page is already that screen.
   void openUtil(AppScreen screen, bool fromRail = false);
   Q_INVOKABLE void openUtil(const QString& screen, bool fromRail = false);

@@ -14,9 +14,9 @@ enum class AppScreen {
   home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
   sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
   social, profile, session, spotify, inbox, more, details, importReview, recap, karaoke, lyricsEditor, themes,
-  themeEditor, poster,
+  themeEditor, poster, serverSongs,
 };
-inline constexpr int appScreenCount = int(AppScreen::poster) + 1;
+inline constexpr int appScreenCount = int(AppScreen::serverSongs) + 1;
 
 // The five tabs of the bottom bar, in the bar's order.
 enum class NavTab { home, library, search, social, more };
@@ -58,6 +58,8 @@ struct NavEntryArgs {
   std::optional<QDate> month;
   // The theme text an editor page opens on; none for a new theme.
   std::optional<QString> themeText;
+  // The media server whose songs a page lists: "jellyfin" or "subsonic".
+  std::optional<QString> server;
   bool fromRail = false;
   // The lyrics editor opens in timing mode (when the song has lines).
   bool startInSync = false;
@@ -83,6 +85,7 @@ class NavEntry : public QObject {
   // "2025-03-01", or undefined.
   Q_PROPERTY(QVariant month READ monthValue CONSTANT)
   Q_PROPERTY(QVariant themeText READ themeTextValue CONSTANT)
+  Q_PROPERTY(QVariant server READ serverValue CONSTANT)
   Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
   Q_PROPERTY(bool startInSync READ startInSync CONSTANT)
 
@@ -113,6 +116,7 @@ class NavEntry : public QObject {
   QVariant trackIdValue() const;
   QVariant monthValue() const;
   QVariant themeTextValue() const;
+  QVariant serverValue() const;
 
   int id_;
   AppScreen screen_;

@@ -43,6 +43,7 @@
 #include "state/update/update_controller.h"
 #include "state/wiring/tag_fill_wiring.h"
 #include "state/wiring/library_tools_wiring.h"
+#include "state/wiring/devices_wiring.h"
 #include "state/wiring/discord_wiring.h"
 #include "state/wiring/scrobble_wiring.h"
 #include "state/wiring/surfaces_wiring.h"
@@ -84,6 +85,9 @@ SubsonicController& AppServices::subsonic() const { return *mediaServers_->subso
 
 MixerController& AppServices::mixer() const { return *mixer_->mixer; }
 ScrobbleController& AppServices::scrobble() const { return *scrobble_->scrobble; }
+
+DevicesController* AppServices::devices() const { return devices_ ? devices_->devices.get() : nullptr; }
+DevicesSignOutStep AppServices::devicesSignOutStep() const { return devices_ ? devices_->signOutStep() : DevicesSignOutStep{}; }
 NotificationsService& AppServices::notifications() const { return *notifications_->service; }
 
 QList<WiringStep> AppServices::wiringSteps() {
@@ -123,7 +127,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       // the active language.
       {QStringLiteral("service words"), &installServiceWords},
       // Sync, sharing, friends, presence, sessions and devices, with their sign-out steps.
-      {QStringLiteral("social"), notBuiltYet},
+      {QStringLiteral("social"), &wireSocial},
       // Browser hosts only.
       {QStringLiteral("web account"), notBuiltYet},
       // The settings copy in the cloud drive; its apply and build hooks reach the container.
@@ -288,6 +292,13 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireSocial(ServicesBuild& build) {
+  if (build.inputs.cloud)
+    build.devices = DevicesWiring::wire(*build.inputs.cloud, *build.inputs.preferences, *build.playback->player,
+                                        *build.library->library, *build.settings);
+  co_return;
+}
+
 QCoro::Task<> AppServices::wireDeepLinks(ServicesBuild& build) {
   build.deepLinks = pylo::wireDeepLinks(*build.stores->favorites, *build.library->library, *build.nav,
                                         *build.playback->player);
@@ -395,6 +406,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.tagFill_ = std::move(build.tagFill);
   services.serviceKeys_ = std::move(build.serviceKeys);
   services.libraryTools_ = std::move(build.libraryTools);
+  services.devices_ = std::move(build.devices);
   AppServices* held = &services;
   if (services.update_)
     services.update_->endProcess = [held] {

@@ -63,6 +63,10 @@ class DiscordController;
 struct MediaServersWiring;
 class JellyfinController;
 class SubsonicController;
+class CloudClient;
+class DevicesController;
+struct DevicesWiring;
+struct DevicesSignOutStep;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -90,6 +94,8 @@ struct ServicesInputs {
   ServicesFile services = environmentServices();
   // Where the user's own service keys are kept; none keeps only the services file's keys.
   SecretStore* secrets = nullptr;
+  // The cloud back end of this run; none when the services file names no cloud project.
+  CloudClient* cloud = nullptr;
 };
 
 // The service container: owns every store and controller for the whole run. Built once by
@@ -149,6 +155,10 @@ class AppServices : public QObject {
   ListenLog& listenLog() const { return *stores_->listenLog; }
   // Plays sent to the scrobbling services.
   ScrobbleController& scrobble() const;
+  // This device among the account's devices; none without a cloud back end.
+  DevicesController* devices() const;
+  // What a sign-out runs for this device's row; empty without a cloud back end.
+  DevicesSignOutStep devicesSignOutStep() const;
   // The playing song as the user's presence in the chat app.
   DiscordController& discord() const { return *discord_; }
   LyricsWiring& lyrics() const { return *stores_->lyrics; }
@@ -205,6 +215,7 @@ class AppServices : public QObject {
   static QCoro::Task<> makeDiscordPresence(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
+  static QCoro::Task<> wireSocial(ServicesBuild& build);
   static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
   static QCoro::Task<> wireSurfaces(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
@@ -254,6 +265,8 @@ class AppServices : public QObject {
   std::unique_ptr<ShortcutsController> shortcuts_;
   std::unique_ptr<TagFillWiring> tagFill_;
   std::unique_ptr<LibraryToolsWiring> libraryTools_;
+  // Made over the player and the library: it goes first.
+  std::unique_ptr<DevicesWiring> devices_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -288,6 +301,7 @@ struct ServicesBuild {
   std::unique_ptr<TagFillWiring> tagFill;
   std::unique_ptr<LibraryToolsWiring> libraryTools;
   std::unique_ptr<ServiceKeys> serviceKeys;
+  std::unique_ptr<DevicesWiring> devices;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

@@ -159,4 +159,8 @@ QCoro::Task<> MediaServerSheetState::runDisconnect() {
   if (self) emit signedOut();
 }
 
+void MediaServerSheetState::browse() {
+  if (browsable() && openSongs) openSongs(kind_);
+}
+
 }  // namespace pylo

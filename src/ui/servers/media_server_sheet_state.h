@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 #include <qcoro/qcorotask.h>
 
@@ -41,6 +42,8 @@ class MediaServerSheetState : public QObject {
   Q_PROPERTY(bool checking READ checking NOTIFY changed)
   Q_PROPERTY(QString message READ message NOTIFY changed)
   Q_PROPERTY(QString connectLabel READ connectLabel NOTIFY changed)
+  // Signed in with songs: the row that opens the server's songs page.
+  Q_PROPERTY(bool browsable READ browsable NOTIFY changed)
 
  public:
   MediaServerSheetState(JellyfinController& jellyfin, QObject* parent = nullptr);
@@ -61,11 +64,16 @@ class MediaServerSheetState : public QObject {
   bool checking() const { return checking_; }
   QString message() const { return message_; }
   QString connectLabel() const;
+  bool browsable() const { return connected() && !songs().isEmpty(); }
+
+  // Opens the server's songs page; filled by the settings screen.
+  std::function<void(MediaServerKind kind)> openSongs;
 
   // Checks the fields, then signs in; a second press while checking does nothing.
   Q_INVOKABLE void connectTo(const QString& address, const QString& user, const QString& password);
   Q_INVOKABLE void refresh();
   Q_INVOKABLE void disconnect();
+  Q_INVOKABLE void browse();
 
   TrackList songs() const;
 

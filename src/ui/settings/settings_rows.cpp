@@ -390,8 +390,15 @@ CrossfadeWords crossfadeWords(const L& words, int seconds) {
   return fade;
 }
 
+void accountSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  if (!facts.devicesListed) return;
+  rows << label(words, SettingsSection::account);
+  rows << nav(QStringLiteral("yourDevices"), words.dvTitle(), QString(), QStringLiteral("chevron"));
+}
+
 SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& settings, const SettingsFacts& facts) {
   SettingsCatalogue rows;
+  accountSection(rows, words, facts);
   rows << label(words, SettingsSection::notifications);
   rows << toggle(QStringLiteral("notifPodcasts"), words.setPodcastEpisodes(), words.setPodcastEpisodesSub(),
                  settings.notifPodcasts());

@@ -63,6 +63,8 @@ struct SettingsFacts {
   bool discordHideNames = false;
   QString discordSub;
   QString discordAdvancedSub;
+  // The account's "Your devices" row: while another device of the account is listed.
+  bool devicesListed = false;
   // The streak reminder's time of day as the locale writes it.
   QString reminderTime;
   // The media servers' rows, while the accounts are there: connected, and how many songs came.

@@ -5,6 +5,7 @@
 #include "core/theme/pylo_colors.h"
 #include "core/theme/pylo_themes.h"
 #include "l10n/lookup.h"
+#include "state/devices/devices_controller.h"
 #include "state/discord/discord_controller.h"
 #include "ui/settings/service_rows.h"
 #include "state/audio/outputs_controller.h"
@@ -64,6 +65,11 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
   if (ports_.discord) connect(ports_.discord, &DiscordController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.subsonic) connect(ports_.subsonic, &SubsonicController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.jellyfin) connect(ports_.jellyfin, &JellyfinController::changed, this, &SettingsScreenState::rebuild);
+  // The devices tell every beat of every device; only whether any other is listed matters here.
+  if (ports_.devices)
+    connect(ports_.devices, &DevicesController::changed, this, [this] {
+      if (ports_.devices->others().isEmpty() == shownDevicesListed_) rebuild();
+    });
   rebuild();
 }
 
@@ -116,6 +122,7 @@ SettingsFacts SettingsScreenState::facts() const {
     facts.jellyfinConnected = ports_.jellyfin->connected();
     facts.jellyfinSongs = ports_.jellyfin->songs().size();
   }
+  facts.devicesListed = ports_.devices && !ports_.devices->others().isEmpty();
   facts.loudness = ports_.loudness != nullptr;
   facts.normalize = facts.loudness && ports_.loudness->normalize();
   facts.normalizeAlbum = facts.loudness && ports_.loudness->mode() == NormalizeMode::album;
@@ -128,6 +135,7 @@ void SettingsScreenState::rebuild() {
   const SettingsFacts shown = facts();
   shownUpdateCheck_ = shown.updateCheck;
   shownFollowedShows_ = shown.followedShows;
+  shownDevicesListed_ = shown.devicesListed;
   facts_.autoFill = shown.autoFill;
   facts_.fillComposer = shown.fillComposer;
   catalogue_ = settingsCatalogue(L::of(), ports_.settings, shown);
@@ -319,6 +327,7 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("podcastKey") && ports_.serviceKeys) editServiceKey(KeyedService::podcastDirectory);
   else if (key == QLatin1String("subsonic") && ports_.subsonic) openMediaServer(MediaServerKind::subsonic);
   else if (key == QLatin1String("jellyfin") && ports_.jellyfin) openMediaServer(MediaServerKind::jellyfin);
+  else if (key == QLatin1String("yourDevices") && ports_.devices) openDevices();
   else if (key == QLatin1String("toolsHistory")) {
     if (ports_.setToolsHistory) {
       ports_.setToolsHistory(!settings.toolsHistoryOn());
@@ -375,6 +384,12 @@ void SettingsScreenState::editServiceKey(KeyedService service) {
   emit serviceKeySheetAsked(keySheet_);
 }
 
+void SettingsScreenState::openDevices() {
+  if (devicesSheet_) devicesSheet_->deleteLater();
+  devicesSheet_ = new DevicesSheetState(*ports_.devices, this);
+  emit devicesSheetAsked(devicesSheet_);
+}
+
 void SettingsScreenState::openScrobbling() {
   if (scrobbleSheet_) scrobbleSheet_->deleteLater();
   scrobbleSheet_ = new ScrobbleSheetState(*ports_.scrobble, ports_.handOffs, this);
@@ -414,6 +429,7 @@ void SettingsScreenState::openMediaServer(MediaServerKind kind) {
   if (serverSheet_) serverSheet_->deleteLater();
   serverSheet_ = kind == MediaServerKind::jellyfin ? new MediaServerSheetState(*ports_.jellyfin, this)
                                                    : new MediaServerSheetState(*ports_.subsonic, this);
+  serverSheet_->openSongs = ports_.openServerSongs;
   emit mediaServerSheetAsked(serverSheet_);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/text/dates.h"
+#include "ui/devices/devices_sheet_state.h"
 #include "ui/settings/discord_sheet_state.h"
 #include "ui/settings/scrobble_sheet_state.h"
 #include "ui/servers/media_server_sheet_state.h"
@@ -31,6 +32,7 @@ class TagFillController;
 class TagsController;
 class ServiceKeys;
 class DiscordController;
+class DevicesController;
 class SubsonicController;
 class JellyfinController;
 class ShortcutsController;
@@ -110,6 +112,10 @@ class SettingsScreenState : public QObject {
     // The media-server accounts, signed in and out from their sheets.
     SubsonicController* subsonic = nullptr;
     JellyfinController* jellyfin = nullptr;
+    // Opens a media server's songs page.
+    std::function<void(MediaServerKind kind)> openServerSongs;
+    // This device among the account's devices; none without a cloud back end.
+    DevicesController* devices = nullptr;
     // The language's ways of writing a time of day; English without it.
     std::function<UiLocale()> locale;
   };
@@ -191,6 +197,8 @@ class SettingsScreenState : public QObject {
   void discordSheetAsked(pylo::DiscordSheetState* sheet);
   // A media server's row was tapped: its sign-in sheet, owned by the state.
   void mediaServerSheetAsked(pylo::MediaServerSheetState* sheet);
+  // The "Your devices" row was tapped: the devices sheet, owned by the state.
+  void devicesSheetAsked(pylo::DevicesSheetState* sheet);
   // A custom swatch was tapped: the colour picker to show, owned by the state.
   void colourPickerAsked(pylo::ColourPickerState* picker);
   // The background row was tapped: the backdrop editor to show, owned by the state.
@@ -208,6 +216,7 @@ class SettingsScreenState : public QObject {
   // The presence rows; false for any other key.
   bool activatePresence(const QString& key);
   void openMediaServer(MediaServerKind kind);
+  void openDevices();
   // The rows of the lyrics, tag filling and levelling; false for any other key.
   bool activateFeature(const QString& key);
   void pickColour(ColourPickerAsk ask);
@@ -229,10 +238,12 @@ class SettingsScreenState : public QObject {
   QPointer<ScrobbleSheetState> scrobbleSheet_;
   QPointer<DiscordSheetState> discordSheet_;
   QPointer<MediaServerSheetState> serverSheet_;
+  QPointer<DevicesSheetState> devicesSheet_;
   QPointer<ColourPickerState> picker_;
   QPointer<BackdropEditorState> backdropEditor_;
   bool shownUpdateCheck_ = false;
   int shownFollowedShows_ = 0;
+  bool shownDevicesListed_ = false;
 };
 
 }  // namespace pylo

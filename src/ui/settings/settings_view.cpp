@@ -99,6 +99,10 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.handOffs.clipboardText = [] { return QGuiApplication::clipboard()->text(); };
   ports.subsonic = &services.subsonic();
   ports.jellyfin = &services.jellyfin();
+  ports.devices = services.devices();
+  ports.openServerSongs = [held](MediaServerKind kind) {
+    held->nav().openServerSongs(kind == MediaServerKind::jellyfin ? QStringLiteral("jellyfin") : QStringLiteral("subsonic"));
+  };
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

@@ -46,6 +46,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::legal: return page("screens/legal/LegalScreen.qml");
     case AppScreen::themes: return page("screens/themes/ThemesScreen.qml");
     case AppScreen::themeEditor: return page("screens/themes/ThemeEditorScreen.qml");
+    case AppScreen::serverSongs: return page("screens/servers/ServerSongsScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

@@ -345,8 +345,10 @@ TEST(NavEntry, BarAndUtilityScreensAreTheListedOnes) {
     utilities += isUtilityScreen(AppScreen(i));
     EXPECT_EQ(appScreenNamed(nameOf(AppScreen(i))), AppScreen(i));
   }
-  EXPECT_EQ(bars, 22);
+  EXPECT_EQ(bars, 23);
   EXPECT_EQ(utilities, 5);
+  // A media server's songs page keeps the bar, like the library's own pages.
+  EXPECT_TRUE(isBarScreen(AppScreen::serverSongs));
   EXPECT_FALSE(appScreenNamed(QStringLiteral("nowhere")));
 }
 

@@ -77,7 +77,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "accent listener", "listener stores", "navigation", "discord",
                                 "music folders", "sources", "library", "scrobble", "playback", "deep links", "updates",
                                 "playback surfaces", "notifications service", "notifications", "service words",
-                                "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
+                                "social", "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
                                 "container", "arrivals", "late members",
                                 "track lookup", "milestone checks", "streak reminder",
                                 "library init"}));
@@ -94,7 +94,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "accent listener", "listener stores", "navigation", "discord",
                                           "music folders", "sources", "library", "scrobble", "playback", "deep links",
                                           "updates", "playback surfaces", "notifications service", "notifications",
-                                          "service words", "tools history", "karaoke", "selection", "library tools",
+                                          "service words", "social", "tools history", "karaoke", "selection", "library tools",
                                           "cover fetcher", "mixer", "container", "arrivals",
                                           "late members", "track lookup", "milestone checks", "streak reminder", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
