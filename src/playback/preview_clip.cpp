@@ -50,12 +50,14 @@ void PlayerClip::interruptLoading() {
   if (loading_) std::exchange(loading_, std::nullopt)->complete(failure(u"the clip was stopped before it loaded"_s));
 }
 
-QCoro::Task<PlayerResult> PlayerClip::play(QUrl address) {
+QCoro::Task<PlayerResult> PlayerClip::play(QUrl address) { return playSpan(std::move(address), 0, std::nullopt); }
+
+QCoro::Task<PlayerResult> PlayerClip::playSpan(QUrl address, qint64 startMs, std::optional<qint64> endMs) {
   if (!player_) co_return failure(u"the clip player is gone"_s);
   interruptLoading();
   Completion<PlayerResult> loaded;
   loading_ = loaded;
-  QCoro::Task<PlayerResult> setting = player_->setSources({PlayableSource{address, {}}}, 0, 0, nullptr);
+  QCoro::Task<PlayerResult> setting = player_->setSources({PlayableSource{address, {}, endMs}}, 0, startMs, nullptr);
   const PlayerResult set = co_await std::move(setting);
   if (!set) {
     if (loading_ && loading_->sameAs(loaded)) loading_.reset();

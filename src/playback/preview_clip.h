@@ -56,6 +56,9 @@ class PlayerClip : public PreviewClip {
   ~PlayerClip() override;
 
   QCoro::Task<PlayerResult> play(QUrl address) override;
+  // Only the span from `startMs` to `endMs` of the address: the rest of the file never loads
+  // into the player.
+  QCoro::Task<PlayerResult> playSpan(QUrl address, qint64 startMs, std::optional<qint64> endMs);
   void stop() override;
   QCoro::Task<> dispose() override;
 
