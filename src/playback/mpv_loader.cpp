@@ -32,7 +32,6 @@ Expected<qint64, PlayerError> MpvLoader::append(const PlayableSource& source, st
                                                      : source.uri.toString(QUrl::FullyEncoded).toUtf8();
   QStringList options;
   if (startMs && *startMs > 0) options.append("start=" + mpvSeconds(*startMs));
-  if (source.endMs) options.append("end=" + mpvSeconds(*source.endMs));
   if (!source.headers.isEmpty()) {
     QStringList fields;
     for (auto it = source.headers.cbegin(); it != source.headers.cend(); ++it)

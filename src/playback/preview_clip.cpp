@@ -29,6 +29,7 @@ PlayerClip::PlayerClip(MediaPlayerOptions options, QObject* parent)
       connect(player, &MediaPlayer::playingChanged, this, &PlayerClip::follow),
       connect(player, &MediaPlayer::processingStateChanged, this, &PlayerClip::follow),
       connect(player, &MediaPlayer::errorOccurred, this, &PlayerClip::failed),
+      connect(player, &MediaPlayer::positionChanged, this, &PlayerClip::watchEnd),
   };
 }
 
@@ -39,6 +40,12 @@ void PlayerClip::follow() {
   // The player still counts as playing once the clip has run out.
   setPlaying(player_->playing() && state != ProcessingState::completed);
   if (loading_ && state == ProcessingState::ready) std::exchange(loading_, std::nullopt)->complete(PlayerResult());
+}
+
+void PlayerClip::watchEnd() {
+  if (!endMs_ || player_->positionMs() < *endMs_) return;
+  endMs_.reset();
+  player_->stop();
 }
 
 void PlayerClip::failed(const PlayerError& error) {
@@ -55,9 +62,10 @@ QCoro::Task<PlayerResult> PlayerClip::play(QUrl address) { return playSpan(std::
 QCoro::Task<PlayerResult> PlayerClip::playSpan(QUrl address, qint64 startMs, std::optional<qint64> endMs) {
   if (!player_) co_return failure(u"the clip player is gone"_s);
   interruptLoading();
+  endMs_.reset();
   Completion<PlayerResult> loaded;
   loading_ = loaded;
-  QCoro::Task<PlayerResult> setting = player_->setSources({PlayableSource{address, {}, endMs}}, 0, startMs, nullptr);
+  QCoro::Task<PlayerResult> setting = player_->setSources({PlayableSource{address, {}}}, 0, startMs, nullptr);
   const PlayerResult set = co_await std::move(setting);
   if (!set) {
     if (loading_ && loading_->sameAs(loaded)) loading_.reset();
@@ -66,6 +74,7 @@ QCoro::Task<PlayerResult> PlayerClip::playSpan(QUrl address, qint64 startMs, std
   const QPointer<PlayerClip> alive(this);
   const PlayerResult result = co_await loaded;
   if (!result || !alive || !player_) co_return PlayerResult(result);
+  endMs_ = endMs;
   QCoro::Task<PlayerResult> starting = player_->play();
   const PlayerResult started = co_await std::move(starting);
   co_return PlayerResult(started);
@@ -73,6 +82,7 @@ QCoro::Task<PlayerResult> PlayerClip::playSpan(QUrl address, qint64 startMs, std
 
 void PlayerClip::stop() {
   interruptLoading();
+  endMs_.reset();
   if (player_) player_->stop();
 }
 

@@ -16,8 +16,6 @@ namespace pylo {
 struct PlayableSource {
   QUrl uri;
   QMap<QString, QString> headers;
-  // Where mpv ends the file: a clip that stops here holds nothing of the song after it.
-  std::optional<qint64> endMs;
   bool operator==(const PlayableSource&) const = default;
 };
 

@@ -46,8 +46,8 @@ using TuneClipFactory = std::function<std::unique_ptr<TuneClip>()>;
 // Makes the games' clip players; replaceable, by default a PlayerTuneClip.
 extern TuneClipFactory newTuneClip;
 
-// A clip on a preview clip player that loads only the clip's span of the file, so the player
-// never holds the rest of the song (its name shows nowhere and nothing past the clip plays).
+// A clip on a preview clip player of its own that plays only the clip's span and lets the file
+// go at its end, so nothing of the song past the clip plays or stays loaded.
 class PlayerTuneClip : public TuneClip {
   Q_OBJECT
  public:
