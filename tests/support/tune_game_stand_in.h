@@ -59,7 +59,7 @@ inline LyricGapLyrics numberedLyrics(int song) {
                 .arg(10 + l * 5, 2, 10, QChar(u'0'))
                 .arg(words[w % words.size()], words[(w + 5) % words.size()], words[(w + 11) % words.size()]);
   }
-  LyricGapLyrics lyrics{parseLrc(text).value_or(LyricLines()), 0, {}};
+  LyricGapLyrics lyrics{lyrics_text::parseLrc(text).value_or(LyricLines()), 0, {}};
   lyrics.source = std::make_shared<const LyricLines>(lyrics.lines);
   return lyrics;
 }

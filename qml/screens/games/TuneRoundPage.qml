@@ -98,7 +98,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: "glyphs/search.svg"
                     size: 15
-                    color: Qt.alpha(root.paint.text, 0.5)
+                    color: root.paint.ops.dim(0.5)
                 }
                 PyloTextField {
                     id: guessField
@@ -303,6 +303,7 @@ Rectangle {
                 Accessible.name: text
             }
             AccentButton {
+                id: hearAgain
                 objectName: "tuneHearAgain"
                 Layout.topMargin: 24
                 expand: true
@@ -329,11 +330,11 @@ Rectangle {
         }
     }
 
-    // The result view takes the focus, so a keyboard lands on its first action.
+    // Once the round is over the keyboard lands on the result's first action.
     Connections {
         target: root.round
         function onChanged() {
-            if (root.round && root.round.over && !result.activeFocus) result.forceActiveFocus()
+            if (root.round && root.round.over && !hearAgain.activeFocus) hearAgain.forceActiveFocus()
         }
     }
 }

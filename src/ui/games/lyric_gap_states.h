@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
@@ -18,6 +19,8 @@ QString lyricGapMarksLabel(const QList<TuneTry>& marks);
 // four choices and the result.
 class LyricGapRoundState : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the lyric gap card for one round")
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QString phase READ phase NOTIFY changed)
   Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
@@ -95,6 +98,8 @@ class LyricGapRoundState : public QObject {
 // do without enough songs with timed lyrics.
 class LyricGapCardState : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the lyric gap card's view")
   Q_PROPERTY(bool enough READ enough NOTIFY changed)
   Q_PROPERTY(QString tooFewText READ tooFewText NOTIFY changed)
   Q_PROPERTY(QString howTo READ howTo NOTIFY changed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
@@ -16,6 +17,8 @@ namespace pylo {
 // round page it opens over the hub.
 class TuneHubState : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the games hub's view")
   Q_PROPERTY(bool tooFew READ tooFew NOTIFY changed)
   Q_PROPERTY(QString tooFewText READ tooFewText NOTIFY changed)
   Q_PROPERTY(bool dailyDone READ dailyDone NOTIFY changed)

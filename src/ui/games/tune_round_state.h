@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 #include <functional>
 
@@ -12,6 +13,8 @@ namespace pylo {
 // the four choices, skips, and the result with its reveal.
 class TuneRoundState : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by name that tune's card for one round")
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QVariantList tries READ tries NOTIFY changed)
   Q_PROPERTY(QString triesLabel READ triesLabel NOTIFY changed)

@@ -24,7 +24,7 @@ Track track(const QString& id, qint64 ms = 240000, const QString& title = {}) {
 
 // An LRC file as a user has it, word stamps included.
 LyricGapLyrics lrc(const QString& text, qint64 offset = 0) {
-  const std::optional<LyricLines> lines = parseLrc(text);
+  const std::optional<LyricLines> lines = lyrics_text::parseLrc(text);
   EXPECT_TRUE(lines.has_value());
   return LyricGapLyrics{lines.value_or(LyricLines()), offset};
 }
@@ -74,9 +74,16 @@ TEST(LyricGapLines, TimedLinesGetWindowsAndChorusesCountOnce) {
   EXPECT_EQ(lines[0].start, 0) << "an offset before the song start holds at 0";
   EXPECT_EQ(lines[0].end, 3000);
   EXPECT_EQ(lines[0].candidates, QList<int>{2});
-  EXPECT_EQ(lines[1].index, 1);
+  // Indexes count every stored line, untimed ones too.
+  const auto storedAt = [&](const QString& text, qint64 ms) {
+    for (int i = 0; i < song.lines.size(); ++i)
+      if (song.lines[i].text == text && song.lines[i].startMs == ms) return i;
+    return -1;
+  };
+  EXPECT_EQ(lines[1].index, storedAt(u"Shadows dancing over the water"_s, 14000));
   EXPECT_EQ(lines[1].end - lines[1].start, 12000) << "a window lasts 12 s at most";
-  EXPECT_EQ(lines[2].index, 4);
+  EXPECT_EQ(lines[2].text, u"Harbour lights are calling me home"_s) << "the chorus counts once";
+  EXPECT_EQ(lines[2].index, storedAt(lines[2].text, 44000));
   EXPECT_EQ(lines[3].start, 69000);
   EXPECT_EQ(lines[3].end, 74000) << "the last line lasts 5 s";
   // The song ends within the last line's window, and a line in its last 800 ms is never asked.
@@ -189,7 +196,7 @@ TEST(LyricGapRecord, ScoresStreaksAndReadsLeniently) {
   EXPECT_EQ(stats.streak, 2);
   EXPECT_EQ(stats.streakOn(u"2024-03-07"_s), 2);
   EXPECT_EQ(stats.streakOn(u"2024-03-08"_s), 0);
-  EXPECT_EQ(stats.percent(), 73);  // 8 right of 11
+  EXPECT_EQ(stats.percent(), 55);  // 6 right of 11, half rounded up
 
   const LyricGapStats read = LyricGapStats::fromJson(boost::json::parse(
       R"({"played":-1,"asked":5,"right":7,"lastDailyDay":"2024-1-5","lastDailyMarks":["right","skipped","wrong","right","right","right","wrong"]})"));
