@@ -68,7 +68,7 @@ Item {
                     icon: "glyphs/close.svg"
                     iconSize: 16
                     circleFill: "transparent"
-                    label: (KitTexts.revision, KitTexts.text("commonClose"))
+                    label: (KitTexts.revision, KitTexts.text("gmTipClose"))
                     onTapped: tip.close()
                 }
             }
