@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "state/library/library_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
@@ -39,6 +40,12 @@ void GamesView::bind(AppServices& services, QQmlEngine& engine) {
   hub_ = std::make_unique<TuneHubState>(*game_, std::move(hooks));
   QQmlEngine::setObjectOwnership(hub_.get(), QQmlEngine::CppOwnership);
   TuneHubState* hub = hub_.get();
+  TuneGameController* game = game_.get();
+  // A scan that ends while the hub is open can bring the library to enough songs.
+  connect(&services.library(), &LibraryController::changed, hub, [game, hub] {
+    game->refreshPool();
+    emit hub->changed();
+  });
   nav_ = &nav;
   backStep_ = nav.addBackStep([hub, &nav] {
     if (nav.screen() != AppScreen::games || !hub->round()) return false;
