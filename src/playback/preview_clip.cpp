@@ -29,6 +29,7 @@ PlayerClip::PlayerClip(MediaPlayerOptions options, QObject* parent)
       connect(player, &MediaPlayer::playingChanged, this, &PlayerClip::follow),
       connect(player, &MediaPlayer::processingStateChanged, this, &PlayerClip::follow),
       connect(player, &MediaPlayer::errorOccurred, this, &PlayerClip::failed),
+      connect(player, &MediaPlayer::positionChanged, this, &PlayerClip::watchEnd),
   };
 }
 
@@ -41,6 +42,12 @@ void PlayerClip::follow() {
   if (loading_ && state == ProcessingState::ready) std::exchange(loading_, std::nullopt)->complete(PlayerResult());
 }
 
+void PlayerClip::watchEnd() {
+  if (!endMs_ || player_->positionMs() < *endMs_) return;
+  endMs_.reset();
+  player_->stop();
+}
+
 void PlayerClip::failed(const PlayerError& error) {
   setPlaying(false);
   if (loading_) std::exchange(loading_, std::nullopt)->complete(PlayerResult(Unexpected{error}));
@@ -50,12 +57,15 @@ void PlayerClip::interruptLoading() {
   if (loading_) std::exchange(loading_, std::nullopt)->complete(failure(u"the clip was stopped before it loaded"_s));
 }
 
-QCoro::Task<PlayerResult> PlayerClip::play(QUrl address) {
+QCoro::Task<PlayerResult> PlayerClip::play(QUrl address) { return playSpan(std::move(address), 0, std::nullopt); }
+
+QCoro::Task<PlayerResult> PlayerClip::playSpan(QUrl address, qint64 startMs, std::optional<qint64> endMs) {
   if (!player_) co_return failure(u"the clip player is gone"_s);
   interruptLoading();
+  endMs_.reset();
   Completion<PlayerResult> loaded;
   loading_ = loaded;
-  QCoro::Task<PlayerResult> setting = player_->setSources({PlayableSource{address, {}}}, 0, 0, nullptr);
+  QCoro::Task<PlayerResult> setting = player_->setSources({PlayableSource{address, {}}}, 0, startMs, nullptr);
   const PlayerResult set = co_await std::move(setting);
   if (!set) {
     if (loading_ && loading_->sameAs(loaded)) loading_.reset();
@@ -64,6 +74,7 @@ QCoro::Task<PlayerResult> PlayerClip::play(QUrl address) {
   const QPointer<PlayerClip> alive(this);
   const PlayerResult result = co_await loaded;
   if (!result || !alive || !player_) co_return PlayerResult(result);
+  endMs_ = endMs;
   QCoro::Task<PlayerResult> starting = player_->play();
   const PlayerResult started = co_await std::move(starting);
   co_return PlayerResult(started);
@@ -71,6 +82,7 @@ QCoro::Task<PlayerResult> PlayerClip::play(QUrl address) {
 
 void PlayerClip::stop() {
   interruptLoading();
+  endMs_.reset();
   if (player_) player_->stop();
 }
 

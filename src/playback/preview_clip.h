@@ -56,6 +56,9 @@ class PlayerClip : public PreviewClip {
   ~PlayerClip() override;
 
   QCoro::Task<PlayerResult> play(QUrl address) override;
+  // Only the span from `startMs` to `endMs` of the address: at the span's end the player lets
+  // the file go, so nothing of the song after it plays or stays loaded.
+  QCoro::Task<PlayerResult> playSpan(QUrl address, qint64 startMs, std::optional<qint64> endMs);
   void stop() override;
   QCoro::Task<> dispose() override;
 
@@ -64,10 +67,13 @@ class PlayerClip : public PreviewClip {
   void failed(const PlayerError& error);
   // Ends the wait of a play that has not loaded yet.
   void interruptLoading();
+  void watchEnd();
 
   std::unique_ptr<MediaPlayer> player_;
   QList<QMetaObject::Connection> subscription_;
   std::optional<Completion<PlayerResult>> loading_;
+  // Where the clip playing now ends; none for a whole address.
+  std::optional<qint64> endMs_;
 };
 
 }  // namespace pylo

@@ -155,6 +155,63 @@ class GeneratedLibrary(unittest.TestCase):
         journey.wait_status("Playing")
 
 
+class NameThatTune(unittest.TestCase):
+    """Twenty songs long enough for name that tune: Games from More opens the hub, today's round
+    plays its clip, the answer is typed and picked by keyboard, and the result shows the try."""
+
+    # A salt of the test's own, so the day's song is known: the same pick the program makes.
+    SALT = "00112233445566778899aabbccddeeff"
+
+    def setUp(self):
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.songs = journey.make_library(self.pylo.music, ARTISTS[:2], 1, 10, seconds=40)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": [self.pylo.music],
+                                     "tuneSalt": self.SALT})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def shown(self, name, role):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT)
+
+    def todays_song(self):
+        import hashlib
+        songs = []
+        for artist, albums in self.songs.items():
+            for album, titles in albums.items():
+                for track, title in enumerate(titles):
+                    path = os.path.join(self.pylo.music, artist, album, "%02d %s.mp3" % (track + 1, title))
+                    songs.append(("local|" + path, title, artist))
+        songs.sort()
+        digest = hashlib.sha256((self.SALT + "|" + time.strftime("%Y-%m-%d")).encode()).digest()
+        return songs[int.from_bytes(digest[:6], "big") % len(songs)]
+
+    def test_a_daily_round_answered_by_keyboard(self):
+        _, title, artist = self.todays_song()
+        journey.press(self.shown("More", TAB))
+        journey.press(self.shown("Games", BUTTON))
+        journey.press(self.shown("Play today\u2019s round", BUTTON))
+        self.shown("Play 1 second", BUTTON)
+        field = journey.wait_until("the guess field",
+                                   lambda: journey.find(self.app, "Type the song\u2019s title", "text"))
+        journey.type_text(field, title)
+        journey.press_key(self.shown("%s, %s" % (title, artist), BUTTON), KEY_RETURN)
+        journey.wait_for(self.app, "You named it in 1 second")
+        journey.wait_for(self.app, "Named on try 1")
+        journey.press_key(self.shown("Done", BUTTON), KEY_RETURN)
+        journey.wait_for(self.app, "You\u2019ve played today\u2019s round. A new song comes tomorrow.")
+        journey.wait_for(self.app, "1 round played")
+        self.pylo.quit()
+        stored = journey.read_preferences(self.pylo)
+        record = json.loads(stored["tuneGame"])
+        self.assertEqual((record["played"], record["won"], record["lastDailyTries"]), (1, 1, ["right"]))
+
+
 class FirstRun(unittest.TestCase):
     """A first start with no preferences: onboarding, a music folder chosen through the
     desktop's file chooser (a fake portal answering the generated library), the first scan,
@@ -1173,7 +1230,7 @@ def main():
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, KeyboardPlaylist, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow,
-                                             ReportFromAFailure)
+                                             ReportFromAFailure, NameThatTune)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

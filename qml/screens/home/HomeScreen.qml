@@ -102,6 +102,9 @@ Rectangle {
             width: scroller.width
             spacing: 0
 
+            GamesTip {
+                Layout.fillWidth: true
+            }
             UpdateCard {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16

@@ -36,6 +36,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::settings: return page("screens/settings/SettingsScreen.qml");
     case AppScreen::dj: return page("screens/dj/DjScreen.qml");
     case AppScreen::beats: return page("screens/beats/BeatsScreen.qml");
+    case AppScreen::games: return page("screens/games/GamesScreen.qml");
     case AppScreen::podcasts: return page("screens/podcasts/PodcastsPage.qml");
     case AppScreen::podcastShow: return page("screens/podcasts/PodcastShowPage.qml");
     case AppScreen::radio: return page("screens/radio/RadioPage.qml");

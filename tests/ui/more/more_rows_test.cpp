@@ -22,11 +22,11 @@ bool everyPage(AppScreen) { return true; }
 TEST(MoreRows, ListThePlacesOfThisBuildThenFeedbackLegalAndAbout) {
   const QList<MoreRow> rows = moreRows(en, {}, [](AppScreen screen) { return ShellPages::built(screen); });
   EXPECT_EQ(idsOf(rows), (QStringList{"stats", "settings", "eq", "folders", "sleep", "podcasts", "radio", "dj", "beats",
-                                      "feedback", "legal", "about"}))
-      << "games has no page yet and the streaming service's place is never shown";
-  EXPECT_TRUE(rows[9].dividerBefore);
+                                      "games", "feedback", "legal", "about"}))
+      << "the streaming service's place is never shown";
+  EXPECT_TRUE(rows[10].dividerBefore);
   EXPECT_EQ(rows[0].label, QStringLiteral("Listening stats"));
-  EXPECT_EQ(rows[10].line, QStringLiteral("Privacy policy, terms, licenses"));
+  EXPECT_EQ(rows[11].line, QStringLiteral("Privacy policy, terms, licenses"));
 }
 
 TEST(MoreRows, APlaceWithAPageJoinsTheListInItsOrder) {
