@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The parts of the cloud that no engine runs offline, on one loopback port: the file store's
 REST API (/v0/b/<bucket>/o), the callable functions (/functions/<name>) and the identity
-provider's sign-in page and token endpoint (/o/oauth2/v2/auth, /token) that hand out unsigned
-ID tokens the accounts emulator takes. Used by the tests and by `make cloud`."""
+provider's sign-in page, token and revocation endpoints (/o/oauth2/v2/auth, /token, /revoke;
+/revoked lists what was revoked) that hand out unsigned ID tokens the accounts emulator takes.
+Used by the tests and by `make cloud`."""
 import argparse
 import base64
 import hashlib
@@ -16,6 +17,8 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 objects = {}  # name -> (bytes, content type, download token)
 codes = {}    # authorisation code -> (claims, code challenge, redirect uri)
+grants = {}   # refresh token -> claims
+revoked = []  # tokens handed to /revoke, in order
 lock = threading.Lock()
 
 
@@ -84,6 +87,8 @@ class Handler(BaseHTTPRequestHandler):
                 with lock:
                     objects.clear()
                     codes.clear()
+                    grants.clear()
+                    del revoked[:]
             return self.answer(200, {"ok": True})
         if url.path.startswith("/v0/b/") and len(segments) >= 5 and segments[4] == "o":
             return self.storage(verb, segments, query)
@@ -94,6 +99,11 @@ class Handler(BaseHTTPRequestHandler):
             return self.sign_in_page(verb, query)
         if url.path == "/token" and verb == "POST":
             return self.token()
+        if url.path == "/revoke" and verb == "POST":
+            return self.revoke()
+        if url.path == "/revoked" and verb == "GET":
+            with lock:
+                return self.answer(200, list(revoked))
         self.body()
         self.refuse(404, "NOT_FOUND", "nothing here")
 
@@ -183,6 +193,14 @@ class Handler(BaseHTTPRequestHandler):
 
     def token(self):
         form = dict(urllib.parse.parse_qsl(self.body().decode()))
+        if form.get("grant_type") == "refresh_token":
+            with lock:
+                claims = grants.get(form.get("refresh_token", ""))
+            if not claims:
+                return self.answer(400, {"error": "invalid_grant"})
+            # A refresh answers a new access token only, as Google's does.
+            return self.answer(200, {"access_token": "local-" + secrets.token_hex(8), "expires_in": 3600,
+                                     "token_type": "Bearer"})
         with lock:
             found = codes.pop(form.get("code", ""), None)
         if not found or form.get("redirect_uri", found[2]) != found[2]:
@@ -192,8 +210,21 @@ class Handler(BaseHTTPRequestHandler):
         if challenge and b64url(hashlib.sha256(verifier.encode()).digest()) != challenge:
             return self.answer(400, {"error": "invalid_grant"})
         id_token = b64url(b'{"alg":"none"}') + "." + b64url(json.dumps(claims).encode()) + "."
+        refresh = "local-refresh-" + secrets.token_hex(8)
+        with lock:
+            grants[refresh] = claims
         self.answer(200, {"id_token": id_token, "access_token": "local-" + secrets.token_hex(8),
-                          "expires_in": 3600, "token_type": "Bearer"})
+                          "refresh_token": refresh, "expires_in": 3600, "token_type": "Bearer"})
+
+    def revoke(self):
+        form = dict(urllib.parse.parse_qsl(self.body().decode()))
+        token = form.get("token", "")
+        with lock:
+            revoked.append(token)
+            known = grants.pop(token, None) is not None
+        if not known and not token.startswith("local-"):
+            return self.answer(400, {"error": "invalid_token"})
+        self.answer(200, {})
 
     def do_GET(self):
         self.route("GET")

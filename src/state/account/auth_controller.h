@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "core/async/completion.h"
+#include "core/expected.h"
+#include "data/cloud/cloud_auth.h"
+#include "state/account/sign_in_outcome.h"
+#include "state/account/sign_out_coordinator.h"
+
+namespace pylo {
+
+class GoogleDesktopAuth;
+class SecretStore;
+class TimerSource;
+
+enum class SignInProvider { google, apple };
+
+// The one owner of the signed-in cloud user: every cloud feature reads `uid` and `user`, every
+// screen signs in and out through it. The cloud's session is kept in the secret store and
+// taken up again at the next start; nothing of the account goes into the preferences.
+class AuthController : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::seconds kCloudLimit{30};
+  static constexpr const char* kSessionSecret = "cloudSession";
+
+  struct Ports {
+    // None when the services file has no cloud: the app runs signed out.
+    CloudAuth* cloud = nullptr;
+    // None when the services file names no Google client.
+    GoogleDesktopAuth* google = nullptr;
+    SecretStore* secrets = nullptr;
+    // True once the cloud client started, false when it did not.
+    Completion<bool> cloudReady;
+    TimerSource* timers = nullptr;
+  };
+
+  explicit AuthController(Ports ports, QObject* parent = nullptr);
+  ~AuthController() override;
+
+  const std::optional<CloudUser>& user() const { return user_; }
+  QString uid() const { return user_ ? user_->uid : QString(); }
+  bool signedIn() const { return user_.has_value(); }
+  // The first user state is known (or the cloud did not start).
+  bool userKnown() const { return userKnown_; }
+  bool settled() const { return settled_; }
+  // Completed once the start-up attach, the session's restore and the settle step are done.
+  const Done& ready() const { return ready_; }
+  // The services file has a cloud: without one the account rows say so and offer nothing.
+  bool cloudConfigured() const { return ports_.cloud != nullptr; }
+  bool busy() const { return busy_; }
+  std::optional<SignInProvider> signingInWith() const { return signingInWith_; }
+  QList<SignInProvider> providers() const;
+  std::optional<QString> googleEmail() const;
+  bool canSignInWithGoogle() const;
+  // No desktop Apple flow in this build.
+  bool canSignInWithApple() const { return false; }
+  bool canSignIn() const { return canSignInWithGoogle() || canSignInWithApple(); }
+
+  SignOutCoordinator& signOutCoordinator() { return coordinator_; }
+
+  QCoro::Task<SignInOutcome> signInWithGoogle();
+  // Suspends, cleans up, revokes and signs out, then clears every step; nothing when the cloud
+  // never started.
+  QCoro::Task<Expected<void, CloudError>> signOut();
+  // Asks the cloud for the user's record again (providers linked elsewhere).
+  QCoro::Task<> refreshWays();
+
+ signals:
+  // Every change of the user, of a running flow or of the start-up state.
+  void changed();
+
+ private:
+  QCoro::Task<> start();
+  QCoro::Task<> restoreSession();
+  QCoro::Task<SignInOutcome> desktopSignIn();
+  QCoro::Task<Expected<void, CloudError>> revoke();
+  void noteUser();
+  QCoro::Task<> keepSession();
+  void forgetUser();
+  TimerSource& timers() const;
+
+  Ports ports_;
+  SignOutCoordinator coordinator_;
+  std::optional<CloudUser> user_;
+  bool userKnown_ = false;
+  bool settled_ = false;
+  bool attached_ = false;
+  bool busy_ = false;
+  std::optional<SignInProvider> signingInWith_;
+  QString keptSession_;
+  Done ready_;
+  QMetaObject::Connection userStream_;
+};
+
+}  // namespace pylo
