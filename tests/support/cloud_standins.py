@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The parts of the cloud that no engine runs offline, on one loopback port: the file store's
 REST API (/v0/b/<bucket>/o), the callable functions (/functions/<name>) and the identity
-provider's sign-in page, token and revocation endpoints (/o/oauth2/v2/auth, /token, /revoke;
-/revoked lists what was revoked) that hand out unsigned ID tokens the accounts emulator takes.
-Used by the tests and by `make cloud`."""
+provider's sign-in page, token and revocation endpoints (/o/oauth2/v2/auth, /token, /revoke)
+that hand out unsigned ID tokens the accounts emulator takes. For tests, /revoked lists what was
+revoked, /objects every stored file, and /answers/<name> sets what a function answers. Used by the tests and by `make cloud`."""
 import argparse
 import base64
 import hashlib
@@ -19,6 +19,7 @@ objects = {}  # name -> (bytes, content type, download token)
 codes = {}    # authorisation code -> (claims, code challenge, redirect uri)
 grants = {}   # refresh token -> claims
 revoked = []  # tokens handed to /revoke, in order
+answers = {}  # function name -> {"status", "body"} set by a test through /answers/<name>
 lock = threading.Lock()
 
 
@@ -42,11 +43,12 @@ def claims_of(header):
 
 
 def may(uid, name, write):
-    """The store's rules: each user's own folder, avatars readable by every signed-in user."""
+    """The store's rules, simplified: each user's own folders, avatars readable by every signed-in
+    user."""
     if uid is None:
         return False
     segments = name.split("/")
-    if segments[0] == "users" and len(segments) > 2:
+    if segments[0] in ("users", "shares", "telegram", "sessions") and len(segments) > 2:
         return segments[1] == uid
     if segments[0] == "avatars" and len(segments) == 2:
         return not write or segments[1] == uid
@@ -88,24 +90,50 @@ class Handler(BaseHTTPRequestHandler):
                     objects.clear()
                     codes.clear()
                     grants.clear()
+                    answers.clear()
                     del revoked[:]
             return self.answer(200, {"ok": True})
         if url.path.startswith("/v0/b/") and len(segments) >= 5 and segments[4] == "o":
             return self.storage(verb, segments, query)
         if url.path.startswith("/functions/") and verb == "POST":
             self.body()
-            return self.refuse(404, "NOT_FOUND", "no function " + segments[-1])
+            return self.function(segments[-1])
+        if url.path.startswith("/answers/") and verb == "POST":
+            with lock:
+                answers[segments[-1]] = json.loads(self.body())
+            return self.answer(200, {})
         if url.path == "/o/oauth2/v2/auth":
             return self.sign_in_page(verb, query)
         if url.path == "/token" and verb == "POST":
             return self.token()
         if url.path == "/revoke" and verb == "POST":
             return self.revoke()
+        if url.path == "/objects" and verb == "GET":
+            # Every stored file's name, for tests that check what is left.
+            with lock:
+                return self.answer(200, sorted(objects))
         if url.path == "/revoked" and verb == "GET":
             with lock:
                 return self.answer(200, list(revoked))
         self.body()
         self.refuse(404, "NOT_FOUND", "nothing here")
+
+    def function(self, name):
+        with lock:
+            canned = answers.get(name)
+        if canned:
+            body = canned["body"]
+            return self.answer(canned["status"], body.encode() if isinstance(body, str) else body)
+        if name != "exportMyData":
+            return self.refuse(404, "NOT_FOUND", "no function " + name)
+        uid = claims_of(self.headers.get("Authorization", ""))
+        if uid is None:
+            return self.refuse(401, "UNAUTHENTICATED", "sign in first")
+        # What the back end keeps of the account, as far as the stand-ins know it.
+        with lock:
+            files = sorted(n for n in objects if uid in n.split("/"))
+        data = json.dumps({"uid": uid, "files": files}, indent=2)
+        self.answer(200, {"result": {"name": "pylo-data.json", "json": data}})
 
     def storage(self, verb, segments, query):
         uid = claims_of(self.headers.get("Authorization", ""))

@@ -6,6 +6,7 @@
 #include "core/secrets/secret_store.h"
 #include "core/util/timer_source.h"
 #include "data/cloud/google_desktop_auth.h"
+#include "l10n/lookup.h"
 
 namespace pylo {
 
@@ -39,9 +40,11 @@ TimerSource& AuthController::timers() const { return ports_.timers ? *ports_.tim
 
 QCoro::Task<> AuthController::start() {
   const bool started = co_await ports_.cloudReady;
-  if (started && ports_.cloud && !attached_) {
+  if (started && ports_.cloud) cloud_ = ports_.cloud();
+  if (cloud_ && ports_.google) google_ = ports_.google();
+  if (cloud_ && !attached_) {
     attached_ = true;
-    userStream_ = connect(ports_.cloud, &CloudAuth::userChanged, this, &AuthController::noteUser);
+    userStream_ = connect(cloud_, &CloudAuth::userChanged, this, &AuthController::noteUser);
     emit changed();
     co_await restoreSession();
     noteUser();
@@ -53,7 +56,7 @@ QCoro::Task<> AuthController::start() {
 }
 
 QCoro::Task<> AuthController::restoreSession() {
-  if (!ports_.secrets || ports_.cloud->currentUser()) co_return;
+  if (!ports_.secrets || cloud_->currentUser()) co_return;
   const SecretRead kept = co_await ports_.secrets->read(QString::fromLatin1(kSessionSecret));
   if (!kept) {
     qDebug().noquote() << u"Pylo: could not read the kept session ("_s + nameOf(kept.error()) + u')';
@@ -61,7 +64,7 @@ QCoro::Task<> AuthController::restoreSession() {
   }
   if (!*kept || (**kept).isEmpty()) co_return;
   keptSession_ = **kept;
-  const auto resumed = co_await withinLimit(timers(), kCloudLimit, ports_.cloud->resumeSession(**kept));
+  const auto resumed = co_await withinLimit(timers(), kCloudLimit, cloud_->resumeSession(**kept));
   if (!resumed) {
     qDebug().noquote() << u"Pylo: the kept session had no answer"_s;
     co_return;
@@ -78,7 +81,7 @@ QCoro::Task<> AuthController::restoreSession() {
 
 void AuthController::noteUser() {
   const std::optional<CloudUser> previous = user_;
-  user_ = ports_.cloud->currentUser();
+  user_ = cloud_->currentUser();
   userKnown_ = true;
   emit changed();
   if (!user_) return;
@@ -90,7 +93,7 @@ void AuthController::noteUser() {
 }
 
 QCoro::Task<> AuthController::keepSession() {
-  const QString token = ports_.cloud->sessionToken();
+  const QString token = cloud_->sessionToken();
   if (!ports_.secrets || token.isEmpty() || token == keptSession_) co_return;
   keptSession_ = token;
   const SecretDone written = co_await ports_.secrets->write(QString::fromLatin1(kSessionSecret), token);
@@ -98,15 +101,15 @@ QCoro::Task<> AuthController::keepSession() {
 }
 
 QCoro::Task<> AuthController::refreshWays() {
-  if (!ports_.cloud || !ports_.cloud->currentUser()) co_return;
-  const QString before = ports_.cloud->currentUser()->uid;
-  const auto reloaded = co_await withinLimit(timers(), kCloudLimit, ports_.cloud->reload());
+  if (!cloud_ || !cloud_->currentUser()) co_return;
+  const QString before = cloud_->currentUser()->uid;
+  const auto reloaded = co_await withinLimit(timers(), kCloudLimit, cloud_->reload());
   if (!reloaded || !*reloaded) {
     qDebug().noquote() << u"Pylo: could not read the account again ("_s +
                               (reloaded ? cloudCode((*reloaded).error().kind) : u"timeout"_s) + u')';
     co_return;
   }
-  const std::optional<CloudUser> now = ports_.cloud->currentUser();
+  const std::optional<CloudUser> now = cloud_->currentUser();
   if (!now || now->uid != before || uid() != before) co_return;
   const bool moved = !sameWays(*now, *user_) || *now != *user_;
   user_ = now;
@@ -127,7 +130,7 @@ std::optional<QString> AuthController::googleEmail() const {
   return std::nullopt;
 }
 
-bool AuthController::canSignInWithGoogle() const { return attached_ && ports_.google && ports_.google->usable(); }
+bool AuthController::canSignInWithGoogle() const { return attached_ && google_ && google_->usable(); }
 
 QCoro::Task<SignInOutcome> AuthController::signInWithGoogle() {
   if (!canSignInWithGoogle()) co_return SignInOutcome::unsupported;
@@ -143,7 +146,7 @@ QCoro::Task<SignInOutcome> AuthController::signInWithGoogle() {
 }
 
 QCoro::Task<SignInOutcome> AuthController::desktopSignIn() {
-  const auto tokens = co_await ports_.google->signIn();
+  const auto tokens = co_await google_->signIn();
   if (!tokens) {
     const SignInOutcome outcome = signInFailureOutcome(tokens.error());
     logSignInFailure(u"browser sign-in"_s, tokens.error(), outcome);
@@ -155,7 +158,7 @@ QCoro::Task<SignInOutcome> AuthController::desktopSignIn() {
   }
   const auto signedIn = co_await withinLimit(
       timers(), kCloudLimit,
-      ports_.cloud->signInWithCredential(IdpCredential{kGoogleProvider, tokens->idToken, tokens->accessToken, {}}));
+      cloud_->signInWithCredential(IdpCredential{kGoogleProvider, tokens->idToken, tokens->accessToken, {}}));
   if (!signedIn) {
     const StepTimedOut late{std::chrono::duration_cast<std::chrono::milliseconds>(kCloudLimit)};
     logSignInFailure(u"Firebase sign-in"_s, late, SignInOutcome::timedOut);
@@ -170,6 +173,47 @@ QCoro::Task<SignInOutcome> AuthController::desktopSignIn() {
   co_return SignInOutcome::succeeded;
 }
 
+QCoro::Task<std::optional<QString>> AuthController::reauthenticateWithGoogle() {
+  const L& words = L::of();
+  if (!canSignInWithGoogle()) co_return words.siUnsupported();
+  if (!cloud_->currentUser()) co_return words.awSignInFirst();
+  if (busy_) co_return words.awSignInFailed();
+  busy_ = true;
+  emit changed();
+  const std::optional<QString> failure = co_await desktopReproof();
+  busy_ = false;
+  emit changed();
+  co_return failure;
+}
+
+QCoro::Task<std::optional<QString>> AuthController::desktopReproof() {
+  const L& words = L::of();
+  const auto tokens = co_await google_->signIn();
+  if (!tokens) {
+    logSignInFailure(u"account picker"_s, tokens.error(), signInFailureOutcome(tokens.error()));
+    if (tokens.error().problem == GoogleAuthProblem::cancelled) co_return words.awSignInFailed();
+    co_return googleAuthMessage(words, tokens.error());
+  }
+  if (tokens->idToken.isEmpty()) co_return words.awNoGoogleToken();
+  const auto proved = co_await withinLimit(
+      timers(), kCloudLimit,
+      cloud_->reauthenticate(IdpCredential{kGoogleProvider, tokens->idToken, tokens->accessToken, {}}));
+  if (!proved) {
+    const StepTimedOut late{std::chrono::duration_cast<std::chrono::milliseconds>(kCloudLimit)};
+    logSignInFailure(u"Firebase re-proof"_s, late, SignInOutcome::timedOut);
+    co_return words.awSignInFailed();
+  }
+  if (*proved) co_return std::nullopt;
+  const CloudError& error = proved->error();
+  logSignInFailure(u"Firebase re-proof"_s, error, cloudFailureOutcome(error));
+  co_return words.awSignInFailed() + u": "_s + (error.message.isEmpty() ? cloudCode(error.kind) : error.message);
+}
+
+QCoro::Task<std::optional<QString>> AuthController::proveBeforeDelete() {
+  co_await refreshWays();
+  co_return co_await reauthenticateWithGoogle();
+}
+
 QCoro::Task<Expected<void, CloudError>> AuthController::signOut() {
   if (!attached_) co_return {};
   co_return co_await coordinator_.signOut([this] { return revoke(); });
@@ -178,14 +222,14 @@ QCoro::Task<Expected<void, CloudError>> AuthController::signOut() {
 QCoro::Task<Expected<void, CloudError>> AuthController::revoke() {
   // Google's grant goes first, while its tokens are still here. The kept session goes before
   // the cloud's: one that stayed in the secret store would sign the user in again next start.
-  if (ports_.google) co_await ports_.google->signOut(true);
+  if (google_) co_await google_->signOut(true);
   if (ports_.secrets) {
     const SecretDone removed = co_await ports_.secrets->remove(QString::fromLatin1(kSessionSecret));
     if (!removed)
       co_return Unexpected{CloudError{CloudFailure::internal, u"the kept session stayed ("_s + nameOf(removed.error()) + u')'}};
   }
   keptSession_.clear();
-  ports_.cloud->signOut();
+  cloud_->signOut();
   co_return {};
 }
 

@@ -33,13 +33,14 @@ class AuthController : public QObject {
   static constexpr const char* kSessionSecret = "cloudSession";
 
   struct Ports {
-    // None when the services file has no cloud: the app runs signed out.
-    CloudAuth* cloud = nullptr;
-    // None when the services file names no Google client.
-    GoogleDesktopAuth* google = nullptr;
-    SecretStore* secrets = nullptr;
     // True once the cloud client started, false when it did not.
     Completion<bool> cloudReady;
+    // Asked once the cloud started. The cloud's accounts; none when the services file has no
+    // cloud, and then the app runs signed out.
+    std::function<CloudAuth*()> cloud;
+    // None when the services file names no Google client.
+    std::function<GoogleDesktopAuth*()> google;
+    SecretStore* secrets = nullptr;
     TimerSource* timers = nullptr;
   };
 
@@ -54,8 +55,8 @@ class AuthController : public QObject {
   bool settled() const { return settled_; }
   // Completed once the start-up attach, the session's restore and the settle step are done.
   const Done& ready() const { return ready_; }
-  // The services file has a cloud: without one the account rows say so and offer nothing.
-  bool cloudConfigured() const { return ports_.cloud != nullptr; }
+  // Settled without a cloud: the account rows say so and offer nothing.
+  bool cloudMissing() const { return settled_ && !cloud_; }
   bool busy() const { return busy_; }
   std::optional<SignInProvider> signingInWith() const { return signingInWith_; }
   QList<SignInProvider> providers() const;
@@ -73,6 +74,11 @@ class AuthController : public QObject {
   QCoro::Task<Expected<void, CloudError>> signOut();
   // Asks the cloud for the user's record again (providers linked elsewhere).
   QCoro::Task<> refreshWays();
+  // Proves again through Google's page that the signed-in user holds the account: none on
+  // success, else the words to show.
+  QCoro::Task<std::optional<QString>> reauthenticateWithGoogle();
+  // The proof account deletion asks for: the providers read again, then the re-proof.
+  QCoro::Task<std::optional<QString>> proveBeforeDelete();
 
  signals:
   // Every change of the user, of a running flow or of the start-up state.
@@ -82,6 +88,7 @@ class AuthController : public QObject {
   QCoro::Task<> start();
   QCoro::Task<> restoreSession();
   QCoro::Task<SignInOutcome> desktopSignIn();
+  QCoro::Task<std::optional<QString>> desktopReproof();
   QCoro::Task<Expected<void, CloudError>> revoke();
   void noteUser();
   QCoro::Task<> keepSession();
@@ -89,6 +96,8 @@ class AuthController : public QObject {
   TimerSource& timers() const;
 
   Ports ports_;
+  CloudAuth* cloud_ = nullptr;
+  GoogleDesktopAuth* google_ = nullptr;
   SignOutCoordinator coordinator_;
   std::optional<CloudUser> user_;
   bool userKnown_ = false;

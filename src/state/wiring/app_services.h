@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ class DiscordController;
 struct MediaServersWiring;
 class JellyfinController;
 class SubsonicController;
+struct AccountWiring;
+class AuthController;
+class CloudClient;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -90,6 +94,12 @@ struct ServicesInputs {
   ServicesFile services = environmentServices();
   // Where the user's own service keys are kept; none keeps only the services file's keys.
   SecretStore* secrets = nullptr;
+  // The cloud client of this run, once it started; none without a cloud.
+  std::function<CloudClient*()> cloud;
+  // Hands an address to the desktop's browser (the sign-in); the desktop's URL handler when empty.
+  std::function<bool(const QUrl&)> openBrowser;
+  // Brings the window forward (the browser came back from a sign-in).
+  std::function<void()> raiseWindow;
 };
 
 // The service container: owns every store and controller for the whole run. Built once by
@@ -123,6 +133,10 @@ class AppServices : public QObject {
   // The media-server accounts whose songs join the library.
   JellyfinController& jellyfin() const;
   SubsonicController& subsonic() const;
+  // The signed-in cloud user and the sign-out steps.
+  AuthController& auth() const;
+  // The account's wiring: the cloud client once it started, and a network client for it.
+  AccountWiring& account() const { return *account_; }
   // The library tools, their history and the cover fetcher.
   LibraryToolsController& libraryTools() const;
   ToolsHistory& toolsHistory() const;
@@ -205,6 +219,7 @@ class AppServices : public QObject {
   static QCoro::Task<> makeDiscordPresence(ServicesBuild& build);
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
+  static QCoro::Task<> wireAuth(ServicesBuild& build);
   static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
   static QCoro::Task<> wireSurfaces(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
@@ -233,6 +248,7 @@ class AppServices : public QObject {
   std::unique_ptr<ServiceKeys> serviceKeys_;
   std::unique_ptr<SourcesWiring> sources_;
   std::unique_ptr<MediaServersWiring> mediaServers_;
+  std::unique_ptr<AccountWiring> account_;
   std::unique_ptr<LibraryWiring> libraryWiring_;
   // Listens to the library and the playlists, so it goes before them.
   std::unique_ptr<PlaylistRelinker> relinker_;
@@ -271,6 +287,7 @@ struct ServicesBuild {
   std::unique_ptr<SettingsController> settings;
   std::unique_ptr<SourcesWiring> sources;
   std::unique_ptr<MediaServersWiring> mediaServers;
+  std::unique_ptr<AccountWiring> account;
   std::unique_ptr<LibraryWiring> library;
   std::unique_ptr<PlaylistRelinker> relinker;
   std::unique_ptr<SelectionController> selection;

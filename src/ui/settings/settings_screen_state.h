@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "core/text/dates.h"
+#include "ui/settings/account_rows.h"
+#include "ui/settings/delete_account_sheet_state.h"
 #include "ui/settings/discord_sheet_state.h"
 #include "ui/settings/scrobble_sheet_state.h"
 #include "ui/servers/media_server_sheet_state.h"
@@ -110,6 +112,8 @@ class SettingsScreenState : public QObject {
     JellyfinController* jellyfin = nullptr;
     // The language's ways of writing a time of day; English without it.
     std::function<UiLocale()> locale;
+    // The account section's rows, where the account controller is there.
+    AccountRowPorts account;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -187,6 +191,8 @@ class SettingsScreenState : public QObject {
   void scrobbleSheetAsked(pylo::ScrobbleSheetState* sheet);
   // The presence's own-application sheet.
   void discordSheetAsked(pylo::DiscordSheetState* sheet);
+  // The delete-account row was tapped: its sheet, owned by the state.
+  void deleteAccountSheetAsked(pylo::DeleteAccountSheetState* sheet);
   // A media server's row was tapped: its sign-in sheet, owned by the state.
   void mediaServerSheetAsked(pylo::MediaServerSheetState* sheet);
   // A custom swatch was tapped: the colour picker to show, owned by the state.
@@ -215,6 +221,7 @@ class SettingsScreenState : public QObject {
   SettingsFacts facts() const;
 
   Ports ports_;
+  AccountRows account_;
   SettingsFacts facts_;
   SettingsCatalogue catalogue_;
   SettingsRowsModel rows_;

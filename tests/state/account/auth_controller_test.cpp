@@ -25,7 +25,8 @@ struct AppRun {
     google = std::make_unique<GoogleDesktopAuth>(options.google, network, secrets, std::move(hooks));
     Completion<bool> ready;
     ready.complete(cloudStarted);
-    auth = std::make_unique<AuthController>(AuthController::Ports{&cloud, google.get(), &secrets, ready, nullptr});
+    auth = std::make_unique<AuthController>(AuthController::Ports{
+        ready, [this] { return &cloud; }, [this] { return google.get(); }, &secrets, nullptr});
     await([](Done ready) -> QCoro::Task<> { co_await ready; }(auth->ready()));
   }
 
