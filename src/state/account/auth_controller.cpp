@@ -5,6 +5,7 @@
 #include "core/async/within_limit.h"
 #include "core/secrets/secret_store.h"
 #include "core/util/timer_source.h"
+#include "data/cloud/cloud_client.h"
 #include "data/cloud/google_desktop_auth.h"
 #include "l10n/lookup.h"
 
@@ -40,7 +41,8 @@ TimerSource& AuthController::timers() const { return ports_.timers ? *ports_.tim
 
 QCoro::Task<> AuthController::start() {
   const bool started = co_await ports_.cloudReady;
-  if (started && ports_.cloud) cloud_ = ports_.cloud();
+  if (started && ports_.cloud) client_ = ports_.cloud();
+  if (client_) cloud_ = &client_->auth();
   if (cloud_ && ports_.google) google_ = ports_.google();
   if (cloud_ && !attached_) {
     attached_ = true;

@@ -16,6 +16,7 @@
 
 namespace pylo {
 
+class CloudClient;
 class GoogleDesktopAuth;
 class SecretStore;
 class TimerSource;
@@ -35,9 +36,9 @@ class AuthController : public QObject {
   struct Ports {
     // True once the cloud client started, false when it did not.
     Completion<bool> cloudReady;
-    // Asked once the cloud started. The cloud's accounts; none when the services file has no
-    // cloud, and then the app runs signed out.
-    std::function<CloudAuth*()> cloud;
+    // Asked once the cloud started. The cloud client; none when the services file has no cloud,
+    // and then the app runs signed out.
+    std::function<CloudClient*()> cloud;
     // None when the services file names no Google client.
     std::function<GoogleDesktopAuth*()> google;
     SecretStore* secrets = nullptr;
@@ -55,6 +56,8 @@ class AuthController : public QObject {
   bool settled() const { return settled_; }
   // Completed once the start-up attach, the session's restore and the settle step are done.
   const Done& ready() const { return ready_; }
+  // The cloud client of this run once it started; none before, or without a cloud.
+  CloudClient* cloud() const { return client_; }
   // Settled without a cloud: the account rows say so and offer nothing.
   bool cloudMissing() const { return settled_ && !cloud_; }
   bool busy() const { return busy_; }
@@ -96,6 +99,7 @@ class AuthController : public QObject {
   TimerSource& timers() const;
 
   Ports ports_;
+  CloudClient* client_ = nullptr;
   CloudAuth* cloud_ = nullptr;
   GoogleDesktopAuth* google_ = nullptr;
   SignOutCoordinator coordinator_;

@@ -16,7 +16,6 @@ AccountWiring::~AccountWiring() = default;
 std::unique_ptr<AccountWiring> AccountWiring::wire(Inputs inputs) {
   auto wiring = std::make_unique<AccountWiring>();
   AccountWiring* held = wiring.get();
-  wiring->cloud = inputs.cloud;
   wiring->network = std::make_unique<QNetworkAccessManager>();
   GoogleDesktopAuth::Hooks hooks;
   hooks.openBrowser = inputs.openBrowser ? inputs.openBrowser : [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -30,10 +29,7 @@ std::unique_ptr<AccountWiring> AccountWiring::wire(Inputs inputs) {
   SecretStore* secrets = inputs.secrets;
   AuthController::Ports ports;
   ports.cloudReady = inputs.cloudReady;
-  ports.cloud = [cloud]() -> CloudAuth* {
-    CloudClient* client = cloud ? cloud() : nullptr;
-    return client ? &client->auth() : nullptr;
-  };
+  ports.cloud = cloud;
   // Google's sign-in needs a place for its tokens and a client id in the services file.
   ports.google = [held, cloud, secrets, hooks]() -> GoogleDesktopAuth* {
     CloudClient* client = cloud ? cloud() : nullptr;

@@ -29,9 +29,7 @@ struct AccountWiring {
     std::function<void()> raiseWindow;
   };
 
-  // The cloud client of this run once it started; none without a cloud.
-  std::function<CloudClient*()> cloud;
-  // Google's token requests and the data export's download.
+  // Google's token requests.
   std::unique_ptr<QNetworkAccessManager> network;
   std::unique_ptr<GoogleDesktopAuth> google;
   std::unique_ptr<AuthController> auth;

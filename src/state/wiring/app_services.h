@@ -135,8 +135,6 @@ class AppServices : public QObject {
   SubsonicController& subsonic() const;
   // The signed-in cloud user and the sign-out steps.
   AuthController& auth() const;
-  // The account's wiring: the cloud client once it started, and a network client for it.
-  AccountWiring& account() const { return *account_; }
   // The library tools, their history and the cover fetcher.
   LibraryToolsController& libraryTools() const;
   ToolsHistory& toolsHistory() const;

@@ -10,7 +10,7 @@
 #include "data/cloud/cloud_client.h"
 #include "l10n/lookup.h"
 #include "state/account/data_export.h"
-#include "state/wiring/account_wiring.h"
+#include "state/account/auth_controller.h"
 #include "state/wiring/app_services.h"
 #include "ui/actions/action_prompts.h"
 #include "ui/actions/share_out.h"
@@ -36,15 +36,14 @@ void failed(const ActionScope& scope, const QString& shape) {
 
 QCoro::Task<> downloadMyData(ActionScope scope) {
   if (!scope.shown()) co_return;
-  AccountWiring& account = scope.services->account();
-  CloudClient* cloud = account.cloud ? account.cloud() : nullptr;
+  CloudClient* cloud = scope.services->auth().cloud();
   if (!cloud) {
     toastIn(scope, L::of().dlDataSignInAgain());
     co_return;
   }
-  QNetworkAccessManager* network = account.network.get();
-  DataExportClient client(cloud->functions(), [network](QUrl url) -> QCoro::Task<DataExportClient::Download> {
-    const TimedReply reply = co_await getWithin(*network, QNetworkRequest(url), DataExportClient::kLimit);
+  QNetworkAccessManager network;
+  DataExportClient client(cloud->functions(), [&network](QUrl url) -> QCoro::Task<DataExportClient::Download> {
+    const TimedReply reply = co_await getWithin(network, QNetworkRequest(url), DataExportClient::kLimit);
     co_return DataExportClient::Download{reply.status, reply.body};
   });
   const auto file = co_await client.fetch();

@@ -21,7 +21,6 @@
 #include "data/cloud/cloud_client.h"
 #include "state/account/account_deletion.h"
 #include "state/account/auth_controller.h"
-#include "state/wiring/account_wiring.h"
 #include "state/discord/discord_controller.h"
 #include "state/scrobble/scrobble_controller.h"
 #include "state/wiring/listener_stores.h"
@@ -52,9 +51,8 @@ AccountRowPorts accountRowPorts(const ActionScope& scope, std::function<void(con
   const QPointer<KitDialogs> dialogs = kitDialogsOf(scope);
   AccountRowPorts ports;
   ports.auth = &services.auth();
-  const std::function<CloudClient*()> cloud = services.account().cloud;
-  ports.makeDeletion = [cloud, auth = &services.auth()]() -> std::unique_ptr<AccountDeletion> {
-    CloudClient* client = cloud ? cloud() : nullptr;
+  ports.makeDeletion = [auth = &services.auth()]() -> std::unique_ptr<AccountDeletion> {
+    CloudClient* client = auth->cloud();
     if (!client) return nullptr;
     return std::make_unique<AccountDeletion>(AccountDeletion::Ports{client->auth(), client->db(), client->files(), nullptr});
   };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/secrets/secret_store.h"
+#include "data/cloud/cloud_client.h"
 #include "data/cloud/cloud_fixture.h"
 #include "data/cloud/google_desktop_auth.h"
 #include "data/cloud/identity_rest.h"
@@ -19,19 +20,20 @@ using test::await;
 // secret store that outlives the run.
 struct AppRun {
   AppRun(const CloudOptions& options, SecretStore& secrets, test::SignInBrowser& browser, bool cloudStarted = true)
-      : cloud(options, &network) {
+      : client(options), cloud(static_cast<IdentityRest&>(client.auth())) {
     GoogleDesktopAuth::Hooks hooks;
     hooks.openBrowser = [&browser](const QUrl& url) { return browser.open(url); };
     google = std::make_unique<GoogleDesktopAuth>(options.google, network, secrets, std::move(hooks));
     Completion<bool> ready;
     ready.complete(cloudStarted);
     auth = std::make_unique<AuthController>(AuthController::Ports{
-        ready, [this] { return &cloud; }, [this] { return google.get(); }, &secrets, nullptr});
+        ready, [this] { return &client; }, [this] { return google.get(); }, &secrets, nullptr});
     await([](Done ready) -> QCoro::Task<> { co_await ready; }(auth->ready()));
   }
 
   QNetworkAccessManager network;
-  IdentityRest cloud;
+  CloudClient client;
+  IdentityRest& cloud;
   std::unique_ptr<GoogleDesktopAuth> google;
   std::unique_ptr<AuthController> auth;
 };
