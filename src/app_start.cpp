@@ -277,8 +277,8 @@ QCoro::Task<StepOutcome<Nothing>> AppStart::buildServices(Completion<bool> cloud
   inputs.services = servicesFile();
   secrets_ = std::make_unique<KeychainSecretStore>();
   inputs.secrets = secrets_.get();
-  // The cloud step ran before this one and made the client when the cloud is configured.
-  inputs.cloud = cloud_.get();
+  inputs.cloud = [this] { return cloud_.get(); };
+  inputs.raiseWindow = [this] { raiseWindow(); };
   QCoro::Task<std::unique_ptr<AppServices>> building = AppServices::bootstrap(std::move(inputs), servicesStop_);
   services_ = co_await std::move(building);
   if (!services_)

@@ -9,6 +9,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -355,6 +356,68 @@ class Pylo:
         self.quit()
         prefs = os.path.join(self.support, "preferences.json")
         wait_until("the saved queue", lambda: os.path.exists(prefs) and "pb.queue" in open(prefs).read())
+
+
+class LocalCloud:
+    """The local cloud of scripts/local-cloud on free ports, in a private folder; `services`
+    is the services file it wrote for a home."""
+
+    def __init__(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        self.folder = private_folder(prefix="pylo-cloud-")
+        ports = free_ports(3, spread=3)
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(root, "scripts", "local-cloud"), "--folder", self.folder,
+             "--firestore", str(ports[0]), "--auth", str(ports[1]), "--standins", str(ports[2])],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, start_new_session=True)
+        said = []
+        for line in self.process.stdout:
+            said.append(line)
+            if line.startswith("Logs in"):
+                break
+        else:
+            raise JourneyError("the local cloud did not start: " + "".join(said)[-2000:])
+        with open(os.path.join(self.folder, "ada", "config", "pylo", "services.json"), encoding="utf-8") as f:
+            self.services = json.load(f)
+
+    def give(self, pylo):
+        config = os.path.join(pylo.env["XDG_CONFIG_HOME"], "pylo")
+        os.makedirs(config, mode=0o700, exist_ok=True)
+        with open(os.path.join(config, "services.json"), "w", encoding="utf-8") as f:
+            json.dump(self.services, f)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(30)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+                self.process.wait(10)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def free_ports(count, spread=1):
+    """Ports nobody listens on, each with `spread` free ports from it on (the accounts engine
+    takes two more beside its own)."""
+    import socket
+    found = []
+    while len(found) < count:
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            base = probe.getsockname()[1]
+        if base + spread > 65535:
+            continue
+        taken = False
+        for port in range(base, base + spread):
+            with socket.socket() as probe:
+                try:
+                    probe.bind(("127.0.0.1", port))
+                except OSError:
+                    taken = True
+        if not taken and all(abs(base - other) >= spread for other in found):
+            found.append(base)
+    return found
 
 
 class FakeFileChooser:

@@ -8,6 +8,7 @@ Usage: run_journeys.py PYLO_BINARY. Exits 77 (skipped) when Xvfb or AT-SPI is mi
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -50,6 +51,9 @@ ALBUMS_PER_ARTIST = 3
 SONGS_PER_ALBUM = 10
 
 BINARY = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIRESTORE_JAR = "/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud-firestore-emulator.jar"
+FIREBASE = os.path.join(HERE, "..", "..", "tools/cloud-test/node_modules/firebase-tools/lib/bin/firebase.js")
 
 
 class RestoredSession(unittest.TestCase):
@@ -1206,6 +1210,58 @@ class MoreInACompactWindow(unittest.TestCase):
         self.shown("Qt")
 
 
+class SignInAndOut(unittest.TestCase):
+    """On the local cloud: a new user signs in with Google through the local sign-in page (its
+    form sent as the desktop's browser would), and the account row shows their name; signing
+    out asks first, and then the account row offers the sign-in again."""
+
+    NAME = "Grace Hopper"
+
+    def setUp(self):
+        journey.need(self, shutil.which("java") and os.path.isfile(FIRESTORE_JAR), "the Firestore emulator (java)")
+        journey.need(self, os.path.isfile(FIREBASE), "firebase-tools: run scripts/install-deps")
+        with open(os.path.join(HERE, "..", "..", "l10n", "en.json"), encoding="utf-8") as catalogue:
+            self.words = json.load(catalogue)
+        self.cloud = journey.LocalCloud()
+        self.addCleanup(self.cloud.close)
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.cloud.give(self.pylo)
+        self.pylo.env.update({"BROWSER": os.path.join(HERE, "sign_in_browser.py"),
+                              "JOURNEY_EMAIL": "grace@example.org", "JOURNEY_NAME": self.NAME})
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def shown(self, name, role=BUTTON, plain=False):
+        """The showing control of that name; `plain` only one without a description (a dialog's
+        button rather than a settings row of the same name)."""
+        def look():
+            for node in journey.walk(self.app):
+                try:
+                    if node.name == name and journey.role_name(node) == role and journey.showing(node) and \
+                            (not plain or not node.description):
+                        return node
+                except Exception:
+                    continue
+            return None
+        return journey.wait_until("%r (%s) on screen" % (name, role), look, journey.START_LIMIT)
+
+    def test_a_new_user_signs_in_and_out(self):
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+        journey.press(self.shown(self.words["screenSettings"], TAB))
+        journey.press(self.shown(self.words["sectionAccount"], TAB))
+        journey.press(self.shown(self.words["setSignInGoogle"]))
+        self.shown(self.NAME)
+        journey.press(self.shown(self.words["setSignOut"]))
+        journey.press(self.shown(self.words["setSignOut"], plain=True))
+        self.shown(self.words["setSignInGoogle"])
+        self.assertIsNone(journey.find_showing(self.app, self.NAME, BUTTON))
+
+
 def main():
     global BINARY
     if len(sys.argv) < 2:
@@ -1230,7 +1286,7 @@ def main():
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, KeyboardPlaylist, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow,
-                                             ReportFromAFailure, NameThatTune)
+                                             ReportFromAFailure, NameThatTune, SignInAndOut)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The parts of the cloud that no engine runs offline, on one loopback port: the file store's
 REST API (/v0/b/<bucket>/o), the callable functions (/functions/<name>) and the identity
-provider's sign-in page and token endpoint (/o/oauth2/v2/auth, /token) that hand out unsigned
-ID tokens the accounts emulator takes. Used by the tests and by `make cloud`."""
+provider's sign-in page, token and revocation endpoints (/o/oauth2/v2/auth, /token, /revoke)
+that hand out unsigned ID tokens the accounts emulator takes. For tests, /revoked lists what was
+revoked, /objects every stored file, and /answers/<name> sets what a function answers. Used by the tests and by `make cloud`."""
 import argparse
 import base64
 import hashlib
@@ -16,6 +17,9 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 objects = {}  # name -> (bytes, content type, download token)
 codes = {}    # authorisation code -> (claims, code challenge, redirect uri)
+grants = {}   # refresh token -> claims
+revoked = []  # tokens handed to /revoke, in order
+answers = {}  # function name -> {"status", "body"} set by a test through /answers/<name>
 lock = threading.Lock()
 
 
@@ -39,12 +43,12 @@ def claims_of(header):
 
 
 def may(uid, name, write):
-    """The store's rules: each user's own folder, avatars readable by every signed-in user, report files
-    written by their author and read by nobody."""
+    """The store's rules, simplified: each user's own folders, avatars readable by every signed-in
+    user, report files written by their author and read by nobody."""
     if uid is None:
         return False
     segments = name.split("/")
-    if segments[0] == "users" and len(segments) > 2:
+    if segments[0] in ("users", "shares", "telegram", "sessions") and len(segments) > 2:
         return segments[1] == uid
     if segments[0] == "avatars" and len(segments) == 2:
         return not write or segments[1] == uid
@@ -87,18 +91,51 @@ class Handler(BaseHTTPRequestHandler):
                 with lock:
                     objects.clear()
                     codes.clear()
+                    grants.clear()
+                    answers.clear()
+                    del revoked[:]
             return self.answer(200, {"ok": True})
         if url.path.startswith("/v0/b/") and len(segments) >= 5 and segments[4] == "o":
             return self.storage(verb, segments, query)
         if url.path.startswith("/functions/") and verb == "POST":
             self.body()
-            return self.refuse(404, "NOT_FOUND", "no function " + segments[-1])
+            return self.function(segments[-1])
+        if url.path.startswith("/answers/") and verb == "POST":
+            with lock:
+                answers[segments[-1]] = json.loads(self.body())
+            return self.answer(200, {})
         if url.path == "/o/oauth2/v2/auth":
             return self.sign_in_page(verb, query)
         if url.path == "/token" and verb == "POST":
             return self.token()
+        if url.path == "/revoke" and verb == "POST":
+            return self.revoke()
+        if url.path == "/objects" and verb == "GET":
+            # Every stored file's name, for tests that check what is left.
+            with lock:
+                return self.answer(200, sorted(objects))
+        if url.path == "/revoked" and verb == "GET":
+            with lock:
+                return self.answer(200, list(revoked))
         self.body()
         self.refuse(404, "NOT_FOUND", "nothing here")
+
+    def function(self, name):
+        with lock:
+            canned = answers.get(name)
+        if canned:
+            body = canned["body"]
+            return self.answer(canned["status"], body.encode() if isinstance(body, str) else body)
+        if name != "exportMyData":
+            return self.refuse(404, "NOT_FOUND", "no function " + name)
+        uid = claims_of(self.headers.get("Authorization", ""))
+        if uid is None:
+            return self.refuse(401, "UNAUTHENTICATED", "sign in first")
+        # What the back end keeps of the account, as far as the stand-ins know it.
+        with lock:
+            files = sorted(n for n in objects if uid in n.split("/"))
+        data = json.dumps({"uid": uid, "files": files}, indent=2)
+        self.answer(200, {"result": {"name": "pylo-data.json", "json": data}})
 
     def storage(self, verb, segments, query):
         uid = claims_of(self.headers.get("Authorization", ""))
@@ -186,6 +223,14 @@ class Handler(BaseHTTPRequestHandler):
 
     def token(self):
         form = dict(urllib.parse.parse_qsl(self.body().decode()))
+        if form.get("grant_type") == "refresh_token":
+            with lock:
+                claims = grants.get(form.get("refresh_token", ""))
+            if not claims:
+                return self.answer(400, {"error": "invalid_grant"})
+            # A refresh answers a new access token only, as Google's does.
+            return self.answer(200, {"access_token": "local-" + secrets.token_hex(8), "expires_in": 3600,
+                                     "token_type": "Bearer"})
         with lock:
             found = codes.pop(form.get("code", ""), None)
         if not found or form.get("redirect_uri", found[2]) != found[2]:
@@ -195,8 +240,21 @@ class Handler(BaseHTTPRequestHandler):
         if challenge and b64url(hashlib.sha256(verifier.encode()).digest()) != challenge:
             return self.answer(400, {"error": "invalid_grant"})
         id_token = b64url(b'{"alg":"none"}') + "." + b64url(json.dumps(claims).encode()) + "."
+        refresh = "local-refresh-" + secrets.token_hex(8)
+        with lock:
+            grants[refresh] = claims
         self.answer(200, {"id_token": id_token, "access_token": "local-" + secrets.token_hex(8),
-                          "expires_in": 3600, "token_type": "Bearer"})
+                          "refresh_token": refresh, "expires_in": 3600, "token_type": "Bearer"})
+
+    def revoke(self):
+        form = dict(urllib.parse.parse_qsl(self.body().decode()))
+        token = form.get("token", "")
+        with lock:
+            revoked.append(token)
+            known = grants.pop(token, None) is not None
+        if not known and not token.startswith("local-"):
+            return self.answer(400, {"error": "invalid_token"})
+        self.answer(200, {})
 
     def do_GET(self):
         self.route("GET")

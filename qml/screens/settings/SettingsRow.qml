@@ -160,7 +160,13 @@ Item {
                 asset: root.trailing === "refresh" ? "glyphs/restore.svg"
                      : root.trailing === "share" ? "glyphs/share.svg"
                      : root.trailing === "clock" ? "glyphs/clock.svg"
-                     : root.trailing === "bug" ? "glyphs/bug.svg" : "glyphs/chevron.svg"
+                     : root.trailing === "bug" ? "glyphs/bug.svg"
+                     : root.trailing === "openOutside" ? "glyphs/open_outside.svg"
+                     : root.trailing === "person" ? "glyphs/person.svg"
+                     : root.trailing === "back" ? "glyphs/back.svg"
+                     : root.trailing === "download" ? "glyphs/download_circle.svg"
+                     : root.trailing === "delete" ? "glyphs/trash.svg"
+                     : root.trailing === "cloudOff" ? "glyphs/cloud_off.svg" : "glyphs/chevron.svg"
                 tint: root.paint.ops.dim(root.trailing === "chevron" ? 0.35 : 0.5)
                 Accessible.ignored: true
             }

@@ -50,6 +50,7 @@ Rectangle {
         function onToastAsked(text) { ToastQueue.showPyloToast(text) }
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
         function onServiceKeySheetAsked(sheet) { SheetStack.showPyloDialog(serviceKeySheet, null, { editor: sheet }) }
+        function onDeleteAccountSheetAsked(sheet) { SheetStack.showPyloDialog(deleteAccountSheet, null, { sheet: sheet }) }
         function onDiscordSheetAsked(sheet) {
             SheetStack.showPyloSheet(discordSheet, null, { properties: { presence: sheet }, heightFactor: 0.9 })
         }
@@ -75,6 +76,7 @@ Rectangle {
     Component { id: podcastStorageSheet; PodcastStorageSheet {} }
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: serviceKeySheet; ServiceKeySheet {} }
+    Component { id: deleteAccountSheet; DeleteAccountSheet {} }
     Component { id: scrobbleSheet; ScrobbleSheet {} }
     Component { id: discordSheet; DiscordSheet {} }
     Component { id: mediaServerSheet; MediaServerSheet {} }

@@ -52,6 +52,16 @@ class CloudAuth : public QObject {
   virtual QCoro::Task<Expected<void, CloudError>> deleteUser() = 0;
   virtual void signOut() = 0;
 
+  // The session's long-lived token, so that a later run can take it up again (kept in the
+  // secret store by the caller); empty when signed out or where sessions are not kept.
+  virtual QString sessionToken() const { return {}; }
+  // Takes up a session kept from an earlier run: the token is exchanged for a fresh ID token
+  // and the account read again. A token the service no longer takes fails as `unauthenticated`.
+  virtual QCoro::Task<Expected<CloudUser, CloudError>> resumeSession(QString token) {
+    Q_UNUSED(token);
+    co_return Unexpected{CloudError{CloudFailure::notConfigured, QStringLiteral("sessions are not kept")}};
+  }
+
  signals:
   void userChanged();
 };

@@ -13,8 +13,52 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString problemOf(const char* member, const QString& shape) {
-  return u"Pylo: services file cloud."_s + QLatin1String(member) + u" set aside ("_s + shape + u')';
+QString problemOf(const QString& member, const QString& shape) {
+  return u"Pylo: services file cloud."_s + member + u" set aside ("_s + shape + u')';
+}
+
+// Reads the members of one object of the section; a member of the wrong shape keeps the
+// default and is named in `spoiled`.
+struct MemberReader {
+  const boost::json::object& object;
+  QString path;  // "" or "google."
+  QStringList& spoiled;
+
+  void text(const char* member, QString& into) const {
+    const boost::json::value* value = object.if_contains(member);
+    if (!value) return;
+    if (!value->is_string()) {
+      spoiled << problemOf(path + QLatin1String(member), u"not a text"_s);
+      return;
+    }
+    into = QString::fromUtf8(value->get_string().data(), qsizetype(value->get_string().size()));
+  }
+  void address(const char* member, QUrl& into) const {
+    QString given;
+    text(member, given);
+    if (given.isEmpty()) return;
+    const QUrl url(given);
+    if (usableServiceBase(url))
+      into = url;
+    else
+      spoiled << problemOf(path + QLatin1String(member), u"not an http or https address"_s);
+  }
+};
+
+// The "google" member: {authorize, token, revoke, clientId, clientSecret}.
+void readGoogle(const boost::json::object& cloud, GoogleOptions& into, QStringList& spoiled) {
+  const boost::json::value* section = cloud.if_contains("google");
+  if (!section) return;
+  if (!section->is_object()) {
+    spoiled << problemOf(u"google"_s, u"not an object"_s);
+    return;
+  }
+  const MemberReader google{section->get_object(), u"google."_s, spoiled};
+  google.address("authorize", into.authorize);
+  google.address("token", into.token);
+  google.address("revoke", into.revoke);
+  google.text("clientId", into.clientId);
+  google.text("clientSecret", into.clientSecret);
 }
 
 }  // namespace
@@ -28,38 +72,20 @@ CloudOptions cloudOptionsOf(const ServicesFile& file, QStringList* problems) {
     if (problems) *problems << u"Pylo: services file cloud set aside (not an object)"_s;
     return options;
   }
-  const boost::json::object& cloud = section->get_object();
-  const auto text = [&](const char* member, QString& into) {
-    const boost::json::value* value = cloud.if_contains(member);
-    if (!value) return;
-    if (!value->is_string()) {
-      spoiled << problemOf(member, u"not a text"_s);
-      return;
-    }
-    into = QString::fromUtf8(value->get_string().data(), qsizetype(value->get_string().size()));
-  };
-  const auto address = [&](const char* member, QUrl& into) {
-    QString given;
-    text(member, given);
-    if (given.isEmpty()) return;
-    const QUrl url(given);
-    if (usableServiceBase(url))
-      into = url;
-    else
-      spoiled << problemOf(member, u"not an http or https address"_s);
-  };
-  text("apiKey", options.apiKey);
-  text("appId", options.appId);
-  text("projectId", options.projectId);
-  text("authDomain", options.authDomain);
-  text("storageBucket", options.storageBucket);
-  text("storageDownloadHost", options.storageDownloadHost);
-  text("functionsRegion", options.functionsRegion);
-  address("identityToolkit", options.identityToolkit);
-  address("secureToken", options.secureToken);
-  address("firestore", options.firestore);
-  address("storage", options.storage);
-  address("functions", options.functions);
+  const MemberReader cloud{section->get_object(), QString(), spoiled};
+  cloud.text("apiKey", options.apiKey);
+  cloud.text("appId", options.appId);
+  cloud.text("projectId", options.projectId);
+  cloud.text("authDomain", options.authDomain);
+  cloud.text("storageBucket", options.storageBucket);
+  cloud.text("storageDownloadHost", options.storageDownloadHost);
+  cloud.text("functionsRegion", options.functionsRegion);
+  cloud.address("identityToolkit", options.identityToolkit);
+  cloud.address("secureToken", options.secureToken);
+  cloud.address("firestore", options.firestore);
+  cloud.address("storage", options.storage);
+  cloud.address("functions", options.functions);
+  readGoogle(section->get_object(), options.google, spoiled);
   if (problems) *problems << spoiled;
   return options;
 }

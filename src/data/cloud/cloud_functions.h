@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 #include <QString>
+#include <chrono>
 
 #include <qcoro/qcorotask.h>
 
@@ -14,8 +15,10 @@ namespace pylo {
 class CloudFunctions {
  public:
   virtual ~CloudFunctions() = default;
-  // The function's "result"; its "error" becomes the failure kind of its status.
-  virtual QCoro::Task<Expected<QJsonValue, CloudError>> call(QString name, QJsonValue data) = 0;
+  // The function's "result"; its "error" becomes the failure kind of its status. `limit` 0
+  // keeps the client's own call limit.
+  virtual QCoro::Task<Expected<QJsonValue, CloudError>> call(QString name, QJsonValue data,
+                                                             std::chrono::milliseconds limit = {}) = 0;
 };
 
 }  // namespace pylo

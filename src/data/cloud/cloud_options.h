@@ -6,6 +6,18 @@
 
 namespace pylo {
 
+// Google's authorization server for the browser sign-in. The client secret comes only from the
+// services file: it is configuration, never in the tree.
+struct GoogleOptions {
+  QUrl authorize = QUrl(QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth"));
+  QUrl token = QUrl(QStringLiteral("https://oauth2.googleapis.com/token"));
+  QUrl revoke = QUrl(QStringLiteral("https://oauth2.googleapis.com/revoke"));
+  QString clientId;
+  QString clientSecret;
+
+  bool configured() const { return !clientId.isEmpty(); }
+};
+
 // The cloud project's client options, filled from the services file. Every address defaults to
 // the hosted service; the local cloud and the tests point them at the emulators.
 struct CloudOptions {
@@ -23,6 +35,8 @@ struct CloudOptions {
   QUrl storage = QUrl(QStringLiteral("https://firebasestorage.googleapis.com"));
   // Empty: "https://" + region + "-" + project + ".cloudfunctions.net".
   QUrl functions;
+
+  GoogleOptions google;
 
   // How long one call may take, its answer included.
   std::chrono::milliseconds callLimit{15000};

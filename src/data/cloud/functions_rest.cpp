@@ -28,7 +28,8 @@ QUrl FunctionsRest::endpoint(const QString& name) const {
   return url;
 }
 
-QCoro::Task<Expected<QJsonValue, CloudError>> FunctionsRest::call(QString name, QJsonValue data) {
+QCoro::Task<Expected<QJsonValue, CloudError>> FunctionsRest::call(QString name, QJsonValue data,
+                                                                  std::chrono::milliseconds limit) {
   if (!options_.configured()) co_return Unexpected{CloudError{CloudFailure::notConfigured, u"no cloud project"_s}};
   static const QRegularExpression plainName(u"^[A-Za-z][A-Za-z0-9_-]*$"_s);
   if (!plainName.match(name).hasMatch())
@@ -39,7 +40,7 @@ QCoro::Task<Expected<QJsonValue, CloudError>> FunctionsRest::call(QString name, 
   CloudCall request;
   request.url = endpoint(name);
   request.bearer = *token;
-  request.limit = options_.callLimit;
+  request.limit = limit.count() > 0 ? limit : options_.callLimit;
   request.body = QJsonDocument(QJsonObject{{u"data"_s, data}}).toJson(QJsonDocument::Compact);
   auto answer = co_await sendCloudCall(*network_, std::move(request));
   if (!answer) co_return Unexpected{answer.error()};

@@ -17,7 +17,8 @@ class FunctionsRest final : public CloudFunctions {
   FunctionsRest(CloudOptions options, CloudAuth* auth, QNetworkAccessManager* network = nullptr);
   ~FunctionsRest() override;
 
-  QCoro::Task<Expected<QJsonValue, CloudError>> call(QString name, QJsonValue data) override;
+  QCoro::Task<Expected<QJsonValue, CloudError>> call(QString name, QJsonValue data,
+                                                     std::chrono::milliseconds limit = {}) override;
 
  private:
   QUrl endpoint(const QString& name) const;

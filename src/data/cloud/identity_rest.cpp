@@ -148,19 +148,25 @@ QCoro::Task<Expected<void, CloudError>> IdentityRest::reauthenticate(IdpCredenti
   co_return {};
 }
 
-QCoro::Task<Expected<void, CloudError>> IdentityRest::refresh() {
+QCoro::Task<Expected<QJsonObject, CloudError>> IdentityRest::tokensFor(QString refreshToken) {
   CloudCall call;
   call.url = options_.secureToken;
   call.url.setPath(call.url.path() + u"/v1/token"_s);
   QUrlQuery form;
   form.addQueryItem(u"grant_type"_s, u"refresh_token"_s);
-  form.addQueryItem(u"refresh_token"_s, session_->refreshToken);
+  form.addQueryItem(u"refresh_token"_s, refreshToken);
   call.body = form.toString(QUrl::FullyEncoded).toUtf8();
   call.contentType = "application/x-www-form-urlencoded";
   call.apiKey = options_.apiKey;
   call.limit = options_.callLimit;
-  const QString uid = session_->user.uid;
   auto answer = co_await sendCloudCall(*network_, std::move(call), accountsFailure);
+  if (!answer) co_return Unexpected{answer.error()};
+  co_return answer->object();
+}
+
+QCoro::Task<Expected<void, CloudError>> IdentityRest::refresh() {
+  const QString uid = session_->user.uid;
+  auto answer = co_await tokensFor(session_->refreshToken);
   if (!session_ || session_->user.uid != uid)
     co_return Unexpected{CloudError{CloudFailure::signedOut, u"signed out meanwhile"_s}};
   if (!answer) {
@@ -169,7 +175,7 @@ QCoro::Task<Expected<void, CloudError>> IdentityRest::refresh() {
     if (kind == CloudFailure::unauthenticated || kind == CloudFailure::userDisabled) endSession();
     co_return Unexpected{answer.error()};
   }
-  const QJsonObject tokens = answer->object();
+  const QJsonObject& tokens = *answer;
   takeTokens(textOf(tokens, u"id_token"_s), textOf(tokens, u"refresh_token"_s), tokens.value(u"expires_in"_s));
   co_return {};
 }
@@ -218,5 +224,23 @@ QCoro::Task<Expected<void, CloudError>> IdentityRest::deleteUser() {
 }
 
 void IdentityRest::signOut() { endSession(); }
+
+QString IdentityRest::sessionToken() const { return session_ ? session_->refreshToken : QString(); }
+
+QCoro::Task<Expected<CloudUser, CloudError>> IdentityRest::resumeSession(QString token) {
+  if (!options_.configured()) co_return Unexpected{CloudError{CloudFailure::notConfigured, u"no cloud project"_s}};
+  if (token.isEmpty()) co_return Unexpected{CloudError{CloudFailure::unauthenticated, u"no session kept"_s}};
+  auto tokens = co_await tokensFor(token);
+  if (!tokens) co_return Unexpected{tokens.error()};
+  const QString idToken = textOf(*tokens, u"id_token"_s);
+  auto user = co_await lookUp(idToken);
+  if (!user) co_return Unexpected{user.error()};
+  // A sign-in that finished meanwhile is newer than the kept session.
+  if (session_) co_return session_->user;
+  session_ = Session{*user, {}, token, 0};
+  takeTokens(idToken, textOf(*tokens, u"refresh_token"_s), tokens->value(u"expires_in"_s));
+  emit userChanged();
+  co_return *user;
+}
 
 }  // namespace pylo

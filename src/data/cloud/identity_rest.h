@@ -33,6 +33,8 @@ class IdentityRest final : public CloudAuth {
   QCoro::Task<Expected<void, CloudError>> setDisplayName(QString name) override;
   QCoro::Task<Expected<void, CloudError>> deleteUser() override;
   void signOut() override;
+  QString sessionToken() const override;
+  QCoro::Task<Expected<CloudUser, CloudError>> resumeSession(QString token) override;
 
   // When the held ID token expires (ms since the epoch); 0 when signed out.
   qint64 tokenExpiresAtMs() const;
@@ -48,6 +50,8 @@ class IdentityRest final : public CloudAuth {
   QCoro::Task<Expected<QJsonObject, CloudError>> accounts(QString method, QJsonObject body);
   QCoro::Task<Expected<QJsonObject, CloudError>> withIdp(const IdpCredential& credential, QString linkTo);
   QCoro::Task<Expected<CloudUser, CloudError>> lookUp(QString idToken);
+  // The token service's answer for a refresh token.
+  QCoro::Task<Expected<QJsonObject, CloudError>> tokensFor(QString refreshToken);
   QCoro::Task<Expected<void, CloudError>> refresh();
   void takeTokens(const QString& idToken, const QString& refreshToken, const QJsonValue& expiresIn);
   void endSession();

@@ -16,6 +16,7 @@
 #include "data/listening/listen_log.h"
 #include "playback/play_time_sampler.h"
 #include "playback/playback_session.h"
+#include "state/account/auth_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/music_folders_controller.h"
 #include "state/library/selection_controller.h"
@@ -26,6 +27,7 @@
 #include "state/servers/jellyfin_controller.h"
 #include "state/servers/subsonic_controller.h"
 #include "state/settings/settings_controller.h"
+#include "state/wiring/account_wiring.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/wiring/launch_wiring.h"
 #include "state/wiring/library_wiring.h"
@@ -82,6 +84,7 @@ MilestonesController& AppServices::milestones() const { return *notifications_->
 
 JellyfinController& AppServices::jellyfin() const { return *mediaServers_->jellyfin; }
 SubsonicController& AppServices::subsonic() const { return *mediaServers_->subsonic; }
+AuthController& AppServices::auth() const { return *account_->auth; }
 
 MixerController& AppServices::mixer() const { return *mixer_->mixer; }
 ScrobbleController& AppServices::scrobble() const { return *scrobble_->scrobble; }
@@ -112,7 +115,7 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("playback"), &wirePlayback},
       {QStringLiteral("deep links"), &wireDeepLinks},
       // The auth controller with its "driveAccount." read and write hooks.
-      {QStringLiteral("auth"), notBuiltYet},
+      {QStringLiteral("auth"), &wireAuth},
       // Browser hosts only.
       {QStringLiteral("browser drive"), notBuiltYet},
       {QStringLiteral("drive account names"), notBuiltYet},
@@ -237,6 +240,13 @@ QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::wireAuth(ServicesBuild& build) {
+  build.account = AccountWiring::wire(AccountWiring::Inputs{build.inputs.cloudReady, build.inputs.cloud,
+                                                            build.inputs.secrets, build.inputs.openBrowser,
+                                                            build.inputs.raiseWindow});
+  co_return;
+}
+
 QCoro::Task<> AppServices::makeMusicFolders(ServicesBuild& build) {
   build.musicFolders = std::make_unique<MusicFoldersController>(*build.settingsStore);
   co_return;
@@ -293,10 +303,22 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
 }
 
 QCoro::Task<> AppServices::wireSocial(ServicesBuild& build) {
-  if (build.inputs.cloud)
-    build.devices = DevicesWiring::wire(*build.inputs.cloud, *build.inputs.preferences, *build.playback->player,
-                                        *build.library->library, *build.settings);
-  co_return;
+  CloudClient* cloud = build.inputs.cloud ? build.inputs.cloud() : nullptr;
+  if (!cloud) co_return;
+  build.devices = DevicesWiring::wire(*cloud, *build.inputs.preferences, *build.playback->player,
+                                      *build.library->library, *build.settings);
+  if (!build.account || !build.account->auth || !build.devices) co_return;
+  // This device's row goes with its user.
+  const DevicesSignOutStep devices = build.devices->signOutStep();
+  SignOutStep step;
+  step.name = QStringLiteral("devices");
+  step.suspend = devices.suspend;
+  step.cleanup = [cleanUp = devices.cleanUp]() -> QCoro::Task<Expected<void, QString>> {
+    co_await cleanUp();
+    co_return Expected<void, QString>();
+  };
+  step.resume = devices.resume;
+  build.account->auth->signOutCoordinator().add(std::move(step));
 }
 
 QCoro::Task<> AppServices::wireDeepLinks(ServicesBuild& build) {
@@ -389,6 +411,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.settings_ = std::move(build.settings);
   services.sources_ = std::move(build.sources);
   services.mediaServers_ = std::move(build.mediaServers);
+  services.account_ = std::move(build.account);
   services.libraryWiring_ = std::move(build.library);
   services.relinker_ = std::move(build.relinker);
   services.selection_ = std::move(build.selection);

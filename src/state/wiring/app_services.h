@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,8 @@ class CloudClient;
 class DevicesController;
 struct DevicesWiring;
 struct DevicesSignOutStep;
+struct AccountWiring;
+class AuthController;
 
 // What the start-up hands the service container: the cloud back end's start (true when it
 // is up), the open preferences store and the accent colour read at start.
@@ -94,8 +97,12 @@ struct ServicesInputs {
   ServicesFile services = environmentServices();
   // Where the user's own service keys are kept; none keeps only the services file's keys.
   SecretStore* secrets = nullptr;
-  // The cloud back end of this run; none when the services file names no cloud project.
-  CloudClient* cloud = nullptr;
+  // The cloud client of this run, once it started; none without a cloud.
+  std::function<CloudClient*()> cloud;
+  // Hands an address to the desktop's browser (the sign-in); the desktop's URL handler when empty.
+  std::function<bool(const QUrl&)> openBrowser;
+  // Brings the window forward (the browser came back from a sign-in).
+  std::function<void()> raiseWindow;
 };
 
 // The service container: owns every store and controller for the whole run. Built once by
@@ -129,6 +136,8 @@ class AppServices : public QObject {
   // The media-server accounts whose songs join the library.
   JellyfinController& jellyfin() const;
   SubsonicController& subsonic() const;
+  // The signed-in cloud user and the sign-out steps.
+  AuthController& auth() const;
   // The library tools, their history and the cover fetcher.
   LibraryToolsController& libraryTools() const;
   ToolsHistory& toolsHistory() const;
@@ -216,6 +225,7 @@ class AppServices : public QObject {
   static QCoro::Task<> wirePlayback(ServicesBuild& build);
   static QCoro::Task<> wireDeepLinks(ServicesBuild& build);
   static QCoro::Task<> wireSocial(ServicesBuild& build);
+  static QCoro::Task<> wireAuth(ServicesBuild& build);
   static QCoro::Task<> makeNotificationsService(ServicesBuild& build);
   static QCoro::Task<> wireSurfaces(ServicesBuild& build);
   static QCoro::Task<> wireNotifications(ServicesBuild& build);
@@ -244,6 +254,7 @@ class AppServices : public QObject {
   std::unique_ptr<ServiceKeys> serviceKeys_;
   std::unique_ptr<SourcesWiring> sources_;
   std::unique_ptr<MediaServersWiring> mediaServers_;
+  std::unique_ptr<AccountWiring> account_;
   std::unique_ptr<LibraryWiring> libraryWiring_;
   // Listens to the library and the playlists, so it goes before them.
   std::unique_ptr<PlaylistRelinker> relinker_;
@@ -284,6 +295,7 @@ struct ServicesBuild {
   std::unique_ptr<SettingsController> settings;
   std::unique_ptr<SourcesWiring> sources;
   std::unique_ptr<MediaServersWiring> mediaServers;
+  std::unique_ptr<AccountWiring> account;
   std::unique_ptr<LibraryWiring> library;
   std::unique_ptr<PlaylistRelinker> relinker;
   std::unique_ptr<SelectionController> selection;

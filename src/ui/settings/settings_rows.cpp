@@ -356,6 +356,37 @@ void shortcutsSection(SettingsCatalogue& rows, const L& words, const SettingsFac
   }
 }
 
+// Who is signed in and what can be done with the account; the sign-in row while signed out; a
+// line saying the cloud is not set up when this run has none. Nothing before start-up settled.
+void accountSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
+  if (!facts.account || !(facts.cloudMissing || facts.canSignIn || facts.signedIn)) return;
+  rows << label(words, SettingsSection::account);
+  if (facts.cloudMissing) {
+    rows << nav(QStringLiteral("cloudNotSetUp"), words.setCloudNotSetUp(), words.setCloudNotSetUpSub(),
+                QStringLiteral("cloudOff"));
+    return;
+  }
+  if (!facts.signedIn) {
+    SettingsElement signIn = nav(QStringLiteral("signInGoogle"),
+                                 facts.signingIn ? words.setSigningIn() : words.setSignInGoogle(),
+                                 words.setSignInSub(), QStringLiteral("openOutside"));
+    rows << searchableAround(signIn, words.setSignInGoogle(), words.setSignInSub());
+    return;
+  }
+  const bool named = !facts.accountName.isEmpty();
+  rows << nav(QStringLiteral("accountUser"), named ? facts.accountName : facts.accountEmail,
+              named ? facts.accountEmail : QString(), QStringLiteral("person"));
+  SettingsElement signOut =
+      nav(QStringLiteral("signOut"), words.setSignOut(), words.setSongsStayInDrive(), QStringLiteral("back"));
+  rows << searchableAround(signOut, words.setSignOut(), QString());
+  SettingsElement download = nav(QStringLiteral("downloadData"), words.dlData(),
+                                 facts.gatheringData ? words.dlDataBusy() : words.dlDataSub(), QStringLiteral("download"));
+  rows << searchableAround(download, words.dlData(), words.dlDataSub());
+  SettingsElement remove = nav(QStringLiteral("deleteAccount"), words.setDeleteAccount(), words.setDeleteAccountSub(),
+                               QStringLiteral("delete"));
+  rows << searchableAround(remove, words.setDeleteAccount(), words.setDeleteAccountSub());
+}
+
 }  // namespace
 
 QString shortcutRowKey(ShortcutCommand command) { return QStringLiteral("shortcut.") + nameOf(command); }

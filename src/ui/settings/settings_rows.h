@@ -73,6 +73,16 @@ struct SettingsFacts {
   qsizetype subsonicSongs = 0;
   bool jellyfinConnected = false;
   qsizetype jellyfinSongs = 0;
+  // The account section, once the account controller is there and settled: a run without a
+  // cloud says so; signed out, the sign-in row; signed in, who and what can be done.
+  bool account = false;
+  bool cloudMissing = false;
+  bool canSignIn = false;
+  bool signingIn = false;
+  bool signedIn = false;
+  QString accountName;
+  QString accountEmail;
+  bool gatheringData = false;
 };
 
 // The transparent-window row's subtitle for what the host granted: a hold first, then the

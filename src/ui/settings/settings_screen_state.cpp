@@ -29,7 +29,7 @@
 namespace pylo {
 
 SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
-    : QObject(parent), ports_(std::move(ports)), rows_(this) {
+    : QObject(parent), ports_(std::move(ports)), account_(ports_.account), rows_(this) {
   facts_.systemAccentLive = ports_.systemAccentLive;
   connect(&ports_.settings, &SettingsController::changed, this, &SettingsScreenState::rebuild);
   connect(&ports_.library, &LibraryController::changed, this, &SettingsScreenState::rebuild);
@@ -70,6 +70,8 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     connect(ports_.devices, &DevicesController::changed, this, [this] {
       if (ports_.devices->others().isEmpty() == shownDevicesListed_) rebuild();
     });
+  connect(&account_, &AccountRows::changed, this, &SettingsScreenState::rebuild);
+  connect(&account_, &AccountRows::deleteSheetAsked, this, &SettingsScreenState::deleteAccountSheetAsked);
   rebuild();
 }
 
@@ -128,6 +130,7 @@ SettingsFacts SettingsScreenState::facts() const {
   facts.normalizeAlbum = facts.loudness && ports_.loudness->mode() == NormalizeMode::album;
   const UiLocale locale = ports_.locale ? ports_.locale() : UiLocale{QStringLiteral("en"), {}, {}};
   facts.reminderTime = clockLabel(locale, ports_.settings.streakReminderAt());
+  account_.fill(facts);
   return facts;
 }
 
@@ -312,6 +315,7 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("fillLibrary") && ports_.fillLibrary) ports_.fillLibrary();
   else if (activateFeature(key)) return;
   else if (activatePresence(key)) return;
+  else if (account_.activate(key)) return;
   else if (key == QLatin1String("scrobbling") && ports_.scrobble) openScrobbling();
   else if (key == QLatin1String("folderAsAlbum")) ports_.library.setFolderAsAlbum(!ports_.library.folderAsAlbum());
   else if (key == QLatin1String("rescan")) {

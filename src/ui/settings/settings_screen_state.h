@@ -10,6 +10,8 @@
 
 #include "core/text/dates.h"
 #include "ui/devices/devices_sheet_state.h"
+#include "ui/settings/account_rows.h"
+#include "ui/settings/delete_account_sheet_state.h"
 #include "ui/settings/discord_sheet_state.h"
 #include "ui/settings/scrobble_sheet_state.h"
 #include "ui/servers/media_server_sheet_state.h"
@@ -118,6 +120,8 @@ class SettingsScreenState : public QObject {
     DevicesController* devices = nullptr;
     // The language's ways of writing a time of day; English without it.
     std::function<UiLocale()> locale;
+    // The account section's rows, where the account controller is there.
+    AccountRowPorts account;
   };
 
   explicit SettingsScreenState(Ports ports, QObject* parent = nullptr);
@@ -195,6 +199,8 @@ class SettingsScreenState : public QObject {
   void scrobbleSheetAsked(pylo::ScrobbleSheetState* sheet);
   // The presence's own-application sheet.
   void discordSheetAsked(pylo::DiscordSheetState* sheet);
+  // The delete-account row was tapped: its sheet, owned by the state.
+  void deleteAccountSheetAsked(pylo::DeleteAccountSheetState* sheet);
   // A media server's row was tapped: its sign-in sheet, owned by the state.
   void mediaServerSheetAsked(pylo::MediaServerSheetState* sheet);
   // The "Your devices" row was tapped: the devices sheet, owned by the state.
@@ -226,6 +232,7 @@ class SettingsScreenState : public QObject {
   SettingsFacts facts() const;
 
   Ports ports_;
+  AccountRows account_;
   SettingsFacts facts_;
   SettingsCatalogue catalogue_;
   SettingsRowsModel rows_;

@@ -17,6 +17,11 @@
 #include "data/update/app_version.h"
 #include "state/nav/nav_controller.h"
 #include "state/wiring/app_services.h"
+#include "ui/kit/kit_dialogs.h"
+#include "ui/settings/data_download.h"
+#include "data/cloud/cloud_client.h"
+#include "state/account/account_deletion.h"
+#include "state/account/auth_controller.h"
 #include "state/discord/discord_controller.h"
 #include "state/scrobble/scrobble_controller.h"
 #include "state/wiring/listener_stores.h"
@@ -40,6 +45,28 @@ QCoro::Task<> choosePhoto(QPointer<QQmlEngine> engine, std::function<void(const 
   if (!chooser) co_return;
   const QString picked = co_await chooser->chooseImage();
   if (engine) done(picked);
+}
+
+AccountRowPorts accountRowPorts(const ActionScope& scope, std::function<void(const QString&)> toast) {
+  AppServices& services = *scope.services;
+  const QPointer<KitDialogs> dialogs = kitDialogsOf(scope);
+  AccountRowPorts ports;
+  ports.auth = &services.auth();
+  ports.makeDeletion = [auth = &services.auth()]() -> std::unique_ptr<AccountDeletion> {
+    CloudClient* client = auth->cloud();
+    if (!client) return nullptr;
+    return std::make_unique<AccountDeletion>(AccountDeletion::Ports{client->auth(), client->db(), client->files(), nullptr});
+  };
+  ports.downloadData = [scope] { return downloadMyData(scope); };
+  ports.confirm = [dialogs](QString confirmLabel, QString body, QString title) -> QCoro::Task<bool> {
+    const std::optional<QVariant> answer = co_await askChoice(dialogs, confirmLabel, body, title, false);
+    co_return answer && answer->toBool();
+  };
+  ports.showError = [dialogs](QString title, QString message, std::function<void()> retry) {
+    if (dialogs) dialogs->error(title, message, std::nullopt, std::nullopt, QVariant(), QString(), std::move(retry), {});
+  };
+  ports.toast = std::move(toast);
+  return ports;
 }
 
 QCoro::Task<> showVersion(QPointer<SettingsScreenState> state) {
@@ -103,6 +130,7 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.openServerSongs = [held](MediaServerKind kind) {
     held->nav().openServerSongs(kind == MediaServerKind::jellyfin ? QStringLiteral("jellyfin") : QStringLiteral("subsonic"));
   };
+  ports.account = accountRowPorts(scope, ports.toast);
   state_ = std::make_unique<SettingsScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   if (MarksController* marks = services.stores().marks.get())

@@ -23,6 +23,18 @@ TEST(CloudOptionsTest, TheServicesFileNamesTheProjectAndItsAddresses) {
   EXPECT_EQ(CloudClient(options).describe(), u"project demo-pylo, documents at 127.0.0.1:8080"_s);
 }
 
+TEST(CloudOptionsTest, TheGoogleMemberNamesTheSignInServerAndTheClient) {
+  const CloudOptions options = cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p", "google": {
+      "authorize": "http://127.0.0.1:9199/o/oauth2/v2/auth", "token": "http://127.0.0.1:9199/token",
+      "clientId": "local", "clientSecret": "s3cret"}}})"));
+  EXPECT_TRUE(options.google.configured());
+  EXPECT_EQ(options.google.token, QUrl(u"http://127.0.0.1:9199/token"_s));
+  EXPECT_EQ(options.google.clientSecret, u"s3cret"_s);
+  EXPECT_EQ(options.google.revoke, QUrl(u"https://oauth2.googleapis.com/revoke"_s));
+  // Without a client the browser sign-in is not offered.
+  EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p"}})")).google.configured());
+}
+
 TEST(CloudOptionsTest, WithoutASectionTheCloudIsNotConfigured) {
   EXPECT_FALSE(cloudOptionsOf(parseServicesFile("{}")).configured());
   EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"apiKey": "k"}})")).configured());
@@ -38,6 +50,11 @@ TEST(CloudOptionsTest, AMemberOfTheWrongShapeIsSetAsideWithoutItsValue) {
       {R"({"cloud": {"projectId": "p", "apiKey": 12345}})", "Pylo: services file cloud.apiKey set aside (not a text)"},
       {R"({"cloud": {"projectId": "p", "firestore": "ftp://secret@host"}})",
        "Pylo: services file cloud.firestore set aside (not an http or https address)"},
+      {R"({"cloud": {"projectId": "p", "google": "id"}})", "Pylo: services file cloud.google set aside (not an object)"},
+      {R"({"cloud": {"projectId": "p", "google": {"clientSecret": 7}}})",
+       "Pylo: services file cloud.google.clientSecret set aside (not a text)"},
+      {R"({"cloud": {"projectId": "p", "google": {"token": "file:///etc/secret"}}})",
+       "Pylo: services file cloud.google.token set aside (not an http or https address)"},
   };
   for (const Case& c : cases) {
     QStringList problems;

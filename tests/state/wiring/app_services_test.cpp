@@ -75,8 +75,8 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "milestone checks", "streak reminder", "library init"}));
   EXPECT_EQ(built, (QStringList{"settings store", "settings controller", "language", "system accent",
                                 "accent listener", "listener stores", "navigation", "discord",
-                                "music folders", "sources", "library", "scrobble", "playback", "deep links", "updates",
-                                "playback surfaces", "notifications service", "notifications", "service words",
+                                "music folders", "sources", "library", "scrobble", "playback", "deep links", "auth",
+                                "updates", "playback surfaces", "notifications service", "notifications", "service words",
                                 "social", "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
                                 "container", "arrivals", "late members",
                                 "track lookup", "milestone checks", "streak reminder",
@@ -93,7 +93,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
   EXPECT_EQ(servicesLines(), (QStringList{"settings store", "settings controller", "language", "system accent",
                                           "accent listener", "listener stores", "navigation", "discord",
                                           "music folders", "sources", "library", "scrobble", "playback", "deep links",
-                                          "updates", "playback surfaces", "notifications service", "notifications",
+                                          "auth", "updates", "playback surfaces", "notifications service", "notifications",
                                           "service words", "social", "tools history", "karaoke", "selection", "library tools",
                                           "cover fetcher", "mixer", "container", "arrivals",
                                           "late members", "track lookup", "milestone checks", "streak reminder", "library init"}));

@@ -1,0 +1,244 @@
+#include "state/account/auth_controller.h"
+
+#include <QDebug>
+
+#include "core/async/within_limit.h"
+#include "core/secrets/secret_store.h"
+#include "core/util/timer_source.h"
+#include "data/cloud/cloud_client.h"
+#include "data/cloud/google_desktop_auth.h"
+#include "l10n/lookup.h"
+
+namespace pylo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kGoogleProvider = u"google.com"_s;
+const QString kAppleProvider = u"apple.com"_s;
+
+bool sameWays(const CloudUser& a, const CloudUser& b) {
+  QStringList left = a.providers, right = b.providers;
+  left.sort();
+  right.sort();
+  return a.uid == b.uid && left == right;
+}
+
+}  // namespace
+
+AuthController::AuthController(Ports ports, QObject* parent)
+    : QObject(parent),
+      ports_(std::move(ports)),
+      coordinator_(ports_.timers ? *ports_.timers : TimerSource::system()) {
+  coordinator_.add(SignOutStep{u"account"_s, {}, {}, [this] { forgetUser(); }, {}});
+  QCoro::Task<> starting = start();
+}
+
+AuthController::~AuthController() { disconnect(userStream_); }
+
+TimerSource& AuthController::timers() const { return ports_.timers ? *ports_.timers : TimerSource::system(); }
+
+QCoro::Task<> AuthController::start() {
+  const bool started = co_await ports_.cloudReady;
+  if (started && ports_.cloud) client_ = ports_.cloud();
+  if (client_) cloud_ = &client_->auth();
+  if (cloud_ && ports_.google) google_ = ports_.google();
+  if (cloud_ && !attached_) {
+    attached_ = true;
+    userStream_ = connect(cloud_, &CloudAuth::userChanged, this, &AuthController::noteUser);
+    emit changed();
+    co_await restoreSession();
+    noteUser();
+  }
+  settled_ = true;
+  if (!attached_) userKnown_ = true;
+  emit changed();
+  ready_.complete({});
+}
+
+QCoro::Task<> AuthController::restoreSession() {
+  if (!ports_.secrets || cloud_->currentUser()) co_return;
+  const SecretRead kept = co_await ports_.secrets->read(QString::fromLatin1(kSessionSecret));
+  if (!kept) {
+    qDebug().noquote() << u"Pylo: could not read the kept session ("_s + nameOf(kept.error()) + u')';
+    co_return;
+  }
+  if (!*kept || (**kept).isEmpty()) co_return;
+  keptSession_ = **kept;
+  const auto resumed = co_await withinLimit(timers(), kCloudLimit, cloud_->resumeSession(**kept));
+  if (!resumed) {
+    qDebug().noquote() << u"Pylo: the kept session had no answer"_s;
+    co_return;
+  }
+  if (*resumed) co_return;
+  qDebug().noquote() << u"Pylo: could not take up the kept session ("_s + cloudCode(resumed->error().kind) + u')';
+  // A session the service refused is over; an unreachable service keeps it for the next start.
+  if (resumed->error().kind == CloudFailure::unauthenticated || resumed->error().kind == CloudFailure::userDisabled) {
+    keptSession_.clear();
+    const SecretDone removed = co_await ports_.secrets->remove(QString::fromLatin1(kSessionSecret));
+    if (!removed) qDebug().noquote() << u"Pylo: could not remove the kept session ("_s + nameOf(removed.error()) + u')';
+  }
+}
+
+void AuthController::noteUser() {
+  const std::optional<CloudUser> previous = user_;
+  user_ = cloud_->currentUser();
+  userKnown_ = true;
+  emit changed();
+  if (!user_) return;
+  QCoro::Task<> keeping = keepSession();
+  // A new user's record was just read; the same user with other providers may have linked
+  // one elsewhere, so its record is read again.
+  if (!previous || previous->uid != user_->uid || sameWays(*previous, *user_)) return;
+  QCoro::Task<> refreshing = refreshWays();
+}
+
+QCoro::Task<> AuthController::keepSession() {
+  const QString token = cloud_->sessionToken();
+  if (!ports_.secrets || token.isEmpty() || token == keptSession_) co_return;
+  keptSession_ = token;
+  const SecretDone written = co_await ports_.secrets->write(QString::fromLatin1(kSessionSecret), token);
+  if (!written) qDebug().noquote() << u"Pylo: could not keep the session ("_s + nameOf(written.error()) + u')';
+}
+
+QCoro::Task<> AuthController::refreshWays() {
+  if (!cloud_ || !cloud_->currentUser()) co_return;
+  const QString before = cloud_->currentUser()->uid;
+  const auto reloaded = co_await withinLimit(timers(), kCloudLimit, cloud_->reload());
+  if (!reloaded || !*reloaded) {
+    qDebug().noquote() << u"Pylo: could not read the account again ("_s +
+                              (reloaded ? cloudCode((*reloaded).error().kind) : u"timeout"_s) + u')';
+    co_return;
+  }
+  const std::optional<CloudUser> now = cloud_->currentUser();
+  if (!now || now->uid != before || uid() != before) co_return;
+  const bool moved = !sameWays(*now, *user_) || *now != *user_;
+  user_ = now;
+  if (moved) emit changed();
+}
+
+QList<SignInProvider> AuthController::providers() const {
+  QList<SignInProvider> ways;
+  if (!user_) return ways;
+  if (user_->providers.contains(kGoogleProvider)) ways << SignInProvider::google;
+  if (user_->providers.contains(kAppleProvider)) ways << SignInProvider::apple;
+  return ways;
+}
+
+std::optional<QString> AuthController::googleEmail() const {
+  if (!user_) return std::nullopt;
+  if (!user_->email.isEmpty()) return user_->email;
+  return std::nullopt;
+}
+
+bool AuthController::canSignInWithGoogle() const { return attached_ && google_ && google_->usable(); }
+
+QCoro::Task<SignInOutcome> AuthController::signInWithGoogle() {
+  if (!canSignInWithGoogle()) co_return SignInOutcome::unsupported;
+  if (busy_) co_return SignInOutcome::alreadyRunning;
+  busy_ = true;
+  signingInWith_ = SignInProvider::google;
+  emit changed();
+  const SignInOutcome outcome = co_await desktopSignIn();
+  busy_ = false;
+  signingInWith_.reset();
+  emit changed();
+  co_return outcome;
+}
+
+QCoro::Task<SignInOutcome> AuthController::desktopSignIn() {
+  const auto tokens = co_await google_->signIn();
+  if (!tokens) {
+    const SignInOutcome outcome = signInFailureOutcome(tokens.error());
+    logSignInFailure(u"browser sign-in"_s, tokens.error(), outcome);
+    co_return outcome;
+  }
+  if (tokens->idToken.isEmpty()) {
+    qDebug().noquote() << u"Pylo: Google browser sign-in ended with no token"_s;
+    co_return SignInOutcome::didNotFinish;
+  }
+  const auto signedIn = co_await withinLimit(
+      timers(), kCloudLimit,
+      cloud_->signInWithCredential(IdpCredential{kGoogleProvider, tokens->idToken, tokens->accessToken, {}}));
+  if (!signedIn) {
+    const StepTimedOut late{std::chrono::duration_cast<std::chrono::milliseconds>(kCloudLimit)};
+    logSignInFailure(u"Firebase sign-in"_s, late, SignInOutcome::timedOut);
+    co_return SignInOutcome::timedOut;
+  }
+  if (!*signedIn) {
+    const SignInOutcome outcome = cloudFailureOutcome(signedIn->error());
+    logSignInFailure(u"Firebase sign-in"_s, signedIn->error(), outcome);
+    co_return outcome;
+  }
+  noteUser();
+  co_return SignInOutcome::succeeded;
+}
+
+QCoro::Task<std::optional<QString>> AuthController::reauthenticateWithGoogle() {
+  const L& words = L::of();
+  if (!canSignInWithGoogle()) co_return words.siUnsupported();
+  if (!cloud_->currentUser()) co_return words.awSignInFirst();
+  if (busy_) co_return words.awSignInFailed();
+  busy_ = true;
+  emit changed();
+  const std::optional<QString> failure = co_await desktopReproof();
+  busy_ = false;
+  emit changed();
+  co_return failure;
+}
+
+QCoro::Task<std::optional<QString>> AuthController::desktopReproof() {
+  const L& words = L::of();
+  const auto tokens = co_await google_->signIn();
+  if (!tokens) {
+    logSignInFailure(u"account picker"_s, tokens.error(), signInFailureOutcome(tokens.error()));
+    if (tokens.error().problem == GoogleAuthProblem::cancelled) co_return words.awSignInFailed();
+    co_return googleAuthMessage(words, tokens.error());
+  }
+  if (tokens->idToken.isEmpty()) co_return words.awNoGoogleToken();
+  const auto proved = co_await withinLimit(
+      timers(), kCloudLimit,
+      cloud_->reauthenticate(IdpCredential{kGoogleProvider, tokens->idToken, tokens->accessToken, {}}));
+  if (!proved) {
+    const StepTimedOut late{std::chrono::duration_cast<std::chrono::milliseconds>(kCloudLimit)};
+    logSignInFailure(u"Firebase re-proof"_s, late, SignInOutcome::timedOut);
+    co_return words.awSignInFailed();
+  }
+  if (*proved) co_return std::nullopt;
+  const CloudError& error = proved->error();
+  logSignInFailure(u"Firebase re-proof"_s, error, cloudFailureOutcome(error));
+  co_return words.awSignInFailed() + u": "_s + (error.message.isEmpty() ? cloudCode(error.kind) : error.message);
+}
+
+QCoro::Task<std::optional<QString>> AuthController::proveBeforeDelete() {
+  co_await refreshWays();
+  co_return co_await reauthenticateWithGoogle();
+}
+
+QCoro::Task<Expected<void, CloudError>> AuthController::signOut() {
+  if (!attached_) co_return {};
+  co_return co_await coordinator_.signOut([this] { return revoke(); });
+}
+
+QCoro::Task<Expected<void, CloudError>> AuthController::revoke() {
+  // Google's grant goes first, while its tokens are still here. The kept session goes before
+  // the cloud's: one that stayed in the secret store would sign the user in again next start.
+  if (google_) co_await google_->signOut(true);
+  if (ports_.secrets) {
+    const SecretDone removed = co_await ports_.secrets->remove(QString::fromLatin1(kSessionSecret));
+    if (!removed)
+      co_return Unexpected{CloudError{CloudFailure::internal, u"the kept session stayed ("_s + nameOf(removed.error()) + u')'}};
+  }
+  keptSession_.clear();
+  cloud_->signOut();
+  co_return {};
+}
+
+void AuthController::forgetUser() {
+  if (!user_) return;
+  user_.reset();
+  emit changed();
+}
+
+}  // namespace pylo
