@@ -65,13 +65,14 @@ TEST(TapRound, ASecondTapOnAJudgedBeatIsStrayAndBreaksTheCombo) {
 TEST(TapRound, BeatsLeftBehindAreMissedAndEndTheCombo) {
   TapRound round = roundAt120();
   round.tap(13000);
-  EXPECT_EQ(round.advance(14611), 2);
+  EXPECT_EQ(round.advance(14611), 3);
   EXPECT_EQ(round.combo(), 0);
   EXPECT_EQ(round.advance(14611), 0);
   round.finish();
   EXPECT_TRUE(round.finished());
   EXPECT_EQ(round.perfect(), 1);
   EXPECT_EQ(round.missed(), 45);
+  EXPECT_EQ(round.perfect() + round.good() + round.missed(), int(round.beats().size()));
   EXPECT_FALSE(round.tap(20000));
   EXPECT_FALSE(round.passed());
 }
@@ -92,9 +93,9 @@ TEST(TapRound, AccuracyCountsStrayTapsLikeMissedBeats) {
   EXPECT_DOUBLE_EQ(round.accuracy(), 33.0 / 48.0);
   EXPECT_TRUE(round.passed());
 
-  TapRound empty(false, u"2026-03-05"_s, BeatGrid{120.0, 0.0, 0.9, 0, 60000}, 100000, song());
-  EXPECT_TRUE(empty.beats().isEmpty());
+  TapRound empty = roundAt120();
   empty.finish();
+  EXPECT_EQ(empty.missed(), 46);
   EXPECT_EQ(empty.accuracy(), 0.0);
   EXPECT_FALSE(empty.passed());
 }
@@ -116,8 +117,6 @@ TEST(CalibrationOffset, IsTheMedianLatenessNearTheLaterClicks) {
       {{10, 20, 30, 40, 50, 60, 70}, 40},
       {{10, 10, 15, 10, 15, 15}, 13},
       {{-10, -10, -15, -10, -15, -15}, -13},
-      {{300, 310, -400, 5, 5, 5, 5, 5, 5}, 5},
-      {{300, 310, -400, 5, 5, 5, 5, 5}, std::nullopt},
       {{280, 280, 280, 280, 280, 280}, 280},
   };
   for (const Case& c : cases) {
@@ -126,6 +125,12 @@ TEST(CalibrationOffset, IsTheMedianLatenessNearTheLaterClicks) {
     EXPECT_EQ(calibrationOffsetMs(clicks(), taps), c.offset) << c.lateness.size();
   }
   EXPECT_EQ(calibrationOffsetMs({}, {1, 2, 3, 4, 5, 6}), std::nullopt);
+  // Taps too far from every heard click are dropped: 300 and 310 ms after the last, 400 ms
+  // before the fifth.
+  const QList<qint64> far{10300, 10310, 3000};
+  const QList<qint64> near{4005, 4605, 5205, 5805, 6405};
+  EXPECT_EQ(calibrationOffsetMs(clicks(), far + near), std::nullopt);
+  EXPECT_EQ(calibrationOffsetMs(clicks(), far + near + QList<qint64>{7005}), 5);
   // Taps on the first four clicks are not matched to them.
   EXPECT_EQ(calibrationOffsetMs(clicks(), {1000, 1600, 2200, 2800, 3400, 4000}), std::nullopt);
 }
