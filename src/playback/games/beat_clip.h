@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/expected.h"
+#include "domain/library/track.h"
 #include "playback/media_player.h"
 
 namespace pylo {

@@ -51,13 +51,13 @@ class TapBeatController : public QObject {
   Q_OBJECT
  public:
   static constexpr int analysisBatch = 12;
-  static constexpr int calibrationMs = 11000;
+  static constexpr int clickTrackMs = 11000;
 
   struct Deps {
     BeatAudio audio;
     std::function<TrackList()> songs;
-    TapBeatSettings* settings = nullptr;
-    BeatGridStore* store = nullptr;
+    std::shared_ptr<TapBeatSettings> settings;
+    std::shared_ptr<BeatGridStore> store;
     BeatAnalyser analyser = analyseBeat;
     std::function<bool(const TrackPtr&)> readable;
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
