@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Pylo.Ui
 
 // The tap-the-beat entry of the games hub. It owns the game's state (and its controller)
-// while it exists; the hub opens the round and calibration pages it asks for, over `state`.
+// while it exists; the hub opens the round and calibration pages it asks for, over `game`.
 TapBeatView {
     id: root
 
@@ -12,7 +12,6 @@ TapBeatView {
     signal share(string text)
 
     readonly property var paint: PyloThemeScope.colours
-    readonly property var game: root.state
 
     implicitHeight: column.implicitHeight + 40
     implicitWidth: 360

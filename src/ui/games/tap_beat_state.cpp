@@ -34,7 +34,7 @@ QString dateText(const QString& localeName, const QDate& day, const char* skelet
   if (U_FAILURE(status)) return day.toString(Qt::ISODate);
   format.setTimeZone(*icu::TimeZone::getGMT());
   icu::UnicodeString out;
-  format.format(UDate(QDateTime(day, QTime(12, 0), QTimeZone::UTC).toMSecsSinceEpoch()), out);
+  format.format(UDate(QDateTime(day, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch()), out);
   return icutext::fromIcu(out);
 }
 
@@ -75,13 +75,13 @@ void TapBeatState::follow() {
   emit roundChanged();
   emit calibrationChanged();
   const std::optional<TapRound>& round = controller_->round();
-  if (step_ != running && (!round || round->finished())) frames_.stop();
+  if (step_ != Running && (!round || round->finished())) frames_.stop();
 }
 
 void TapBeatState::catalogueReplaced() { follow(); }
 
 void TapBeatState::onFrame() {
-  if (step_ == running) {
+  if (step_ == Running) {
     if (controller_->calibrationEnded()) finishCalibration();
   } else {
     controller_->tick();
@@ -226,20 +226,20 @@ QString TapBeatState::timingLine() const {
 
 QString TapBeatState::calibrationStatus() const {
   switch (step_) {
-    case ready: return L::of().tbTapWithClicks();
-    case running: return L::of().tbCalibrateTaps(controller_->calibrationTapCount());
-    case done: return L::of().tbCalibrated(finishedOffset_.value_or(0));
-    case failed: return L::of().tbCalibrateFailed();
+    case Ready: return L::of().tbTapWithClicks();
+    case Running: return L::of().tbCalibrateTaps(controller_->calibrationTapCount());
+    case Done: return L::of().tbCalibrated(finishedOffset_.value_or(0));
+    case Failed: return L::of().tbCalibrateFailed();
   }
   return {};
 }
 
-bool TapBeatState::canResetTiming() const { return step_ != running && controller_->calibrationMs().has_value(); }
+bool TapBeatState::canResetTiming() const { return step_ != Running && controller_->calibrationMs().has_value(); }
 
-QString TapBeatState::startLabel() const { return step_ == ready ? L::of().tbStart() : L::of().commonTryAgain(); }
+QString TapBeatState::startLabel() const { return step_ == Ready ? L::of().tbStart() : L::of().commonTryAgain(); }
 
 double TapBeatState::clickPhase() const {
-  if (step_ != running) return 1.0;
+  if (step_ != Running) return 1.0;
   const qint64 q = controller_->calibrationPositionMs() - kFirstClickMs;
   if (q < 0) return 1.0;
   return double(q % kClickEveryMs) / kClickEveryMs;
@@ -299,7 +299,7 @@ void TapBeatState::leaveRound() {
 void TapBeatState::resumeMain() { controller_->resumeMain(); }
 
 void TapBeatState::startCalibration() {
-  step_ = running;
+  step_ = Running;
   emit calibrationChanged();
   [](TapBeatState* self) -> QCoro::Task<> {
     const QPointer<TapBeatState> alive(self);
@@ -307,37 +307,37 @@ void TapBeatState::startCalibration() {
     if (!alive) co_return;
     if (!started) {
       self->controller_->cancelCalibration();
-      self->step_ = ready;
+      self->step_ = Ready;
       emit self->calibrationChanged();
       emit self->failure(L::of().tbCouldNotPlay(), started.error());
       co_return;
     }
-    if (self->step_ == running && !self->frames_.isActive()) self->frames_.start();
+    if (self->step_ == Running && !self->frames_.isActive()) self->frames_.start();
   }(this);
 }
 
 void TapBeatState::calibrationTap() {
-  if (step_ == running) controller_->calibrationTap();
+  if (step_ == Running) controller_->calibrationTap();
 }
 
 void TapBeatState::finishCalibration() {
   frames_.stop();
   finishedOffset_ = controller_->finishCalibration();
-  step_ = finishedOffset_ ? done : failed;
+  step_ = finishedOffset_ ? Done : Failed;
   emit calibrationChanged();
   emit announce(calibrationStatus());
 }
 
 void TapBeatState::resetCalibration() {
   controller_->resetCalibration();
-  step_ = ready;
+  step_ = Ready;
   emit calibrationChanged();
 }
 
 void TapBeatState::leaveCalibration() {
   frames_.stop();
   controller_->cancelCalibration();
-  step_ = ready;
+  step_ = Ready;
   emit calibrationChanged();
 }
 

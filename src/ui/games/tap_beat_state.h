@@ -72,7 +72,7 @@ class TapBeatState : public QObject {
   Q_PROPERTY(double clickPhase READ clickPhase NOTIFY frame)
 
  public:
-  enum Step { ready, running, done, failed };
+  enum Step { Ready, Running, Done, Failed };
   Q_ENUM(Step)
 
   explicit TapBeatState(std::unique_ptr<TapBeatController> controller, QObject* parent = nullptr);
@@ -119,7 +119,7 @@ class TapBeatState : public QObject {
   int step() const { return step_; }
   QString timingLine() const;
   QString calibrationStatus() const;
-  bool calibrationRunning() const { return step_ == running; }
+  bool calibrationRunning() const { return step_ == Running; }
   bool canResetTiming() const;
   QString startLabel() const;
   double clickPhase() const;
@@ -161,7 +161,7 @@ class TapBeatState : public QObject {
   int lastHit_ = -1;
   int judged_ = 0;
   QString playError_;
-  Step step_ = ready;
+  Step step_ = Ready;
   std::optional<int> finishedOffset_;
 };
 

@@ -16,7 +16,7 @@ void TapBeatView::bind(AppServices& services, QQmlEngine& engine) {
   state_ = std::make_unique<TapBeatState>(newTapBeat(services));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   followCatalogue(engine, state_.get());
-  emit stateChanged();
+  emit gameChanged();
 }
 
 }  // namespace pylo

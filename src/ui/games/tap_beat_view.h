@@ -8,20 +8,20 @@
 
 namespace pylo {
 
-// The tap-the-beat card's reach to the container: `state` (and the controller inside it) is
+// The tap-the-beat card's reach to the container: `game` (and the controller inside it) is
 // made once the card stands below the app's scope, and goes with the card.
 class TapBeatView : public ServicesItem {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(pylo::TapBeatState* state READ state NOTIFY stateChanged)
+  Q_PROPERTY(pylo::TapBeatState* game READ game NOTIFY gameChanged)
  public:
   explicit TapBeatView(QQuickItem* parent = nullptr);
   ~TapBeatView() override;
 
-  TapBeatState* state() const { return state_.get(); }
+  TapBeatState* game() const { return state_.get(); }
 
  signals:
-  void stateChanged();
+  void gameChanged();
 
  protected:
   void bind(AppServices& services, QQmlEngine& engine) override;
