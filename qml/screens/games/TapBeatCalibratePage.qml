@@ -6,6 +6,7 @@ import Pylo.Ui
 // offset. Space or Enter taps as the target does.
 FocusScope {
     id: root
+    objectName: "tapBeatCalibratePage"
 
     required property TapBeatState game
     signal done()
@@ -15,6 +16,11 @@ FocusScope {
     focus: true
     Component.onCompleted: forceActiveFocus()
     Component.onDestruction: game.leaveCalibration()
+
+    Connections {
+        target: root.game
+        function onFailure(text, detail) { KitDialogs.showPyloFailure(text, {"error": {"type": "PlayerError", "text": detail}}) }
+    }
 
     Keys.onPressed: event => {
         const tapKey = event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter

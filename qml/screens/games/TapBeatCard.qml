@@ -87,6 +87,7 @@ TapBeatView {
                 Layout.fillWidth: true
                 spacing: 8
                 AccentButton {
+                    objectName: "tapBeatPlayToday"
                     visible: root.game && !root.game.dailyDone
                     label: (KitTexts.revision, KitTexts.text("gmPlayToday"))
                     onTapped: root.play(true)
@@ -97,6 +98,7 @@ TapBeatView {
                     onTapped: root.share(root.game.shareText)
                 }
                 GhostButton {
+                    objectName: "tapBeatAnother"
                     visible: root.game && root.game.dailyDone
                     label: (KitTexts.revision, KitTexts.text("gmAnotherRound"))
                     onTapped: root.play(false)
@@ -128,6 +130,7 @@ TapBeatView {
             color: root.paint.text
         }
         Text {
+            objectName: "tapBeatEmpty"
             visible: text.length > 0
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -168,6 +171,7 @@ TapBeatView {
             Layout.fillWidth: true
             spacing: 8
             AccentButton {
+                objectName: "tapBeatFind"
                 visible: root.game && !root.game.hasSongs && root.game.canFindMore && root.game.emptyText.length > 0
                 label: root.game ? root.game.findBeatsLabel : ""
                 onTapped: root.game.analyse()
@@ -178,6 +182,7 @@ TapBeatView {
                 onTapped: root.game.analyse()
             }
             GhostButton {
+                objectName: "tapBeatCalibrate"
                 visible: root.game && root.game.hasSongs
                 label: (KitTexts.revision, KitTexts.text("tbCalibrate"))
                 onTapped: root.openCalibration()

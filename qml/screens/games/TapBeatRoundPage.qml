@@ -6,6 +6,7 @@ import Pylo.Ui
 // on the target, Space or Enter counts on the beat; the result follows at the end.
 FocusScope {
     id: root
+    objectName: "tapBeatRoundPage"
 
     required property TapBeatState game
     signal done()
@@ -30,6 +31,7 @@ FocusScope {
     Connections {
         target: root.game
         function onAnnounce(text) { announcer.text = text }
+        function onFailure(text, detail) { KitDialogs.showPyloFailure(text, {"error": {"type": "PlayerError", "text": detail}}) }
     }
 
     Text {
@@ -87,6 +89,7 @@ FocusScope {
                     }
                 }
                 Text {
+                    objectName: "tapBeatStatus"
                     Layout.alignment: Qt.AlignHCenter
                     text: root.game.statusLine
                     textFormat: Text.PlainText
@@ -96,6 +99,7 @@ FocusScope {
                 }
                 BeatTarget {
                     id: target
+                    objectName: "tapBeatTarget"
                     Layout.alignment: Qt.AlignHCenter
                     size: Math.max(0, Math.min(320, playing.width - 48, playing.height - 200))
                     label: (KitTexts.revision, KitTexts.text("tbTapOnBeat"))
@@ -128,6 +132,7 @@ FocusScope {
         }
 
         ColumnLayout {
+            objectName: "tapBeatResult"
             visible: root.game.roundFinished
             Layout.fillWidth: true
             Layout.fillHeight: true
