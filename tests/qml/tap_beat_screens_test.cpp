@@ -57,7 +57,7 @@ class TapBeatScreensTest : public test::AppWindowTest {
     AppWindowTest::show(
         "    TapBeatCard { id: card; objectName: \"tapBeatCard\"; width: 480; onOpenRound: round.active = true }\n"
         "    Loader { id: round; anchors.fill: parent; active: false\n"
-        "      sourceComponent: Component { TapBeatRoundPage { game: card.game; onDone: round.active = false } } }");
+        "      sourceComponent: Component { TapBeatRoundPage { game: card.game; onDone: { round.active = false; card.pageClosed() } } } }");
   }
 
   void press(const QString& name, int limitMs = 5000) {

@@ -16,6 +16,14 @@ TapBeatView {
     implicitHeight: column.implicitHeight + 40
     implicitWidth: 360
 
+    // The hub calls this once a page the card opened has closed: the main player stays
+    // paused until the listener asks for it.
+    function pageClosed() {
+        if (root.game && root.game.mainPaused)
+            ToastQueue.showPyloToast((KitTexts.revision, KitTexts.text("gmResumeMusic")), () => root.game.resumeMain(),
+                                     (KitTexts.revision, KitTexts.text("commonPlay")))
+    }
+
     function play(today) {
         if (!root.game) return
         if (today ? root.game.playToday() : root.game.playAnother()) root.openRound()

@@ -85,6 +85,7 @@ TEST_F(TapBeatStateTest, CalibrationGoesFromReadyThroughRunningToFailedOrDone) {
   EXPECT_EQ(state->step(), TapBeatState::Ready);
   EXPECT_EQ(state->timingLine(), L::of().tbNotCalibrated());
   EXPECT_EQ(state->clickPhase(), 1.0);
+  EXPECT_EQ(state->startLabel(), L::of().tbStart());
   state->startCalibration();
   EXPECT_EQ(state->step(), TapBeatState::Running);
   clip->position = 1300;
@@ -100,7 +101,6 @@ TEST_F(TapBeatStateTest, CalibrationGoesFromReadyThroughRunningToFailedOrDone) {
     clip->position = at - 12;
     state->calibrationTap();
   }
-  EXPECT_EQ(state->startLabel(), L::of().tbStart());
   clip->position = 10950;
   QSignalSpy ended(state.get(), &TapBeatState::calibrationChanged);
   ASSERT_TRUE(ended.wait(2000));
