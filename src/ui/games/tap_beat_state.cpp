@@ -143,16 +143,34 @@ QString TapBeatState::findBeatsLabel() const {
   return L::of().tbFindBeats(std::clamp(controller_->leftToAnalyse(), 1, TapBeatController::analysisBatch));
 }
 
-QString TapBeatState::shareText() const {
-  const TapBeatStats& stats = controller_->stats();
+std::optional<TapBeatState::Score> TapBeatState::score() const {
   const std::optional<TapRound>& round = controller_->round();
   if (round && round->finished() && round->daily()) {
-    return tapBeatShareText(L::of(), QDate::fromString(round->day(), Qt::ISODate), round->accuracy(), round->bestCombo(),
-                            controller_->streak());
+    return Score{QDate::fromString(round->day(), Qt::ISODate), round->accuracy(), round->bestCombo()};
   }
-  if (!todayScored()) return {};
-  return tapBeatShareText(L::of(), QDate::fromString(*stats.lastDailyDay, Qt::ISODate), todayAccuracy(),
-                          stats.lastDailyCombo.value_or(0), controller_->streak());
+  if (!todayScored()) return std::nullopt;
+  const TapBeatStats& stats = controller_->stats();
+  return Score{QDate::fromString(*stats.lastDailyDay, Qt::ISODate), todayAccuracy(), stats.lastDailyCombo.value_or(0)};
+}
+
+QString TapBeatState::shareText() const {
+  const std::optional<Score> shared = score();
+  if (!shared) return {};
+  return tapBeatShareText(L::of(), shared->day, shared->accuracy, shared->combo, controller_->streak());
+}
+
+double TapBeatState::scoreAccuracy() const { return score() ? score()->accuracy : 0.0; }
+
+QString TapBeatState::scoreAccuracyText() const {
+  return score() ? tapBeatPercent(L::of().localeName(), score()->accuracy) : QString();
+}
+
+QString TapBeatState::scoreComboText() const { return score() ? L::of().tbBestCombo(score()->combo) : QString(); }
+
+QString TapBeatState::scoreStreakText() const { return score() ? L::of().gmStreak(controller_->streak()) : QString(); }
+
+QString TapBeatState::scoreDate() const {
+  return score() ? dateText(L::of().localeName(), score()->day, "yMMMd") : QString();
 }
 
 bool TapBeatState::roundOpen() const { return controller_->round() && !controller_->round()->finished(); }

@@ -42,6 +42,12 @@ class TapBeatState : public QObject {
   Q_PROPERTY(QString findBeatsLabel READ findBeatsLabel NOTIFY cardChanged)
   Q_PROPERTY(bool mainPaused READ mainPaused NOTIFY cardChanged)
   Q_PROPERTY(QString shareText READ shareText NOTIFY cardChanged)
+  // The shared day's result: the last finished day's round, or today's record.
+  Q_PROPERTY(double scoreAccuracy READ scoreAccuracy NOTIFY cardChanged)
+  Q_PROPERTY(QString scoreAccuracyText READ scoreAccuracyText NOTIFY cardChanged)
+  Q_PROPERTY(QString scoreComboText READ scoreComboText NOTIFY cardChanged)
+  Q_PROPERTY(QString scoreStreakText READ scoreStreakText NOTIFY cardChanged)
+  Q_PROPERTY(QString scoreDate READ scoreDate NOTIFY cardChanged)
   // The round page.
   Q_PROPERTY(bool roundOpen READ roundOpen NOTIFY roundChanged)
   Q_PROPERTY(bool roundFinished READ roundFinished NOTIFY roundChanged)
@@ -95,6 +101,11 @@ class TapBeatState : public QObject {
   QString findBeatsLabel() const;
   bool mainPaused() const;
   QString shareText() const;
+  double scoreAccuracy() const;
+  QString scoreAccuracyText() const;
+  QString scoreComboText() const;
+  QString scoreStreakText() const;
+  QString scoreDate() const;
 
   bool roundOpen() const;
   bool roundFinished() const;
@@ -154,6 +165,13 @@ class TapBeatState : public QObject {
   void onFrame();
   void follow();
   void finishCalibration();
+  // The day, accuracy and combo that are shared; none without a finished day's round.
+  struct Score {
+    QDate day;
+    double accuracy = 0;
+    int combo = 0;
+  };
+  std::optional<Score> score() const;
 
   std::unique_ptr<TapBeatController> controller_;
   QTimer frames_;

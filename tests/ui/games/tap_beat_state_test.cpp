@@ -77,7 +77,10 @@ TEST_F(TapBeatStateTest, ARoundShowsEachJudgementAndItsCombo) {
   EXPECT_TRUE(state->dailyDone());
   EXPECT_TRUE(state->todayScored());
   EXPECT_EQ(state->counts().mid(0, 2), (QStringList{u"1"_s, L::of().tbPerfect()}));
-  EXPECT_FALSE(state->shareText().isEmpty());
+  EXPECT_EQ(state->scoreDate(), u"Mar 5, 2026"_s);
+  EXPECT_EQ(state->scoreComboText(), L::of().tbBestCombo(1));
+  EXPECT_EQ(state->scoreAccuracyText(), u"2%"_s);
+  EXPECT_TRUE(state->shareText().startsWith(u"Pylo Tap the beat · Mar 5 · ⬜⬜⬜⬜⬜ 2% accuracy"_s));
 }
 
 TEST_F(TapBeatStateTest, CalibrationGoesFromReadyThroughRunningToFailedOrDone) {
