@@ -72,6 +72,7 @@ class TapBeatScreensTest : public test::AppWindowTest {
 
 TEST_F(TapBeatScreensTest, FindsTheBeatThenPlaysARoundTappedByKeyboard) {
   show();
+  ASSERT_FALSE(HasFatalFailure());
   press(u"tapBeatFind"_s);
   press(u"tapBeatPlayToday"_s, 60000);
   QQuickItem* page = waitFor(u"tapBeatRoundPage"_s);

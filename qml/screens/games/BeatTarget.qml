@@ -1,4 +1,5 @@
 import QtQuick
+import Pylo
 import Pylo.Ui
 
 // The round tap target: it pulses on the beat (not under reduced motion) and counts a tap

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // Five squares for an accuracy: green for each whole fifth, amber for a half; then the

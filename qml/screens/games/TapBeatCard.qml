@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // The tap-the-beat entry of the games hub. It owns the game's state (and its controller)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // One round of tap the beat over the card's state: the clip starts once the page shows; a tap

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pylo
 import Pylo.Ui
 
 // The picture of a day's result that is shared: a fixed dark card of aspect 1.6 whatever the
