@@ -18,12 +18,12 @@ bool sox(const QStringList& args) {
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// Four minutes of a click on every beat at 128 bpm over pink noise, as MP3.
+// Four minutes of a click on every beat at 128 bpm over pink noise, as FLAC.
 QString fourMinuteSong(QTemporaryDir& dir) {
   const QString beat = dir.filePath("beat.wav");
   const QString line = dir.filePath("line.wav");
   const QString noise = dir.filePath("noise.wav");
-  const QString song = dir.filePath("song.mp3");
+  const QString song = dir.filePath("song.flac");
   const bool made =
       sox({"-r", "44100", "-c", "1", "-n", "-b", "16", beat, "synth", "1323s", "sine", "1500", "vol", "0.8", "pad", "0",
            "19348s"}) &&
