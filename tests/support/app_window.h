@@ -57,6 +57,8 @@ class AppWindowTest : public testing::Test {
                           QByteArray::number(width) + "; height: " + QByteArray::number(height) +
                           "\n  AppScope { anchors.fill: parent; app: w.app\n" + body + "\n  } }",
                       QUrl());
+    // A body that does not compile fails here with its errors rather than inside Qt.
+    ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
     window.reset(qobject_cast<QQuickWindow*>(
         component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}})));
     ASSERT_TRUE(window) << component.errorString().toStdString();

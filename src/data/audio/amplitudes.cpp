@@ -36,6 +36,7 @@ class BlockMeans {
     }
     return true;
   }
+  std::size_t size() const { return blocks_.size(); }
   std::vector<float> finish() {
     if (inBlock_ > 0) close();
     return std::move(blocks_);
@@ -96,7 +97,10 @@ std::vector<float> shareReadings(const std::vector<float>& blocks, int count) {
   return readings;
 }
 
-Expected<std::vector<float>, QString> readAmplitudes(const QString& path, int count) {
+namespace {
+
+// Decodes the file into 10 ms block means until `enough` blocks are there (0: the whole file).
+Expected<std::vector<float>, QString> readBlocks(const QString& path, std::size_t enough) {
   Expected<OpenAudioFile, QString> file = openAudioFile(path);
   if (!file) return Unexpected(file.error());
   AVFormatContext* format = file->format.get();
@@ -114,17 +118,38 @@ Expected<std::vector<float>, QString> readAmplitudes(const QString& path, int co
       av_frame_unref(frame.get());
     }
   };
-  while (!broken && av_read_frame(format, packet.get()) >= 0) {
+  const auto done = [&] { return enough > 0 && means.size() >= enough; };
+  while (!broken && !done() && av_read_frame(format, packet.get()) >= 0) {
     if (packet->stream_index == stream) avcodec_send_packet(decoder, packet.get());
     av_packet_unref(packet.get());
     drain();
   }
-  avcodec_send_packet(decoder, nullptr);
-  drain();
+  if (!done()) {
+    avcodec_send_packet(decoder, nullptr);
+    drain();
+  }
   if (broken) return failed("unexpected sample format");
   std::vector<float> blocks = means.finish();
   if (blocks.empty()) return failed("no sound");
-  return shareReadings(blocks, count);
+  return blocks;
+}
+
+}  // namespace
+
+Expected<std::vector<float>, QString> readAmplitudes(const QString& path, int count) {
+  Expected<std::vector<float>, QString> blocks = readBlocks(path, 0);
+  if (!blocks) return Unexpected(blocks.error());
+  return shareReadings(*blocks, count);
+}
+
+Expected<std::vector<float>, QString> readLevels(const QString& path, qint64 startMs, int count) {
+  if (startMs < 0 || count <= 0) return std::vector<float>{};
+  const auto first = std::size_t(startMs / 10);
+  Expected<std::vector<float>, QString> blocks = readBlocks(path, first + std::size_t(count));
+  if (!blocks) return Unexpected(blocks.error());
+  if (blocks->size() <= first) return std::vector<float>{};
+  const std::size_t last = std::min(blocks->size(), first + std::size_t(count));
+  return std::vector<float>(blocks->begin() + std::ptrdiff_t(first), blocks->begin() + std::ptrdiff_t(last));
 }
 
 }  // namespace pylo

@@ -12,6 +12,10 @@ namespace pylo {
 // says why the audio could not be read.
 Expected<std::vector<float>, QString> readAmplitudes(const QString& path, int count);
 
+// The mean magnitudes of `count` slices of 10 ms from `startMs` on (channels mixed), as far
+// as the file reaches; decoding stops once the span is read. Blocking: for a worker.
+Expected<std::vector<float>, QString> readLevels(const QString& path, qint64 startMs, int count);
+
 // The readings of blocks of equal length, gathered into `count` shares of the whole: each
 // share the mean of its blocks (at least one block each, repeated when there are fewer).
 std::vector<float> shareReadings(const std::vector<float>& blocks, int count);

@@ -106,6 +106,7 @@ class SettingsController : public QObject {
   BackdropSource shownBackdropSource() const;
   // Where pictures are copied and baked; set by the wiring.
   void setSupportFolder(const QString& folder) { supportFolder_ = folder; }
+  const QString& supportFolder() const { return supportFolder_; }
   // The clock of the copied picture's name; tests replace it.
   std::function<qint64()> nowMs;
   bool bakeRunning() const { return bakeRunning_; }
