@@ -55,7 +55,7 @@ class DevicesSheetPage : public test::CloudTest {
     ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
     inputs.audioOutput = u"null"_s;
     inputs.supportFolder = support.path();
-    inputs.cloud = cloud.get();
+    inputs.cloud = [client = cloud.get()] { return client; };
     services = await(AppServices::bootstrap(std::move(inputs)));
     ASSERT_TRUE(services);
     ASSERT_NE(services->devices(), nullptr);

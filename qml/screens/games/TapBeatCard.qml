@@ -13,6 +13,41 @@ TapBeatView {
     signal share(string text)
 
     readonly property var paint: PyloThemeScope.colours
+    // The hub shows the page the card opened: 1 the round, 2 the calibration.
+    property int openPage: 0
+    readonly property bool pageOpen: openPage !== 0
+    readonly property Component page: openPage === 1 ? roundPage : openPage === 2 ? calibratePage : null
+
+    function closePage() {
+        openPage = 0
+        pageClosed()
+    }
+    function shareScore(text) {
+        SheetStack.showPyloSheet(shareSheet, null, { "scrollable": true, "properties": {
+            "stem": "pylo_tap_the_beat", "shareText": text, "card": scoreCard } })
+    }
+
+    onOpenRound: openPage = 1
+    onOpenCalibration: openPage = 2
+    onShare: (text) => shareScore(text)
+
+    Component {
+        id: roundPage
+        TapBeatRoundPage {
+            game: root.game
+            onDone: root.closePage()
+            onShare: (text) => root.shareScore(text)
+        }
+    }
+    Component {
+        id: calibratePage
+        TapBeatCalibratePage {
+            game: root.game
+            onDone: root.closePage()
+        }
+    }
+    Component { id: shareSheet; ShareCardSheet {} }
+    Component { id: scoreCard; TapBeatScoreCard { game: root.game } }
 
     implicitHeight: column.implicitHeight + 40
     implicitWidth: 360

@@ -1,12 +1,12 @@
 #include "state/games/tap_beat_controller.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <algorithm>
 
 #include "core/stores/tap_beat_settings.h"
+#include "domain/games/seeded_random.h"
 
 namespace pylo {
 
@@ -29,22 +29,6 @@ bool analysedAtItsLength(const Track& track, const BeatGrids& grids) {
 TrackList sortedById(TrackList songs) {
   std::sort(songs.begin(), songs.end(), [](const TrackPtr& a, const TrackPtr& b) { return a->id < b->id; });
   return songs;
-}
-
-// The first 6 bytes of SHA-256 over the text, big-endian.
-quint64 seedOf(const QString& text) {
-  const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
-  quint64 seed = 0;
-  for (int i = 0; i < 6; ++i) seed = (seed << 8) | quint8(digest[i]);
-  return seed;
-}
-
-// splitmix64: the extra rounds' picks come from our own generator.
-quint64 splitmix(quint64& state) {
-  quint64 z = (state += 0x9E3779B97F4A7C15ULL);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
 }
 
 }  // namespace
@@ -96,7 +80,7 @@ TrackList tapBeatPool(const TrackList& songs, const BeatGrids& grids) {
 TrackPtr tapBeatDaily(const TrackList& pool, const QString& dayKey, const QString& salt) {
   if (pool.isEmpty()) return nullptr;
   const TrackList sorted = sortedById(pool);
-  const quint64 index = seedOf(u"tapbeat|"_s + salt + u'|' + dayKey) % quint64(sorted.size());
+  const quint64 index = textSeed(u"tapbeat|"_s + salt + u'|' + dayKey) % quint64(sorted.size());
   return sorted[qsizetype(index)];
 }
 
@@ -114,7 +98,7 @@ void TapBeatController::tell() {
   if (!disposed_) emit changed();
 }
 
-quint64 TapBeatController::nextRandom() { return splitmix(random_); }
+quint64 TapBeatController::nextRandom() { return random_.next(); }
 
 QString TapBeatController::today() const { return tapDayKey(deps_.clock().date()); }
 

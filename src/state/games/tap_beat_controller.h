@@ -12,6 +12,7 @@
 
 #include "core/expected.h"
 #include "data/games/beat_grid_store.h"
+#include "domain/games/seeded_random.h"
 #include "domain/games/tap_round.h"
 #include "playback/games/beat_clip.h"
 
@@ -142,7 +143,7 @@ class TapBeatController : public QObject {
   QSet<QString> failed_;
   bool calibrating_ = false;
   QList<qint64> calibrationTaps_;
-  quint64 random_;
+  SeededRandom random_;
 };
 
 }  // namespace pylo

@@ -3,7 +3,8 @@
 namespace pylo {
 
 QStringList gameCardSources() {
-  static const QStringList cards = {QStringLiteral("screens/games/LyricGapCard.qml")};
+  static const QStringList cards = {QStringLiteral("screens/games/LyricGapCard.qml"),
+                                    QStringLiteral("screens/games/TapBeatCard.qml")};
   return cards;
 }
 

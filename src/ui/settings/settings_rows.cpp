@@ -376,6 +376,9 @@ void accountSection(SettingsCatalogue& rows, const L& words, const SettingsFacts
   const bool named = !facts.accountName.isEmpty();
   rows << nav(QStringLiteral("accountUser"), named ? facts.accountName : facts.accountEmail,
               named ? facts.accountEmail : QString(), QStringLiteral("person"));
+  // Only while another device of the account is listed.
+  if (facts.devicesListed)
+    rows << nav(QStringLiteral("yourDevices"), words.dvTitle(), QString(), QStringLiteral("chevron"));
   SettingsElement signOut =
       nav(QStringLiteral("signOut"), words.setSignOut(), words.setSongsStayInDrive(), QStringLiteral("back"));
   rows << searchableAround(signOut, words.setSignOut(), QString());
@@ -419,12 +422,6 @@ CrossfadeWords crossfadeWords(const L& words, int seconds) {
   fade.shorterDim = seconds <= 0;
   fade.longerDim = seconds >= 12;
   return fade;
-}
-
-void accountSection(SettingsCatalogue& rows, const L& words, const SettingsFacts& facts) {
-  if (!facts.devicesListed) return;
-  rows << label(words, SettingsSection::account);
-  rows << nav(QStringLiteral("yourDevices"), words.dvTitle(), QString(), QStringLiteral("chevron"));
 }
 
 SettingsCatalogue settingsCatalogue(const L& words, const SettingsController& settings, const SettingsFacts& facts) {

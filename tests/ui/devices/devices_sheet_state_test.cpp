@@ -126,18 +126,21 @@ TEST(DevicesSheetStateTest, ContinueHereClosesAfterTheToastOrStaysWhenTheSongIsM
 
 class DevicesRowTest : public test::FoldersLibrary {};
 
-// The account section's "Your devices" row stands only while another device is listed.
+// The signed-in account section's "Your devices" row, under the user's row, stands only
+// while another device is listed.
 TEST_F(DevicesRowTest, TheRowIsShownOnlyWhileAnotherDeviceIsListed) {
   for (const bool listed : {false, true}) {
     SettingsFacts facts;
+    facts.account = true;
+    facts.signedIn = true;
+    facts.accountName = u"Ada"_s;
     facts.devicesListed = listed;
     const SettingsCatalogue catalogue = settingsCatalogue(L::of(), settings, facts);
     const QList<SettingsElement> rows = settingsSectionRows(catalogue, u"account"_s);
-    ASSERT_EQ(rows.size(), listed ? 1 : 0) << listed;
-    if (listed) {
-      EXPECT_EQ(rows.front().key, u"yourDevices"_s);
-      EXPECT_EQ(rows.front().title, u"Your devices"_s);
-    }
+    ASSERT_GE(rows.size(), 2) << listed;
+    EXPECT_EQ(rows[0].key, u"accountUser"_s);
+    EXPECT_EQ(rows[1].key == u"yourDevices"_s, listed) << listed;
+    if (listed) EXPECT_EQ(rows[1].title, u"Your devices"_s);
   }
 }
 
