@@ -1,6 +1,8 @@
 // The devices sheet over the real devices controller on the cloud's engines: the settings row
 // appears once another device of the account beats, its buttons reach that device's row, and a
 // song missing here keeps the sheet open with its toast.
+#include <algorithm>
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -52,7 +54,9 @@ class DevicesSheetPage : public test::CloudTest {
     await(preferences.setString(u"deviceId"_s, u"desk"_s));
     engine.addImportPath(u"qrc:/qt/qml"_s);
     screens.provideTo(engine);
-    ServicesInputs inputs{Completion<bool>(), &preferences, std::nullopt};
+    Completion<bool> cloudReady;
+    cloudReady.complete(true);
+    ServicesInputs inputs{cloudReady, &preferences, std::nullopt};
     inputs.audioOutput = u"null"_s;
     inputs.supportFolder = support.path();
     inputs.cloud = [client = cloud.get()] { return client; };
@@ -90,6 +94,10 @@ class DevicesSheetPage : public test::CloudTest {
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }
   SettingsScreenState* state() { return qvariant_cast<SettingsScreenState*>(item(u"page"_s)->property("settings")); }
+  bool hasDevicesRow() {
+    const QList<SettingsElement> rows = settingsSectionRows(state()->catalogue(), u"account"_s);
+    return std::any_of(rows.begin(), rows.end(), [](const SettingsElement& row) { return row.key == u"yourDevices"_s; });
+  }
   QString uid() const { return cloud->auth().currentUser()->uid; }
   // The phone's own beat, as its copy of the player writes it.
   void phoneBeats() {
@@ -118,13 +126,12 @@ class DevicesSheetPage : public test::CloudTest {
 TEST_F(DevicesSheetPage, TheRowOpensTheSheetWhoseButtonsReachTheOtherDevice) {
   show();
   ASSERT_NE(state(), nullptr);
-  // Alone on the account: no row.
+  // Alone on the account: no devices row.
   ASSERT_TRUE(QTest::qWaitFor([this] { return !services->devices()->devices().isEmpty(); }, kHearMs));
-  EXPECT_TRUE(settingsSectionRows(state()->catalogue(), u"account"_s).isEmpty());
+  EXPECT_FALSE(hasDevicesRow());
 
   phoneBeats();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !settingsSectionRows(state()->catalogue(), u"account"_s).isEmpty(); },
-                              kHearMs));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return hasDevicesRow(); }, kHearMs));
   state()->chooseSection(u"account"_s);
   ASSERT_TRUE(QTest::qWaitFor([this] { return item(u"settingsRow.yourDevices"_s) != nullptr; }, 5000));
   click(item(u"settingsRow.yourDevices"_s));

@@ -1,6 +1,7 @@
 #include "state/account/auth_controller.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include "core/async/within_limit.h"
 #include "core/secrets/secret_store.h"
@@ -32,7 +33,11 @@ AuthController::AuthController(Ports ports, QObject* parent)
       ports_(std::move(ports)),
       coordinator_(ports_.timers ? *ports_.timers : TimerSource::system()) {
   coordinator_.add(SignOutStep{u"account"_s, {}, {}, [this] { forgetUser(); }, {}});
-  QCoro::Task<> starting = start();
+  // Started from a callback, not by awaiting: a cloud that never comes up leaves nothing suspended,
+  // and a controller gone by then starts nothing.
+  ports_.cloudReady.whenComplete([self = QPointer<AuthController>(this)] {
+    if (self) QCoro::Task<> starting = self->start();
+  });
 }
 
 AuthController::~AuthController() { disconnect(userStream_); }
@@ -97,9 +102,11 @@ void AuthController::noteUser() {
 QCoro::Task<> AuthController::keepSession() {
   const QString token = cloud_->sessionToken();
   if (!ports_.secrets || token.isEmpty() || token == keptSession_) co_return;
-  keptSession_ = token;
   const SecretDone written = co_await ports_.secrets->write(QString::fromLatin1(kSessionSecret), token);
-  if (!written) qDebug().noquote() << u"Pylo: could not keep the session ("_s + nameOf(written.error()) + u')';
+  if (written)
+    keptSession_ = token;
+  else
+    qDebug().noquote() << u"Pylo: could not keep the session ("_s + nameOf(written.error()) + u')';
 }
 
 QCoro::Task<> AuthController::refreshWays() {
@@ -224,11 +231,13 @@ QCoro::Task<Expected<void, CloudError>> AuthController::signOut() {
 QCoro::Task<Expected<void, CloudError>> AuthController::revoke() {
   // Google's grant goes first, while its tokens are still here. The kept session goes before
   // the cloud's: one that stayed in the secret store would sign the user in again next start.
+  // Where none was ever kept (no secret service), a failed removal leaves nothing behind.
   if (google_) co_await google_->signOut(true);
   if (ports_.secrets) {
     const SecretDone removed = co_await ports_.secrets->remove(QString::fromLatin1(kSessionSecret));
-    if (!removed)
+    if (!removed && !keptSession_.isEmpty())
       co_return Unexpected{CloudError{CloudFailure::internal, u"the kept session stayed ("_s + nameOf(removed.error()) + u')'}};
+    if (!removed) qDebug().noquote() << u"Pylo: no kept session to remove ("_s + nameOf(removed.error()) + u')';
   }
   keptSession_.clear();
   cloud_->signOut();

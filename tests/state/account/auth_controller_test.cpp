@@ -152,6 +152,7 @@ TEST_F(AuthControllerTest, SignOutRunsEveryStepAndLeavesNoSecretBehind) {
 TEST_F(AuthControllerTest, ASecretStoreThatKeepsTheSessionFailsTheSignOutAndResumes) {
   AppRun run(options_, secrets_, browser_);
   ASSERT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  ASSERT_TRUE(test::spinUntil([&] { return secrets_.secrets.contains(u"cloudSession"_s); }));
   bool resumed = false;
   SignOutStep step;
   step.resume = [&resumed] { resumed = true; };
@@ -160,6 +161,17 @@ TEST_F(AuthControllerTest, ASecretStoreThatKeepsTheSessionFailsTheSignOutAndResu
   EXPECT_FALSE(await(run.auth->signOut()));
   EXPECT_TRUE(resumed);
   EXPECT_TRUE(run.auth->signedIn());
+}
+
+// A desktop without a secret service kept nothing, so nothing can sign the user in again.
+TEST_F(AuthControllerTest, WithoutASecretServiceTheSignOutStillSignsOut) {
+  secrets_.failing = SecretFailure::unavailable;
+  AppRun run(options_, secrets_, browser_);
+  ASSERT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  ASSERT_TRUE(test::spinUntil([&] { return run.auth->signedIn(); }));
+  EXPECT_TRUE(await(run.auth->signOut()));
+  EXPECT_FALSE(run.auth->signedIn());
+  EXPECT_FALSE(run.cloud.currentUser());
 }
 
 }  // namespace
