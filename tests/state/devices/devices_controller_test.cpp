@@ -131,7 +131,9 @@ class DevicesControllerTest : public test::CloudTest {
       copy->start();
       signIn(*copy);
     }
-    ASSERT_TRUE(spinUntil([&] { return desk->other(u"laptop"_s) && laptop->other(u"desk"_s); }, kHearMs));
+    ASSERT_TRUE(spinUntil([&] { return desk->other(u"laptop"_s) && laptop->other(u"desk"_s); }, kHearMs))
+        << "the desk lists " << desk->devices->devices().size() << ", the laptop " << laptop->devices->devices().size()
+        << "; rows " << desk->row(u"desk"_s).has_value() << laptop->row(u"laptop"_s).has_value();
   }
 
   std::unique_ptr<Copy> desk;
@@ -306,7 +308,9 @@ TEST_F(DevicesControllerTest, TheSweepRemovesTwentyUnstampedRowsInOneAccountStep
     return rows ? int(rows->size()) : -1;
   };
   // Its own row and the one row over the limit stay.
-  ASSERT_TRUE(spinUntil([&] { return remaining() == 2; }, kHearMs));
+  int left = -1;
+  ASSERT_TRUE(spinUntil([&] { return (left = remaining()) == 2; }, kHearMs))
+      << "rows left " << left << ", listed " << desk->devices->devices().size();
   EXPECT_TRUE(desk->row(u"desk"_s));
   EXPECT_TRUE(desk->devices->others().isEmpty());
 }
