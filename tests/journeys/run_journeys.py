@@ -161,7 +161,8 @@ class GeneratedLibrary(unittest.TestCase):
 
 class NameThatTune(unittest.TestCase):
     """Twenty songs long enough for name that tune: Games from More opens the hub, today's round
-    plays its clip, the answer is typed and picked by keyboard, and the result shows the try."""
+    plays its clip, the answer is typed and picked by keyboard, the result shows the try, and
+    the day's score card opens in the share sheet."""
 
     # A salt of the test's own, so the day's song is known: the same pick the program makes.
     SALT = "00112233445566778899aabbccddeeff"
@@ -210,6 +211,10 @@ class NameThatTune(unittest.TestCase):
         journey.press_key(self.shown("Done", BUTTON), KEY_RETURN)
         journey.wait_for(self.app, "You\u2019ve played today\u2019s round. A new song comes tomorrow.")
         journey.wait_for(self.app, "1 round played")
+        journey.press(self.shown("Share", BUTTON))
+        day = "%s %d" % (time.strftime("%b"), time.localtime().tm_mday)
+        journey.wait_for(self.app, "Pylo Name that tune \u00b7 %s \u00b7 \U0001F7E9%s \u00b7 streak 1" % (day, "\u2b1c" * 5))
+        journey.press(self.shown("Close", BUTTON))
         self.pylo.quit()
         stored = journey.read_preferences(self.pylo)
         record = json.loads(stored["tuneGame"])

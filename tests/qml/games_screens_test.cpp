@@ -1,5 +1,6 @@
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,26 @@ TEST_F(GamesScreensTest, WithTooFewSongsTheCardsOfferTheirWaysOn) {
   press(u"tuneMusicFolders"_s);
   EXPECT_EQ(services->nav().screen(), AppScreen::folders);
   test::settle();
+}
+
+// A day's score card goes to the share-card sheet with its squares, title and streak.
+TEST_F(GamesScreensTest, AScoreCardOpensInTheShareSheet) {
+  show("    GameScoreShare { objectName: 'share' }\n"
+       "    SheetHost { anchors.fill: parent }\n");
+  QQuickItem* share = waitFor(u"share"_s);
+  ASSERT_NE(share, nullptr);
+  const QVariantMap facts = {{u"tries"_s, QVariantList{0, 1, 2}}, {u"count"_s, 6},
+                             {u"title"_s, u"Name that tune"_s}, {u"date"_s, u"Mar 5, 2024"_s},
+                             {u"streak"_s, u"streak 3"_s}, {u"stem"_s, u"pylo_name_that_tune"_s},
+                             {u"shareText"_s, u"Pylo Name that tune · Mar 5 · 🟥⬛🟩⬜⬜⬜ · streak 3"_s}};
+  QMetaObject::invokeMethod(share, "open", Q_ARG(QVariant, facts));
+  QQuickItem* preview = waitFor(u"shareCardPreview"_s);
+  ASSERT_NE(preview, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->childItems().isEmpty(); }, 5000));
+  QQuickItem* card = preview->childItems().first();
+  EXPECT_EQ(card->property("facts").toMap()[u"title"_s], u"Name that tune"_s);
+  EXPECT_DOUBLE_EQ(card->width() / card->height(), 1.6);
+  EXPECT_NE(waitFor(u"shareCardShare"_s), nullptr);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ Rectangle {
     Accessible.name: (KitTexts.revision, KitTexts.text("gmGames"))
 
     GamesView { id: view }
+    GameScoreShare { id: scoreShare }
 
     Item {
         id: hubPage
@@ -58,6 +59,7 @@ Rectangle {
                 TuneCard {
                     Layout.fillWidth: true
                     hub: root.hub
+                    onShare: (facts) => scoreShare.open(facts)
                 }
                 Repeater {
                     model: view.cards
@@ -92,6 +94,7 @@ Rectangle {
         active: root.hub !== null && root.hub.round !== null
         sourceComponent: TuneRoundPage {
             round: root.hub ? root.hub.round : null
+            onShare: (facts) => scoreShare.open(facts)
         }
     }
 }

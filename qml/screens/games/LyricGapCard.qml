@@ -16,6 +16,7 @@ Rectangle {
     readonly property Component page: Component {
         LyricGapRoundPage {
             round: root.card ? root.card.round : null
+            onShare: (facts) => scoreShare.open(facts)
         }
     }
 
@@ -24,6 +25,7 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
 
     LyricGapCardView { id: view }
+    GameScoreShare { id: scoreShare }
 
     ColumnLayout {
         id: column
@@ -113,6 +115,14 @@ Rectangle {
             color: root.paint.secondary
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+        GhostButton {
+            objectName: "lyricGapShareToday"
+            visible: root.ready && root.card.shareCard.shareText !== undefined
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            label: (KitTexts.revision, KitTexts.text("commonShare"))
+            onTapped: scoreShare.open(root.card.shareCard)
         }
         GhostButton {
             visible: root.ready && root.card.dailyDone

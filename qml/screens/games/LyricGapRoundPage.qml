@@ -10,6 +10,8 @@ Rectangle {
     objectName: "lyricGapRoundPage"
 
     property LyricGapRoundState round
+    // The daily round's score card asks to be shared.
+    signal share(var facts)
     readonly property var paint: PyloThemeScope.colours
     readonly property string phase: round ? round.phase : ""
     readonly property bool asking: phase === "asking" || phase === "answered"
@@ -77,6 +79,13 @@ Rectangle {
                 color: root.paint.secondary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+            }
+            AccentButton {
+                objectName: "lyricGapShareResult"
+                visible: root.phase === "over" && root.round.shareCard.shareText !== undefined
+                Layout.fillWidth: true
+                label: (KitTexts.revision, KitTexts.text("commonShare"))
+                onTapped: root.share(root.round.shareCard)
             }
             GhostButton {
                 visible: root.phase === "over" && root.round.mainPaused

@@ -11,6 +11,8 @@ Rectangle {
     objectName: "tuneCard"
 
     property TuneHubState hub
+    // Today's score card asks to be shared.
+    signal share(var facts)
     readonly property var paint: PyloThemeScope.colours
     readonly property bool ready: hub !== null && !hub.tooFew
 
@@ -103,6 +105,14 @@ Rectangle {
             color: root.paint.secondary
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+        GhostButton {
+            objectName: "tuneShareToday"
+            visible: root.ready && root.hub.shareCard.shareText !== undefined
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            label: (KitTexts.revision, KitTexts.text("commonShare"))
+            onTapped: root.share(root.hub.shareCard)
         }
         Text {
             visible: root.ready && !root.hub.dailyDone && root.hub.needsInternet

@@ -11,6 +11,8 @@ Rectangle {
     objectName: "tuneRoundPage"
 
     property TuneRoundState round
+    // The daily round's score card asks to be shared.
+    signal share(var facts)
     readonly property var paint: PyloThemeScope.colours
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
     readonly property var shares: [1, 1, 2, 3, 4, 5]
@@ -310,6 +312,15 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 label: (KitTexts.revision, KitTexts.text("gmHearAgain"))
                 onTapped: root.round.hearAgain()
+            }
+            GhostButton {
+                objectName: "tuneShareResult"
+                visible: root.round !== null && root.round.shareCard.shareText !== undefined
+                Layout.topMargin: 12
+                expand: true
+                Layout.alignment: Qt.AlignHCenter
+                label: (KitTexts.revision, KitTexts.text("commonShare"))
+                onTapped: root.share(root.round.shareCard)
             }
             GhostButton {
                 visible: root.round !== null && root.round.mainPaused

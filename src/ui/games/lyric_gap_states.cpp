@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "domain/games/tune_rules.h"
 #include "l10n/messages.h"
 #include "ui/games/tune_words.h"
 
@@ -19,6 +20,17 @@ const QString blankGap = u"_____"_s;
 QString lyricGapMarksLabel(const QList<TuneTry>& marks) {
   if (marks.isEmpty()) return L::of().gmSquaresNoTries();
   return L::of().lgScore(marks.count(TuneTry::right), marks.size());
+}
+
+QString lyricGapShareText(const QDate& day, const QList<TuneTry>& marks, int streak) {
+  const L& l = L::of();
+  return u"Pylo "_s + l.lgLyricGap() + u" · "_s + gameDateText(l.localeName(), day, "MMMd") + u" · "_s +
+         tuneSquares(marks, int(marks.size())) + u" · "_s + lyricGapMarksLabel(marks) + u" · "_s + l.gmStreak(streak);
+}
+
+GameScoreCard lyricGapScoreCard(const QDate& day, const QList<TuneTry>& marks, int streak) {
+  return GameScoreCard{marks, int(marks.size()), L::of().lgLyricGap(), day, streak, lyricGapMarksLabel(marks),
+                       u"pylo_lyric_gap"_s, lyricGapShareText(day, marks, streak)};
 }
 
 LyricGapRoundState::LyricGapRoundState(LyricGapController& game, std::function<void()> close, QObject* parent)
@@ -129,6 +141,12 @@ QString LyricGapRoundState::score() const {
   return game_.round() ? L::of().lgScore(game_.round()->right(), game_.round()->questions.size()) : QString();
 }
 
+QVariantMap LyricGapRoundState::shareCard() const {
+  const std::optional<LyricGapRound>& round = game_.round();
+  if (!round || !round->daily || game_.phase() != LyricGapPhase::over) return {};
+  return scoreCardFacts(lyricGapScoreCard(tuneDayOf(round->day).date(), round->marks(), game_.streak()));
+}
+
 bool LyricGapRoundState::won() const { return game_.round() && game_.round()->won(); }
 
 QString LyricGapRoundState::streakText() const {
@@ -166,6 +184,12 @@ bool LyricGapCardState::playedToday() const { return game_.stats().lastDailyDay 
 
 QVariantList LyricGapCardState::todayMarks() const {
   return playedToday() ? tuneTryCodes(game_.stats().lastDailyMarks) : QVariantList();
+}
+
+QVariantMap LyricGapCardState::shareCard() const {
+  const QList<TuneTry>& marks = game_.stats().lastDailyMarks;
+  if (!playedToday() || marks.isEmpty()) return {};
+  return scoreCardFacts(lyricGapScoreCard(tuneDayOf(game_.today()).date(), marks, game_.streak()));
 }
 
 QString LyricGapCardState::todayMarksLabel() const {

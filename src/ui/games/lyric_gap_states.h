@@ -14,6 +14,9 @@ namespace pylo {
 
 // "3 of 5 right", or "No tries yet" without marks.
 QString lyricGapMarksLabel(const QList<TuneTry>& marks);
+// "Pylo Lyric gap · Mar 5 · 🟩🟥🟩🟩🟩 · 4 of 5 right · streak 2"
+QString lyricGapShareText(const QDate& day, const QList<TuneTry>& marks, int streak);
+GameScoreCard lyricGapScoreCard(const QDate& day, const QList<TuneTry>& marks, int streak);
 
 // One round of lyric gap over the card's controller: the line that plays, the gap line, the
 // four choices and the result.
@@ -44,6 +47,8 @@ class LyricGapRoundState : public QObject {
   Q_PROPERTY(bool won READ won NOTIFY changed)
   Q_PROPERTY(QString streakText READ streakText NOTIFY changed)
   Q_PROPERTY(bool mainPaused READ mainPaused NOTIFY changed)
+  // The daily round's score card once it is over; empty otherwise.
+  Q_PROPERTY(QVariantMap shareCard READ shareCard NOTIFY changed)
  public:
   LyricGapRoundState(LyricGapController& game, std::function<void()> close, QObject* parent = nullptr);
 
@@ -73,6 +78,7 @@ class LyricGapRoundState : public QObject {
   bool won() const;
   QString streakText() const;
   bool mainPaused() const { return game_.mainPaused(); }
+  QVariantMap shareCard() const;
 
   Q_INVOKABLE void play();
   Q_INVOKABLE void showLine() { game_.revealNow(); }
@@ -107,6 +113,8 @@ class LyricGapCardState : public QObject {
   Q_PROPERTY(bool playedToday READ playedToday NOTIFY changed)
   Q_PROPERTY(QVariantList todayMarks READ todayMarks NOTIFY changed)
   Q_PROPERTY(QString todayMarksLabel READ todayMarksLabel NOTIFY changed)
+  // Today's score card once today's round left marks; empty otherwise.
+  Q_PROPERTY(QVariantMap shareCard READ shareCard NOTIFY changed)
   Q_PROPERTY(QStringList statLines READ statLines NOTIFY changed)
   Q_PROPERTY(pylo::LyricGapRoundState* round READ round NOTIFY roundChanged)
  public:
@@ -125,6 +133,7 @@ class LyricGapCardState : public QObject {
   bool playedToday() const;
   QVariantList todayMarks() const;
   QString todayMarksLabel() const;
+  QVariantMap shareCard() const;
   QStringList statLines() const;
   LyricGapRoundState* round() const { return round_.get(); }
 

@@ -1,8 +1,6 @@
 #include "ui/games/tap_beat_state.h"
 
-#include <unicode/dtptngen.h>
 #include <unicode/numfmt.h>
-#include <unicode/smpdtfmt.h>
 
 #include <QDateTime>
 #include <QPointer>
@@ -11,6 +9,7 @@
 #include "core/text/icu_text.h"
 #include "l10n/messages.h"
 #include "state/games/tap_beat_controller.h"
+#include "ui/games/tune_words.h"
 
 namespace pylo {
 
@@ -22,21 +21,6 @@ constexpr int kFrameMs = 16;
 constexpr double kPassMark = 0.5;
 constexpr qint64 kFirstClickMs = 1000;
 constexpr qint64 kClickEveryMs = 600;
-
-// The date in the language's own form of an ICU skeleton ("MMMd", "yMMMd").
-QString dateText(const QString& localeName, const QDate& day, const char* skeleton) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale(localeName.toUtf8().constData());
-  std::unique_ptr<icu::DateTimePatternGenerator> patterns(icu::DateTimePatternGenerator::createInstance(locale, status));
-  if (U_FAILURE(status)) return day.toString(Qt::ISODate);
-  const icu::UnicodeString pattern = patterns->getBestPattern(icu::UnicodeString(skeleton), status);
-  icu::SimpleDateFormat format(pattern, locale, status);
-  if (U_FAILURE(status)) return day.toString(Qt::ISODate);
-  format.setTimeZone(*icu::TimeZone::getGMT());
-  icu::UnicodeString out;
-  format.format(UDate(QDateTime(day, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch()), out);
-  return icutext::fromIcu(out);
-}
 
 }  // namespace
 
@@ -52,7 +36,7 @@ QString tapBeatPercent(const QString& localeName, double accuracy) {
 }
 
 QString tapBeatShareText(const L& words, const QDate& day, double accuracy, int combo, int streak) {
-  return u"Pylo "_s + words.tbTapTheBeat() + u" · "_s + dateText(words.localeName(), day, "MMMd") + u" · "_s +
+  return u"Pylo "_s + words.tbTapTheBeat() + u" · "_s + gameDateText(words.localeName(), day, "MMMd") + u" · "_s +
          tapBeatSquares(accuracy) + u' ' + words.tbAccuracy(tapBeatPercent(words.localeName(), accuracy)) + u" · "_s +
          words.tbBestCombo(combo) + u" · "_s + words.gmStreak(streak);
 }
@@ -170,7 +154,7 @@ QString TapBeatState::scoreComboText() const { return score() ? L::of().tbBestCo
 QString TapBeatState::scoreStreakText() const { return score() ? L::of().gmStreak(controller_->streak()) : QString(); }
 
 QString TapBeatState::scoreDate() const {
-  return score() ? dateText(L::of().localeName(), score()->day, "yMMMd") : QString();
+  return score() ? gameDateText(L::of().localeName(), score()->day, "yMMMd") : QString();
 }
 
 bool TapBeatState::roundOpen() const { return controller_->round() && !controller_->round()->finished(); }

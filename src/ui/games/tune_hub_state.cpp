@@ -29,6 +29,12 @@ QVariantList TuneHubState::todayTries() const {
 
 QString TuneHubState::todayTriesLabel() const { return tuneTriesLabel(playedToday() ? game_.stats().lastDailyTries : QList<TuneTry>()); }
 
+QVariantMap TuneHubState::shareCard() const {
+  const QList<TuneTry>& tries = game_.stats().lastDailyTries;
+  if (!playedToday() || tries.isEmpty()) return {};
+  return scoreCardFacts(tuneScoreCard(tuneDayOf(game_.today()).date(), tries, game_.streak()));
+}
+
 QStringList TuneHubState::statLines() const {
   const L& l = L::of();
   const TuneStats& stats = game_.stats();

@@ -26,6 +26,8 @@ class TuneHubState : public QObject {
   Q_PROPERTY(bool playedToday READ playedToday NOTIFY changed)
   Q_PROPERTY(QVariantList todayTries READ todayTries NOTIFY changed)
   Q_PROPERTY(QString todayTriesLabel READ todayTriesLabel NOTIFY changed)
+  // Today's score card once today's round left tries; empty otherwise.
+  Q_PROPERTY(QVariantMap shareCard READ shareCard NOTIFY changed)
   Q_PROPERTY(QStringList statLines READ statLines NOTIFY changed)
   Q_PROPERTY(pylo::TuneRoundState* round READ round NOTIFY roundChanged)
  public:
@@ -45,6 +47,7 @@ class TuneHubState : public QObject {
   bool playedToday() const;
   QVariantList todayTries() const;
   QString todayTriesLabel() const;
+  QVariantMap shareCard() const;
   QStringList statLines() const;
   TuneRoundState* round() const { return round_.get(); }
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "domain/games/tune_rules.h"
 #include "l10n/messages.h"
 #include "ui/games/tune_words.h"
 
@@ -75,6 +76,12 @@ QString TuneRoundState::songArtist() const { return game_.round() ? game_.round(
 
 QString TuneRoundState::coverPath() const {
   return game_.round() ? game_.round()->song.artPath.value_or(QString()) : QString();
+}
+
+QVariantMap TuneRoundState::shareCard() const {
+  const std::optional<TuneRound>& round = game_.round();
+  if (!round || !round->daily || !round->over()) return {};
+  return scoreCardFacts(tuneScoreCard(tuneDayOf(round->day).date(), round->tries, game_.streak()));
 }
 
 QString TuneRoundState::streakText() const {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 
 #include "state/games/tune_game_controller.h"
@@ -33,6 +34,8 @@ class TuneRoundState : public QObject {
   Q_PROPERTY(QString songArtist READ songArtist NOTIFY changed)
   Q_PROPERTY(QString coverPath READ coverPath NOTIFY changed)
   Q_PROPERTY(QString streakText READ streakText NOTIFY changed)
+  // The daily round's score card once it is over; empty otherwise.
+  Q_PROPERTY(QVariantMap shareCard READ shareCard NOTIFY changed)
   Q_PROPERTY(bool mainPaused READ mainPaused NOTIFY changed)
   Q_PROPERTY(bool clipPlaying READ clipPlaying NOTIFY clipPlayingChanged)
  public:
@@ -60,6 +63,7 @@ class TuneRoundState : public QObject {
   QString songArtist() const;
   QString coverPath() const;
   QString streakText() const;
+  QVariantMap shareCard() const;
   bool mainPaused() const { return game_.mainPaused(); }
   bool clipPlaying() const { return game_.clip().playing(); }
 

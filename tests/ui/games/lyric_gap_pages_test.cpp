@@ -72,6 +72,7 @@ TEST_F(LyricGapPagesTest, AQuestionShowsItsGapThenTellsRightFromWrong) {
   EXPECT_EQ(states().count(u"wrong"_s), 1);
   EXPECT_EQ(states().count(u"other"_s), 2);
   EXPECT_EQ(round.nextLabel(), u"Next line"_s);
+  EXPECT_TRUE(round.shareCard().isEmpty()) << "nothing to share before the round is over";
   round.next();
   test::settle();
   EXPECT_EQ(round.lineOf(), u"Line 2 of 5"_s);
@@ -82,6 +83,10 @@ TEST_F(LyricGapPagesTest, AQuestionShowsItsGapThenTellsRightFromWrong) {
   EXPECT_FALSE(card->round());
   EXPECT_TRUE(card->dailyDone());
   EXPECT_EQ(card->todayMarksLabel(), u"0 of 5 right"_s);
+  const QVariantMap shared = card->shareCard();
+  EXPECT_EQ(shared[u"count"_s], 5);
+  EXPECT_EQ(shared[u"stem"_s], u"pylo_lyric_gap"_s);
+  EXPECT_TRUE(shared[u"streak"_s].toString().startsWith(u"0 of 5 right · streak"_s));
   ASSERT_EQ(toasts, QStringList{u"Resume your music"_s});
   actions[0]();
   test::settle();
@@ -92,6 +97,8 @@ TEST_F(LyricGapPagesTest, AQuestionShowsItsGapThenTellsRightFromWrong) {
 TEST(LyricGapWords, MarksLabels) {
   EXPECT_EQ(lyricGapMarksLabel({}), u"No tries yet"_s);
   EXPECT_EQ(lyricGapMarksLabel({TuneTry::right, TuneTry::wrong, TuneTry::right}), u"2 of 3 right"_s);
+  EXPECT_EQ(lyricGapShareText(QDate(2024, 3, 5), {TuneTry::right, TuneTry::wrong}, 2),
+            u"Pylo Lyric gap · Mar 5 · 🟩🟥 · 1 of 2 right · streak 2"_s);
 }
 
 }  // namespace

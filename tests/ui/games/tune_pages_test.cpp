@@ -96,6 +96,7 @@ TEST_F(TunePagesTest, GivingUpOnTheLastTryShowsTheResultAndPlaysTheRevealOnce) {
   test::settle();
   EXPECT_EQ(clips.last().lengthMs, 15000);
   EXPECT_TRUE(round().streakText().isEmpty()) << "an extra round shows no streak";
+  EXPECT_TRUE(round().shareCard().isEmpty()) << "only a day's round is shared";
 }
 
 TEST_F(TunePagesTest, EasyModeShowsTheSameFourChoicesAndARightPickWins) {
@@ -116,6 +117,11 @@ TEST_F(TunePagesTest, EasyModeShowsTheSameFourChoicesAndARightPickWins) {
   EXPECT_TRUE(round().won());
   EXPECT_EQ(round().headline(), u"You named it in 1 second"_s);
   EXPECT_EQ(round().streakText(), u"streak 1"_s);
+  const QVariantMap card = round().shareCard();
+  EXPECT_EQ(card[u"stem"_s], u"pylo_name_that_tune"_s);
+  EXPECT_EQ(card[u"tries"_s].toList(), QVariantList{2});
+  EXPECT_TRUE(card[u"shareText"_s].toString().endsWith(u" · 🟩⬜⬜⬜⬜⬜ · streak 1"_s)) << card[u"shareText"_s].toString().toStdString();
+  EXPECT_EQ(hub->shareCard(), card) << "the hub shares the same day's result";
   EXPECT_EQ(hub->statLines(),
             (QStringList{u"streak 1"_s, u"Best streak: 1 day"_s, u"1 round played"_s, u"1 s on average"_s}));
 }
@@ -140,6 +146,7 @@ TEST_F(TunePagesTest, ClosingMidRoundLosesItAndOffersTheMusicBack) {
   toasts[0].action();
   test::settle();
   EXPECT_TRUE(mainPlaying);
+  EXPECT_EQ(hub->shareCard()[u"tries"_s].toList().size(), 6);
   hub->playToday();
   EXPECT_FALSE(hub->round());
 }
@@ -150,6 +157,13 @@ TEST(TuneWords, TriesLabelsAndAverages) {
   EXPECT_EQ(tuneTriesLabel({T::wrong, T::skipped, T::right}), u"Named on try 3\n1 wrong pick\n1 skipped"_s);
   EXPECT_EQ(tuneTriesLabel({T::wrong, T::wrong, T::wrong, T::wrong, T::wrong, T::wrong}),
             u"Not named\n6 wrong picks"_s);
+  EXPECT_EQ(tuneShareText(QDate(2024, 3, 5), {T::wrong, T::skipped, T::right}, 3),
+            u"Pylo Name that tune · Mar 5 · 🟥⬛🟩⬜⬜⬜ · streak 3"_s);
+  const QVariantMap facts = scoreCardFacts(tuneScoreCard(QDate(2024, 3, 5), {T::right}, 1));
+  EXPECT_EQ(facts[u"title"_s], u"Name that tune"_s);
+  EXPECT_EQ(facts[u"count"_s], 6);
+  EXPECT_EQ(facts[u"date"_s], u"Mar 5, 2024"_s);
+  EXPECT_EQ(facts[u"streak"_s], u"streak 1"_s);
   EXPECT_EQ(tuneAverageSeconds(7, 2), u"3.5"_s);
   EXPECT_EQ(tuneAverageSeconds(8, 2), u"4"_s);
   EXPECT_EQ(tuneAverageSeconds(3, 0), QString());
