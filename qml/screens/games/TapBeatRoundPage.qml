@@ -198,6 +198,13 @@ FocusScope {
                 font.pixelSize: 14
                 color: root.paint.text
             }
+            ArtTile {
+                objectName: "tapBeatCover"
+                Layout.alignment: Qt.AlignHCenter
+                size: 120
+                radius: PyloRadius.tile
+                coverPath: root.game.coverPath
+            }
             Text {
                 Layout.alignment: Qt.AlignHCenter
                 text: root.game.songTitle

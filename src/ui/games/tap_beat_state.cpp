@@ -217,6 +217,11 @@ QString TapBeatState::songTitle() const {
   return controller_->round() && controller_->round()->track() ? controller_->round()->track()->title : QString();
 }
 
+QString TapBeatState::coverPath() const {
+  return controller_->round() && controller_->round()->track() ? controller_->round()->track()->artPath.value_or(QString())
+                                                               : QString();
+}
+
 QString TapBeatState::songArtist() const {
   return controller_->round() && controller_->round()->track() ? controller_->round()->track()->artist : QString();
 }

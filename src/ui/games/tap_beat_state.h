@@ -66,6 +66,7 @@ class TapBeatState : public QObject {
   Q_PROPERTY(QString bestComboText READ bestComboText NOTIFY roundChanged)
   Q_PROPERTY(QString streakText READ streakText NOTIFY roundChanged)
   Q_PROPERTY(QString songTitle READ songTitle NOTIFY roundChanged)
+  Q_PROPERTY(QString coverPath READ coverPath NOTIFY roundChanged)
   Q_PROPERTY(QString songArtist READ songArtist NOTIFY roundChanged)
   Q_PROPERTY(QString playError READ playError NOTIFY roundChanged)
   // The calibration page.
@@ -124,6 +125,7 @@ class TapBeatState : public QObject {
   QString bestComboText() const;
   QString streakText() const;
   QString songTitle() const;
+  QString coverPath() const;
   QString songArtist() const;
   QString playError() const { return playError_; }
 
