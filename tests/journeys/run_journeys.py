@@ -1195,7 +1195,8 @@ class MoreInACompactWindow(unittest.TestCase):
         self.shown("No listening yet")
         journey.press(self.shown("Back", BUTTON))
 
-        journey.press(self.shown("About Pylo", BUTTON))
+        # The games row pushed the last rows below a compact window's fold.
+        journey.press(journey.scrolled_to(self.app, self.window, "About Pylo"))
         version = re.compile(r"^Version \S+ \(\d+\)$")
         def version_line():
             for node in journey.walk(self.app):
@@ -1208,7 +1209,7 @@ class MoreInACompactWindow(unittest.TestCase):
         journey.wait_until("the version line", version_line, journey.START_LIMIT)
         journey.press(self.shown("Back", BUTTON))
 
-        journey.press(self.shown("Legal", BUTTON))
+        journey.press(journey.scrolled_to(self.app, self.window, "Legal"))
         journey.press(self.shown("Open-source licenses", BUTTON))
         # The list grows with what the build links: the toolkit's notice may lie below the fold.
         journey.press(journey.scrolled_to(self.app, self.window, "Qt"))
