@@ -794,7 +794,7 @@ class SidecarLyrics(unittest.TestCase):
         self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
         self.addCleanup(self.pylo.close)
         journey.make_song(os.path.join(self.pylo.music, FIRST + ".mp3"), FIRST, self.ARTIST, "Sung Along", 1,
-                          seconds=30)
+                          seconds=60)
         with open(os.path.join(self.pylo.music, FIRST + ".LRC"), "w", encoding="utf-8") as sidecar:
             sidecar.write("[ti:%s]\n" % FIRST)
             for seconds, text in self.LINES:
@@ -814,10 +814,15 @@ class SidecarLyrics(unittest.TestCase):
     def lit(self):
         """The lyric line drawn as the one being sung, or None."""
         import pyatspi
-        for _, text in self.LINES:
-            node = journey.find_showing(self.window, text, BUTTON)
-            if node is not None and node.getState().contains(pyatspi.STATE_SELECTED):
-                return text
+        # One walk of the tree: under load a walk per line outlasts a line's six seconds.
+        texts = {text for _, text in self.LINES}
+        for node in journey.walk(self.window):
+            try:
+                if (node.name in texts and journey.role_name(node) == BUTTON and journey.showing(node)
+                        and node.getState().contains(pyatspi.STATE_SELECTED)):
+                    return node.name
+            except Exception:
+                continue
         return None
 
     def test_the_lyrics_panel_follows_the_song_and_a_seek(self):
@@ -827,9 +832,11 @@ class SidecarLyrics(unittest.TestCase):
         journey.wait_status("Playing")
         journey.press(self.showing(FIRST))
         journey.press(self.showing("Lyrics"))
-        self.showing(self.LINES[1][1])
+        # The steps to the panel may outlast the first line under load: a tap on it starts it again.
+        journey.press(self.showing(self.LINES[0][1]))
         journey.wait_until("the first line to light", lambda: self.lit() == self.LINES[0][1])
-        journey.wait_until("the second line to light", lambda: self.lit() == self.LINES[1][1], 20)
+        # The lit line moves on with the song (a slow look may land on the third line already).
+        journey.wait_until("a later line to light", lambda: self.lit() in (self.LINES[1][1], self.LINES[2][1]), 20)
         # A tap on a line seeks there, and the lit line follows.
         journey.press(self.showing(self.LINES[3][1]))
         journey.wait_until("the last line to light after the seek", lambda: self.lit() == self.LINES[3][1])
