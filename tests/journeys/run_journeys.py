@@ -384,6 +384,11 @@ class SongActions(ThreeSongs):
         self.choose("Display poster\u2026")
         self.showing("Song poster", "image")
         self.press("Ink", "radio button")
+        # The theme's own colour chip opens the picker; its colour becomes the background.
+        self.press("Custom", "radio button")
+        self.press("Use this color", BUTTON)
+        journey.wait_until("the picker to close",
+                           lambda: journey.find_showing(self.app, "Use this color", BUTTON) is None)
         self.press("Share", BUTTON)
         # Without a system share sheet the desktop's own offers to save the picture.
         self.showing("Save as\u2026", BUTTON)

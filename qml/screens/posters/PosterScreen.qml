@@ -25,6 +25,12 @@ Rectangle {
     }
 
     Component { id: overridesSheet; PosterOverridesSheet {} }
+    Component { id: colourPicker; ColourPickerSheet {} }
+
+    Connections {
+        target: root.poster
+        function onColourPickerAsked(picker) { SheetStack.showPyloSheet(colourPicker, null, { properties: { picker: picker } }) }
+    }
 
     component Chip: PyloChip {
         exclusive: true
@@ -99,6 +105,12 @@ Rectangle {
                         onTapped: root.poster.setTheme(modelData[0])
                     }
                 }
+                Chip {
+                    objectName: "posterCustomBackground"
+                    label: root.t("commonCustom")
+                    selected: root.poster !== null && root.poster.customBackground
+                    onTapped: root.poster.pickBackground()
+                }
             }
 
             Section { text: root.t("secAccent") }
@@ -112,6 +124,12 @@ Rectangle {
                         onTapped: root.poster.setAccent(modelData[0])
                     }
                 }
+                Chip {
+                    objectName: "posterCustomAccent"
+                    label: root.t("commonCustom")
+                    selected: root.poster !== null && root.poster.customAccent
+                    onTapped: root.poster.pickAccent()
+                }
             }
 
             Section { text: root.t("poExportSize") }
@@ -124,6 +142,59 @@ Rectangle {
                         selected: root.poster !== null && root.poster.size === modelData[0]
                         onTapped: root.poster.setSize(modelData[0])
                     }
+                }
+            }
+
+            Section { text: root.t("poBackgroundPhoto") }
+            RowLayout {
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                spacing: 10
+                GhostButton {
+                    objectName: "posterPhoto"
+                    label: root.poster && root.poster.hasPhoto ? root.t("poReplacePhoto") : root.t("poChoosePhoto")
+                    onTapped: root.poster.choosePhoto()
+                }
+                CircleIconButton {
+                    objectName: "posterRemovePhoto"
+                    visible: root.poster !== null && root.poster.hasPhoto
+                    icon: "glyphs/close.svg"
+                    label: root.t("a11yRemoveImage")
+                    tooltip: label
+                    size: 32
+                    iconSize: 14
+                    onTapped: root.poster.clearPhoto()
+                }
+            }
+            RowLayout {
+                visible: root.poster !== null && root.poster.hasPhoto
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                Layout.topMargin: 8
+                spacing: 12
+                Text {
+                    text: root.t("poOpacity")
+                    textFormat: Text.PlainText
+                    font.pixelSize: 14 * PyloKit.textScale
+                    color: root.paint.text
+                }
+                PyloSlider {
+                    objectName: "posterPhotoOpacity"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 1
+                    value: root.poster ? root.poster.photoOpacity : 0
+                    Accessible.name: root.t("poOpacity")
+                    Accessible.description: opacityValue.text
+                    onMoved: root.poster.photoOpacity = value
+                }
+                Text {
+                    id: opacityValue
+                    text: root.poster ? root.poster.photoOpacity.toFixed(2) : ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12 * PyloKit.textScale
+                    color: root.paint.secondary
                 }
             }
 

@@ -9,6 +9,8 @@
 #include <qcoro/qcorofuture.h>
 
 #include "core/storage/private_folder.h"
+#include "core/system/image_chooser.h"
+#include "data/backdrop/art_tints.h"
 #include "data/product/product_site.h"
 #include "l10n/lookup.h"
 #include "l10n/messages.h"
@@ -22,6 +24,7 @@
 #include "ui/actions/share_out.h"
 #include "ui/actions/share_picture.h"
 #include "ui/actions/track_actions.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_dialogs.h"
 
 namespace pylo {
@@ -165,6 +168,47 @@ void PosterScreenState::setPhotoOpacity(double opacity) {
   redraw();
 }
 
+void PosterScreenState::askColour(ColourPickerAsk ask) {
+  if (picker_) picker_->deleteLater();
+  picker_ = new ColourPickerState(std::move(ask), this);
+  emit colourPickerAsked(picker_);
+}
+
+void PosterScreenState::pickBackground() {
+  const L& l = L::of();
+  QPointer<PosterScreenState> self(this);
+  askColour({l.poBackground(), l.poBackgroundSub(), derived().backgroundColor, 1, {}, std::nullopt, {},
+             [self](Argb picked) {
+               if (self) self->setCustomBackground(QColor::fromRgba(picked));
+             }});
+}
+
+void PosterScreenState::pickAccent() {
+  const L& l = L::of();
+  QPointer<PosterScreenState> self(this);
+  askColour({l.poAccent(), l.poAccentSub(), derived().accentColor, 1, {}, std::nullopt, {},
+             [self](Argb picked) {
+               if (self) self->setCustomAccent(QColor::fromRgba(picked));
+             }});
+}
+
+void PosterScreenState::choosePhoto() {
+  if (inputs_.choosePhoto) choosePhotoNow();
+}
+
+QCoro::Task<> PosterScreenState::choosePhotoNow() {
+  QPointer<PosterScreenState> self(this);
+  const QString path = co_await inputs_.choosePhoto();
+  // The screen may have closed while the chooser was open.
+  if (self) self->setPhoto(path);
+}
+
+void PosterScreenState::setTint(std::optional<Argb> tint) {
+  if (tint == inputs_.tint) return;
+  inputs_.tint = tint;
+  redraw();
+}
+
 void PosterScreenState::applyOverrides(const QVariantMap& fields) {
   SongPosterSpec& s = inputs_.spec;
   const auto take = [&fields](const char* key, QString& into) {
@@ -250,6 +294,19 @@ QCoro::Task<std::optional<QString>> sharePoster(ActionScope scope, QImage poster
   co_return failure->text;
 }
 
+QCoro::Task<QString> choosePicture(QPointer<QQmlEngine> engine) {
+  ImageChooser* chooser = engine ? EngineObjects::find<ImageChooser>(engine.data()) : nullptr;
+  if (!chooser) co_return QString();
+  co_return co_await chooser->chooseImage();
+}
+
+std::optional<Argb> coverTintOf(ArtTintResolver* resolver, const std::optional<QString>& art) {
+  if (!resolver || !art || art->isEmpty()) return std::nullopt;
+  const std::optional<TintPair> pair = resolver->colorsFor(*art);
+  if (!pair) return std::nullopt;
+  return pair->tint;
+}
+
 }  // namespace
 
 void PosterScreenView::bind(AppServices& services, QQmlEngine& engine) {
@@ -285,8 +342,15 @@ void PosterScreenView::bind(AppServices& services, QQmlEngine& engine) {
                          });
     co_return failed;
   };
+  inputs.choosePhoto = [engine = QPointer<QQmlEngine>(&engine)] { return choosePicture(engine); };
+  ArtTintResolver* tints = services.stores().artTints.get();
+  inputs.tint = coverTintOf(tints, inputs.spec.artPath);
   state_ = std::make_unique<PosterScreenState>(std::move(inputs));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
+  if (tints)
+    connect(tints, &ArtTintResolver::changed, state_.get(), [state = state_.get(), tints] {
+      state->setTint(coverTintOf(tints, state->spec().artPath));
+    });
   emit stateChanged();
 }
 

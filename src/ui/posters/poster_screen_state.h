@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QUrl>
 #include <QVariantList>
@@ -15,6 +16,7 @@
 
 #include "domain/posters/song_poster.h"
 #include "ui/posters/song_poster_painter.h"
+#include "ui/sheets/colour_picker_state.h"
 #include "ui/queue/services_item.h"
 
 namespace pylo {
@@ -30,6 +32,8 @@ struct PosterScreenInputs {
   std::function<void(const QString& name)> keepListenerName;
   // Writes the PNG and shares it; gives the failure's text, or none.
   std::function<QCoro::Task<std::optional<QString>>(QImage poster, QString title)> share;
+  // The desktop's picture chooser: the chosen file's path, empty when cancelled.
+  std::function<QCoro::Task<QString>()> choosePhoto;
 };
 
 // The poster screen: the spec being designed, the choices of its chips and the export.
@@ -82,6 +86,12 @@ class PosterScreenState : public QObject {
   Q_INVOKABLE void setPhoto(const QString& path);
   Q_INVOKABLE void clearPhoto();
   void setPhotoOpacity(double opacity);
+  // The custom chips: the colour picker, starting at the colour drawn now.
+  Q_INVOKABLE void pickBackground();
+  Q_INVOKABLE void pickAccent();
+  Q_INVOKABLE void choosePhoto();
+  // The first colour of the cover's tint pair, once known.
+  void setTint(std::optional<Argb> tint);
   // The overrides sheet's fields, trimmed; the listener name is kept for later posters.
   Q_INVOKABLE void applyOverrides(const QVariantMap& fields);
   Q_INVOKABLE void share();
@@ -92,14 +102,18 @@ class PosterScreenState : public QObject {
  signals:
   void changed();
   void exportingChanged();
+  void colourPickerAsked(pylo::ColourPickerState* picker);
 
  private:
+  void askColour(ColourPickerAsk ask);
+  QCoro::Task<> choosePhotoNow();
   QCoro::Task<> exportNow();
   void redraw();
   bool* flag(const QString& key);
 
   PosterScreenInputs inputs_;
   PosterPictures pictures_;
+  QPointer<ColourPickerState> picker_;
   int revision_ = 0;
   bool exporting_ = false;
 };
