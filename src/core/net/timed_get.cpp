@@ -3,6 +3,7 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -51,6 +52,14 @@ QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkReque
   }
   out.body = raw->readAll();
   co_return out;
+}
+
+void abortOpenReplies(QNetworkAccessManager& network) {
+  const QList<QNetworkReply*> open = network.findChildren<QNetworkReply*>();
+  // Ending one may delete another (its waiter goes on), so each is looked at through a guard.
+  const QList<QPointer<QNetworkReply>> replies(open.begin(), open.end());
+  for (const QPointer<QNetworkReply>& reply : replies)
+    if (reply && reply->isRunning()) reply->abort();
 }
 
 }  // namespace pylo

@@ -37,4 +37,9 @@ struct TimedSend {
 QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkRequest request,
                                    std::chrono::milliseconds limit, TimedSend how);
 
+// Ends every request still open on a client that is going away. Its network would delete them
+// unfinished and their waiters would wait for ever; ended, each waiter hears a failure at once,
+// so each must check that its owner still lives before touching it.
+void abortOpenReplies(QNetworkAccessManager& network);
+
 }  // namespace pylo

@@ -116,7 +116,11 @@ RadioBrowser::RadioBrowser(Options options, QNetworkAccessManager* network)
       network_(network ? network : own_.get()),
       mirror_(options_.defaultMirror) {}
 
-RadioBrowser::~RadioBrowser() { *alive_ = false; }
+RadioBrowser::~RadioBrowser() {
+  *alive_ = false;
+  // Every waiter of this browser checks `alive_` once it hears the failure.
+  if (own_) abortOpenReplies(*own_);
+}
 
 QUrl RadioBrowser::addressOf(const QString& host, const QString& path, const Query& query) const {
   QUrl url = options_.addressOf ? options_.addressOf(host) : QUrl(u"https://"_s + host);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 #include <limits>
 #include <boost/json.hpp>
@@ -58,6 +60,27 @@ TEST(RadioBrowser, TheEmptyFilterAsksForTheTopList) {
   ASSERT_EQ(d.one.requests().size(), 1);
   EXPECT_EQ(pathOf(d.one.requests()[0]), u"/json/stations/topclick/60"_s);
   EXPECT_EQ(queryOf(d.one.requests()[0]).queryItemValue(u"hidebroken"_s), u"true"_s);
+}
+
+// A browser that goes away while a mirror keeps silent ends the request: the waiting caller
+// hears a failure instead of waiting for ever (and its frames are freed).
+TEST(RadioBrowser, GoingAwayEndsARequestStillWaiting) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  int accepted = 0;
+  QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+    while (silent.nextPendingConnection()) ++accepted;
+  });
+  RadioBrowser::Options o;
+  o.defaultMirror = u"one.api.test"_s;
+  o.mirrorListHost = u"list.api.test"_s;
+  o.apiDomain = u"api.test"_s;
+  o.addressOf = [port = silent.serverPort()](const QString&) { return QUrl(u"http://127.0.0.1:%1"_s.arg(port)); };
+  auto browser = std::make_unique<RadioBrowser>(o);
+  QCoro::Task<RadioResult> top = browser->top();
+  ASSERT_TRUE(test::spinUntil([&] { return accepted > 0; }));
+  browser.reset();
+  EXPECT_TRUE(test::spinUntil([&] { return top.isReady(); }));
 }
 
 TEST(RadioBrowser, ANameSearchAsksByNameAndByTagAndMerges) {
