@@ -168,28 +168,25 @@ void PosterScreenState::setPhotoOpacity(double opacity) {
   redraw();
 }
 
-void PosterScreenState::askColour(ColourPickerAsk ask) {
+void PosterScreenState::askColour(const QString& title, const QString& detail, Argb initial,
+                                  void (PosterScreenState::*keep)(const QColor&)) {
   if (picker_) picker_->deleteLater();
-  picker_ = new ColourPickerState(std::move(ask), this);
+  QPointer<PosterScreenState> self(this);
+  picker_ = new ColourPickerState({title, detail, initial, 1, {}, std::nullopt, {},
+                                   [self, keep](Argb picked) {
+                                     if (self) (self.data()->*keep)(QColor::fromRgba(picked));
+                                   }},
+                                  this);
   emit colourPickerAsked(picker_);
 }
 
 void PosterScreenState::pickBackground() {
-  const L& l = L::of();
-  QPointer<PosterScreenState> self(this);
-  askColour({l.poBackground(), l.poBackgroundSub(), derived().backgroundColor, 1, {}, std::nullopt, {},
-             [self](Argb picked) {
-               if (self) self->setCustomBackground(QColor::fromRgba(picked));
-             }});
+  askColour(L::of().poBackground(), L::of().poBackgroundSub(), derived().backgroundColor,
+            &PosterScreenState::setCustomBackground);
 }
 
 void PosterScreenState::pickAccent() {
-  const L& l = L::of();
-  QPointer<PosterScreenState> self(this);
-  askColour({l.poAccent(), l.poAccentSub(), derived().accentColor, 1, {}, std::nullopt, {},
-             [self](Argb picked) {
-               if (self) self->setCustomAccent(QColor::fromRgba(picked));
-             }});
+  askColour(L::of().poAccent(), L::of().poAccentSub(), derived().accentColor, &PosterScreenState::setCustomAccent);
 }
 
 void PosterScreenState::choosePhoto() {

@@ -105,7 +105,8 @@ class PosterScreenState : public QObject {
   void colourPickerAsked(pylo::ColourPickerState* picker);
 
  private:
-  void askColour(ColourPickerAsk ask);
+  void askColour(const QString& title, const QString& detail, Argb initial,
+                 void (PosterScreenState::*keep)(const QColor&));
   QCoro::Task<> choosePhotoNow();
   QCoro::Task<> exportNow();
   void redraw();
