@@ -1267,7 +1267,8 @@ class SignInAndOut(unittest.TestCase):
 class ServerSongs(unittest.TestCase):
     """A local supysonic serves two songs; the listener signs in to it from the media-server sheet
     of the settings, opens the server songs page from the sheet and plays a song from it: the
-    media controls say Playing with its title. The sign-in is kept in the desktop's secret
+    media controls say Playing with its title. The search then finds the other song among the
+    server's and plays it. The sign-in is kept in the desktop's secret
     service (gnome-keyring on the journey's bus)."""
 
     SONGS = [("Harbour Lights", "Marin", "Tides"), ("Low Water", "Marin", "Tides")]
@@ -1333,6 +1334,13 @@ class ServerSongs(unittest.TestCase):
         journey.wait_status("Playing", journey.START_LIMIT)
         journey.wait_title(title, 30)
         self.assertEqual(journey.playerctl("metadata", "artist").strip(), artist)
+
+        # The search finds the other one among the server's songs, and a tap plays it.
+        title, artist, _ = self.SONGS[0]
+        journey.press(self.shown("Search", TAB))
+        journey.type_text(self.shown(SEARCH_FIELD, "text"), title.split()[0].lower())
+        journey.press(self.shown("%s, %s" % (title, artist)))
+        journey.wait_title(title, 30)
 
 
 # Services the journeys' bus never starts on demand: a secret service is there only where a
