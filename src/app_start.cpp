@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlError>
@@ -48,6 +49,9 @@
 #include "ui/folders/non_music_dialog.h"
 #include "ui/shell/data_import_question.h"
 #include "ui/kit/engine_objects.h"
+#include "ui/art/art_image_provider.h"
+#include "state/servers/jellyfin_controller.h"
+#include "state/servers/subsonic_controller.h"
 #include "ui/kit/kit_dialogs.h"
 #include "ui/lyrics/lyrics_editor_view.h"
 #include "ui/mixer/pad_sound_picker.h"
@@ -350,12 +354,27 @@ void AppStart::fillWindow(QQuickItem* item) {
   connect(content, &QQuickItem::heightChanged, item, [item, content] { item->setHeight(content->height()); });
 }
 
+void AppStart::showServerCovers() {
+  auto* art = dynamic_cast<ArtImageProvider*>(engine_.imageProvider(QStringLiteral("pylo-art")));
+  if (!art) return;
+  // The engine's provider may outlive the services at exit.
+  QPointer<SubsonicController> subsonic = &services_->subsonic();
+  QPointer<JellyfinController> jellyfin = &services_->jellyfin();
+  art->setServerArt([subsonic, jellyfin](const QString& artId) -> std::optional<QUrl> {
+    if (subsonic)
+      if (auto url = subsonic->source()->coverUrlFor(artId)) return url;
+    if (jellyfin) return jellyfin->source()->coverUrlFor(artId);
+    return std::nullopt;
+  });
+}
+
 void AppStart::showRoot() {
   services_->selection().entered = [haptics = &screens_->haptics] { haptics->select(); };
   screens_->followLanguage(services_->language());
   screens_->followSettings(services_->settings());
   followPlatformBrightness();
   followSystemSignals();
+  showServerCovers();
   // The update check runs once the root is built and again on every return to the window.
   UpdateController& update = services_->update();
   QCoro::Task<> checkingUpdates = update.check();

@@ -83,6 +83,8 @@ class AppStart : public QObject, public StartupPlan {
   void followPlatformBrightness();
   // The desktop's reduced motion and high contrast, followed for the whole run.
   void followSystemSignals();
+  // Server covers reach the image provider by their art ids.
+  void showServerCovers();
   // The start-up notices, the player's messages and the first-close question, over `root`.
   void startPrompts(QObject* root);
   void startReports(KitDialogs* dialogs);

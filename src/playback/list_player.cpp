@@ -41,12 +41,13 @@ int ResolvedQueue::indexFor(int i) const {
   return std::max(0, int(origins.size()) - 1);
 }
 
-QCoro::Task<SourceResult> ListPlayer::sourceWithin(TrackPtr track) {
+QCoro::Task<SourceResult> ListPlayer::sourceWithin(TrackPtr track, bool afterFailure) {
   Completion<SourceResult> race;
   std::unique_ptr<PendingTimer> timer = ctx_.timers.start(resolveDeadline, [race]() mutable {
     race.complete(SourceResult(Unexpected{SourceError{SourceFailure::resolve, "gave no answer in 20 s"}}));
   });
-  settle(audioSourceFor(ctx_.registry, std::move(track)), race);
+  settle(afterFailure ? retrySourceFor(ctx_.registry, std::move(track)) : audioSourceFor(ctx_.registry, std::move(track)),
+         race);
   const SourceResult result = co_await race;
   co_return result;
 }

@@ -31,8 +31,9 @@ class ListPlayer {
   // Replaces the queue with `tracks` and plays from `index`; the newest call wins.
   QCoro::Task<> playFromTracks(TrackList tracks, int index, std::optional<bool> shuffle = std::nullopt);
   QCoro::Task<ResolvedQueue> prepareQueue(const TrackList& tracks, int start, int ahead = 2);
-  // The song's playable source, or a failure after the resolve deadline.
-  QCoro::Task<SourceResult> sourceWithin(TrackPtr track);
+  // The song's playable source, or a failure after the resolve deadline. `afterFailure`: its
+  // last source failed, and a source that converts streams gives the converted one.
+  QCoro::Task<SourceResult> sourceWithin(TrackPtr track, bool afterFailure = false);
 
  private:
   struct Plan;

@@ -1,5 +1,7 @@
 #include "playback/playable_media.h"
 
+#include "domain/library/converting_source.h"
+
 #include <QFileInfo>
 
 namespace pylo {
@@ -12,6 +14,20 @@ QCoro::Task<SourceResult> audioSourceFor(const MediaSourceRegistry& registry, Tr
   const ResolveResult uri = co_await std::move(resolving);
   if (!uri) co_return SourceResult(Unexpected{SourceError{SourceFailure::resolve, uri.error().message}});
   co_return SourceResult(PlayableSource{uri.value(), {}});
+}
+
+QCoro::Task<SourceResult> retrySourceFor(const MediaSourceRegistry& registry, TrackPtr track) {
+  auto source = registry.forTrack(*track);
+  const std::shared_ptr<MediaSource> owner = source ? source.value() : nullptr;
+  if (auto* converting = dynamic_cast<ConvertingMediaSource*>(owner.get())) {
+    QCoro::Task<std::optional<ResolveResult>> resolving = converting->resolveConvertedUri(track);
+    const std::optional<ResolveResult> converted = co_await std::move(resolving);
+    if (converted && !*converted)
+      co_return SourceResult(Unexpected{SourceError{SourceFailure::resolve, converted->error().message}});
+    if (converted) co_return SourceResult(PlayableSource{converted->value(), {}});
+  }
+  QCoro::Task<SourceResult> resolving = audioSourceFor(registry, std::move(track));
+  co_return co_await std::move(resolving);
 }
 
 MediaItem mediaItemFor(const Track& track, const QUrl& defaultArt) {

@@ -26,6 +26,10 @@ using SourceResult = Expected<PlayableSource, SourceError>;
 // The address the player opens for a track, from its media source.
 QCoro::Task<SourceResult> audioSourceFor(const MediaSourceRegistry& registry, TrackPtr track);
 
+// The address to try after the track's last one failed: its source's converted stream when the
+// source converts and the track does not play converted yet, else the usual address.
+QCoro::Task<SourceResult> retrySourceFor(const MediaSourceRegistry& registry, TrackPtr track);
+
 // What the media controls show for a track: its cover file when it exists, else its web cover,
 // else `defaultArt`.
 MediaItem mediaItemFor(const Track& track, const QUrl& defaultArt);

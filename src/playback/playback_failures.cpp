@@ -58,7 +58,7 @@ QCoro::Task<bool> PlaybackFailures::repairSource(QueueEntryPtr entry) {
   const int edits = model.edits();
   const bool wasPlaying = ctx_.handler.playingNow();
   const MediaItem item = mediaItemFor(*track, ctx_.fallbackArt());
-  QCoro::Task<SourceResult> resolving = ctx_.list->sourceWithin(track);
+  QCoro::Task<SourceResult> resolving = ctx_.list->sourceWithin(track, true);
   const SourceResult source = co_await std::move(resolving);
   bool settled = false;
   if (!source) {

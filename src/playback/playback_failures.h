@@ -35,7 +35,8 @@ class PlaybackFailures {
  private:
   bool nothingLeftToTry() const;
   void sayCouldNotPlay(const Track& track, const QString& message, const QString& kind);
-  // A streamed song's address may have expired or moved: true when a fresh one took its place.
+  // A streamed song's address may have expired or moved, or its server must convert it: true
+  // when a fresh one took its place.
   QCoro::Task<bool> repairSource(QueueEntryPtr entry);
 
   PlayerContext& ctx_;

@@ -4,7 +4,7 @@
 
 #include <QDBusInterface>
 
-#include "desktop/quiet_player.h"
+#include "support/quiet_player.h"
 #include "support/async.h"
 #include "support/needs.h"
 

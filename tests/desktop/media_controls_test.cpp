@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "desktop/quiet_player.h"
+#include "support/quiet_player.h"
 #include "support/async.h"
 
 namespace pylo {

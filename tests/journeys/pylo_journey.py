@@ -154,6 +154,50 @@ class Nginx:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+# --- a secret service ------------------------------------------------------------------------
+
+KEYRING = "/usr/bin/gnome-keyring-daemon"
+
+
+class Keyring:
+    """gnome-keyring's secret service on the journey's session bus, which starts none on demand:
+    its login keyring made in the program's fresh home and unlocked with a password of its own,
+    its sockets in the program's runtime folder. `close` ends only its daemon."""
+
+    def __init__(self, pylo):
+        import secrets
+        control = private_folder(pylo.runtime, "keyring-")
+        self.process = subprocess.Popen([KEYRING, "--foreground", "--unlock", "--components=secrets",
+                                         "--control-directory=" + control], env=dict(pylo.env),
+                                        stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                        stderr=open(os.path.join(pylo.root, "keyring.err"), "a"))
+        self.process.stdin.write(secrets.token_hex(12).encode())
+        self.process.stdin.close()
+        wait_until("the secret service on the bus", self.answers, 20)
+
+    def answers(self):
+        if self.process.poll() is not None:
+            raise JourneyError("gnome-keyring-daemon ended (%d)" % self.process.returncode)
+        names = run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                     "org.freedesktop.DBus.ListNames"], check=False)
+        return '"org.freedesktop.secrets"' in names
+
+    def close(self):
+        end_process(self.process)
+
+
+def end_process(process, patience=10):
+    """Ends `process` if it still runs: asked first, killed after `patience` seconds."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(patience)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(patience)
+
+
 # --- songs -----------------------------------------------------------------------------------
 
 def make_cover(path, seed):

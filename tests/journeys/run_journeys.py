@@ -11,6 +11,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import urllib.parse
@@ -18,6 +19,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icecast_server  # noqa: E402
 import pylo_journey as journey  # noqa: E402
+import supysonic_server  # noqa: E402
 
 # The whole run under its display and bus, however the steps fare: room for a two-core machine,
 # inside the test's own limit.
@@ -1280,6 +1282,113 @@ class SignInAndOut(unittest.TestCase):
         self.assertIsNone(journey.find_showing(self.app, self.NAME, BUTTON))
 
 
+class ServerSongs(unittest.TestCase):
+    """A local supysonic serves two songs; the listener signs in to it from the media-server sheet
+    of the settings, opens the server songs page from the sheet and plays a song from it: the
+    media controls say Playing with its title. The search then finds the other song among the
+    server's and plays it. The sign-in is kept in the desktop's secret
+    service (gnome-keyring on the journey's bus)."""
+
+    SONGS = [("Harbour Lights", "Marin", "Tides"), ("Low Water", "Marin", "Tides")]
+
+    def setUp(self):
+        journey.need(self, supysonic_server.installed(), "supysonic, python3-waitress and ffmpeg")
+        journey.need(self, os.access(journey.KEYRING, os.X_OK), "gnome-keyring")
+        with open(os.path.join(HERE, "..", "..", "l10n", "en.json"), encoding="utf-8") as catalogue:
+            self.words = json.load(catalogue)
+        self.server = supysonic_server.SupysonicServer(self.SONGS)
+        self.addCleanup(self.server.close)
+        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(self.pylo.close)
+        self.keyring = journey.Keyring(self.pylo)
+        self.addCleanup(self.keyring.close)
+        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
+        self.pylo.start()
+        self.app = journey.application()
+        journey.window(self.app)
+
+    def tearDown(self):
+        self.pylo.quit()
+
+    def shown(self, name, role=BUTTON):
+        return journey.wait_until("%r (%s) on screen" % (name, role),
+                                  lambda: journey.find_showing(self.app, name, role), journey.START_LIMIT)
+
+    def field(self, label):
+        """The showing text field named `label`; the password's, which the toolkit leaves unnamed,
+        by its role alone (the sheet has one)."""
+        if label == self.words["ssPassword"]:
+            found = lambda: journey.find_showing(self.app, "", "password text")  # noqa: E731
+        else:
+            found = lambda: journey.find_showing(self.app, label, "text")  # noqa: E731
+        return journey.wait_until("the field %r" % label, found, journey.START_LIMIT)
+
+    def song_row(self, title):
+        """The showing row of the song titled `title`, named by its title and artist."""
+        for node in journey.walk(self.app):
+            try:
+                if node.name.split(", ")[0] == title and journey.showing(node):
+                    return node
+            except Exception:
+                continue
+        return None
+
+    def test_sign_in_to_the_server_and_play_one_of_its_songs(self):
+        journey.press(self.shown(self.words["screenSettings"], TAB))
+        journey.press(self.shown(self.words["sectionListening"], TAB))
+        journey.press(self.shown(self.words["ssTitle"]))
+        for label, text in ((self.words["ssServer"], self.server.base), (self.words["ssUsername"], self.server.USER),
+                            (self.words["ssPassword"], self.server.password)):
+            journey.type_text(self.field(label), text)
+        journey.press(self.shown(self.words["dsConnect"]))
+        # Signed in, the sheet closes; opened again it offers the server's songs once they are listed.
+        journey.wait_until("the sheet to close on sign-in",
+                           lambda: journey.find_showing(self.app, self.words["dsConnect"], BUTTON) is None,
+                           journey.START_LIMIT)
+        journey.press(self.shown(self.words["ssTitle"]))
+        journey.press(self.shown(self.words["ssBrowseSongs"]))
+        title, artist, _ = self.SONGS[1]
+        journey.press(journey.wait_until("the server's song " + title, lambda: self.song_row(title), journey.START_LIMIT))
+        journey.wait_status("Playing", journey.START_LIMIT)
+        journey.wait_title(title, 30)
+        self.assertEqual(journey.playerctl("metadata", "artist").strip(), artist)
+
+        # The search finds the other one among the server's songs, and a tap plays it.
+        title, artist, _ = self.SONGS[0]
+        journey.press(self.shown("Search", TAB))
+        journey.type_text(self.shown(SEARCH_FIELD, "text"), title.split()[0].lower())
+        journey.press(self.shown("%s, %s" % (title, artist)))
+        journey.wait_title(title, 30)
+
+
+# Services the journeys' bus never starts on demand: a secret service is there only where a
+# journey starts one itself (`journey.Keyring`), so no journey depends on whether one is installed.
+SECRET_SERVICES = ("org.freedesktop.secrets", "org.freedesktop.impl.portal.Secret", "org.gnome.keyring")
+
+
+def journey_bus(folder):
+    """A session bus configuration in `folder` that starts the desktop's services on demand
+    (the accessibility bus, the media controls' daemon), all but the secret services."""
+    services = os.path.join(folder, "services")
+    os.makedirs(services)
+    for share in os.environ.get("XDG_DATA_DIRS", "/usr/local/share:/usr/share").split(":"):
+        found = os.path.join(share, "dbus-1", "services")
+        for name in sorted(os.listdir(found)) if os.path.isdir(found) else ():
+            with open(os.path.join(found, name), encoding="utf-8", errors="replace") as f:
+                named = re.search(r"^Name=(\S+)", f.read(), re.M)
+            target = os.path.join(services, name)
+            if named and not named.group(1).startswith(SECRET_SERVICES) and not os.path.exists(target):
+                os.symlink(os.path.join(found, name), target)
+    config = os.path.join(folder, "session.conf")
+    with open(config, "w", encoding="utf-8") as f:
+        f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"\n'
+                ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                "<busconfig><type>session</type><keep_umask/><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                "<servicedir>%s</servicedir><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n" % services)
+    return config
+
+
 def main():
     global BINARY
     if len(sys.argv) < 2:
@@ -1290,12 +1399,15 @@ def main():
         missing = journey.missing_tools(("import",))
         if missing:
             return journey.missing_answer("this machine lacks " + ", ".join(missing))
+        bus = tempfile.mkdtemp(prefix="pylo-journey-bus-")
         try:
             return subprocess.call(["timeout", "--kill-after=10", str(RUN_LIMIT), "xvfb-run", "-a", "-s",
-                                    "-screen 0 1280x800x24", "dbus-run-session", "--", sys.executable,
-                                    os.path.abspath(__file__), BINARY, "--inside"])
+                                    "-screen 0 1280x800x24", "dbus-run-session", "--config-file=" + journey_bus(bus),
+                                    "--", sys.executable, os.path.abspath(__file__), BINARY, "--inside"])
         except OSError as why:
             return journey.missing_answer(str(why))
+        finally:
+            shutil.rmtree(bus, ignore_errors=True)
     try:
         journey.accessibility_bus()
     except journey.JourneyError as why:
@@ -1304,7 +1416,7 @@ def main():
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, KeyboardPlaylist, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow,
-                                             ReportFromAFailure, NameThatTune, SignInAndOut)
+                                             ReportFromAFailure, NameThatTune, SignInAndOut, ServerSongs)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

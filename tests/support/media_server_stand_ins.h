@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QString>
 #include <QUrlQuery>
 #include <algorithm>
@@ -28,9 +29,10 @@ inline HttpResponse subsonicFailure(int code, const char* message) {
 }
 
 // A Subsonic-protocol stand-in with token authentication (what supysonic lacks): `albums`
-// albums "al<i>" of two songs "al<i>s1", "al<i>s2", for user "ann" with password "pw".
+// albums "al<i>" of `songsPerAlbum` songs "al<i>s1", "al<i>s2"…, for user "ann" with password "pw".
 struct SubsonicStandIn {
   int albums = 0;
+  int songsPerAlbum = 2;
   QString user = QStringLiteral("ann");
   QString pass = QStringLiteral("pw");
   FakeHttpServer server;
@@ -63,7 +65,7 @@ struct SubsonicStandIn {
     if (method == QStringLiteral("getAlbum")) {
       const std::string id = q.queryItemValue(QStringLiteral("id")).toStdString();
       boost::json::array songs;
-      for (int n = 1; n <= 2; ++n) {
+      for (int n = 1; n <= songsPerAlbum; ++n) {
         songs.push_back(boost::json::object{{"id", id + "s" + std::to_string(n)},
                                             {"title", "T" + std::to_string(n)},
                                             {"duration", 215},
@@ -97,9 +99,14 @@ inline QByteArray jellyfinItemsPage(int start, int count, qint64 total) {
 }
 
 // A Jellyfin stand-in: sign-in by name for "ann" with password "pw", `songs` audio items paged
-// as asked, the play reports taken (204) and recorded in the server's requests.
+// as asked, the play reports taken (204) and recorded in the server's requests. Every item's
+// direct stream answers `directStatus` with `direct`, and its converted stream is the HLS
+// playlist "main.m3u8" with its segments in `hlsFolder`; both ask for the token as "ApiKey".
 struct JellyfinStandIn {
   int songs = 0;
+  int directStatus = 404;
+  QByteArray direct;
+  QString hlsFolder;
   FakeHttpServer server;
 
   explicit JellyfinStandIn(int songCount) : songs(songCount) {
@@ -113,6 +120,7 @@ struct JellyfinStandIn {
       if (body.at("Username") != "ann" || body.at("Pw") != "pw") return {401, "text/plain", {}};
       return {200, "application/json", R"({"AccessToken":"t0k","User":{"Id":"u1","Name":"Ann"}})"};
     }
+    if (path.startsWith(QStringLiteral("/Audio/"))) return audio(r, path);
     if (!r.headers.value("authorization").contains("Token=\"t0k\"")) return {401, "text/plain", {}};
     if (path == QStringLiteral("/Items")) {
       const QUrlQuery q = requestQuery(r);
@@ -122,6 +130,22 @@ struct JellyfinStandIn {
     }
     if (path.startsWith(QStringLiteral("/Sessions/"))) return {204, "application/json", {}};
     return {404, "text/plain", {}};
+  }
+
+  HttpResponse audio(const HttpRequest& r, const QString& path) const {
+    const QString name = path.section(u'/', -1);
+    // The playlist's segments are named relative to it, without the query.
+    if (name.endsWith(QStringLiteral(".ts"))) return hlsFile(name, "video/mp2t");
+    if (requestQuery(r).queryItemValue(QStringLiteral("ApiKey")) != QStringLiteral("t0k")) return {401, "text/plain", {}};
+    if (name == QStringLiteral("stream")) return {directStatus, "audio/mpeg", direct};
+    if (name == QStringLiteral("main.m3u8")) return hlsFile(name, "application/vnd.apple.mpegurl");
+    return {404, "text/plain", {}};
+  }
+
+  HttpResponse hlsFile(const QString& name, const QByteArray& type) const {
+    QFile file(hlsFolder + u'/' + name);
+    if (hlsFolder.isEmpty() || !file.open(QIODevice::ReadOnly)) return {404, "text/plain", {}};
+    return {200, type, file.readAll()};
   }
 };
 

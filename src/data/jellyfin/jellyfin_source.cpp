@@ -102,17 +102,32 @@ bool JellyfinSource::playsAsIs(const QString& container, JellyfinProfile profile
 
 bool JellyfinSource::convertsFor(const Track& track) const {
   const JellyfinRef ref = parseRef(track.ref);
-  return !playsAsIs(ref.container, profile_, ref.codec);
+  return converted_.contains(ref.id) || !playsAsIs(ref.container, profile_, ref.codec);
 }
 
-QCoro::Task<ResolveResult> JellyfinSource::resolvePlayableUri(TrackPtr track) {
+QCoro::Task<Expected<std::shared_ptr<JellyfinClient>, ResolveError>> JellyfinSource::signedInClient() {
   if (!client_ || !client_->account().configured()) co_await signIn_.wait();
   const std::shared_ptr<JellyfinClient> client = client_;
   if (!client || !client->account().configured()) {
     co_return Unexpected(ResolveError{ResolveFailure::unavailable, u"Jellyfin server not connected"_s});
   }
+  co_return client;
+}
+
+QCoro::Task<ResolveResult> JellyfinSource::resolvePlayableUri(TrackPtr track) {
+  const auto client = co_await signedInClient();
+  if (!client) co_return Unexpected(client.error());
   const QString item = parseRef(track->ref).id;
-  co_return convertsFor(*track) ? client->transcodeUri(item) : client->streamUri(item);
+  co_return convertsFor(*track) ? client.value()->transcodeUri(item) : client.value()->streamUri(item);
+}
+
+QCoro::Task<std::optional<ResolveResult>> JellyfinSource::resolveConvertedUri(TrackPtr track) {
+  const auto client = co_await signedInClient();
+  if (!client) co_return ResolveResult(Unexpected(client.error()));
+  if (convertsFor(*track)) co_return std::nullopt;
+  const QString item = parseRef(track->ref).id;
+  converted_.insert(item);
+  co_return ResolveResult(client.value()->transcodeUri(item));
 }
 
 std::optional<QUrl> JellyfinSource::coverUrlFor(const QString& artId) const {

@@ -7,6 +7,7 @@
 
 #include "core/startup/host.h"
 #include "data/jellyfin/jellyfin_client.h"
+#include "domain/library/converting_source.h"
 #include "domain/library/media_source.h"
 #include "domain/library/saved_sign_in.h"
 
@@ -20,8 +21,8 @@ struct JellyfinRef {
 };
 
 // The media source "jellyfin": a server's song plays its direct stream, or a converted stream
-// when the host's player cannot decode the file as it is.
-class JellyfinSource : public MediaSource {
+// when the host's player cannot decode the file as it is or its direct stream failed once.
+class JellyfinSource : public MediaSource, public ConvertingMediaSource {
  public:
   static inline const QString sourceId = QStringLiteral("jellyfin");
   static inline const QString artPrefix = QStringLiteral("jellyfin-art:");
@@ -32,6 +33,8 @@ class JellyfinSource : public MediaSource {
   TrackActionSet supportedActions() const override;
   // Waits for the saved sign-in (at most 10 s) while it loads.
   QCoro::Task<ResolveResult> resolvePlayableUri(TrackPtr track) override;
+  // After a direct stream failed: the item plays converted for the rest of the run.
+  QCoro::Task<std::optional<ResolveResult>> resolveConvertedUri(TrackPtr track) override;
 
   // The cover of a "jellyfin-art:" id while signed in; none otherwise.
   std::optional<QUrl> coverUrlFor(const QString& artId) const;
@@ -51,8 +54,12 @@ class JellyfinSource : public MediaSource {
 
  private:
   JellyfinProfile profile_;
+  QCoro::Task<Expected<std::shared_ptr<JellyfinClient>, ResolveError>> signedInClient();
+
   std::shared_ptr<JellyfinClient> client_;
   SavedSignIn signIn_;
+  // Items whose direct stream failed; never emptied, a server switch included.
+  QSet<QString> converted_;
 };
 
 // Art ids that only a server-backed source turns into an address.

@@ -13,6 +13,7 @@
 #include <QtConcurrent>
 #include <atomic>
 
+#include "data/jellyfin/jellyfin_source.h"
 #include "ui/art/art_rules.h"
 #include "ui/kit/engine_objects.h"
 
@@ -53,7 +54,7 @@ QImage roundedSquare(const QImage& image, double cornerShare) {
 }
 
 QString coverId(const QString& source, std::optional<int> width, std::optional<double> corner) {
-  const bool web = ArtRules::isFetchable(source);
+  const bool web = ArtRules::isFetchable(source) || isServerArt(source);
   if (!web && !QFileInfo(source).isAbsolute()) return {};
   QString head = QString::number(width.value_or(0));
   if (corner) head += QLatin1Char('r') + QString::number(std::lround(std::clamp(*corner, 0.0, 0.5) * 1000));
@@ -79,6 +80,8 @@ std::optional<CoverRequest> parseCoverId(const QString& id) {
   if (width > 0) request.width = width;
   if (ArtRules::isFetchable(source)) {
     request.kind = CoverRequest::Kind::web;
+  } else if (isServerArt(source)) {
+    request.kind = CoverRequest::Kind::server;
   } else if (QFileInfo(source).isAbsolute()) {
     request.kind = CoverRequest::Kind::file;
   } else {
@@ -188,16 +191,29 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
   QPointer<ArtResponse> guard(response);
   const auto request = parseCoverId(id);
   auto cache = cache_;
+  auto serverArt = serverArt_;
   QPointer<QNetworkAccessManager> network = network_;
   // Queued even on the UI thread: the engine connects to the response after this returns.
   const Cancelled cancelled = response->cancelled();
-  QMetaObject::invokeMethod(qApp, [guard, cancelled, request, cache, network] {
+  QMetaObject::invokeMethod(qApp, [guard, cancelled, request, cache, network, serverArt] {
     if (!guard) return;
     if (!request) {
       guard->fail(QStringLiteral("no such cover"));
       return;
     }
-    const QString key = cacheKey(*request);
+    // A server's cover: its address now, and the cache keyed by the server it came from (no
+    // credentials), so another server's picture under the same id is fetched anew.
+    std::optional<QUrl> address;
+    if (request->kind == CoverRequest::Kind::server) {
+      address = *serverArt ? (*serverArt)(request->source) : std::nullopt;
+      if (!address || !ArtRules::isFetchable(address->toString())) {
+        guard->fail(QStringLiteral("server not connected"));
+        return;
+      }
+    }
+    const QString key = address ? cacheKey(*request) + QLatin1Char('@') +
+                                      address->adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString()
+                                : cacheKey(*request);
     if (auto hit = cache->find(key)) {
       guard->succeed(*hit);
       return;
@@ -225,7 +241,8 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
       guard->fail(QStringLiteral("no network"));
       return;
     }
-    QNetworkRequest get{QUrl(request->source)};
+    QNetworkRequest get{address.value_or(QUrl(request->source))};
+    if (address) get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = network->get(get);
     const auto width = request->width;
     const auto corner = request->corner;
@@ -236,7 +253,9 @@ QQuickImageResponse* ArtImageProvider::requestImageResponse(const QString& id, c
       reply->deleteLater();
       if (!guard) return;
       const bool web = ArtRules::isFetchable(reply->url().toString());
-      if (reply->error() != QNetworkReply::NoError || !web) {
+      // A redirect left unfollowed is no picture.
+      const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+      if (reply->error() != QNetworkReply::NoError || !web || status < 200 || status > 299) {
         guard->fail(QStringLiteral("download failed"));
         return;
       }

@@ -5,7 +5,9 @@
 #include <QQuickAsyncImageProvider>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/art/art_cache.h"
 
@@ -22,12 +24,12 @@ QImage decodeCover(const QByteArray& bytes, std::optional<int> width);
 // so that a tile's rounded corners need no clipping when drawn.
 QImage roundedSquare(const QImage& image, double cornerShare);
 
-// What a cover id names: a local file or a web address, the decode width, and the corner
-// radius as a share of the side when the picture is cut to a rounded square.
+// What a cover id names: a local file, a web address or a media server's art id, the decode
+// width, and the corner radius as a share of the side when the picture is cut to a rounded square.
 struct CoverRequest {
-  enum class Kind { file, web };
+  enum class Kind { file, web, server };
   Kind kind = Kind::file;
-  QString source;  // an absolute path or an http(s) address
+  QString source;  // an absolute path, an http(s) address or a server art id ("subsonic-art:…")
   std::optional<int> width;
   std::optional<double> corner;
 };
@@ -37,9 +39,14 @@ std::optional<CoverRequest> parseCoverId(const QString& id);
 
 // Decodes and scales covers off the UI thread, local files and web pictures alike, into one
 // cache bounded in bytes. Web pictures are fetched over http(s) only, from the address named
-// and nowhere less safe.
+// and nowhere less safe. A server's cover is named by its art id and turned into its address
+// only here, so the address with the server's credentials never reaches a screen or a log; it
+// follows no redirect.
 class ArtImageProvider : public QQuickAsyncImageProvider {
  public:
+  // A server art id's address while its server is connected; none otherwise. Asked on the UI thread.
+  using ServerArt = std::function<std::optional<QUrl>(const QString& artId)>;
+
   static constexpr qsizetype defaultBudget = 64 * 1024 * 1024;
   static constexpr qint64 largestDownload = 16 * 1024 * 1024;
 
@@ -48,9 +55,11 @@ class ArtImageProvider : public QQuickAsyncImageProvider {
 
   QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
   ArtCache& cache() { return *cache_; }
+  void setServerArt(ServerArt resolve) { *serverArt_ = std::move(resolve); }
 
  private:
   std::shared_ptr<ArtCache> cache_;
+  std::shared_ptr<ServerArt> serverArt_ = std::make_shared<ServerArt>();
   QPointer<QNetworkAccessManager> network_;  // lives on the UI thread
 };
 

@@ -23,11 +23,14 @@ SearchRows SearchRows::build(Input input) {
   out.songs = std::move(input.songs);
   out.artists = std::move(input.artists);
   out.albums = std::move(input.albums);
+  out.subsonic = std::move(input.subsonic);
+  out.jellyfin = std::move(input.jellyfin);
   if (input.emptyQuery) {
     out.rows.push_back({SearchRowKind::recents, 0});
     return out;
   }
-  const qsizetype total = input.bestCount + out.artists.size() + out.albums.size();
+  const qsizetype total =
+      input.bestCount + out.subsonic.size() + out.jellyfin.size() + out.artists.size() + out.albums.size();
   if (total == 0) {
     out.rows.push_back({input.libraryBusy ? SearchRowKind::busy : SearchRowKind::noMatches, 0});
     return out;
@@ -35,44 +38,78 @@ SearchRows SearchRows::build(Input input) {
   const int songs = int(out.songs.size());
   const int artists = int(out.artists.size());
   const int albums = int(out.albums.size());
+  const int subsonic = int(out.subsonic.size());
+  const int jellyfin = int(out.jellyfin.size());
+  const auto append = [&out](SearchRowKind kind, int count) {
+    for (int i = 0; i < count; ++i) out.rows.push_back({kind, i});
+  };
   if (!input.section) {
     const int shownSongs = std::min(songs, overviewSongs);
+    const int shownSubsonic = std::min(subsonic, overviewSongs - shownSongs);
+    const int shownJellyfin = std::min(jellyfin, overviewSongs - shownSongs - shownSubsonic);
     const int shownArtists = std::min(artists, overviewArtists);
     const int shownAlbums = std::min(albums, overviewAlbums);
-    out.seeAll = total > shownSongs + shownArtists + shownAlbums;
-    out.rows.reserve(size_t(1 + shownSongs + shownArtists + shownAlbums));
+    const int shown = shownSongs + shownSubsonic + shownJellyfin + shownArtists + shownAlbums;
+    out.seeAll = total > shown;
+    out.rows.reserve(size_t(1 + shown));
     out.rows.push_back({SearchRowKind::sectionHead, 0});
-    for (int i = 0; i < shownSongs; ++i) out.rows.push_back({SearchRowKind::song, i});
-    for (int i = 0; i < shownArtists; ++i) out.rows.push_back({SearchRowKind::artist, i});
-    for (int i = 0; i < shownAlbums; ++i) out.rows.push_back({SearchRowKind::album, i});
+    append(SearchRowKind::song, shownSongs);
+    append(SearchRowKind::subsonicSong, shownSubsonic);
+    append(SearchRowKind::jellyfinSong, shownJellyfin);
+    append(SearchRowKind::artist, shownArtists);
+    append(SearchRowKind::album, shownAlbums);
     return out;
   }
-  out.rows.reserve(size_t(songs + artists + albums + 3));
+  out.rows.reserve(size_t(songs + subsonic + jellyfin + artists + albums + 5));
+  const auto group = [&out, &append](SearchGroup label, SearchRowKind kind, int count) {
+    if (count == 0) return;
+    out.rows.push_back({SearchRowKind::groupLabel, int(label)});
+    append(kind, count);
+  };
   if (songs > 0) {
-    out.rows.push_back({SearchRowKind::groupLabel, int(SearchGroup::songs)});
-    for (int i = 0; i < songs; ++i) out.rows.push_back({SearchRowKind::song, i});
+    group(SearchGroup::songs, SearchRowKind::song, songs);
   } else if (input.bestCount > 0 && input.filterActive) {
     out.rows.push_back({SearchRowKind::filterEmpty, 0});
   }
-  if (artists > 0) {
-    out.rows.push_back({SearchRowKind::groupLabel, int(SearchGroup::artists)});
-    for (int i = 0; i < artists; ++i) out.rows.push_back({SearchRowKind::artist, i});
-  }
-  if (albums > 0) {
-    out.rows.push_back({SearchRowKind::groupLabel, int(SearchGroup::albums)});
-    for (int i = 0; i < albums; ++i) out.rows.push_back({SearchRowKind::album, i});
+  group(SearchGroup::subsonic, SearchRowKind::subsonicSong, subsonic);
+  group(SearchGroup::jellyfin, SearchRowKind::jellyfinSong, jellyfin);
+  group(SearchGroup::artists, SearchRowKind::artist, artists);
+  group(SearchGroup::albums, SearchRowKind::album, albums);
+  return out;
+}
+
+TrackList SearchRows::serverMatches(const TrackList& loaded, const QString& query) {
+  const QString needle = query.trimmed();
+  TrackList out;
+  if (needle.isEmpty()) return out;
+  const auto holds = [&needle](const QString& text) { return text.contains(needle, Qt::CaseInsensitive); };
+  for (const TrackPtr& track : loaded) {
+    if (!holds(track->title) && !holds(track->artist) && !holds(track->album)) continue;
+    out.append(track);
+    if (out.size() == serverMatchLimit) break;
   }
   return out;
 }
 
+const TrackList* SearchRows::serverListOf(const SearchRow& row) const {
+  if (row.kind == SearchRowKind::subsonicSong) return &subsonic;
+  if (row.kind == SearchRowKind::jellyfinSong) return &jellyfin;
+  return nullptr;
+}
+
+const TrackPtr& SearchRows::trackOf(const SearchRow& row) const {
+  if (const TrackList* server = serverListOf(row)) return server->at(row.index);
+  return songs.at(row.index);
+}
+
 bool SearchRows::sameRow(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const {
   if (row.kind != otherRow.kind) return false;
+  if (isSongRow(row.kind)) {
+    const TrackPtr& a = trackOf(row);
+    const TrackPtr& b = other.trackOf(otherRow);
+    return a == b || a->id == b->id;
+  }
   switch (row.kind) {
-    case SearchRowKind::song: {
-      const TrackPtr& a = songs.at(row.index);
-      const TrackPtr& b = other.songs.at(otherRow.index);
-      return a == b || a->id == b->id;
-    }
     case SearchRowKind::artist:
       return sameText(artists.at(row.index).name, other.artists.at(otherRow.index).name);
     case SearchRowKind::album: {
@@ -90,9 +127,8 @@ bool SearchRows::sameRow(const SearchRow& row, const SearchRows& other, const Se
 
 
 bool SearchRows::sameLook(const SearchRow& row, const SearchRows& other, const SearchRow& otherRow) const {
+  if (isSongRow(row.kind)) return trackOf(row).get() == other.trackOf(otherRow).get();
   switch (row.kind) {
-    case SearchRowKind::song:
-      return songs.at(row.index).get() == other.songs.at(otherRow.index).get();
     case SearchRowKind::artist: {
       const ArtistGroup& a = artists.at(row.index);
       const ArtistGroup& b = other.artists.at(otherRow.index);
@@ -116,6 +152,10 @@ QString SearchRows::keyOf(const SearchRow& row) const {
   switch (row.kind) {
     case SearchRowKind::song:
       return QStringLiteral("song:") + songs.at(row.index)->id;
+    case SearchRowKind::subsonicSong:
+      return QStringLiteral("subsonic:") + subsonic.at(row.index)->id;
+    case SearchRowKind::jellyfinSong:
+      return QStringLiteral("jellyfin:") + jellyfin.at(row.index)->id;
     case SearchRowKind::artist:
       return QStringLiteral("artist:") + artists.at(row.index).name;
     case SearchRowKind::album: {
@@ -168,8 +208,7 @@ SearchRowsPlan planSearchRows(const SearchRows& before, const SearchRows& after)
   const auto sameSong = [&](int i, int j) {
     const SearchRow& a = row(before, i);
     const SearchRow& b = row(after, j);
-    return a.kind == SearchRowKind::song && b.kind == SearchRowKind::song &&
-           before.trackOf(a).get() == after.trackOf(b).get();
+    return isSongRow(a.kind) && a.kind == b.kind && before.trackOf(a).get() == after.trackOf(b).get();
   };
   const auto same = [&](int i, int j) {
     return sameSong(i, j) || before.sameRow(row(before, i), after, row(after, j));
@@ -185,11 +224,11 @@ SearchRowsPlan planSearchRows(const SearchRows& before, const SearchRows& after)
     const SearchRow& a = row(before, i);
     const SearchRow& b = row(after, j);
     if (a.kind != b.kind) return false;
-    if (a.kind == SearchRowKind::song) return before.trackOf(a).get() == after.trackOf(b).get();
+    if (isSongRow(a.kind)) return before.trackOf(a).get() == after.trackOf(b).get();
     return before.sameRow(a, after, b);
   };
   const auto keptRecord = [&](PlanWriter& writer, int i, int j) {
-    if (row(after, j).kind == SearchRowKind::song) writer.keep();
+    if (isSongRow(row(after, j).kind)) writer.keep();
     else kept(writer, i, j);
   };
 

@@ -15,7 +15,10 @@ QString kindName(SearchRowKind kind) {
     case SearchRowKind::noMatches: return QStringLiteral("noMatches");
     case SearchRowKind::sectionHead: return QStringLiteral("sectionHead");
     case SearchRowKind::groupLabel: return QStringLiteral("groupLabel");
-    case SearchRowKind::song: return QStringLiteral("song");
+    // Server songs look like the library's; the state tells them apart on a tap.
+    case SearchRowKind::song:
+    case SearchRowKind::subsonicSong:
+    case SearchRowKind::jellyfinSong: return QStringLiteral("song");
     case SearchRowKind::artist: return QStringLiteral("artist");
     case SearchRowKind::album: return QStringLiteral("album");
     case SearchRowKind::filterEmpty: return QStringLiteral("filterEmpty");
@@ -26,6 +29,8 @@ QString kindName(SearchRowKind kind) {
 QString groupLabel(SearchGroup group) {
   switch (group) {
     case SearchGroup::songs: return L::of().searchSongsLabel();
+    case SearchGroup::subsonic: return L::of().ssOnServer();
+    case SearchGroup::jellyfin: return L::of().jfOnServer();
     case SearchGroup::artists: return L::of().searchArtists();
     case SearchGroup::albums: return L::of().secAlbums();
   }
@@ -66,6 +71,8 @@ QVariant SearchRowsModel::data(const QModelIndex& index, int role) const {
   if (role == RowKeyRole) return from->keyOf(row);
   switch (row.kind) {
     case SearchRowKind::song:
+    case SearchRowKind::subsonicSong:
+    case SearchRowKind::jellyfinSong:
       return songData(*from, row, role);
     case SearchRowKind::artist:
     case SearchRowKind::album:
@@ -208,7 +215,7 @@ void SearchRowsModel::touchSongs(const QString& id, const QList<int>& roles) {
   // A song shows once in the rows: the walk stops at it.
   for (size_t i = 0; i < rows_.rows.size(); ++i) {
     const SearchRow& row = rows_.rows[i];
-    if (row.kind != SearchRowKind::song || rows_.trackOf(row)->id != id) continue;
+    if (!isSongRow(row.kind) || rows_.trackOf(row)->id != id) continue;
     emit dataChanged(index(int(i)), index(int(i)), roles);
     return;
   }

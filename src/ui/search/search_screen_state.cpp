@@ -1,8 +1,32 @@
 #include "ui/search/search_screen_state.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include "data/jellyfin/jellyfin_source.h"
+#include "data/subsonic/subsonic_source.h"
 #include "state/library/library_controller.h"
 
 namespace pylo {
+
+namespace {
+
+// The library's matches without the media servers' songs; the same answer when it holds none.
+SongPositions withoutServerSongs(const SongPositions& matches) {
+  const auto fromServer = [](const TrackPtr& track) {
+    return track->sourceId == SubsonicSource::sourceId || track->sourceId == JellyfinSource::sourceId;
+  };
+  if (std::none_of(matches.begin(), matches.end(), fromServer)) return matches;
+  TrackList kept;
+  kept.reserve(matches.size());
+  for (const TrackPtr& track : matches)
+    if (!fromServer(track)) kept.append(track);
+  std::vector<qsizetype> positions(size_t(kept.size()));
+  std::iota(positions.begin(), positions.end(), 0);
+  return {std::move(kept), std::move(positions)};
+}
+
+}  // namespace
 
 SearchScreenState::SearchScreenState(LibraryController& library, Hooks hooks, QObject* parent)
     : QObject(parent), library_(library), hooks_(std::move(hooks)) {
@@ -69,8 +93,12 @@ bool SearchScreenState::backToSections() {
 
 void SearchScreenState::tap(int row) {
   const SearchRow* at = rows_.rowAt(row);
-  if (!at || at->kind != SearchRowKind::song || !hooks_.play) return;
+  if (!at || !isSongRow(at->kind) || !hooks_.play) return;
   const SearchRows& rows = rows_.rows();
+  if (const TrackList* server = rows.serverListOf(*at)) {
+    hooks_.play(*server, at->index);
+    return;
+  }
   const TrackPtr song = rows.trackOf(*at);
   const TrackList& library = library_.sortedSongs();
   for (qsizetype i = 0; i < library.size(); ++i) {
@@ -155,11 +183,16 @@ void SearchScreenState::rebuild() {
   if (!input.emptyQuery) {
     input.artists = library_.searchArtists(query_);
     input.albums = library_.searchAlbums(query_);
-    const SongPositions& best = library_.searchSongsBest(query_);
+    input.subsonic = SearchRows::serverMatches(hooks_.subsonicSongs ? hooks_.subsonicSongs() : TrackList(), query_);
+    input.jellyfin = SearchRows::serverMatches(hooks_.jellyfinSongs ? hooks_.jellyfinSongs() : TrackList(), query_);
+    // The servers' songs joined the library; their own rows show them.
+    const SongPositions best = withoutServerSongs(library_.searchSongsBest(query_));
     input.bestCount = best.size();
     // A section whose results are gone closes, and stays closed when they return.
-    section = requestedSection_ && input.bestCount + input.artists.size() + input.albums.size() > 0;
-    input.songs = section ? library_.searchSongsSorted(query_) : best;
+    section = requestedSection_ && input.bestCount + input.subsonic.size() + input.jellyfin.size() +
+                                           input.artists.size() + input.albums.size() >
+                                       0;
+    input.songs = section ? withoutServerSongs(library_.searchSongsSorted(query_)) : best;
     input.section = section;
     input.filterActive = library_.searchView().filterActive();
   }

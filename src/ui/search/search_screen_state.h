@@ -43,6 +43,9 @@ class SearchScreenState : public QObject {
     std::function<bool()> onSearchPage;
     std::function<QString()> currentId;
     std::function<bool()> songPlaying;
+    // The songs each server listed; none while it is not connected.
+    std::function<TrackList()> subsonicSongs;
+    std::function<TrackList()> jellyfinSongs;
   };
 
   SearchScreenState(LibraryController& library, Hooks hooks, QObject* parent = nullptr);
@@ -76,8 +79,8 @@ class SearchScreenState : public QObject {
   Q_INVOKABLE void openSection();
   // The open section's back button.
   Q_INVOKABLE void closeSection();
-  // A tap on a song row plays the library's own list from the song when that list holds it,
-  // else the row's match list.
+  // A tap on a library song row plays the library's own list from the song when that list
+  // holds it, else the row's match list; a server's row plays all that server's matches.
   Q_INVOKABLE void tap(int row);
   // A tap on an artist or album row opens its page.
   Q_INVOKABLE void openGroup(int row);
@@ -93,6 +96,7 @@ class SearchScreenState : public QObject {
   // The navigation asks for the search field's focus.
   void takeFocus() { emit focusRequested(); }
 
+  // The library or a server changed.
   void libraryChanged();
   void playerChanged();
   void catalogueReplaced() { rows_.catalogueReplaced(); }

@@ -5,6 +5,8 @@
 #include "playback/player_controller.h"
 #include "state/library/library_controller.h"
 #include "state/nav/nav_controller.h"
+#include "state/servers/jellyfin_controller.h"
+#include "state/servers/subsonic_controller.h"
 #include "state/wiring/app_services.h"
 #include "ui/kit/kit_texts.h"
 
@@ -30,10 +32,16 @@ void SearchView::bind(AppServices& services, QQmlEngine& engine) {
     return track ? track->id : QString();
   };
   hooks.songPlaying = [&player] { return player.songPlaying(); };
+  SubsonicController& subsonic = services.subsonic();
+  JellyfinController& jellyfin = services.jellyfin();
+  hooks.subsonicSongs = [&subsonic] { return subsonic.connected() ? subsonic.songs() : TrackList(); };
+  hooks.jellyfinSongs = [&jellyfin] { return jellyfin.connected() ? jellyfin.songs() : TrackList(); };
   state_ = std::make_unique<SearchScreenState>(library, std::move(hooks));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   SearchScreenState* state = state_.get();
   connect(&library, &LibraryController::changed, state, &SearchScreenState::libraryChanged);
+  connect(&subsonic, &SubsonicController::changed, state, &SearchScreenState::libraryChanged);
+  connect(&jellyfin, &JellyfinController::changed, state, &SearchScreenState::libraryChanged);
   connect(&player, &PlayerController::changed, state, &SearchScreenState::playerChanged);
   connect(&player, &PlayerController::playingChanged, state, &SearchScreenState::playerChanged);
   connect(&nav, &NavController::focusSearch, state, &SearchScreenState::takeFocus);

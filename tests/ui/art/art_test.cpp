@@ -2,9 +2,12 @@
 #include <QImage>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
+#include "data/subsonic/subsonic_source.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 #include "ui/art/art_cache.h"
@@ -196,6 +199,57 @@ TEST(ArtImageProviderTest, RefusedAndBrokenSourcesFail) {
     ASSERT_TRUE(test::spinUntil([&] { return done; })) << id.toStdString();
     EXPECT_FALSE(response->errorString().isEmpty());
   }
+}
+
+// Waits for a cover; its error, empty when a picture came.
+QString finish(QQuickImageResponse& response) {
+  bool done = false;
+  QObject::connect(&response, &QQuickImageResponse::finished, [&] { done = true; });
+  EXPECT_TRUE(test::spinUntil([&] { return done; }));
+  return response.errorString();
+}
+
+// A server's cover is named by its art id; its address, with the account's token and salt,
+// exists only on the wire, and a redirect is not followed with it.
+TEST(ArtImageProviderTest, ServerCoversResolveByArtIdOnlyWhileConnectedAndFollowNoRedirect) {
+  test::FakeHttpServer server;
+  server.setHandler([&server](const test::HttpRequest& r) {
+    if (r.path.contains("id=moved"))
+      return test::HttpResponse{302, "text/plain", {}, {{"Location", (server.baseUrl().toString() + "/c.png").toLatin1()}}};
+    return test::HttpResponse{200, "image/png", png(600, 600)};
+  });
+  ArtImageProvider provider;
+  SubsonicSource source;
+  provider.setServerArt([&source](const QString& artId) { return source.coverUrlFor(artId); });
+  const QString id = coverId("subsonic-art:a1", 256, 0.25);
+  ASSERT_FALSE(id.isEmpty());
+  EXPECT_EQ(parseCoverId(id)->kind, CoverRequest::Kind::server);
+
+  std::unique_ptr<QQuickImageResponse> signedOut(provider.requestImageResponse(id, {}));
+  EXPECT_FALSE(finish(*signedOut).isEmpty()) << "no server connected";
+  EXPECT_TRUE(server.requests().isEmpty());
+
+  QNetworkAccessManager network;
+  source.setClient(std::make_shared<SubsonicClient>(
+      SubsonicAccount{server.baseUrl().toString(), "ann", "secret-pw"}, network));
+  std::unique_ptr<QQuickImageResponse> cover(provider.requestImageResponse(id, {}));
+  EXPECT_EQ(finish(*cover), QString());
+  EXPECT_EQ(sizeOf(cover.get()), QSize(256, 256));
+  ASSERT_EQ(server.requests().size(), 1);
+  const QUrlQuery asked(QUrl(QString::fromLatin1(server.requests().at(0).path)).query());
+  EXPECT_EQ(asked.queryItemValue("id"), "a1");
+  EXPECT_EQ(asked.queryItemValue("size"), "512");
+  const QString token = asked.queryItemValue("t");
+  ASSERT_FALSE(token.isEmpty());
+  EXPECT_FALSE(id.contains(token) || id.contains("secret-pw")) << "the screen's source names the art id alone";
+
+  std::unique_ptr<QQuickImageResponse> moved(provider.requestImageResponse(coverId("subsonic-art:moved", 256), {}));
+  EXPECT_FALSE(finish(*moved).isEmpty());
+  EXPECT_EQ(server.requests().size(), 2) << "the redirect is not followed";
+
+  source.setClient(nullptr);
+  std::unique_ptr<QQuickImageResponse> again(provider.requestImageResponse(id, {}));
+  EXPECT_FALSE(finish(*again).isEmpty()) << "a signed-out server's cover is not served from the cache";
 }
 
 }  // namespace

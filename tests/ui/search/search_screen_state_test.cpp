@@ -23,6 +23,8 @@ class SearchScreenStateTest : public test::LibrarySongsTest {
     hooks.onSearchPage = [this] { return nav.screen() == AppScreen::search; };
     hooks.currentId = [this] { return currentId; };
     hooks.songPlaying = [this] { return songPlaying; };
+    hooks.subsonicSongs = [this] { return subsonicSongs; };
+    hooks.jellyfinSongs = [this] { return jellyfinSongs; };
     auto state = std::make_unique<SearchScreenState>(library, std::move(hooks));
     QObject::connect(&library, &LibraryController::changed, state.get(), &SearchScreenState::libraryChanged);
     tester = std::make_unique<QAbstractItemModelTester>(state->rows(),
@@ -65,8 +67,25 @@ class SearchScreenStateTest : public test::LibrarySongsTest {
     return songs;
   }
 
+  // A song a media server listed: "Wind 1".."Wind n" by Zed, with the source's id.
+  static TrackList serverSongs(const QString& sourceId, const QString& name, int n) {
+    TrackList songs;
+    for (int i = 1; i <= n; ++i) {
+      Track track;
+      track.sourceId = sourceId;
+      track.ref = sourceId + QString::number(i);
+      track.id = sourceId + u'|' + track.ref;
+      track.title = name + u' ' + QString::number(i);
+      track.artist = u"Zed"_s;
+      songs.append(makeTrack(std::move(track)));
+    }
+    return songs;
+  }
+
   NavController nav;
   std::unique_ptr<QAbstractItemModelTester> tester;
+  TrackList subsonicSongs;
+  TrackList jellyfinSongs;
   QStringList played;
   int playedAt = -1;
   QString opened;
@@ -97,6 +116,78 @@ TEST_P(SearchOverviewTest, TheLibraryBlockShowsFourSongsAndSeeAllWhenRowsAreLeft
 INSTANTIATE_TEST_SUITE_P(Counts, SearchOverviewTest,
                          ::testing::Values(OverviewCase{5, 4, true}, OverviewCase{4, 4, false},
                                            OverviewCase{1, 1, false}));
+
+struct ServerOverviewCase {
+  int library;
+  int subsonic;
+  int jellyfin;
+  QStringList rows;
+};
+
+class SearchServerOverviewTest : public SearchScreenStateTest, public ::testing::WithParamInterface<ServerOverviewCase> {};
+
+TEST_P(SearchServerOverviewTest, ServerSongsFillTheSongRowsTheLibraryLeftSubsonicFirst) {
+  load(windSongs(GetParam().library));
+  subsonicSongs = serverSongs(u"subsonic"_s, u"Wind sub"_s, GetParam().subsonic);
+  jellyfinSongs = serverSongs(u"jellyfin"_s, u"Wind jelly"_s, GetParam().jellyfin);
+  auto state = makeState();
+  state->setQuery(u"WIND"_s);
+  EXPECT_EQ(rowsOf(*state), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SearchServerOverviewTest,
+    ::testing::Values(ServerOverviewCase{2, 5, 5, {u"head+seeAll"_s, u"song:Wind 1"_s, u"song:Wind 2"_s,
+                                                   u"song:Wind sub 1"_s, u"song:Wind sub 2"_s}},
+                      ServerOverviewCase{0, 1, 2, {u"head"_s, u"song:Wind sub 1"_s, u"song:Wind jelly 1"_s,
+                                                   u"song:Wind jelly 2"_s}},
+                      ServerOverviewCase{4, 1, 0, {u"head+seeAll"_s, u"song:Wind 1"_s, u"song:Wind 2"_s,
+                                                   u"song:Wind 3"_s, u"song:Wind 4"_s}}));
+
+TEST_F(SearchScreenStateTest, AServerSongTappedInTheOverviewQueuesAllItsServersMatches) {
+  load(windSongs(0));
+  subsonicSongs = serverSongs(u"subsonic"_s, u"Gust"_s, 12);
+  auto state = makeState();
+  state->setQuery(u"gust"_s);
+  ASSERT_EQ(rowsOf(*state).size(), 5) << "four of the twelve show";
+  state->tap(rowOf(*state, u"song:Gust 2"_s));
+  EXPECT_EQ(played, titles(subsonicSongs));
+  EXPECT_EQ(playedAt, 1);
+}
+
+TEST_F(SearchScreenStateTest, TheSectionListsEachServersMatchesUnderItsLabelAtMostThirty) {
+  load(windSongs(1));
+  subsonicSongs = serverSongs(u"subsonic"_s, u"Wind sub"_s, 100);
+  jellyfinSongs = serverSongs(u"jellyfin"_s, u"Wind jelly"_s, 2);
+  auto state = makeState();
+  state->setQuery(u"wind"_s);
+  state->openSection();
+  const QStringList rows = rowsOf(*state);
+  ASSERT_EQ(rows.size(), 2 + 31 + 3) << rows.join(u", ").toStdString();
+  EXPECT_EQ(rows.mid(0, 3), (QStringList{u"groupLabel:Songs"_s, u"song:Wind 1"_s, u"groupLabel:On your server"_s}));
+  EXPECT_EQ(rows.at(32), u"song:Wind sub 30"_s);
+  EXPECT_EQ(rows.mid(33), (QStringList{u"groupLabel:On Jellyfin"_s, u"song:Wind jelly 1"_s, u"song:Wind jelly 2"_s}));
+  state->tap(rowOf(*state, u"song:Wind jelly 2"_s));
+  EXPECT_EQ(played, titles(jellyfinSongs));
+  EXPECT_EQ(playedAt, 1);
+}
+
+TEST_F(SearchScreenStateTest, ServerSongsJoinedIntoTheLibraryShowOnceAsTheirServersRows) {
+  TrackList library = windSongs(1);
+  subsonicSongs = serverSongs(u"subsonic"_s, u"Wind sub"_s, 1);
+  library.append(subsonicSongs);
+  load(library);
+  auto state = makeState();
+  state->setQuery(u"wind"_s);
+  EXPECT_EQ(rowsOf(*state), (QStringList{u"head"_s, u"song:Wind 1"_s, u"song:Wind sub 1"_s}));
+
+  // Matching looks only at what the server listed; a disconnected server lists nothing.
+  subsonicSongs.clear();
+  state->libraryChanged();
+  EXPECT_EQ(rowsOf(*state), (QStringList{u"head"_s, u"song:Wind 1"_s}));
+  state->setQuery(u"sub"_s);
+  EXPECT_EQ(rowsOf(*state), QStringList{u"noMatches"_s});
+}
 
 TEST_F(SearchScreenStateTest, ArtistsAndAlbumsFollowTheSongsWithTheirCountWords) {
   load({test::librarySong(u"Alone"_s, u"Solo"_s, u"Solo Days"_s), test::librarySong(u"Other"_s, u"Amy"_s),

@@ -6,10 +6,11 @@
 #include "core/stores/playback_state_store.h"
 #include "playback/pending_audio.h"
 #include "playback/player_controller.h"
+#include "playback/pylo_audio_handler.h"
 
 namespace pylo::test {
 
-// A player that makes no sound and keeps its state in memory, for the media controls' tests.
+// A player on the null output that keeps its state in memory.
 struct QuietPlayer {
   QTemporaryDir dir;
   PyloAudioHandler handler{MediaPlayerOptions{"null", true}};
