@@ -111,8 +111,10 @@ QCoro::Task<Expected<CloudUser, CloudError>> IdentityRest::lookUp(QString idToke
   if (record.isEmpty()) co_return Unexpected{CloudError{CloudFailure::unauthenticated, u"no such account"_s}};
   CloudUser user{textOf(record, u"localId"_s), textOf(record, u"email"_s), textOf(record, u"displayName"_s),
                  textOf(record, u"photoUrl"_s), {}};
-  for (const QJsonValue& provider : record.value(u"providerUserInfo"_s).toArray())
+  for (const QJsonValue& provider : record.value(u"providerUserInfo"_s).toArray()) {
     user.providers.append(textOf(provider.toObject(), u"providerId"_s));
+    user.providerEmails.append(textOf(provider.toObject(), u"email"_s));
+  }
   co_return user;
 }
 
