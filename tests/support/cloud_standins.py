@@ -250,7 +250,7 @@ class Handler(BaseHTTPRequestHandler):
             email = query.get("email", "")
             claims = {"iss": "https://appleid.apple.com", "aud": query.get("client_id", "local"),
                       "sub": "apple-" + hashlib.sha256(email.encode()).hexdigest()[:16], "email": email,
-                      "email_verified": "true", "nonce": query.get("nonce", "")}
+                      "email_verified": not query.get("unverified"), "nonce": query.get("nonce", "")}
             id_token = b64url(b'{"alg":"none"}') + "." + b64url(json.dumps(claims).encode()) + "."
             first, _, last = query.get("name", "").partition(" ")
             fields = {"state": query.get("state", ""), "code": "apple-" + secrets.token_hex(8), "id_token": id_token,

@@ -121,6 +121,9 @@ QCoro::Task<Expected<CloudUser, CloudError>> IdentityRest::lookUp(QString idToke
 QCoro::Task<Expected<CloudUser, CloudError>> IdentityRest::signInWithCredential(IdpCredential credential) {
   auto signedIn = co_await withIdp(credential, {});
   if (!signedIn) co_return Unexpected{signedIn.error()};
+  // An unverified e-mail of an account that signs in another way: nothing is signed in.
+  if (signedIn->value(u"needConfirmation"_s).toBool())
+    co_return Unexpected{CloudError{CloudFailure::accountExists, u"the e-mail signs in another way"_s}};
   const QString idToken = textOf(*signedIn, u"idToken"_s);
   auto user = co_await lookUp(idToken);
   if (!user) co_return Unexpected{user.error()};

@@ -1,5 +1,6 @@
 #include "state/account/auth_controller.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QPointer>
 
@@ -162,7 +163,7 @@ QCoro::Task<SignInOutcome> AuthController::signInWithGoogle() {
   busy_ = true;
   signingInWith_ = SignInProvider::google;
   emit changed();
-  const SignInOutcome outcome = co_await desktopSignIn();
+  const SignInOutcome outcome = co_await afterSignIn(co_await desktopSignIn(), SignInProvider::google);
   busy_ = false;
   signingInWith_.reset();
   emit changed();
@@ -180,21 +181,57 @@ QCoro::Task<SignInOutcome> AuthController::desktopSignIn() {
     qDebug().noquote() << u"Pylo: Google browser sign-in ended with no token"_s;
     co_return SignInOutcome::didNotFinish;
   }
-  const auto signedIn = co_await withinLimit(
-      timers(), kCloudLimit,
-      cloud_->signInWithCredential(IdpCredential{kGoogleProvider, tokens->idToken, tokens->accessToken, {}}));
+  const IdpCredential credential{kGoogleProvider, tokens->idToken, tokens->accessToken, {}};
+  const auto signedIn = co_await withinLimit(timers(), kCloudLimit, cloud_->signInWithCredential(credential));
   if (!signedIn) {
     const StepTimedOut late{std::chrono::duration_cast<std::chrono::milliseconds>(kCloudLimit)};
     logSignInFailure(u"Firebase sign-in"_s, late, SignInOutcome::timedOut);
     co_return SignInOutcome::timedOut;
   }
   if (!*signedIn) {
+    // The e-mail signs in with Apple: only worth waiting for where Apple can be used.
+    if (signedIn->error().kind == CloudFailure::accountExists && canSignInWithApple())
+      co_return refused(credential, SignInProvider::apple, u"Firebase sign-in"_s, signedIn->error());
     const SignInOutcome outcome = cloudFailureOutcome(signedIn->error());
     logSignInFailure(u"Firebase sign-in"_s, signedIn->error(), outcome);
     co_return outcome;
   }
   noteUser();
   co_return SignInOutcome::succeeded;
+}
+
+SignInOutcome AuthController::refused(const IdpCredential& credential, SignInProvider owner, const QString& step,
+                                      const SignInFailure& failure) {
+  pendingLink_ = PendingLink{ports_.nowMs ? ports_.nowMs() : QDateTime::currentMSecsSinceEpoch(), credential, owner};
+  logSignInFailure(step, failure, SignInOutcome::needsOtherProvider);
+  return SignInOutcome::needsOtherProvider;
+}
+
+std::optional<AuthController::PendingLink> AuthController::pendingLink() {
+  const qint64 now = ports_.nowMs ? ports_.nowMs() : QDateTime::currentMSecsSinceEpoch();
+  if (pendingLink_ && now - pendingLink_->atMs > kPendingLinkMs) pendingLink_.reset();
+  return pendingLink_;
+}
+
+void AuthController::dropPendingLink() {
+  if (!pendingLink_) return;
+  pendingLink_.reset();
+  emit changed();
+}
+
+QCoro::Task<SignInOutcome> AuthController::afterSignIn(SignInOutcome outcome, SignInProvider provider) {
+  const std::optional<PendingLink> waiting = pendingLink();
+  if (outcome != SignInOutcome::succeeded || !waiting || waiting->provider != provider) co_return outcome;
+  pendingLink_.reset();
+  if (!cloud_->currentUser()) co_return outcome;
+  const auto linked = co_await withinLimit(timers(), kCloudLimit, cloud_->linkWithCredential(waiting->credential));
+  if (!linked || !*linked) {
+    qDebug().noquote() << u"Pylo: linking the waiting sign-in failed ("_s +
+                              (linked ? errorShape(linked->error()) : u"timeout"_s) + u')';
+    co_return outcome;
+  }
+  co_await reloadUser();
+  co_return SignInOutcome::linked;
 }
 
 QCoro::Task<SignInOutcome> AuthController::signInWithApple() {
@@ -210,10 +247,16 @@ QCoro::Task<SignInOutcome> AuthController::signInWithApple() {
     logSignInFailure(u"Apple sign-in"_s, StepTimedOut{kAppleLimit}, outcome);
   } else if (!*signedIn) {
     const SignInFailure& failure = signedIn->error();
-    outcome = isAppleCancel(failure) ? SignInOutcome::backedOut : signInFailureOutcome(failure);
-    logSignInFailure(u"Apple sign-in"_s, failure, outcome);
+    const auto* cloud = std::get_if<CloudError>(&failure);
+    if (cloud && cloud->kind == CloudFailure::accountExists && refusedApple_) {
+      outcome = refused(*refusedApple_, SignInProvider::google, u"Apple sign-in"_s, failure);
+    } else {
+      outcome = isAppleCancel(failure) ? SignInOutcome::backedOut : signInFailureOutcome(failure);
+      logSignInFailure(u"Apple sign-in"_s, failure, outcome);
+    }
   } else {
     noteUser();
+    outcome = co_await afterSignIn(outcome, SignInProvider::apple);
   }
   busy_ = false;
   signingInWith_.reset();
@@ -244,6 +287,8 @@ QCoro::Task<Expected<CloudUser, SignInFailure>> AuthController::appleStepOf(Appl
                                          step == AppleStep::link ? cloud_->linkWithCredential(credential)
                                                                  : cloud_->signInWithCredential(credential));
   if (!done) co_return Unexpected{SignInFailure{late}};
+  refusedApple_.reset();
+  if (!*done && done->error().kind == CloudFailure::accountExists) refusedApple_ = credential;
   if (!*done) co_return Unexpected{SignInFailure{done->error()}};
   if (step == AppleStep::signIn) co_await keepAppleName(proof.userName);
   co_return **done;
@@ -285,7 +330,7 @@ QCoro::Task<std::optional<QString>> AuthController::linking(
     const auto* cloud = std::get_if<CloudError>(&failure);
     if (isAppleCancel(failure) || outcome == SignInOutcome::backedOut)
       words = std::nullopt;
-    else if (cloud && cloud->kind == CloudFailure::credentialInUse)
+    else if (cloud && (cloud->kind == CloudFailure::credentialInUse || cloud->kind == CloudFailure::accountExists))
       words = L::of().awLinkInUse();
     else
       words = L::of().awLinkFailed();

@@ -56,7 +56,18 @@ class AuthController : public QObject {
     // per uid ("" when none).
     std::function<QString(const QString& uid)> driveAccountOf;
     std::function<void(const QString& uid, const QString& email)> rememberDriveAccount;
+    // The clock of the waiting link; the system's when empty.
+    std::function<qint64()> nowMs;
   };
+
+  // A sign-in the cloud refused because the e-mail's account signs in with `provider`: a
+  // sign-in with that provider within 10 minutes adds the refused credential to the account.
+  struct PendingLink {
+    qint64 atMs = 0;
+    IdpCredential credential;
+    SignInProvider provider = SignInProvider::google;
+  };
+  static constexpr qint64 kPendingLinkMs = 600000;
 
   explicit AuthController(Ports ports, QObject* parent = nullptr);
   ~AuthController() override;
@@ -86,6 +97,10 @@ class AuthController : public QObject {
   bool canSignIn() const { return canSignInWithGoogle() || canSignInWithApple(); }
 
   SignOutCoordinator& signOutCoordinator() { return coordinator_; }
+
+  // The waiting link while it is at most 10 minutes old; an older one is forgotten here.
+  std::optional<PendingLink> pendingLink();
+  void dropPendingLink();
 
   QCoro::Task<SignInOutcome> signInWithGoogle();
   QCoro::Task<SignInOutcome> signInWithApple();
@@ -119,6 +134,11 @@ class AuthController : public QObject {
   QCoro::Task<> start();
   QCoro::Task<> restoreSession();
   QCoro::Task<SignInOutcome> desktopSignIn();
+  // The refusal of a sign-in because the e-mail signs in with `owner`: the link waits for it.
+  SignInOutcome refused(const IdpCredential& credential, SignInProvider owner, const QString& step,
+                        const SignInFailure& failure);
+  // A sign-in with `provider` that a refusal waited for adds the refused credential: `linked`.
+  QCoro::Task<SignInOutcome> afterSignIn(SignInOutcome outcome, SignInProvider provider);
   QCoro::Task<std::optional<QString>> desktopReproof();
   // Apple's browser proof turned into the cloud step; the user it signed in, proved or linked.
   QCoro::Task<Expected<CloudUser, SignInFailure>> appleStep(AppleStep step);
@@ -146,6 +166,9 @@ class AuthController : public QObject {
   bool attached_ = false;
   bool busy_ = false;
   std::optional<SignInProvider> signingInWith_;
+  std::optional<PendingLink> pendingLink_;
+  // The Apple credential the cloud refused last, for the waiting link.
+  std::optional<IdpCredential> refusedApple_;
   QString keptSession_;
   Done ready_;
   QMetaObject::Connection userStream_;

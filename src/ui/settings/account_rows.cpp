@@ -94,9 +94,29 @@ void AccountRows::sayHowSignInWent(SignInOutcome outcome, std::function<void()> 
     if (ports_.toast) ports_.toast(L::of().siLinkedDone());
     return;
   }
+  if (outcome == SignInOutcome::needsOtherProvider) {
+    QCoro::Task<> offering = offerTheOtherWay();
+    return;
+  }
   const std::optional<QString> message = signInOutcomeMessage(L::of(), outcome);
   if (!message || !ports_.showError) return;
   ports_.showError(L::of().errTitleSignIn(), *message, canRetry(outcome) ? std::move(retry) : std::function<void()>());
+}
+
+QCoro::Task<> AccountRows::offerTheOtherWay() {
+  const std::optional<AuthController::PendingLink> waiting = ports_.auth->pendingLink();
+  if (!waiting || !ports_.confirm) co_return;
+  const L& words = L::of();
+  const bool google = waiting->provider == SignInProvider::google;
+  QPointer<AccountRows> self(this);
+  const bool yes = co_await ports_.confirm(google ? words.siContinueGoogle() : words.siContinueApple(),
+                                           google ? words.siUseGoogleToLink() : words.siUseAppleToLink(),
+                                           words.siLinkTitle());
+  if (!self) co_return;
+  if (yes)
+    co_await signInWith(waiting->provider);
+  else
+    ports_.auth->dropPendingLink();
 }
 
 QCoro::Task<> AccountRows::linkOrConnect(QString key) {

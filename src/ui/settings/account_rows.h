@@ -55,6 +55,8 @@ class AccountRows : public QObject {
   void signInFrom();
   QCoro::Task<> signInWith(SignInProvider provider);
   void sayHowSignInWent(SignInOutcome outcome, std::function<void()> retry);
+  // The e-mail signs in the other way: ask to sign in so, which adds this way too.
+  QCoro::Task<> offerTheOtherWay();
   QCoro::Task<> linkOrConnect(QString key);
   QCoro::Task<> signOut();
   QCoro::Task<> download();

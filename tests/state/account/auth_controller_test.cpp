@@ -33,6 +33,7 @@ struct AppRun {
     ports.apple = [this] { return apple.get(); };
     ports.driveAccountOf = [this](const QString& uid) { return driveAccounts.value(uid); };
     ports.rememberDriveAccount = [this](const QString& uid, const QString& email) { driveAccounts[uid] = email; };
+    ports.nowMs = [this] { return now; };
     auth = std::make_unique<AuthController>(std::move(ports));
     await([](Done ready) -> QCoro::Task<> { co_await ready; }(auth->ready()));
   }
@@ -43,6 +44,7 @@ struct AppRun {
   std::unique_ptr<GoogleDesktopAuth> google;
   std::unique_ptr<AppleDesktopAuth> apple;
   QMap<QString, QString> driveAccounts;
+  qint64 now = 1'000'000;
   std::unique_ptr<AuthController> auth;
 };
 
@@ -293,6 +295,56 @@ TEST_F(AuthControllerTest, AnAppleAccountProvesItselfWithAppleBeforeDeletion) {
   browser_.extraFields.addQueryItem(u"cancel"_s, u"1"_s);
   EXPECT_EQ(await(run.auth->proveBeforeDelete()), L::of().awAppleDeleteCancelled());
   EXPECT_FALSE(run.auth->busy());
+}
+
+// Apple's page does not vouch for the e-mail, which a Google account of the emulator holds.
+class WaitingLinkTest : public AuthControllerTest {
+ protected:
+  void refuseApple(AppRun& run) {
+    browser_.email = u"grace@example.org"_s;
+    browser_.extraFields = QUrlQuery(u"unverified=1"_s);
+    ASSERT_EQ(await(run.auth->signInWithApple()), SignInOutcome::needsOtherProvider);
+    browser_.extraFields = QUrlQuery();
+    EXPECT_FALSE(run.auth->signedIn());
+    ASSERT_TRUE(run.auth->pendingLink());
+    EXPECT_EQ(run.auth->pendingLink()->provider, SignInProvider::google);
+  }
+  QString googleAccount(AppRun& run) {
+    browser_.email = u"grace@example.org"_s;
+    EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+    const QString uid = run.auth->uid();
+    EXPECT_TRUE(await(run.auth->signOut()));
+    return uid;
+  }
+};
+
+TEST_F(WaitingLinkTest, TheRefusedAppleSignInIsAddedWhenGoogleSignsIn) {
+  AppRun run(options_, secrets_, browser_);
+  const QString uid = googleAccount(run);
+  refuseApple(run);
+  EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::linked);
+  EXPECT_EQ(run.auth->uid(), uid);
+  EXPECT_EQ(run.auth->providers(), (QList<SignInProvider>{SignInProvider::google, SignInProvider::apple}));
+  EXPECT_FALSE(run.auth->pendingLink());
+}
+
+TEST_F(WaitingLinkTest, ADroppedOrOldWaitingLinkLinksNothing) {
+  AppRun run(options_, secrets_, browser_);
+  googleAccount(run);
+  refuseApple(run);
+  run.auth->dropPendingLink();
+  EXPECT_FALSE(run.auth->pendingLink());
+  EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  EXPECT_EQ(run.auth->providers(), QList<SignInProvider>{SignInProvider::google});
+  ASSERT_TRUE(await(run.auth->signOut()));
+
+  refuseApple(run);
+  run.now += AuthController::kPendingLinkMs;
+  EXPECT_TRUE(run.auth->pendingLink());
+  run.now += 1;
+  EXPECT_FALSE(run.auth->pendingLink());
+  EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  EXPECT_EQ(run.auth->providers(), QList<SignInProvider>{SignInProvider::google});
 }
 
 }  // namespace
