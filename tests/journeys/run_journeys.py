@@ -1262,14 +1262,14 @@ class OnTheLocalCloud(unittest.TestCase):
             return None
         return journey.wait_until("%r (%s) on screen" % (name, role), look, journey.START_LIMIT)
 
-    def sign_in(self, app):
+    def sign_in(self, app, way="setSignInGoogle"):
         """Settings, Account, the sign-in row: the local cloud names both providers, so the row
-        opens the chooser, whose Google button has no description of its own."""
+        opens the chooser, whose buttons have no description of their own."""
         journey.press(self.shown(app, self.words["screenSettings"], TAB))
         journey.press(self.shown(app, self.words["sectionAccount"], TAB))
         journey.press(self.shown(app, self.words["setSignInGoogle"]))
         self.shown(app, self.words["siChooseTitle"], "heading")
-        journey.press(self.shown(app, self.words["setSignInGoogle"], plain=True))
+        journey.press(self.shown(app, self.words[way], plain=True))
         self.shown(app, self.NAME)
 
     def sign_out(self, app):
@@ -1283,7 +1283,8 @@ class OnTheLocalCloud(unittest.TestCase):
 class SignInAndOut(OnTheLocalCloud):
     """On the local cloud: a new user signs in with Google through the local sign-in page, and
     the account row shows their name; signing out asks first, and then the account row offers
-    the sign-in again."""
+    the sign-in again. Then Apple's page, through the relay, signs the same person in to the
+    same account."""
 
     def setUp(self):
         super().setUp()
@@ -1295,6 +1296,8 @@ class SignInAndOut(OnTheLocalCloud):
     def test_a_new_user_signs_in_and_out(self):
         app = self.start(self.pylo)
         self.sign_in(app)
+        self.sign_out(app)
+        self.sign_in(app, "setSignInApple")
         self.sign_out(app)
 
 
