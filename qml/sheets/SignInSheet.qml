@@ -74,6 +74,7 @@ SheetShell {
                     anchors.fill: parent
                     anchors.margins: 2
                     visible: button.modelData.state === "signingIn"
+                    onVisibleChanged: if (visible) requestPaint()
                     onPaint: {
                         const ctx = getContext("2d")
                         ctx.reset()
