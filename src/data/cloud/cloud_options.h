@@ -19,14 +19,16 @@ struct GoogleOptions {
 };
 
 // Sign in with Apple in the browser: Apple posts its answer to the project's relay function,
-// which hands it on to the loopback listener named in the state. Both addresses and the
-// services identifier come only from the services file.
+// which hands it on to the loopback listener named in the state. Apple's page, the relay and
+// the services identifier come only from the services file.
 struct AppleOptions {
-  QUrl authorize = QUrl(QStringLiteral("https://appleid.apple.com/auth/authorize"));
+  QUrl authorize;
   QUrl relay;
   QString servicesId;
 
-  bool configured() const { return !servicesId.isEmpty() && relay.isValid() && !relay.isEmpty(); }
+  bool configured() const {
+    return !servicesId.isEmpty() && relay.isValid() && !relay.isEmpty() && authorize.isValid() && !authorize.isEmpty();
+  }
 };
 
 // The cloud project's client options, filled from the services file. Every address defaults to

@@ -16,6 +16,7 @@ using test::await;
 
 TEST(AppleAuthorizeUrlTest, PostsTheAnswerToTheRelayWithTheNoncesHash) {
   AppleOptions apple;
+  apple.authorize = QUrl(u"https://appleid.apple.com/auth/authorize"_s);
   apple.servicesId = u"org.pylo.signin"_s;
   apple.relay = QUrl(u"https://fn.example/appleAuthRelay"_s);
   const QUrl url = appleAuthorizeUrl(apple, u"ab12"_s, u"5000.tok"_s);

@@ -42,10 +42,13 @@ TEST(CloudOptionsTest, TheAppleMemberNamesTheServicesIdAndTheRelay) {
   EXPECT_TRUE(options.apple.configured());
   EXPECT_EQ(options.apple.relay, QUrl(u"http://127.0.0.1:9199/appleAuthRelay"_s));
   EXPECT_EQ(options.apple.servicesId, u"org.pylo.signin"_s);
-  // Without a services id, or without a relay to hand the answer on, Apple is not offered.
+  // Without a services id, without a relay to hand the answer on, or without Apple's page,
+  // Apple is not offered: none of them has a value of its own.
   EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p"}})")).apple.configured());
   EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p", "apple": {"servicesId": "s"}}})"))
                    .apple.configured());
+  EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p", "apple": {"servicesId": "s",
+      "relay": "http://127.0.0.1:9199/appleAuthRelay"}}})")).apple.configured());
 }
 
 TEST(CloudOptionsTest, WithoutASectionTheCloudIsNotConfigured) {
