@@ -73,7 +73,7 @@ PyloDialog {
                     text: (KitTexts.revision, KitTexts.text("daPhoneUntouched"))
                 }
             }
-            Line { Layout.topMargin: 10; text: (KitTexts.revision, KitTexts.text("daProofGoogle")) }
+            Line { Layout.topMargin: 10; text: root.sheet ? (KitTexts.revision, root.sheet.proofLine) : "" }
             Line { Layout.topMargin: 14; color: root.paint.text; text: (KitTexts.revision, KitTexts.text("daTypeDelete")) }
             PyloTextField {
                 id: word

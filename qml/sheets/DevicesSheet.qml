@@ -23,6 +23,7 @@ SheetShell {
 
     // A small remote button: the glyph on the shared tappable wrapper.
     component Tap: Pressable {
+        id: tap
         property string glyph
         property string label
         implicitWidth: 36
@@ -33,7 +34,7 @@ SheetShell {
         Accessible.role: Accessible.Button
         KitGlyph {
             anchors.centerIn: parent
-            glyph: parent.glyph
+            glyph: tap.glyph
             size: 20
             color: root.paint.text
         }

@@ -323,7 +323,9 @@ class Pylo:
 
     def start_sound(self):
         socket = os.path.join(self.runtime, "pulse.sock")
-        env = dict(self.env, HOME=self.runtime)
+        # Off the session bus: a sound server there takes a name of its own, which a second
+        # running copy's server would find taken and end.
+        env = dict(self.env, HOME=self.runtime, DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.runtime, "no-bus"))
         log = open(os.path.join(self.runtime, "pulse.log"), "w")
         self.sound = subprocess.Popen(
             ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--disable-shm",
@@ -464,20 +466,27 @@ def free_ports(count, spread=1):
     return found
 
 
-class FakeFileChooser:
-    """The desktop portal's file chooser on the session bus, picking `path` whenever asked."""
+class BusStandIn:
+    """A stand-in script of this folder that holds a name on the session bus until closed."""
 
-    def __init__(self, path):
-        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fake_file_chooser.py")
-        self.process = subprocess.Popen(["/usr/bin/python3", script, path], stdout=subprocess.PIPE, text=True)
-        if self.process.stdout.readline().strip() != "ready":
+    def __init__(self, script, what, *args, answers=("ready",)):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), script)
+        self.process = subprocess.Popen(["/usr/bin/python3", script, *args], stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() not in answers:
             self.close()
-            raise JourneyError("the fake file chooser did not start")
+            raise JourneyError(what + " did not start")
 
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(10)
+
+
+class FakeFileChooser(BusStandIn):
+    """The desktop portal's file chooser on the session bus, picking `path` whenever asked."""
+
+    def __init__(self, path):
+        super().__init__("fake_file_chooser.py", "the fake file chooser", path)
 
 
 def read_preferences(pylo):
@@ -523,16 +532,35 @@ def accessibility_bus():
         raise JourneyError("the accessibility registry does not answer (%s)" % why)
 
 
-def application(name="pylo", limit=START_LIMIT):
-    """The program's node in the accessibility tree."""
+# How long the accessibility client waits for a program's answer, and for a starting
+# program's, by default.
+ANSWER_LIMIT_MS = 800
+STARTING_ANSWER_LIMIT_MS = 15000
+
+
+def answer_limit(ms):
+    """Sets how long every later call into a program's accessibility tree waits for its answer."""
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    Atspi.set_timeout(ms, STARTING_ANSWER_LIMIT_MS)
+
+
+def application(name="pylo", limit=START_LIMIT, pid=None):
+    """The program's node in the accessibility tree; with `pid`, that process's, so that two
+    running copies are told apart."""
     import pyatspi
 
     def look():
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
-            if app is not None and (app.name or "").lower() == name:
-                return app
+            try:
+                if app is not None and (app.name or "").lower() == name and \
+                        (pid is None or app.get_process_id() == pid):
+                    return app
+            except Exception:  # an application that went away while we looked
+                continue
         return None
 
     def names():

@@ -1230,35 +1230,47 @@ class MoreInACompactWindow(unittest.TestCase):
         self.shown("Qt")
 
 
-class SignInAndOut(unittest.TestCase):
-    """On the local cloud: a new user signs in with Google through the local sign-in page (its
-    form sent as the desktop's browser would), and the account row shows their name; signing
-    out asks first, and then the account row offers the sign-in again."""
+class OnTheLocalCloud(unittest.TestCase):
+    """The local cloud for journeys that sign in: its services file given to each copy, whose
+    browser sends the local sign-in page's form for the person below. The journeys' bus starts no
+    secret service, so the copies keep no secrets and share none."""
 
     NAME = "Grace Hopper"
+    EMAIL = "grace@example.org"
 
     def setUp(self):
         journey.need(self, shutil.which("java") and os.path.isfile(FIRESTORE_JAR), "the Firestore emulator (java)")
         journey.need(self, os.path.isfile(FIREBASE), "firebase-tools: run scripts/install-deps")
         with open(os.path.join(HERE, "..", "..", "l10n", "en.json"), encoding="utf-8") as catalogue:
             self.words = json.load(catalogue)
+        # Two sanitizer builds with cloud listeners keep the machine busy: a press may take more
+        # than the accessibility client's 0.8 s to be answered, though it is done.
+        journey.answer_limit(5000)
+        self.addCleanup(journey.answer_limit, journey.ANSWER_LIMIT_MS)
         self.cloud = journey.LocalCloud()
         self.addCleanup(self.cloud.close)
-        self.pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
-        self.addCleanup(self.pylo.close)
-        self.cloud.give(self.pylo)
-        self.pylo.env.update({"BROWSER": os.path.join(HERE, "sign_in_browser.py"),
-                              "JOURNEY_EMAIL": "grace@example.org", "JOURNEY_NAME": self.NAME})
-        self.pylo.write_preferences({"onboardingDone": True, "musicFolders": []})
 
-    def tearDown(self):
-        self.pylo.quit()
+    def copy(self, preferences):
+        pylo = journey.Pylo(BINARY, geometry="1280x800+0+0")
+        self.addCleanup(pylo.close)
+        self.cloud.give(pylo)
+        pylo.env.update({"BROWSER": os.path.join(HERE, "sign_in_browser.py"),
+                         "JOURNEY_EMAIL": self.EMAIL, "JOURNEY_NAME": self.NAME})
+        pylo.write_preferences(dict(preferences, onboardingDone=True))
+        return pylo
 
-    def shown(self, name, role=BUTTON, plain=False):
+    def start(self, pylo):
+        """Starts that copy and yields its node in the accessibility tree, told apart by its process."""
+        pylo.start()
+        app = journey.application(pid=pylo.process.pid)
+        journey.window(app)
+        return app
+
+    def shown(self, app, name, role=BUTTON, plain=False):
         """The showing control of that name; `plain` only one without a description (a dialog's
         button rather than a settings row of the same name)."""
         def look():
-            for node in journey.walk(self.app):
+            for node in journey.walk(app):
                 try:
                     if node.name == name and journey.role_name(node) == role and journey.showing(node) and \
                             (not plain or not node.description):
@@ -1268,18 +1280,93 @@ class SignInAndOut(unittest.TestCase):
             return None
         return journey.wait_until("%r (%s) on screen" % (name, role), look, journey.START_LIMIT)
 
+    def sign_in(self, app, way="setSignInGoogle"):
+        """Settings, Account, the sign-in row: the local cloud names both providers, so the row
+        opens the chooser, whose buttons have no description of their own."""
+        journey.press(self.shown(app, self.words["screenSettings"], TAB))
+        journey.press(self.shown(app, self.words["sectionAccount"], TAB))
+        journey.press(self.shown(app, self.words["setSignInGoogle"]))
+        self.shown(app, self.words["siChooseTitle"], "heading")
+        journey.press(self.shown(app, self.words[way], plain=True))
+        self.shown(app, self.NAME)
+
+    def sign_out(self, app):
+        """Signing out asks first; then the account row offers the sign-in again."""
+        journey.press(self.shown(app, self.words["setSignOut"]))
+        journey.press(self.shown(app, self.words["setSignOut"], plain=True))
+        self.shown(app, self.words["setSignInGoogle"])
+        self.assertIsNone(journey.find_showing(app, self.NAME, BUTTON))
+
+
+class SignInAndOut(OnTheLocalCloud):
+    """On the local cloud: a new user signs in with Google through the local sign-in page, and
+    the account row shows their name; signing out asks first, and then the account row offers
+    the sign-in again. Then Apple's page, through the relay, signs the same person in to the
+    same account."""
+
+    def setUp(self):
+        super().setUp()
+        self.pylo = self.copy({"musicFolders": []})
+
+    def tearDown(self):
+        self.pylo.quit()
+
     def test_a_new_user_signs_in_and_out(self):
-        self.pylo.start()
-        self.app = journey.application()
-        journey.window(self.app)
-        journey.press(self.shown(self.words["screenSettings"], TAB))
-        journey.press(self.shown(self.words["sectionAccount"], TAB))
-        journey.press(self.shown(self.words["setSignInGoogle"]))
-        self.shown(self.NAME)
-        journey.press(self.shown(self.words["setSignOut"]))
-        journey.press(self.shown(self.words["setSignOut"], plain=True))
-        self.shown(self.words["setSignInGoogle"])
-        self.assertIsNone(journey.find_showing(self.app, self.NAME, BUTTON))
+        app = self.start(self.pylo)
+        self.sign_in(app)
+        self.sign_out(app)
+        self.sign_in(app, "setSignInApple")
+        self.sign_out(app)
+
+
+class TwoDevices(OnTheLocalCloud):
+    """On the local cloud, two copies with homes of their own and the same song: the first signs
+    a new user in with Google through the local sign-in page, the second signs the same user in
+    and plays the song; the first's devices sheet lists the second with it, and "Continue here"
+    moves the playback over (the first's media controls say Playing with that title, and the
+    second stops); then the first signs out and offers the sign-in again."""
+
+    SONG = "Harbour Lights"
+    ARTIST = "Quill"
+
+    def setUp(self):
+        super().setUp()
+        self.copies = []
+        for name in ("Study", "Kitchen"):
+            pylo = self.copy({"deviceName": name})
+            journey.make_song(os.path.join(pylo.music, "harbour.mp3"), self.SONG, self.ARTIST, "Tides", 1,
+                              seconds=120)
+            pylo.write_preferences({"musicFolders": [pylo.music]})
+            self.copies.append(pylo)
+
+    def tearDown(self):
+        # Only the first holds the media controls; the second ends at the clean-up.
+        self.copies[0].quit()
+
+    def test_the_song_moves_from_one_device_to_the_other(self):
+        # The first copy is up first, so the media controls on the bus are its own.
+        study = self.start(self.copies[0])
+        self.sign_in(study)
+        kitchen = self.start(self.copies[1])
+        self.sign_in(kitchen)
+        journey.press(self.shown(kitchen, "Library", TAB))
+        journey.press(self.shown(kitchen, "Songs", TAB))
+        journey.press(self.shown(kitchen, "%s, %s" % (self.SONG, self.ARTIST)))
+        self.shown(kitchen, self.words["commonPause"])
+
+        # The other copy comes into the account's devices with its song.
+        journey.press(self.shown(study, self.words["dvTitle"]))
+        self.shown(study, "Kitchen", ROW)
+        journey.wait_until("the kitchen's song in the devices sheet",
+                           lambda: any(self.SONG in (node.name or "") and journey.showing(node)
+                                       for node in journey.walk(study)), journey.START_LIMIT)
+        journey.press(self.shown(study, self.words["dvContinueHere"]))
+        journey.wait_status("Playing")
+        journey.wait_title(self.SONG)
+        # The song goes on here only: the kitchen was told to stop.
+        journey.wait_until("the kitchen to stop", lambda: journey.find_showing(kitchen, self.words["commonPause"], BUTTON)
+                           is None, journey.START_LIMIT)
+        self.sign_out(study)
 
 
 class ServerSongs(unittest.TestCase):
@@ -1416,7 +1503,7 @@ def main():
                                for case in (RestoredSession, GeneratedLibrary, FirstRun, SongActions, KeyboardPlaylist, PlaylistImport,
                                                                                 Statistics, SettingsChoices, ThemeEditing, DeepLink, SidecarLyrics,
                                              RadioStation, PodcastEpisode, LibraryTools, MoreInACompactWindow,
-                                             ReportFromAFailure, NameThatTune, SignInAndOut, ServerSongs)
+                                             ReportFromAFailure, NameThatTune, SignInAndOut, TwoDevices, ServerSongs)
                                if not os.environ.get("PYLO_JOURNEY") or case.__name__ == os.environ["PYLO_JOURNEY"])
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1

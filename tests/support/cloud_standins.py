@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """The parts of the cloud that no engine runs offline, on one loopback port: the file store's
-REST API (/v0/b/<bucket>/o), the callable functions (/functions/<name>) and the identity
+REST API (/v0/b/<bucket>/o), the callable functions (/functions/<name>), the identity
 provider's sign-in page, token and revocation endpoints (/o/oauth2/v2/auth, /token, /revoke)
-that hand out unsigned ID tokens the accounts emulator takes. For tests, /revoked lists what was
+that hand out unsigned ID tokens the accounts emulator takes, and Apple's sign-in page
+(/auth/authorize, which posts its answer as Apple's form_post does) with the project's relay
+(/appleAuthRelay, which sends the browser on to the loopback port named in the state). For tests, /revoked lists what was
 revoked, /objects every stored file, and /answers/<name> sets what a function answers. Used by the tests and by `make cloud`."""
 import argparse
 import base64
@@ -25,6 +27,12 @@ lock = threading.Lock()
 
 def b64url(data):
     return base64.urlsafe_b64encode(data).rstrip(b"=").decode()
+
+
+def hidden_fields(fields):
+    """A form's fields as hidden inputs, escaped."""
+    return "".join('<input type="hidden" name="%s" value="%s">' % (html.escape(k), html.escape(v))
+                   for k, v in fields.items())
 
 
 def claims_of(header):
@@ -106,6 +114,10 @@ class Handler(BaseHTTPRequestHandler):
             return self.answer(200, {})
         if url.path == "/o/oauth2/v2/auth":
             return self.sign_in_page(verb, query)
+        if url.path == "/auth/authorize":
+            return self.apple_page(verb, query)
+        if url.path == "/appleAuthRelay" and verb == "POST":
+            return self.apple_relay()
         if url.path == "/token" and verb == "POST":
             return self.token()
         if url.path == "/revoke" and verb == "POST":
@@ -203,8 +215,7 @@ class Handler(BaseHTTPRequestHandler):
         if target.scheme != "http" or target.hostname not in ("127.0.0.1", "localhost", "[::1]"):
             return self.answer(400, b"the answer goes to a loopback address only", "text/plain")
         if verb == "GET":
-            hidden = "".join('<input type="hidden" name="%s" value="%s">' % (html.escape(k), html.escape(v))
-                             for k, v in query.items())
+            hidden = hidden_fields(query)
             page = ('<!doctype html><title>Local sign-in</title><form method="post">%s'
                     '<label>Email <input name="email" value="ada@example.org"></label> '
                     '<label>Name <input name="name" value="Ada"></label> '
@@ -220,6 +231,43 @@ class Handler(BaseHTTPRequestHandler):
         back = redirect + ("&" if "?" in redirect else "?") + urllib.parse.urlencode(
             {"code": code, "state": query.get("state", "")})
         self.answer(302, b"", "text/plain", [("Location", back)])
+
+    def apple_page(self, verb, query):
+        """Apple's page: a form for the person, then its answer as an automatically sent form
+        to the relay, the way the response mode "form_post" delivers it."""
+        if verb == "POST":
+            query.update(dict(urllib.parse.parse_qsl(self.body().decode())))
+        if verb == "GET":
+            hidden = hidden_fields(query)
+            page = ('<!doctype html><title>Local Apple sign-in</title><form method="post">%s'
+                    '<label>Email <input name="email" value="ada@example.org"></label> '
+                    '<label>Name <input name="name" value="Ada Lovelace"></label> '
+                    '<button>Continue</button> <button name="cancel" value="1">Cancel</button></form>' % hidden)
+            return self.answer(200, page.encode(), "text/html; charset=utf-8")
+        if query.get("cancel"):
+            fields = {"state": query.get("state", ""), "error": "user_cancelled_authorize"}
+        else:
+            email = query.get("email", "")
+            claims = {"iss": "https://appleid.apple.com", "aud": query.get("client_id", "local"),
+                      "sub": "apple-" + hashlib.sha256(email.encode()).hexdigest()[:16], "email": email,
+                      "email_verified": not query.get("unverified"), "nonce": query.get("nonce", "")}
+            id_token = b64url(b'{"alg":"none"}') + "." + b64url(json.dumps(claims).encode()) + "."
+            first, _, last = query.get("name", "").partition(" ")
+            fields = {"state": query.get("state", ""), "code": "apple-" + secrets.token_hex(8), "id_token": id_token,
+                      "user": json.dumps({"name": {"firstName": first, "lastName": last}, "email": email})}
+        hidden = hidden_fields(fields)
+        page = ('<!doctype html><title>Local Apple sign-in</title><body onload="document.forms[0].submit()">'
+                '<form method="post" action="%s">%s</form>' % (html.escape(query.get("redirect_uri", "")), hidden))
+        self.answer(200, page.encode(), "text/html; charset=utf-8")
+
+    def apple_relay(self):
+        """The relay function: Apple's posted fields go on to 127.0.0.1 at the port that begins the state."""
+        fields = dict(urllib.parse.parse_qsl(self.body().decode()))
+        port = fields.get("state", "").split(".", 1)[0]
+        if not port.isdigit() or not 0 < int(port) < 65536:
+            return self.answer(400, b"no loopback port in the state", "text/plain")
+        self.answer(302, b"", "text/plain",
+                    [("Location", "http://127.0.0.1:%s/?%s" % (port, urllib.parse.urlencode(fields, quote_via=urllib.parse.quote)))])
 
     def token(self):
         form = dict(urllib.parse.parse_qsl(self.body().decode()))

@@ -51,6 +51,7 @@ Rectangle {
         function onShortcutEditorAsked(editor) { SheetStack.showPyloDialog(shortcutEditor, null, { editor: editor }) }
         function onServiceKeySheetAsked(sheet) { SheetStack.showPyloDialog(serviceKeySheet, null, { editor: sheet }) }
         function onDeleteAccountSheetAsked(sheet) { SheetStack.showPyloDialog(deleteAccountSheet, null, { sheet: sheet }) }
+        function onSignInSheetAsked(sheet) { SheetStack.showPyloSheet(signInSheet, null, { properties: { chooser: sheet } }) }
         function onDiscordSheetAsked(sheet) {
             SheetStack.showPyloSheet(discordSheet, null, { properties: { presence: sheet }, heightFactor: 0.9 })
         }
@@ -77,6 +78,7 @@ Rectangle {
     Component { id: shortcutEditor; ShortcutEditorDialog {} }
     Component { id: serviceKeySheet; ServiceKeySheet {} }
     Component { id: deleteAccountSheet; DeleteAccountSheet {} }
+    Component { id: signInSheet; SignInSheet {} }
     Component { id: scrobbleSheet; ScrobbleSheet {} }
     Component { id: discordSheet; DiscordSheet {} }
     Component { id: mediaServerSheet; MediaServerSheet {} }

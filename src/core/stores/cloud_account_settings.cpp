@@ -76,6 +76,19 @@ QCoro::Task<> CloudAccountSettings::setAutoSyncElsewhere(qint64 v) {
 }
 qint64 CloudAccountSettings::settingsBackupAt() const { return intOr(*prefs_, u"settingsBackupAt"_s, 0); }
 QCoro::Task<> CloudAccountSettings::setSettingsBackupAt(qint64 v) { return prefs_->setInt(u"settingsBackupAt"_s, v); }
+QString CloudAccountSettings::driveAccountOf(const QString& uid) const {
+  return uid.isEmpty() ? QString() : textOr(*prefs_, u"driveAccount."_s + uid);
+}
+
+QCoro::Task<> CloudAccountSettings::setDriveAccount(const QString& uid, const QString& email) {
+  if (uid.isEmpty()) co_return;
+  const QString key = u"driveAccount."_s + uid;
+  if (email.isEmpty())
+    co_await prefs_->remove(key);
+  else
+    co_await prefs_->setString(key, email);
+}
+
 QString CloudAccountSettings::driveCopyMark() const { return textOr(*prefs_, u"driveCopyMark"_s); }
 QCoro::Task<> CloudAccountSettings::setDriveCopyMark(const QString& v) {
   return v.isEmpty() ? prefs_->remove(u"driveCopyMark"_s) : prefs_->setString(u"driveCopyMark"_s, v);

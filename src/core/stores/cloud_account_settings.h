@@ -45,6 +45,10 @@ class CloudAccountSettings {
   QCoro::Task<> addDriveLeftover(const QString& account, const QString& fileId);
   QCoro::Task<> removeDriveLeftover(const QString& account, const QString& fileId);
 
+  // The Google account that holds the Drive of a user who signs in without Google; "" when none.
+  QString driveAccountOf(const QString& uid) const;
+  QCoro::Task<> setDriveAccount(const QString& uid, const QString& email);
+
   // Settings copy and backup accounts
   bool autoSync() const;
   QCoro::Task<> setAutoSync(bool value);

@@ -18,6 +18,7 @@ struct CloudUser {
   QString displayName;
   QString photoUrl;
   QStringList providers;  // "google.com", "apple.com"
+  QStringList providerEmails;  // each provider's own e-mail, in the same order
 
   bool operator==(const CloudUser&) const = default;
 };

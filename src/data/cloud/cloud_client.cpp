@@ -21,7 +21,7 @@ QString problemOf(const QString& member, const QString& shape) {
 // default and is named in `spoiled`.
 struct MemberReader {
   const boost::json::object& object;
-  QString path;  // "" or "google."
+  QString path;  // "", "google." or "apple."
   QStringList& spoiled;
 
   void text(const char* member, QString& into) const {
@@ -61,6 +61,20 @@ void readGoogle(const boost::json::object& cloud, GoogleOptions& into, QStringLi
   google.text("clientSecret", into.clientSecret);
 }
 
+// The "apple" member: {authorize, relay, servicesId}.
+void readApple(const boost::json::object& cloud, AppleOptions& into, QStringList& spoiled) {
+  const boost::json::value* section = cloud.if_contains("apple");
+  if (!section) return;
+  if (!section->is_object()) {
+    spoiled << problemOf(u"apple"_s, u"not an object"_s);
+    return;
+  }
+  const MemberReader apple{section->get_object(), u"apple."_s, spoiled};
+  apple.address("authorize", into.authorize);
+  apple.address("relay", into.relay);
+  apple.text("servicesId", into.servicesId);
+}
+
 }  // namespace
 
 CloudOptions cloudOptionsOf(const ServicesFile& file, QStringList* problems) {
@@ -86,6 +100,7 @@ CloudOptions cloudOptionsOf(const ServicesFile& file, QStringList* problems) {
   cloud.address("storage", options.storage);
   cloud.address("functions", options.functions);
   readGoogle(section->get_object(), options.google, spoiled);
+  readApple(section->get_object(), options.apple, spoiled);
   if (problems) *problems << spoiled;
   return options;
 }

@@ -19,6 +19,7 @@ QString cloudCode(CloudFailure kind) {
     case CloudFailure::resourceExhausted: return QStringLiteral("resource-exhausted");
     case CloudFailure::requiresRecentLogin: return QStringLiteral("requires-recent-login");
     case CloudFailure::credentialInUse: return QStringLiteral("credential-already-in-use");
+    case CloudFailure::accountExists: return QStringLiteral("account-exists-with-different-credential");
     case CloudFailure::userMismatch: return QStringLiteral("user-mismatch");
     case CloudFailure::userDisabled: return QStringLiteral("user-disabled");
     case CloudFailure::invalidCredential: return QStringLiteral("invalid-credential");

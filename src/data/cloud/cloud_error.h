@@ -22,6 +22,7 @@ enum class CloudFailure {
   resourceExhausted,   // quota or size
   requiresRecentLogin, // the account must prove itself again first
   credentialInUse,     // the credential belongs to another account
+  accountExists,       // the e-mail's account signs in another way: sign in so, then link
   userMismatch,        // re-authentication with another account's credential
   userDisabled,
   invalidCredential,

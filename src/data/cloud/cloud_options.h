@@ -18,6 +18,19 @@ struct GoogleOptions {
   bool configured() const { return !clientId.isEmpty(); }
 };
 
+// Sign in with Apple in the browser: Apple posts its answer to the project's relay function,
+// which hands it on to the loopback listener named in the state. Apple's page, the relay and
+// the services identifier come only from the services file.
+struct AppleOptions {
+  QUrl authorize;
+  QUrl relay;
+  QString servicesId;
+
+  bool configured() const {
+    return !servicesId.isEmpty() && relay.isValid() && !relay.isEmpty() && authorize.isValid() && !authorize.isEmpty();
+  }
+};
+
 // The cloud project's client options, filled from the services file. Every address defaults to
 // the hosted service; the local cloud and the tests point them at the emulators.
 struct CloudOptions {
@@ -37,6 +50,7 @@ struct CloudOptions {
   QUrl functions;
 
   GoogleOptions google;
+  AppleOptions apple;
 
   // How long one call may take, its answer included.
   std::chrono::milliseconds callLimit{15000};

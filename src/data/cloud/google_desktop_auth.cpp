@@ -7,11 +7,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <memory>
 
-#include "core/async/completion.h"
 #include "core/net/timed_get.h"
 #include "core/secrets/secret_store.h"
 #include "core/util/timer_source.h"
@@ -24,32 +20,6 @@ namespace {
 
 constexpr auto kUrlSafe = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 const QString kDriveFileScope = u"https://www.googleapis.com/auth/drive.file"_s;
-
-QString htmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
-
-// The request line's target of a whole request head, or none while the head is incomplete.
-std::optional<QByteArray> targetOf(const QByteArray& head) {
-  if (!head.contains("\r\n\r\n") && !head.contains("\n\n")) return std::nullopt;
-  const QList<QByteArray> words = head.left(head.indexOf('\n')).trimmed().split(' ');
-  return words.size() >= 2 ? words.at(1) : QByteArray("/");
-}
-
-QByteArray httpAnswer(int status, const QByteArray& page) {
-  const QByteArray reason = status == 200 ? "OK" : "Bad Request";
-  return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
-         "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(page.size()) +
-         "\r\nConnection: close\r\n\r\n" + page;
-}
-
-// The socket outlives the listener until its answer has gone out.
-void answerAndClose(QTcpSocket* socket, int status, const QByteArray& page) {
-  QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-  socket->setParent(nullptr);
-  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-  socket->write(httpAnswer(status, page));
-  socket->disconnectFromHost();
-  if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
-}
 
 QString textOf(const QJsonObject& object, const QString& key) {
   const QJsonValue value = object.value(key);
@@ -133,16 +103,6 @@ Expected<QString, GoogleAuthError> parseRedirect(const QUrlQuery& query, const Q
   return code;
 }
 
-QByteArray signInResultPage(const QString& title, const QString& line) {
-  return (u"<!doctype html><html><head><meta charset=\"utf-8\"><title>Pylo</title></head>"
-          "<body style=\"margin:0;height:100vh;display:flex;align-items:center;justify-content:center;"
-          "background:#0B0A09;color:#F2EDE4;font-family:system-ui,sans-serif\"><div>"
-          "<div style=\"font-size:22px;font-weight:700\">"_s +
-          htmlEscaped(title) + u"</div><div style=\"font-size:14px;margin-top:8px;opacity:0.55\">"_s +
-          htmlEscaped(line) + u"</div></div></body></html>"_s)
-      .toUtf8();
-}
-
 GoogleDesktopAuth::GoogleDesktopAuth(GoogleOptions options, QNetworkAccessManager& network, SecretStore& secrets,
                                      Hooks hooks)
     : options_(std::move(options)), network_(network), secrets_(secrets), hooks_(std::move(hooks)) {}
@@ -153,52 +113,29 @@ qint64 GoogleDesktopAuth::now() const {
 
 TimerSource& GoogleDesktopAuth::timers() const { return hooks_.timers ? *hooks_.timers : TimerSource::system(); }
 
-QCoro::Task<std::optional<QByteArray>> GoogleDesktopAuth::awaitRedirect(QTcpServer& server, QTcpSocket*& answerTo) {
-  // Only the first whole request counts, whatever its path; the redirect has none of its own.
-  Completion<std::optional<QByteArray>> arrived;
-  QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, &answerTo, arrived] {
-    while (QTcpSocket* socket = server.nextPendingConnection()) {
-      auto head = std::make_shared<QByteArray>();
-      QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, head, &answerTo, arrived]() mutable {
-        head->append(socket->readAll());
-        if (head->size() > 64 * 1024) socket->abort();
-        const std::optional<QByteArray> target = targetOf(*head);
-        if (!target || arrived.isComplete()) return;
-        answerTo = socket;
-        arrived.complete(target);
-      });
-    }
-  });
-  const std::unique_ptr<PendingTimer> wait =
-      timers().start(kBrowserWait, [arrived]() mutable { arrived.complete(std::nullopt); });
-  co_return co_await arrived;
-}
-
 QCoro::Task<Expected<GoogleDesktopTokens, GoogleAuthError>> GoogleDesktopAuth::signIn() {
   if (!usable()) co_return Unexpected{GoogleAuthError{GoogleAuthProblem::notConfigured, {}, 0, {}}};
   const QString verifier = randomUrlToken();
   const QString state = randomUrlToken();
   // The listener, and every connection it took, ends with this call.
-  QTcpServer server;
-  if (!server.listen(QHostAddress::LocalHost, 0))
-    co_return Unexpected{GoogleAuthError{GoogleAuthProblem::noListener, {}, 0, server.errorString()}};
-  const QString redirect = u"http://127.0.0.1:"_s + QString::number(server.serverPort());
+  LoopbackRedirect listener;
+  if (!listener.listen())
+    co_return Unexpected{GoogleAuthError{GoogleAuthProblem::noListener, {}, 0, listener.errorString()}};
+  const QString redirect = u"http://127.0.0.1:"_s + QString::number(listener.port());
   const QUrl url = googleAuthorizeUrl(options_, pkceChallenge(verifier), redirect, state);
   if (!hooks_.openBrowser || !hooks_.openBrowser(url))
     co_return Unexpected{GoogleAuthError{GoogleAuthProblem::noBrowser, {}, 0, {}}};
-  QTcpSocket* answerTo = nullptr;
-  const std::optional<QByteArray> target = co_await awaitRedirect(server, answerTo);
+  const std::optional<QByteArray> target = co_await listener.firstRequest(kBrowserWait, timers());
   if (!target) co_return Unexpected{GoogleAuthError{GoogleAuthProblem::timedOut, {}, 0, {}}};
   if (hooks_.returned) hooks_.returned();
   const Expected<QString, GoogleAuthError> code = parseRedirect(QUrlQuery(QUrl(QString::fromLatin1(*target)).query()), state);
   const QStringList words = hooks_.pageWords ? hooks_.pageWords() : QStringList();
-  const auto word = [&words](int at) { return words.value(at); };
   if (!code) {
-    answerAndClose(answerTo, 400, signInResultPage(word(2), word(3)));
+    listener.answer(400, signInResultPage(words.value(2), words.value(3)));
     co_return Unexpected{code.error()};
   }
-  answerAndClose(answerTo, 200, signInResultPage(word(0), word(1)));
-  server.close();
+  listener.answer(200, signInResultPage(words.value(0), words.value(1)));
+  listener.close();
   QUrlQuery form;
   form.addQueryItem(u"client_id"_s, options_.clientId);
   form.addQueryItem(u"client_secret"_s, options_.clientSecret);

@@ -12,10 +12,9 @@
 
 #include "core/expected.h"
 #include "data/cloud/cloud_options.h"
+#include "data/cloud/loopback_redirect.h"
 
 class QNetworkAccessManager;
-class QTcpServer;
-class QTcpSocket;
 
 namespace pylo {
 
@@ -71,24 +70,13 @@ QUrl googleAuthorizeUrl(const GoogleOptions& google, const QString& challenge, c
                         const QString& state);
 // The code of the browser's redirect, or why there is none.
 Expected<QString, GoogleAuthError> parseRedirect(const QUrlQuery& query, const QString& expectedState);
-// The small page the browser shows after the redirect; both texts are escaped.
-QByteArray signInResultPage(const QString& title, const QString& line);
 
 // Google sign-in through the system browser: an authorization-code flow with PKCE whose redirect
 // comes back to a listener on 127.0.0.1 on a port the system picks. The tokens are kept in the
 // secret store under "googleDesktopTokens", never in the preferences or a log.
 class GoogleDesktopAuth {
  public:
-  struct Hooks {
-    // Hands the address to the desktop's browser; false when nothing could open it.
-    std::function<bool(const QUrl&)> openBrowser;
-    // Told when the browser came back, good or bad (the window comes forward).
-    std::function<void()> returned;
-    // The result page's texts: done title and line, failed title and line.
-    std::function<QStringList()> pageWords;
-    std::function<qint64()> nowMs;
-    TimerSource* timers = nullptr;
-  };
+  using Hooks = BrowserSignInHooks;
 
   static constexpr std::chrono::seconds kBrowserWait{300};
   static constexpr std::chrono::seconds kTokenLimit{20};
@@ -107,8 +95,6 @@ class GoogleDesktopAuth {
   QCoro::Task<> signOut(bool revoke = true);
 
  private:
-  // The target of the first whole request on the listener; none when the wait ran out.
-  QCoro::Task<std::optional<QByteArray>> awaitRedirect(QTcpServer& server, QTcpSocket*& answerTo);
   QCoro::Task<Expected<GoogleDesktopTokens, GoogleAuthError>> exchange(QUrlQuery form,
                                                                        std::optional<GoogleDesktopTokens> refreshOf);
   QCoro::Task<std::optional<GoogleDesktopTokens>> load();

@@ -111,14 +111,19 @@ QCoro::Task<Expected<CloudUser, CloudError>> IdentityRest::lookUp(QString idToke
   if (record.isEmpty()) co_return Unexpected{CloudError{CloudFailure::unauthenticated, u"no such account"_s}};
   CloudUser user{textOf(record, u"localId"_s), textOf(record, u"email"_s), textOf(record, u"displayName"_s),
                  textOf(record, u"photoUrl"_s), {}};
-  for (const QJsonValue& provider : record.value(u"providerUserInfo"_s).toArray())
+  for (const QJsonValue& provider : record.value(u"providerUserInfo"_s).toArray()) {
     user.providers.append(textOf(provider.toObject(), u"providerId"_s));
+    user.providerEmails.append(textOf(provider.toObject(), u"email"_s));
+  }
   co_return user;
 }
 
 QCoro::Task<Expected<CloudUser, CloudError>> IdentityRest::signInWithCredential(IdpCredential credential) {
   auto signedIn = co_await withIdp(credential, {});
   if (!signedIn) co_return Unexpected{signedIn.error()};
+  // An unverified e-mail of an account that signs in another way: nothing is signed in.
+  if (signedIn->value(u"needConfirmation"_s).toBool())
+    co_return Unexpected{CloudError{CloudFailure::accountExists, u"the e-mail signs in another way"_s}};
   const QString idToken = textOf(*signedIn, u"idToken"_s);
   auto user = co_await lookUp(idToken);
   if (!user) co_return Unexpected{user.error()};

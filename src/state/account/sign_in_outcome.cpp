@@ -55,6 +55,8 @@ CodeAndDetail codeAndDetail(const SignInFailure& failure) {
   if (const auto* cloud = std::get_if<CloudError>(&failure)) return {cloudCode(cloud->kind), cloud->message};
   if (const auto* step = std::get_if<StepTimedOut>(&failure))
     return {u"timeout"_s, step->limit.count() > 0 ? limitText(step->limit) : QString()};
+  if (const auto* apple = std::get_if<AppleAuthError>(&failure))
+    return {apple->error.isEmpty() ? u"apple"_s : apple->error, appleAuthMessage(L::of(), *apple)};
   const auto& google = std::get<GoogleAuthError>(failure);
   const QString code = google.problem == GoogleAuthProblem::cancelled  ? u"cancelled"_s
                        : google.problem == GoogleAuthProblem::timedOut ? u"timed out"_s
@@ -83,6 +85,18 @@ SignInOutcome cloudFailureOutcome(const CloudError& error) {
 SignInOutcome signInFailureOutcome(const SignInFailure& failure) {
   if (const auto* cloud = std::get_if<CloudError>(&failure)) return cloudFailureOutcome(*cloud);
   if (std::holds_alternative<StepTimedOut>(failure)) return SignInOutcome::timedOut;
+  if (const auto* apple = std::get_if<AppleAuthError>(&failure)) {
+    switch (apple->problem) {
+      case AppleAuthProblem::cancelled:
+        return SignInOutcome::backedOut;
+      case AppleAuthProblem::timedOut:
+        return SignInOutcome::browserTimedOut;
+      case AppleAuthProblem::notConfigured:
+        return SignInOutcome::unsupported;
+      default:
+        return SignInOutcome::didNotFinish;
+    }
+  }
   switch (std::get<GoogleAuthError>(failure).problem) {
     case GoogleAuthProblem::cancelled:
       return SignInOutcome::backedOut;
@@ -126,6 +140,33 @@ QString googleAuthMessage(const L& words, const GoogleAuthError& error) {
       return words.alSignInExchangeFailed(error.error.isEmpty() ? QString::number(error.status) : error.error);
   }
   return words.siDidNotFinish();
+}
+
+QString appleAuthMessage(const L& words, const AppleAuthError& error) {
+  switch (error.problem) {
+    case AppleAuthProblem::notConfigured:
+      return words.awDesktopSignInNotConfigured();
+    case AppleAuthProblem::noListener:
+      return words.siDidNotFinish();
+    case AppleAuthProblem::noBrowser:
+      return words.awDesktopNoBrowser();
+    case AppleAuthProblem::timedOut:
+      return words.awDesktopSignInTimedOut();
+    case AppleAuthProblem::cancelled:
+      return words.awDesktopSignInCancelled();
+    case AppleAuthProblem::refused:
+      return words.awSignInFailed();
+    case AppleAuthProblem::mismatch:
+      return words.awDesktopSignInMismatch();
+    case AppleAuthProblem::noProof:
+      return words.awSignInFailed();
+  }
+  return words.siDidNotFinish();
+}
+
+bool isAppleCancel(const SignInFailure& failure) {
+  const auto* apple = std::get_if<AppleAuthError>(&failure);
+  return apple && apple->problem == AppleAuthProblem::cancelled;
 }
 
 QString maskedEmails(const QString& text) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "data/cloud/apple_desktop_auth.h"
 #include "data/cloud/cloud_error.h"
 #include "data/cloud/google_desktop_auth.h"
 
@@ -38,13 +39,16 @@ struct StepTimedOut {
 };
 
 // What stopped a step of a sign-in.
-using SignInFailure = std::variant<CloudError, GoogleAuthError, StepTimedOut>;
+using SignInFailure = std::variant<CloudError, GoogleAuthError, AppleAuthError, StepTimedOut>;
 
 SignInOutcome cloudFailureOutcome(const CloudError& error);
 SignInOutcome signInFailureOutcome(const SignInFailure& failure);
 
 // The user's sentence for a failed browser step, in the catalogue's language.
 QString googleAuthMessage(const L& words, const GoogleAuthError& error);
+QString appleAuthMessage(const L& words, const AppleAuthError& error);
+// The user backed out of Apple's page.
+bool isAppleCancel(const SignInFailure& failure);
 
 // One line for the debug log: "Pylo: Google browser sign-in ended timedOut (code timeout: …)",
 // with every e-mail address in the detail masked.

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 
+#include "core/stores/cloud_account_settings.h"
+#include "data/cloud/apple_desktop_auth.h"
 #include "data/cloud/cloud_client.h"
 #include "data/cloud/google_desktop_auth.h"
 #include "l10n/lookup.h"
@@ -39,6 +41,19 @@ std::unique_ptr<AccountWiring> AccountWiring::wire(Inputs inputs) {
     }
     return held->google.get();
   };
+  // Apple's needs only its services id and the relay that hands its answer on.
+  ports.apple = [held, cloud, hooks]() -> AppleDesktopAuth* {
+    CloudClient* client = cloud ? cloud() : nullptr;
+    if (!client || !client->options().apple.configured()) return nullptr;
+    if (!held->apple) held->apple = std::make_unique<AppleDesktopAuth>(client->options().apple, hooks);
+    return held->apple.get();
+  };
+  if (Preferences* preferences = inputs.preferences) {
+    ports.driveAccountOf = [preferences](const QString& uid) { return CloudAccountSettings(*preferences).driveAccountOf(uid); };
+    ports.rememberDriveAccount = [preferences](const QString& uid, const QString& email) {
+      QCoro::Task<> keeping = CloudAccountSettings(*preferences).setDriveAccount(uid, email);
+    };
+  }
   ports.secrets = secrets;
   wiring->auth = std::make_unique<AuthController>(std::move(ports));
   return wiring;

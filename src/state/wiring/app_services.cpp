@@ -242,8 +242,8 @@ QCoro::Task<> AppServices::wireSources(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::wireAuth(ServicesBuild& build) {
   build.account = AccountWiring::wire(AccountWiring::Inputs{build.inputs.cloudReady, build.inputs.cloud,
-                                                            build.inputs.secrets, build.inputs.openBrowser,
-                                                            build.inputs.raiseWindow});
+                                                            build.inputs.secrets, build.inputs.preferences,
+                                                            build.inputs.openBrowser, build.inputs.raiseWindow});
   co_return;
 }
 

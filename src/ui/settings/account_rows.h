@@ -13,6 +13,9 @@ namespace pylo {
 class AccountDeletion;
 class AuthController;
 class DeleteAccountSheetState;
+class SignInSheetState;
+enum class SignInProvider;
+enum class SignInOutcome;
 struct SettingsFacts;
 
 // What the account rows reach: the account, and the screen's dialogs.
@@ -28,8 +31,9 @@ struct AccountRowPorts {
   std::function<QCoro::Task<>()> downloadData;
 };
 
-// The account section's taps: sign in with Google, sign out after asking, download the data,
-// open the deletion. `changed` fires when what the rows show moved.
+// The account section's taps: sign in (with the only provider there is, or through the chooser
+// sheet), link the other provider, pick the Drive account, sign out after asking, download
+// the data, open the deletion. `changed` fires when what the rows show moved.
 class AccountRows : public QObject {
   Q_OBJECT
 
@@ -44,9 +48,16 @@ class AccountRows : public QObject {
   void changed();
   // The delete-account sheet to show, owned by the rows.
   void deleteSheetAsked(pylo::DeleteAccountSheetState* sheet);
+  // The chooser "Sign in to Pylo", owned by the rows.
+  void signInSheetAsked(pylo::SignInSheetState* sheet);
 
  private:
-  QCoro::Task<> signIn();
+  void signInFrom();
+  QCoro::Task<> signInWith(SignInProvider provider);
+  void sayHowSignInWent(SignInOutcome outcome, std::function<void()> retry);
+  // The e-mail signs in the other way: ask to sign in so, which adds this way too.
+  QCoro::Task<> offerTheOtherWay();
+  QCoro::Task<> linkOrConnect(QString key);
   QCoro::Task<> signOut();
   QCoro::Task<> download();
 
@@ -55,6 +66,7 @@ class AccountRows : public QObject {
   AccountRowPorts ports_;
   bool gathering_ = false;
   QPointer<DeleteAccountSheetState> sheet_;
+  QPointer<SignInSheetState> chooser_;
 };
 
 }  // namespace pylo

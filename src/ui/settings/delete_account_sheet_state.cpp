@@ -29,6 +29,12 @@ QString DeleteAccountSheetState::songsLine() const {
   return L::of().daSongsSoFar(*songsDone_);
 }
 
+QString DeleteAccountSheetState::proofLine() const {
+  const AuthController* auth = ports_.auth;
+  const bool apple = auth && auth->signedInWithApple() && auth->canSignInWithApple();
+  return apple ? L::of().daProofApple() : L::of().daProofGoogle();
+}
+
 double DeleteAccountSheetState::songsShare() const {
   if (!songsDone_ || !songsTotal_ || *songsTotal_ < 1) return -1;
   return std::clamp(double(*songsDone_) / double(*songsTotal_), 0.0, 1.0);

@@ -28,6 +28,8 @@ class DeleteAccountSheetState : public QObject {
   // The songs step: the line under its bar, and the bar's share (-1 while the total is unknown).
   Q_PROPERTY(QString songsLine READ songsLine NOTIFY changed)
   Q_PROPERTY(double songsShare READ songsShare NOTIFY changed)
+  // Who asks for the proof first: Apple for an account that signs in with it, else Google.
+  Q_PROPERTY(QString proofLine READ proofLine NOTIFY changed)
 
  public:
   struct Ports {
@@ -51,6 +53,7 @@ class DeleteAccountSheetState : public QObject {
   QString errorText() const { return errorText_; }
   QString songsLine() const;
   double songsShare() const;
+  QString proofLine() const;
 
   Q_INVOKABLE void run();
 

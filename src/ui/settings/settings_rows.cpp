@@ -367,15 +367,30 @@ void accountSection(SettingsCatalogue& rows, const L& words, const SettingsFacts
     return;
   }
   if (!facts.signedIn) {
-    SettingsElement signIn = nav(QStringLiteral("signInGoogle"),
-                                 facts.signingIn ? words.setSigningIn() : words.setSignInGoogle(),
+    // Named after Google's sign-in where there is one; with both, the tap opens the chooser.
+    const QString title = facts.canSignInWithGoogle ? words.setSignInGoogle() : words.setSignInApple();
+    const QString found = facts.canSignInWithApple && facts.canSignInWithGoogle
+                              ? words.setSignInApple() + QStringLiteral(" · ") + words.setSignInSub()
+                              : words.setSignInSub();
+    SettingsElement signIn = nav(QStringLiteral("signIn"), facts.signingIn ? words.setSigningIn() : title,
                                  words.setSignInSub(), QStringLiteral("openOutside"));
-    rows << searchableAround(signIn, words.setSignInGoogle(), words.setSignInSub());
+    rows << searchableAround(signIn, title, found);
     return;
   }
   const bool named = !facts.accountName.isEmpty();
   rows << nav(QStringLiteral("accountUser"), named ? facts.accountName : facts.accountEmail,
               named ? facts.accountEmail : QString(), QStringLiteral("person"));
+  if (facts.linkApple)
+    rows << nav(QStringLiteral("linkApple"), words.setLinkApple(), words.setLinkAppleSub(), QStringLiteral("apple"));
+  if (facts.linkGoogle)
+    rows << nav(QStringLiteral("linkGoogle"), words.setLinkGoogle(), words.setLinkGoogleSub(), QStringLiteral("link"));
+  if (facts.connectDrive) {
+    SettingsElement drive = nav(QStringLiteral("connectDrive"), words.setConnectDrive(),
+                                facts.driveAccount.isEmpty() ? words.setConnectDriveSub()
+                                                             : words.setDriveConnectedSub(facts.driveAccount),
+                                QStringLiteral("addToDrive"));
+    rows << searchableAround(drive, words.setConnectDrive(), words.setConnectDriveSub());
+  }
   // Only while another device of the account is listed.
   if (facts.devicesListed)
     rows << nav(QStringLiteral("yourDevices"), words.dvTitle(), QString(), QStringLiteral("chevron"));

@@ -78,10 +78,18 @@ struct SettingsFacts {
   bool account = false;
   bool cloudMissing = false;
   bool canSignIn = false;
+  // Google's sign-in is there: the sign-in row names it, else Apple's.
+  bool canSignInWithGoogle = false;
+  bool canSignInWithApple = false;
   bool signingIn = false;
   bool signedIn = false;
   QString accountName;
   QString accountEmail;
+  // Signed in: the provider to link, and the Drive account of a user without Google sign-in.
+  bool linkApple = false;
+  bool linkGoogle = false;
+  bool connectDrive = false;
+  QString driveAccount;
   bool gatheringData = false;
 };
 

@@ -72,6 +72,7 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     });
   connect(&account_, &AccountRows::changed, this, &SettingsScreenState::rebuild);
   connect(&account_, &AccountRows::deleteSheetAsked, this, &SettingsScreenState::deleteAccountSheetAsked);
+  connect(&account_, &AccountRows::signInSheetAsked, this, &SettingsScreenState::signInSheetAsked);
   rebuild();
 }
 

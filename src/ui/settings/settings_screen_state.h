@@ -12,6 +12,7 @@
 #include "ui/devices/devices_sheet_state.h"
 #include "ui/settings/account_rows.h"
 #include "ui/settings/delete_account_sheet_state.h"
+#include "ui/settings/sign_in_sheet_state.h"
 #include "ui/settings/discord_sheet_state.h"
 #include "ui/settings/scrobble_sheet_state.h"
 #include "ui/servers/media_server_sheet_state.h"
@@ -201,6 +202,8 @@ class SettingsScreenState : public QObject {
   void discordSheetAsked(pylo::DiscordSheetState* sheet);
   // The delete-account row was tapped: its sheet, owned by the state.
   void deleteAccountSheetAsked(pylo::DeleteAccountSheetState* sheet);
+  // The sign-in row was tapped with both providers there: the chooser, owned by the state.
+  void signInSheetAsked(pylo::SignInSheetState* sheet);
   // A media server's row was tapped: its sign-in sheet, owned by the state.
   void mediaServerSheetAsked(pylo::MediaServerSheetState* sheet);
   // The "Your devices" row was tapped: the devices sheet, owned by the state.

@@ -35,6 +35,22 @@ TEST(CloudOptionsTest, TheGoogleMemberNamesTheSignInServerAndTheClient) {
   EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p"}})")).google.configured());
 }
 
+TEST(CloudOptionsTest, TheAppleMemberNamesTheServicesIdAndTheRelay) {
+  const CloudOptions options = cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p", "apple": {
+      "authorize": "http://127.0.0.1:9199/auth/authorize", "relay": "http://127.0.0.1:9199/appleAuthRelay",
+      "servicesId": "org.pylo.signin"}}})"));
+  EXPECT_TRUE(options.apple.configured());
+  EXPECT_EQ(options.apple.relay, QUrl(u"http://127.0.0.1:9199/appleAuthRelay"_s));
+  EXPECT_EQ(options.apple.servicesId, u"org.pylo.signin"_s);
+  // Without a services id, without a relay to hand the answer on, or without Apple's page,
+  // Apple is not offered: none of them has a value of its own.
+  EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p"}})")).apple.configured());
+  EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p", "apple": {"servicesId": "s"}}})"))
+                   .apple.configured());
+  EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"projectId": "p", "apple": {"servicesId": "s",
+      "relay": "http://127.0.0.1:9199/appleAuthRelay"}}})")).apple.configured());
+}
+
 TEST(CloudOptionsTest, WithoutASectionTheCloudIsNotConfigured) {
   EXPECT_FALSE(cloudOptionsOf(parseServicesFile("{}")).configured());
   EXPECT_FALSE(cloudOptionsOf(parseServicesFile(R"({"cloud": {"apiKey": "k"}})")).configured());
@@ -55,6 +71,8 @@ TEST(CloudOptionsTest, AMemberOfTheWrongShapeIsSetAsideWithoutItsValue) {
        "Pylo: services file cloud.google.clientSecret set aside (not a text)"},
       {R"({"cloud": {"projectId": "p", "google": {"token": "file:///etc/secret"}}})",
        "Pylo: services file cloud.google.token set aside (not an http or https address)"},
+      {R"({"cloud": {"projectId": "p", "apple": {"relay": "javascript:void"}}})",
+       "Pylo: services file cloud.apple.relay set aside (not an http or https address)"},
   };
   for (const Case& c : cases) {
     QStringList problems;

@@ -26,7 +26,7 @@ inline CloudOptions emulatorOptions(const CloudEmulators& emulators) {
 
 // A provider's ID token as the accounts emulator takes it: unsigned, naming the provider's user.
 inline IdpCredential providerCredential(const QString& subject, const QString& email,
-                                        const QString& provider = QStringLiteral("google.com")) {
+                                        const QString& provider = QStringLiteral("google.com"), bool verified = true) {
   const auto part = [](const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toBase64(QByteArray::Base64UrlEncoding |
                                                                          QByteArray::OmitTrailingEquals);
@@ -36,7 +36,7 @@ inline IdpCredential providerCredential(const QString& subject, const QString& e
   const QByteArray token = part({{QStringLiteral("alg"), QStringLiteral("none")}}) + '.' +
                            part({{QStringLiteral("sub"), subject},
                                  {QStringLiteral("email"), email},
-                                 {QStringLiteral("email_verified"), true},
+                                 {QStringLiteral("email_verified"), verified},
                                  {QStringLiteral("iss"), issuer},
                                  {QStringLiteral("aud"), QStringLiteral("pylo-test")}}) +
                            '.';

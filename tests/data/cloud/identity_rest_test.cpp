@@ -81,6 +81,19 @@ TEST_F(IdentityRestTest, LinkingAddsAProviderUnlessItIsAnotherAccounts) {
   EXPECT_EQ(taken.error().kind, CloudFailure::credentialInUse);
 }
 
+TEST_F(IdentityRestTest, AnUnverifiedEMailOfAnAccountThatSignsInAnotherWaySignsNobodyIn) {
+  const CloudUser ada = signIn(providerCredential(u"g-1"_s, u"ada@example.org"_s));
+  IdentityRest other(options_);
+  const auto refused =
+      await(other.signInWithCredential(providerCredential(u"a-1"_s, u"ada@example.org"_s, u"apple.com"_s, false)));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, CloudFailure::accountExists);
+  EXPECT_FALSE(other.currentUser());
+  // The account keeps the one way it had.
+  EXPECT_EQ(await(auth_->reload())->providers, QStringList{u"google.com"_s});
+  EXPECT_EQ(auth_->currentUser()->uid, ada.uid);
+}
+
 TEST_F(IdentityRestTest, ReauthenticationMustProveTheSameAccount) {
   signIn(providerCredential(u"g-1"_s, u"ada@example.org"_s));
   EXPECT_TRUE(await(auth_->reauthenticate(providerCredential(u"g-1"_s, u"ada@example.org"_s))));

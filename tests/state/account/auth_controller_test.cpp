@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/secrets/secret_store.h"
+#include "data/cloud/apple_desktop_auth.h"
 #include "data/cloud/cloud_client.h"
 #include "data/cloud/cloud_fixture.h"
 #include "data/cloud/google_desktop_auth.h"
 #include "data/cloud/identity_rest.h"
+#include "l10n/lookup.h"
 #include "state/account/auth_controller.h"
 #include "support/async.h"
 #include "support/sign_in_browser.h"
@@ -23,11 +25,16 @@ struct AppRun {
       : client(options), cloud(static_cast<IdentityRest&>(client.auth())) {
     GoogleDesktopAuth::Hooks hooks;
     hooks.openBrowser = [&browser](const QUrl& url) { return browser.open(url); };
-    google = std::make_unique<GoogleDesktopAuth>(options.google, network, secrets, std::move(hooks));
+    google = std::make_unique<GoogleDesktopAuth>(options.google, network, secrets, hooks);
+    if (options.apple.configured()) apple = std::make_unique<AppleDesktopAuth>(options.apple, hooks);
     Completion<bool> ready;
     ready.complete(cloudStarted);
-    auth = std::make_unique<AuthController>(AuthController::Ports{
-        ready, [this] { return &client; }, [this] { return google.get(); }, &secrets, nullptr});
+    AuthController::Ports ports{ready, [this] { return &client; }, [this] { return google.get(); }, &secrets, nullptr};
+    ports.apple = [this] { return apple.get(); };
+    ports.driveAccountOf = [this](const QString& uid) { return driveAccounts.value(uid); };
+    ports.rememberDriveAccount = [this](const QString& uid, const QString& email) { driveAccounts[uid] = email; };
+    ports.nowMs = [this] { return now; };
+    auth = std::make_unique<AuthController>(std::move(ports));
     await([](Done ready) -> QCoro::Task<> { co_await ready; }(auth->ready()));
   }
 
@@ -35,6 +42,9 @@ struct AppRun {
   CloudClient client;
   IdentityRest& cloud;
   std::unique_ptr<GoogleDesktopAuth> google;
+  std::unique_ptr<AppleDesktopAuth> apple;
+  QMap<QString, QString> driveAccounts;
+  qint64 now = 1'000'000;
   std::unique_ptr<AuthController> auth;
 };
 
@@ -48,6 +58,9 @@ class AuthControllerTest : public test::CloudTest {
     options_.google.token = QUrl(standins + u"/token"_s);
     options_.google.revoke = QUrl(standins + u"/revoke"_s);
     options_.google.clientId = u"local"_s;
+    options_.apple.authorize = QUrl(standins + u"/auth/authorize"_s);
+    options_.apple.relay = QUrl(standins + u"/appleAuthRelay"_s);
+    options_.apple.servicesId = u"org.pylo.signin"_s;
   }
 
   MemorySecretStore secrets_;
@@ -172,6 +185,166 @@ TEST_F(AuthControllerTest, WithoutASecretServiceTheSignOutStillSignsOut) {
   EXPECT_TRUE(await(run.auth->signOut()));
   EXPECT_FALSE(run.auth->signedIn());
   EXPECT_FALSE(run.cloud.currentUser());
+}
+
+TEST_F(AuthControllerTest, ANewUserSignsInWithAppleAndKeepsTheNameAppleSent) {
+  AppRun run(options_, secrets_, browser_);
+  EXPECT_TRUE(run.auth->canSignInWithApple());
+  browser_.email = u"ada@example.org"_s;
+  browser_.name = u"Ada Lovelace"_s;
+  auto signingIn = run.auth->signInWithApple();
+  EXPECT_EQ(run.auth->signingInWith(), SignInProvider::apple);
+  EXPECT_EQ(await(std::move(signingIn)), SignInOutcome::succeeded);
+  EXPECT_FALSE(run.auth->busy());
+  EXPECT_EQ(run.auth->providers(), QList<SignInProvider>{SignInProvider::apple});
+  EXPECT_TRUE(run.auth->signedInWithApple());
+  EXPECT_EQ(await(run.cloud.reload())->displayName, u"Ada Lovelace"_s);
+  // Signed in with Apple only: Drive needs a Google account, and none is known yet.
+  EXPECT_TRUE(run.auth->needsDriveAccount());
+  EXPECT_EQ(run.auth->googleEmail(), std::nullopt);
+}
+
+TEST_F(AuthControllerTest, AppleNeverReplacesANameTheAccountHas) {
+  {
+    AppRun first(options_, secrets_, browser_);
+    browser_.name = u"Ada Lovelace"_s;
+    ASSERT_EQ(await(first.auth->signInWithApple()), SignInOutcome::succeeded);
+    ASSERT_TRUE(await(first.auth->signOut()));
+  }
+  AppRun again(options_, secrets_, browser_);
+  browser_.name = u"Someone Else"_s;
+  ASSERT_EQ(await(again.auth->signInWithApple()), SignInOutcome::succeeded);
+  EXPECT_EQ(await(again.cloud.reload())->displayName, u"Ada Lovelace"_s);
+}
+
+TEST_F(AuthControllerTest, ACancelAtAppleBacksOutAndAnAccountWithoutAppleDoesNotOfferIt) {
+  AppRun run(options_, secrets_, browser_);
+  browser_.extraFields.addQueryItem(u"cancel"_s, u"1"_s);
+  EXPECT_EQ(await(run.auth->signInWithApple()), SignInOutcome::backedOut);
+  EXPECT_FALSE(run.auth->signedIn());
+  CloudOptions withoutApple = options_;
+  withoutApple.apple.servicesId.clear();
+  AppRun plain(withoutApple, secrets_, browser_);
+  EXPECT_FALSE(plain.auth->canSignInWithApple());
+  EXPECT_EQ(await(plain.auth->signInWithApple()), SignInOutcome::unsupported);
+}
+
+TEST_F(AuthControllerTest, TheOtherProviderIsLinkedToTheSameAccount) {
+  AppRun run(options_, secrets_, browser_);
+  browser_.email = u"grace@example.org"_s;
+  ASSERT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  const QString uid = run.auth->uid();
+  EXPECT_EQ(await(run.auth->linkApple()), std::nullopt);
+  EXPECT_EQ(run.auth->uid(), uid);
+  EXPECT_EQ(run.auth->providers(), (QList<SignInProvider>{SignInProvider::google, SignInProvider::apple}));
+  EXPECT_FALSE(run.auth->needsDriveAccount());
+  EXPECT_EQ(run.auth->googleEmail(), u"grace@example.org"_s);
+  // Linked already: nothing to do, no browser.
+  const qsizetype opened = browser_.opened.size();
+  EXPECT_EQ(await(run.auth->linkGoogle()), std::nullopt);
+  EXPECT_EQ(browser_.opened.size(), opened);
+  // The account now signs in with Apple too.
+  ASSERT_TRUE(await(run.auth->signOut()));
+  ASSERT_EQ(await(run.auth->signInWithApple()), SignInOutcome::succeeded);
+  EXPECT_EQ(run.auth->uid(), uid);
+}
+
+TEST_F(AuthControllerTest, LinkingAnAccountThatIsAnothersSaysSoAndACancelSaysNothing) {
+  AppRun run(options_, secrets_, browser_);
+  browser_.email = u"bo@example.org"_s;
+  ASSERT_EQ(await(run.auth->signInWithApple()), SignInOutcome::succeeded);
+  ASSERT_TRUE(await(run.auth->signOut()));
+  browser_.email = u"grace@example.org"_s;
+  ASSERT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  // Bo's Apple ID has a Pylo account of its own.
+  browser_.email = u"bo@example.org"_s;
+  EXPECT_EQ(await(run.auth->linkApple()), L::of().awLinkInUse());
+  browser_.extraFields.addQueryItem(u"cancel"_s, u"1"_s);
+  EXPECT_EQ(await(run.auth->linkApple()), std::nullopt);
+  EXPECT_EQ(run.auth->providers(), QList<SignInProvider>{SignInProvider::google});
+  EXPECT_FALSE(run.auth->busy());
+}
+
+TEST_F(AuthControllerTest, AnAppleUserPicksAGoogleAccountForDriveOnly) {
+  AppRun run(options_, secrets_, browser_);
+  browser_.email = u"ada@example.org"_s;
+  ASSERT_EQ(await(run.auth->signInWithApple()), SignInOutcome::succeeded);
+  const QString uid = run.auth->uid();
+  browser_.email = u"ada.drive@example.org"_s;
+  EXPECT_EQ(await(run.auth->connectDrive()), std::nullopt);
+  EXPECT_EQ(run.driveAccounts.value(uid), u"ada.drive@example.org"_s);
+  EXPECT_EQ(run.auth->googleEmail(), u"ada.drive@example.org"_s);
+  // The cloud sign-in stays Apple's; the Google tokens serve Drive.
+  EXPECT_EQ(run.auth->providers(), QList<SignInProvider>{SignInProvider::apple});
+  EXPECT_EQ(run.auth->uid(), uid);
+  EXPECT_TRUE(secrets_.secrets.contains(u"googleDesktopTokens"_s));
+  // A cancelled pick keeps the account chosen before.
+  browser_.answerWith = QUrlQuery(u"error=access_denied"_s);
+  EXPECT_EQ(await(run.auth->connectDrive()), std::nullopt);
+  EXPECT_EQ(run.driveAccounts.value(uid), u"ada.drive@example.org"_s);
+}
+
+TEST_F(AuthControllerTest, AnAppleAccountProvesItselfWithAppleBeforeDeletion) {
+  AppRun run(options_, secrets_, browser_);
+  browser_.email = u"ada@example.org"_s;
+  ASSERT_EQ(await(run.auth->signInWithApple()), SignInOutcome::succeeded);
+  EXPECT_EQ(await(run.auth->proveBeforeDelete()), std::nullopt);
+  // Another Apple ID proves nothing about this account.
+  browser_.email = u"bo@example.org"_s;
+  EXPECT_EQ(await(run.auth->proveBeforeDelete()), L::of().awSignInFailed());
+  browser_.extraFields.addQueryItem(u"cancel"_s, u"1"_s);
+  EXPECT_EQ(await(run.auth->proveBeforeDelete()), L::of().awAppleDeleteCancelled());
+  EXPECT_FALSE(run.auth->busy());
+}
+
+// Apple's page does not vouch for the e-mail, which a Google account of the emulator holds.
+class WaitingLinkTest : public AuthControllerTest {
+ protected:
+  void refuseApple(AppRun& run) {
+    browser_.email = u"grace@example.org"_s;
+    browser_.extraFields = QUrlQuery(u"unverified=1"_s);
+    ASSERT_EQ(await(run.auth->signInWithApple()), SignInOutcome::needsOtherProvider);
+    browser_.extraFields = QUrlQuery();
+    EXPECT_FALSE(run.auth->signedIn());
+    ASSERT_TRUE(run.auth->pendingLink());
+    EXPECT_EQ(run.auth->pendingLink()->provider, SignInProvider::google);
+  }
+  QString googleAccount(AppRun& run) {
+    browser_.email = u"grace@example.org"_s;
+    EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+    const QString uid = run.auth->uid();
+    EXPECT_TRUE(await(run.auth->signOut()));
+    return uid;
+  }
+};
+
+TEST_F(WaitingLinkTest, TheRefusedAppleSignInIsAddedWhenGoogleSignsIn) {
+  AppRun run(options_, secrets_, browser_);
+  const QString uid = googleAccount(run);
+  refuseApple(run);
+  EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::linked);
+  EXPECT_EQ(run.auth->uid(), uid);
+  EXPECT_EQ(run.auth->providers(), (QList<SignInProvider>{SignInProvider::google, SignInProvider::apple}));
+  EXPECT_FALSE(run.auth->pendingLink());
+}
+
+TEST_F(WaitingLinkTest, ADroppedOrOldWaitingLinkLinksNothing) {
+  AppRun run(options_, secrets_, browser_);
+  googleAccount(run);
+  refuseApple(run);
+  run.auth->dropPendingLink();
+  EXPECT_FALSE(run.auth->pendingLink());
+  EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  EXPECT_EQ(run.auth->providers(), QList<SignInProvider>{SignInProvider::google});
+  ASSERT_TRUE(await(run.auth->signOut()));
+
+  refuseApple(run);
+  run.now += AuthController::kPendingLinkMs;
+  EXPECT_TRUE(run.auth->pendingLink());
+  run.now += 1;
+  EXPECT_FALSE(run.auth->pendingLink());
+  EXPECT_EQ(await(run.auth->signInWithGoogle()), SignInOutcome::succeeded);
+  EXPECT_EQ(run.auth->providers(), QList<SignInProvider>{SignInProvider::google});
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ TEST(SignInOutcomeTest, EachFailureKindHasItsOutcome) {
       {GoogleAuthError{GoogleAuthProblem::noAnswer, {}, 0, {}}, SignInOutcome::timedOut},
       {GoogleAuthError{GoogleAuthProblem::mismatch, {}, 0, {}}, SignInOutcome::didNotFinish},
       {GoogleAuthError{GoogleAuthProblem::exchangeFailed, u"invalid_grant"_s, 400, {}}, SignInOutcome::didNotFinish},
+      {AppleAuthError{AppleAuthProblem::cancelled, u"user_cancelled_authorize"_s, {}}, SignInOutcome::backedOut},
+      {AppleAuthError{AppleAuthProblem::timedOut, {}, {}}, SignInOutcome::browserTimedOut},
+      {AppleAuthError{AppleAuthProblem::refused, u"invalid_request"_s, {}}, SignInOutcome::didNotFinish},
+      {AppleAuthError{AppleAuthProblem::noProof, {}, {}}, SignInOutcome::didNotFinish},
   };
   for (const Case& c : cases) EXPECT_EQ(signInFailureOutcome(c.failure), c.outcome) << valueName(c.outcome).toStdString();
 }
@@ -62,6 +66,18 @@ TEST(SignInFailureLineTest, NamesTheProviderStepOutcomeAndCode) {
   EXPECT_TRUE(signInFailureLine(u"browser sign-in"_s, GoogleAuthError{GoogleAuthProblem::timedOut, {}, 0, {}},
                                 SignInOutcome::browserTimedOut)
                   .startsWith(u"Pylo: Google browser sign-in ended browserTimedOut (code timed out: "_s));
+}
+
+TEST(SignInFailureLineTest, AnAppleStepNamesApplesCodeOrApple) {
+  EXPECT_EQ(signInFailureLine(u"Apple sign-in"_s, AppleAuthError{AppleAuthProblem::refused, u"invalid_request"_s, {}},
+                              SignInOutcome::didNotFinish),
+            u"Pylo: Apple sign-in ended didNotFinish (code invalid_request: "_s + L::of().awSignInFailed() + u')');
+  EXPECT_EQ(signInFailureLine(u"Apple sign-in"_s, AppleAuthError{AppleAuthProblem::noProof, {}, {}},
+                              SignInOutcome::didNotFinish),
+            u"Pylo: Apple sign-in ended didNotFinish (code apple: "_s + L::of().awSignInFailed() + u')');
+  EXPECT_TRUE(isAppleCancel(AppleAuthError{AppleAuthProblem::cancelled, u"user_cancelled_authorize"_s, {}}));
+  EXPECT_FALSE(isAppleCancel(AppleAuthError{AppleAuthProblem::refused, u"invalid_request"_s, {}}));
+  EXPECT_FALSE(isAppleCancel(GoogleAuthError{GoogleAuthProblem::cancelled, u"access_denied"_s, 0, {}}));
 }
 
 TEST(SignInOutcomeMessageTest, OnlyFailuresHaveWords) {

@@ -7,6 +7,7 @@
 #include "ui/settings/delete_account_sheet_state.h"
 #include "ui/settings/settings_rows.h"
 #include "ui/settings/settings_screen_state.h"
+#include "ui/settings/sign_in_sheet_state.h"
 
 namespace pylo {
 namespace {
@@ -44,13 +45,21 @@ TEST_F(AccountRowsTest, EachStateOfTheAccountHasItsRows) {
   signedIn.account = signedIn.canSignIn = signedIn.signedIn = true;
   signedIn.accountName = u"Ada"_s;
   signedIn.accountEmail = u"ada@example.org"_s;
+  SettingsFacts googleUser = signedIn;
+  googleUser.linkApple = true;
+  SettingsFacts appleUser = signedIn;
+  appleUser.linkGoogle = appleUser.connectDrive = true;
   const Case cases[] = {
       {"before start-up settled", unsettled, {}},
       {"no cloud", missing, {u"cloudNotSetUp"_s}},
-      {"signed out", signedOut, {u"signInGoogle"_s}},
+      {"signed out", signedOut, {u"signIn"_s}},
       // A cloud without a Google client offers nothing to sign in with.
       {"no sign-in", noGoogle, {}},
       {"signed in", signedIn, {u"accountUser"_s, u"signOut"_s, u"downloadData"_s, u"deleteAccount"_s}},
+      {"signed in with Google only", googleUser,
+       {u"accountUser"_s, u"linkApple"_s, u"signOut"_s, u"downloadData"_s, u"deleteAccount"_s}},
+      {"signed in with Apple only", appleUser,
+       {u"accountUser"_s, u"linkGoogle"_s, u"connectDrive"_s, u"signOut"_s, u"downloadData"_s, u"deleteAccount"_s}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -74,10 +83,59 @@ TEST_F(AccountRowsTest, TheUsersRowShowsTheNameOverTheEmailOrTheEmailAlone) {
 
 TEST_F(AccountRowsTest, TheSignInRowSaysWhileASignInRuns) {
   SettingsFacts facts;
-  facts.account = facts.canSignIn = facts.signingIn = true;
+  facts.account = facts.canSignIn = facts.canSignInWithGoogle = facts.signingIn = true;
   EXPECT_EQ(accountRows(facts).first().title, L::of().setSigningIn());
   facts.signingIn = false;
   EXPECT_EQ(accountRows(facts).first().title, L::of().setSignInGoogle());
+  // Without Google's sign-in the row names Apple's.
+  facts.canSignInWithGoogle = false;
+  facts.canSignInWithApple = true;
+  EXPECT_EQ(accountRows(facts).first().title, L::of().setSignInApple());
+}
+
+TEST_F(AccountRowsTest, TheDriveRowNamesTheAccountOnceOneIsPicked) {
+  SettingsFacts facts;
+  facts.account = facts.signedIn = facts.connectDrive = true;
+  const auto drive = [&] {
+    for (const SettingsElement& row : accountRows(facts))
+      if (row.key == u"connectDrive"_s) return row;
+    return SettingsElement{};
+  };
+  EXPECT_EQ(drive().subtitle, L::of().setConnectDriveSub());
+  facts.driveAccount = u"ada.drive@example.org"_s;
+  EXPECT_EQ(drive().subtitle, L::of().setDriveConnectedSub(u"ada.drive@example.org"_s));
+}
+
+TEST(SignInButtonsTest, EachProviderThereHasItsButtonInItsState) {
+  const L& words = L::of();
+  using B = SignInButton;
+  using S = SignInButtonState;
+  const SignInProvider google = SignInProvider::google, apple = SignInProvider::apple;
+  struct Case {
+    const char* name;
+    SignInChoices choices;
+    QList<SignInButton> buttons;
+    SignInStart start;
+  };
+  const Case cases[] = {
+      {"neither", {false, false, false, {}}, {}, SignInStart::google},
+      {"Google only", {true, false, false, {}}, {B{google, words.setSignInGoogle(), S::ready}}, SignInStart::google},
+      {"Apple only", {false, true, false, {}}, {B{apple, words.setSignInApple(), S::ready}}, SignInStart::apple},
+      {"both", {true, true, false, {}},
+       {B{google, words.setSignInGoogle(), S::ready}, B{apple, words.setSignInApple(), S::ready}}, SignInStart::chooser},
+      {"signing in with Google", {true, true, true, google},
+       {B{google, words.setSigningIn(), S::signingIn}, B{apple, words.setSignInApple(), S::disabled}},
+       SignInStart::chooser},
+      // A link or a re-proof runs: every button rests.
+      {"linking", {true, true, true, {}},
+       {B{google, words.setSignInGoogle(), S::disabled}, B{apple, words.setSignInApple(), S::disabled}},
+       SignInStart::chooser},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(signInButtons(words, c.choices), c.buttons);
+    EXPECT_EQ(signInStart(c.choices), c.start);
+  }
 }
 
 TEST_F(AccountRowsTest, ARunWithoutACloudSaysSoOnceTheAccountSettled) {
