@@ -8,6 +8,7 @@
 #include "data/cloud/cloud_fixture.h"
 #include "state/social/blocks_controller.h"
 #include "state/social/friends_controller.h"
+#include "state/social/presence_controller.h"
 #include "state/social/profile_controller.h"
 #include "support/async.h"
 #include "support/manual_timers.h"
@@ -16,6 +17,30 @@ namespace pylo::test {
 
 // Generous: the engines may be busy under the sanitizers.
 inline constexpr int kHearMs = 60000;
+
+// What the copy's player plays and how it shares it.
+struct FakeListening {
+  QString title;
+  QString artist = QStringLiteral("Band");
+  bool playing = false;
+  qint64 positionMs = 0;
+  QString share = QStringLiteral("nobody");
+  bool privateListening = false;
+
+  PresenceSources sources() {
+    PresenceSources made;
+    made.title = [this] { return title; };
+    made.artist = [this] { return artist; };
+    made.album = [] { return QStringLiteral("Album"); };
+    made.playing = [this] { return playing; };
+    made.positionMs = [this] { return positionMs; };
+    made.durationMs = [] { return qint64{200000}; };
+    made.historyShare = [this] { return share; };
+    made.privateListening = [this] { return privateListening; };
+    made.listenAlong = [] { return QStringLiteral("friends"); };
+    return made;
+  }
+};
 
 // One person's running copy: its own cloud client, preferences and social controllers.
 struct SocialCopy {
@@ -27,12 +52,19 @@ struct SocialCopy {
     blocks = std::make_unique<BlocksController>(BlocksController::Ports{cloud.auth(), cloud.db(), &timers});
     friends->blockedIds = [this] { return blocks->blocked(); };
     QObject::connect(blocks.get(), &BlocksController::changed, friends.get(), &FriendsController::blocksChanged);
+    PresenceController::Ports ports{cloud.auth(), cloud.db(), listening.sources(), &timers};
+    ports.now = [this] { return clock; };
+    presence = std::make_unique<PresenceController>(std::move(ports));
   }
 
   // The cloud client outlives every call the controllers started.
   ~SocialCopy() {
     EXPECT_TRUE(spinUntil(
-        [this] { return profiles->callsInFlight() + friends->callsInFlight() + blocks->callsInFlight() == 0; },
+        [this] {
+          return profiles->callsInFlight() + friends->callsInFlight() + blocks->callsInFlight() +
+                     presence->callsInFlight() ==
+                 0;
+        },
         kHearMs));
   }
 
@@ -54,10 +86,13 @@ struct SocialCopy {
   CloudClient cloud;
   Preferences preferences;
   ManualTimers timers;
+  FakeListening listening;
+  QDateTime clock = QDateTime::currentDateTimeUtc();
   QString uid;
   std::unique_ptr<ProfileController> profiles;
   std::unique_ptr<FriendsController> friends;
   std::unique_ptr<BlocksController> blocks;
+  std::unique_ptr<PresenceController> presence;
 };
 
 }  // namespace pylo::test

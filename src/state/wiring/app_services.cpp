@@ -49,6 +49,7 @@
 #include "state/wiring/social_wiring.h"
 #include "state/social/blocks_controller.h"
 #include "state/social/friends_controller.h"
+#include "state/social/presence_controller.h"
 #include "state/social/profile_controller.h"
 #include "state/wiring/discord_wiring.h"
 #include "state/wiring/scrobble_wiring.h"
@@ -98,6 +99,7 @@ DevicesSignOutStep AppServices::devicesSignOutStep() const { return devices_ ? d
 ProfileController* AppServices::profile() const { return social_ ? social_->profile.get() : nullptr; }
 FriendsController* AppServices::friends() const { return social_ ? social_->friends.get() : nullptr; }
 BlocksController* AppServices::blocks() const { return social_ ? social_->blocks.get() : nullptr; }
+PresenceController* AppServices::presence() const { return social_ ? social_->presence.get() : nullptr; }
 NotificationsService& AppServices::notifications() const { return *notifications_->service; }
 
 QList<WiringStep> AppServices::wiringSteps() {
@@ -312,10 +314,21 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireSocial(ServicesBuild& build) {
   CloudClient* cloud = build.inputs.cloud ? build.inputs.cloud() : nullptr;
   if (!cloud) co_return;
-  build.social = SocialWiring::wire(*cloud, *build.inputs.preferences);
+  build.social = SocialWiring::wire(*cloud, *build.inputs.preferences, *build.playback->player, *build.settings);
   build.devices = DevicesWiring::wire(*cloud, *build.inputs.preferences, *build.playback->player,
                                       *build.library->library, *build.settings);
   if (!build.account || !build.account->auth || !build.devices) co_return;
+  // What this user plays goes with them.
+  PresenceController* presence = build.social->presence.get();
+  SignOutStep presenceStep;
+  presenceStep.name = QStringLiteral("presence");
+  presenceStep.suspend = [presence] { presence->suspend(); };
+  presenceStep.cleanup = [presence]() -> QCoro::Task<Expected<void, QString>> {
+    co_await presence->cleanUp();
+    co_return Expected<void, QString>();
+  };
+  presenceStep.resume = [presence] { presence->resume(); };
+  build.account->auth->signOutCoordinator().add(std::move(presenceStep));
   // This device's row goes with its user.
   const DevicesSignOutStep devices = build.devices->signOutStep();
   SignOutStep step;

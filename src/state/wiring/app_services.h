@@ -62,6 +62,7 @@ struct SocialWiring;
 class ProfileController;
 class FriendsController;
 class BlocksController;
+class PresenceController;
 struct ScrobbleWiring;
 class ScrobbleController;
 class DiscordController;
@@ -176,6 +177,7 @@ class AppServices : public QObject {
   ProfileController* profile() const;
   FriendsController* friends() const;
   BlocksController* blocks() const;
+  PresenceController* presence() const;
   // The playing song as the user's presence in the chat app.
   DiscordController& discord() const { return *discord_; }
   LyricsWiring& lyrics() const { return *stores_->lyrics; }
