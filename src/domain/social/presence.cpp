@@ -1,6 +1,7 @@
 #include "domain/social/presence.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace pylo {
 namespace {
@@ -71,6 +72,43 @@ FriendTier tierOf(const std::optional<FriendPresence>& presence, const QDateTime
   if (presence->fresh(now)) return FriendTier::online;
   if (presence->recent(now)) return FriendTier::away;
   return FriendTier::offline;
+}
+
+PresenceWatchPlan planPresenceWatch(const QList<QStringList>& existingPages, bool grouped, const QSet<QString>& singleSet,
+                                    const QSet<QString>& wanted) {
+  PresenceWatchPlan plan;
+  QStringList sortedWanted(wanted.begin(), wanted.end());
+  sortedWanted.sort();
+  if (!grouped) {
+    plan.singles = sortedWanted;
+    return plan;
+  }
+  QSet<QString> placed;
+  for (const QString& uid : sortedWanted) {
+    if (!singleSet.contains(uid)) continue;
+    plan.singles.append(uid);
+    placed.insert(uid);
+  }
+  for (const QStringList& page : existingPages) {
+    QStringList kept;
+    for (const QString& uid : page) {
+      if (!wanted.contains(uid) || placed.contains(uid)) continue;
+      kept.append(uid);
+      placed.insert(uid);
+    }
+    if (!kept.isEmpty()) plan.pages.append(kept);
+  }
+  QStringList rest;
+  for (const QString& uid : sortedWanted)
+    if (!placed.contains(uid)) rest.append(uid);
+  qsizetype next = 0;
+  for (QStringList& page : plan.pages)
+    while (page.size() < PresenceWatchPlan::kPageSize && next < rest.size()) page.append(rest.at(next++));
+  while (next < rest.size()) {
+    plan.pages.append(rest.mid(next, PresenceWatchPlan::kPageSize));
+    next += PresenceWatchPlan::kPageSize;
+  }
+  return plan;
 }
 
 }  // namespace pylo

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 
@@ -41,5 +44,22 @@ struct FriendPresence {
 };
 
 FriendTier tierOf(const std::optional<FriendPresence>& presence, const QDateTime& now);
+
+// How the friends' presence is watched: pages of friends read by one live query each, and
+// friends watched one by one.
+struct PresenceWatchPlan {
+  static constexpr int kPageSize = 10;
+
+  QList<QStringList> pages;
+  QStringList singles;
+
+  bool operator==(const PresenceWatchPlan&) const = default;
+};
+
+// Keeps the existing pages as far as they still hold wanted friends, so a change of friends
+// re-subscribes few pages; the newcomers, sorted, top up the short pages first. Not grouped,
+// everyone is a single; the single set's friends are singles anyway.
+PresenceWatchPlan planPresenceWatch(const QList<QStringList>& existingPages, bool grouped, const QSet<QString>& singleSet,
+                                    const QSet<QString>& wanted);
 
 }  // namespace pylo

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "data/cloud/cloud_auth.h"
+#include "data/cloud/listener_stream.h"
 #include "l10n/lookup.h"
 #include "state/social/friends_controller.h"
 
@@ -30,12 +31,7 @@ void BlocksController::userStep() {
   const bool moved = watch_.follow(
       user ? user->uid : QString(),
       [this](const QString& followed, OnStreamEvent<QList<CloudDoc>> onDocs, OnStreamError onError) {
-        std::shared_ptr<CloudListener> listener = ports_.db.listen(CloudQuery::of(collection(followed)));
-        QObject::connect(listener.get(), &CloudListener::snapshot, listener.get(),
-                         [onDocs = std::move(onDocs)](const QList<CloudDoc>& docs) { onDocs(docs); });
-        QObject::connect(listener.get(), &CloudListener::failed, listener.get(),
-                         [onError = std::move(onError)](const CloudError& error) { onError(errorShape(error)); });
-        return CancelSubscription([listener]() mutable { listener.reset(); });
+        return streamOf(ports_.db.listen(CloudQuery::of(collection(followed))), std::move(onDocs), std::move(onError));
       },
       [this](const QList<CloudDoc>& docs) { snapshot(docs); });
   if (!moved) return;

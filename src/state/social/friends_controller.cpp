@@ -2,6 +2,7 @@
 
 #include "core/storage/preferences.h"
 #include "data/cloud/cloud_auth.h"
+#include "data/cloud/listener_stream.h"
 #include "l10n/lookup.h"
 #include "state/social/profile_controller.h"
 
@@ -43,13 +44,8 @@ void FriendsController::userStep() {
   const bool moved = watch_.follow(
       next,
       [this](const QString& followed, OnStreamEvent<QList<CloudDoc>> onDocs, OnStreamError onError) {
-        std::shared_ptr<CloudListener> listener = ports_.db.listen(
-            CloudQuery::of(u"friendships"_s).where(u"users"_s, FilterOp::arrayContains, followed));
-        QObject::connect(listener.get(), &CloudListener::snapshot, listener.get(),
-                         [onDocs = std::move(onDocs)](const QList<CloudDoc>& docs) { onDocs(docs); });
-        QObject::connect(listener.get(), &CloudListener::failed, listener.get(),
-                         [onError = std::move(onError)](const CloudError& error) { onError(errorShape(error)); });
-        return CancelSubscription([listener]() mutable { listener.reset(); });
+        const CloudQuery mine = CloudQuery::of(u"friendships"_s).where(u"users"_s, FilterOp::arrayContains, followed);
+        return streamOf(ports_.db.listen(mine), std::move(onDocs), std::move(onError));
       },
       [this](const QList<CloudDoc>& docs) { snapshot(docs); });
   if (!moved) return;

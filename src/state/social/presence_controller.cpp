@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "data/cloud/cloud_auth.h"
+#include "data/cloud/listener_stream.h"
 
 namespace pylo {
 namespace {
@@ -20,6 +21,11 @@ void logLine(const QString& what, const QString& error) {
 template <typename T>
 T ask(const std::function<T()>& source, T otherwise = T()) {
   return source ? source() : otherwise;
+}
+
+std::optional<CloudFields> documentOf(const QList<CloudDoc>& docs) {
+  if (docs.isEmpty() || !docs.first().exists) return std::nullopt;
+  return docs.first().data;
 }
 
 }  // namespace
@@ -184,7 +190,9 @@ void PresenceController::endWatching() {
 }
 
 void PresenceController::stopWatching() {
+  pages_.clear();
   singles_.clear();
+  singleSet_.clear();
   wanted_.clear();
   if (presences_.empty()) return;
   presences_.clear();
@@ -197,39 +205,126 @@ std::optional<FriendPresence> PresenceController::presenceOf(const QString& uid)
   return found->second;
 }
 
+QList<QStringList> PresenceController::watchedPages() const {
+  QList<QStringList> uids;
+  for (const auto& page : pages_) uids.append(page->uids);
+  return uids;
+}
+
+QStringList PresenceController::watchedSingles() const {
+  QStringList uids;
+  for (const auto& [friendUid, watch] : singles_) uids.append(friendUid);
+  return uids;
+}
+
 void PresenceController::watchFriends(const QStringList& uids) {
   wanted_ = QSet<QString>(uids.begin(), uids.end());
+  singleSet_.intersect(wanted_);
+  const PresenceWatchPlan plan = planPresenceWatch(watchedPages(), grouped_, singleSet_, wanted_);
+
+  std::vector<std::unique_ptr<Page>> pages;
+  for (const QStringList& planned : plan.pages) {
+    const auto same = std::find_if(pages_.begin(), pages_.end(), [&](const auto& page) { return page && page->uids == planned; });
+    pages.push_back(same != pages_.end() ? std::move(*same) : startPage(planned));
+  }
+  pages_ = std::move(pages);
+
+  const QSet<QString> plannedSingles(plan.singles.begin(), plan.singles.end());
+  for (auto it = singles_.begin(); it != singles_.end();)
+    it = plannedSingles.contains(it->first) ? std::next(it) : singles_.erase(it);
+  for (const QString& friendUid : plan.singles)
+    if (!singles_.count(friendUid)) watchOne(friendUid);
+
   bool removed = false;
-  for (auto it = singles_.begin(); it != singles_.end();) {
+  for (auto it = presences_.begin(); it != presences_.end();) {
     if (wanted_.contains(it->first)) {
       ++it;
       continue;
     }
-    removed = presences_.erase(it->first) > 0 || removed;
-    it = singles_.erase(it);
+    it = presences_.erase(it);
+    removed = true;
   }
-  for (const QString& friendUid : uids)
-    if (!singles_.count(friendUid)) watchOne(friendUid);
+  if (removed) emit changed();
+}
+
+PageRefusal presencePageRefusal(std::optional<CloudFailure> failure, int pageSize, int refusalsInARow) {
+  if (failure == CloudFailure::failedPrecondition) return PageRefusal::stopPaging;
+  if (failure == CloudFailure::permissionDenied && pageSize > 1 && refusalsInARow >= 2) return PageRefusal::split;
+  return PageRefusal::retry;
+}
+
+std::unique_ptr<PresenceController::Page> PresenceController::startPage(QStringList uids) {
+  auto page = std::make_unique<Page>();
+  page->uids = std::move(uids);
+  page->serial = ++pageSerial_;
+  page->watch = std::make_unique<RetryWatch<QList<CloudDoc>>>(u"presence"_s, *ports_.timers);
+  QVariantList paths;
+  for (const QString& friendUid : page->uids) paths.append(path(friendUid));
+  CloudDb* db = &ports_.db;
+  Page* raw = page.get();
+  raw->watch->listen(
+      [db, raw, paths](OnStreamEvent<QList<CloudDoc>> onData, OnStreamError onError) {
+        return streamOf(
+            db->listen(CloudQuery::groupOf(u"presence"_s).where(CloudFilter::documentId(), FilterOp::in, paths)),
+            std::move(onData), std::move(onError), [raw](const CloudError& error) { raw->lastFailure = error.kind; });
+      },
+      [this, raw](const QList<CloudDoc>& docs) { pageSnapshot(*raw, docs); },
+      // Deciding may drop this page: that waits until the watch is done with the error.
+      [this, serial = page->serial](const QString&) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, serial] {
+              for (const auto& kept : pages_)
+                if (kept->serial == serial) return pageRefused(*kept);
+            },
+            Qt::QueuedConnection);
+      });
+  return page;
+}
+
+void PresenceController::pageSnapshot(Page& page, const QList<CloudDoc>& docs) {
+  page.refusals = 0;
+  QSet<QString> seen;
+  for (const CloudDoc& doc : docs) {
+    // users/{uid}/presence/now
+    const QString friendUid = doc.path.section(u'/', 1, 1);
+    if (!doc.exists || !page.uids.contains(friendUid)) continue;
+    presences_[friendUid] = FriendPresence::fromDoc(doc.data);
+    seen.insert(friendUid);
+  }
+  for (const QString& friendUid : page.uids)
+    if (!seen.contains(friendUid)) presences_.erase(friendUid);
+  emit changed();
+}
+
+void PresenceController::pageRefused(Page& page) {
+  bool removed = false;
+  for (const QString& friendUid : page.uids) removed = presences_.erase(friendUid) > 0 || removed;
+  ++page.refusals;
+  switch (presencePageRefusal(page.lastFailure, int(page.uids.size()), page.refusals)) {
+    case PageRefusal::stopPaging:
+      grouped_ = false;
+      watchFriends(QStringList(wanted_.begin(), wanted_.end()));
+      break;
+    case PageRefusal::split:
+      for (const QString& friendUid : page.uids) singleSet_.insert(friendUid);
+      watchFriends(QStringList(wanted_.begin(), wanted_.end()));
+      break;
+    case PageRefusal::retry:
+      break;
+  }
   if (removed) emit changed();
 }
 
 void PresenceController::watchOne(const QString& friendUid) {
-  auto watch = std::make_unique<RetryWatch<std::optional<CloudFields>>>(u"presence"_s, *ports_.timers);
+  auto watch = std::make_unique<RetryWatch<QList<CloudDoc>>>(u"presence"_s, *ports_.timers);
   CloudDb* db = &ports_.db;
   watch->listen(
-      [db, friendUid](OnStreamEvent<std::optional<CloudFields>> onData, OnStreamError onError) {
-        std::shared_ptr<CloudListener> listener = db->listenDocument(path(friendUid));
-        QObject::connect(listener.get(), &CloudListener::snapshot, listener.get(),
-                         [onData = std::move(onData)](const QList<CloudDoc>& docs) {
-                           onData(docs.isEmpty() || !docs.first().exists ? std::optional<CloudFields>()
-                                                                        : std::optional<CloudFields>(docs.first().data));
-                         });
-        QObject::connect(listener.get(), &CloudListener::failed, listener.get(),
-                         [onError = std::move(onError)](const CloudError& error) { onError(errorShape(error)); });
-        return CancelSubscription([listener]() mutable { listener.reset(); });
+      [db, friendUid](OnStreamEvent<QList<CloudDoc>> onData, OnStreamError onError) {
+        return streamOf(db->listenDocument(path(friendUid)), std::move(onData), std::move(onError));
       },
-      [this, friendUid](const std::optional<CloudFields>& data) {
-        if (data) {
+      [this, friendUid](const QList<CloudDoc>& docs) {
+        if (const std::optional<CloudFields> data = documentOf(docs)) {
           presences_[friendUid] = FriendPresence::fromDoc(*data);
         } else {
           presences_.erase(friendUid);

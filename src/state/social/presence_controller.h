@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
@@ -37,6 +38,11 @@ struct PresenceSources {
   // "nobody" or "friends".
   std::function<QString()> listenAlong;
 };
+
+// What a page's refusal leads to: subscribing again after the back-off, watching its friends
+// one by one, or giving up grouped queries for the run.
+enum class PageRefusal { retry, split, stopPaging };
+PageRefusal presencePageRefusal(std::optional<CloudFailure> failure, int pageSize, int refusalsInARow);
 
 // Publishes what the signed-in user plays as users/{uid}/presence/now while the user shares,
 // and watches the presence of the friends a social screen shows.
@@ -81,6 +87,9 @@ class PresenceController : public QObject {
   void watchFriends(const QStringList& uids);
   void stopWatching();
   const std::map<QString, FriendPresence>& presences() const { return presences_; }
+  // The friends read by each grouped query, and those watched one by one.
+  QList<QStringList> watchedPages() const;
+  QStringList watchedSingles() const;
   std::optional<FriendPresence> presenceOf(const QString& uid) const;
   FriendTier tierFor(const QString& uid) const { return tierOf(presenceOf(uid), ports_.now()); }
   QDateTime now() const { return ports_.now(); }
@@ -108,7 +117,19 @@ class PresenceController : public QObject {
   QCoro::Task<> send(QString uid, CloudFields fields);
   QCoro::Task<> deleteOwn();
   void armHeartbeat();
+  // One live query over the presence of up to ten friends.
+  struct Page {
+    QStringList uids;
+    std::unique_ptr<RetryWatch<QList<CloudDoc>>> watch;
+    std::optional<CloudFailure> lastFailure;
+    int refusals = 0;
+    quint64 serial = 0;
+  };
+
   void watchOne(const QString& uid);
+  std::unique_ptr<Page> startPage(QStringList uids);
+  void pageSnapshot(Page& page, const QList<CloudDoc>& docs);
+  void pageRefused(Page& page);
 
   Ports ports_;
   bool suspended_ = false;
@@ -124,7 +145,11 @@ class PresenceController : public QObject {
   std::unique_ptr<PendingTimer> heartbeat_;
   int watchers_ = 0;
   QSet<QString> wanted_;
-  std::map<QString, std::unique_ptr<RetryWatch<std::optional<CloudFields>>>> singles_;
+  QSet<QString> singleSet_;
+  bool grouped_ = true;
+  std::vector<std::unique_ptr<Page>> pages_;
+  quint64 pageSerial_ = 0;
+  std::map<QString, std::unique_ptr<RetryWatch<QList<CloudDoc>>>> singles_;
   std::map<QString, FriendPresence> presences_;
   InFlight inFlightCalls_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -69,6 +69,12 @@ QVariant stamp() { return FieldOp::serverTimestamp(); }
 QDateTime fromNow(qint64 seconds) { return QDateTime::currentDateTimeUtc().addSecs(seconds); }
 QString longText(int n) { return QString(n, u'x'); }
 QString userPath(const QString& uid, const QString& rest) { return u"users/"_s + uid + u'/' + rest; }
+
+CloudQuery presencePage(const QStringList& uids) {
+  QVariantList paths;
+  for (const QString& uid : uids) paths.append(userPath(uid, u"presence/now"_s));
+  return CloudQuery::groupOf(u"presence"_s).where(CloudFilter::documentId(), FilterOp::in, paths);
+}
 QString sessionPath(const QString& host, const QString& rest = {}) {
   return rest.isEmpty() ? u"sessions/"_s + host : u"sessions/"_s + host + u'/' + rest;
 }
@@ -535,6 +541,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto&) { return CloudFields{{u"trackTitle"_s, u"Song"_s}, {u"listenAlong"_s, u"everyone"_s}}; }, false),
         reading("presenceByStranger", Who::cy, [](auto& u) { return userPath(u.bo, u"presence/now"_s); }, false),
         querying("presenceOfEveryone", Who::bo, [](auto&) { return CloudQuery::groupOf(u"presence"_s); }, false),
+        // Friends' presence read a page at a time: every document of the page must be readable.
+        querying("presencePageOfFriends", Who::bo, [](auto& u) { return presencePage({u.ada}); }, true),
+        querying("presencePageWithAStranger", Who::bo, [](auto& u) { return presencePage({u.ada, u.cy}); }, false),
+        querying("presencePageByBlocked", Who::cy, [](auto& u) { return presencePage({u.ada}); }, false),
+        querying("presencePageOfOwn", Who::ada, [](auto& u) { return presencePage({u.ada}); }, true),
         writing("historyOwn", Who::ada, Access::set, [](auto& u) { return userPath(u.ada, u"history/top"_s); },
                 [](auto&) {
                   return CloudFields{{u"share"_s, u"friends"_s}, {u"streak"_s, 3LL}, {u"week"_s, u"2026-W51"_s},

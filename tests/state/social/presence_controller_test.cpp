@@ -118,5 +118,55 @@ TEST_F(PresenceControllerTest, SigningOutDeletesTheOwnDocument) {
   EXPECT_TRUE(ownDocument());
 }
 
+// Three people: Bea watches her friend Ada and Cy, who is no friend of hers. The page of both is
+// refused, and after a second refusal each is watched alone: Ada's songs come through.
+TEST_F(PresenceControllerTest, APageWithSomeoneWhoIsNoFriendSplitsIntoSingleWatches) {
+  SocialCopy cy(options_);
+  cy.join(u"cyd"_s);
+  ada->listening.title = u"Song"_s;
+  ada->listening.share = u"friends"_s;
+  ada->presence->stateChanged();
+  settle();
+  bea->presence->watchFriends({ada->uid, cy.uid});
+  ASSERT_EQ(bea->presence->watchedPages().size(), 1);
+  // Each refusal waits for its back-off, which the test lets pass.
+  ASSERT_TRUE(spinUntil([&] {
+    if (bea->timers.pending() > 0) bea->timers.fireNext();
+    return bea->presence->watchedSingles().size() == 2;
+  }, kHearMs));
+  EXPECT_TRUE(bea->presence->watchedPages().isEmpty());
+  EXPECT_TRUE(beaSees(u"Song"_s));
+  EXPECT_FALSE(bea->presence->presenceOf(cy.uid));
+  // The split lasts while they stay wanted.
+  bea->presence->watchFriends({ada->uid, cy.uid});
+  EXPECT_EQ(bea->presence->watchedSingles().size(), 2);
+  bea->presence->watchFriends({ada->uid});
+  EXPECT_EQ(bea->presence->watchedSingles(), QStringList{ada->uid});
+  EXPECT_TRUE(bea->presence->watchedPages().isEmpty());
+}
+
+struct RefusalCase {
+  std::optional<CloudFailure> failure;
+  int pageSize;
+  int refusals;
+  PageRefusal decision;
+};
+
+class PageRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PageRefusalTest, FollowsTheCodeTheSizeAndTheRefusalsInARow) {
+  const RefusalCase& c = GetParam();
+  EXPECT_EQ(presencePageRefusal(c.failure, c.pageSize, c.refusals), c.decision);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, PageRefusalTest,
+    ::testing::Values(RefusalCase{CloudFailure::failedPrecondition, 1, 1, PageRefusal::stopPaging},
+                      RefusalCase{CloudFailure::permissionDenied, 2, 1, PageRefusal::retry},
+                      RefusalCase{CloudFailure::permissionDenied, 2, 2, PageRefusal::split},
+                      RefusalCase{CloudFailure::permissionDenied, 1, 5, PageRefusal::retry},
+                      RefusalCase{CloudFailure::unavailable, 10, 3, PageRefusal::retry},
+                      RefusalCase{std::nullopt, 10, 3, PageRefusal::retry}));
+
 }  // namespace
 }  // namespace pylo
