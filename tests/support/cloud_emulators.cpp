@@ -1,10 +1,12 @@
 #include "support/cloud_emulators.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -180,8 +182,18 @@ bool CloudEmulators::startStandins() {
 }
 
 bool CloudEmulators::clearDocuments() {
-  return askStatus(firestorePort_, "DELETE",
-                   "/emulator/v1/projects/" + QByteArray(kProject) + "/databases/(default)/documents") == 200;
+  // The engine answers 499 while it still holds a live query the client has just closed; that
+  // passes within moments.
+  constexpr int kCancelled = 499;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const int status = askStatus(firestorePort_, "DELETE",
+                                 "/emulator/v1/projects/" + QByteArray(kProject) + "/databases/(default)/documents");
+    if (status != kCancelled) return status == 200;
+    // Lets this side finish closing its streams too.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(150);
+  }
+  return false;
 }
 
 bool CloudEmulators::clear() {

@@ -28,7 +28,10 @@ struct CloudDoc {
 enum class FilterOp { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual, arrayContains, in, arrayContainsAny, notIn };
 
 struct CloudFilter {
-  QString field;  // a dotted path for nested fields
+  // Filters on the document itself: its values are document paths ("users/u1/presence/now").
+  static QString documentId() { return QStringLiteral("__name__"); }
+
+  QString field;  // a dotted path for nested fields, or `documentId()`
   FilterOp op = FilterOp::equal;
   QVariant value;
 };

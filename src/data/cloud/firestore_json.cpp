@@ -112,7 +112,20 @@ bool takesList(FilterOp op) { return op == FilterOp::in || op == FilterOp::array
 
 QJsonObject fieldRef(const QString& dotted) { return QJsonObject{{u"fieldPath"_s, quotedFieldPath(dotted)}}; }
 
-Expected<QJsonObject, CloudError> encodeFilter(const CloudFilter& filter) {
+// A document path as the reference the server compares document ids with.
+QJsonObject referenceTo(const QVariant& path, const QString& root) {
+  return {{u"referenceValue"_s, root + u'/' + path.toString()}};
+}
+
+QJsonObject encodeFilterValue(const CloudFilter& filter, const QString& root) {
+  if (filter.field != CloudFilter::documentId()) return encodeValue(filter.value);
+  if (!takesList(filter.op)) return referenceTo(filter.value, root);
+  QJsonArray references;
+  for (const QVariant& path : filter.value.toList()) references.append(referenceTo(path, root));
+  return {{u"arrayValue"_s, QJsonObject{{u"values"_s, references}}}};
+}
+
+Expected<QJsonObject, CloudError> encodeFilter(const CloudFilter& filter, const QString& root) {
   if (takesList(filter.op)) {
     const qsizetype n = filter.value.toList().size();
     if (n == 0 || n > CloudQuery::kMaxInValues)
@@ -124,7 +137,7 @@ Expected<QJsonObject, CloudError> encodeFilter(const CloudFilter& filter) {
   }
   return QJsonObject{{u"fieldFilter"_s, QJsonObject{{u"field"_s, fieldRef(filter.field)},
                                                     {u"op"_s, QString::fromLatin1(opName(filter.op))},
-                                                    {u"value"_s, encodeValue(filter.value)}}}};
+                                                    {u"value"_s, encodeFilterValue(filter, root)}}}};
 }
 
 }  // namespace
@@ -259,7 +272,7 @@ Expected<EncodedQuery, CloudError> encodeQuery(const CloudQuery& query, const QS
 
   QJsonArray filters;
   for (const CloudFilter& filter : query.filters) {
-    auto encoded = encodeFilter(filter);
+    auto encoded = encodeFilter(filter, root);
     if (!encoded) return Unexpected{encoded.error()};
     filters.append(*encoded);
   }

@@ -211,9 +211,10 @@ void FirestoreListen::ended(int generation, int code, const QString& message) {
 
 void FirestoreListen::restart(CloudError error) {
   stream_.reset();
-  emit failed(error);
   again_.start(pauseMs_);
   pauseMs_ = std::min(pauseMs_ * 2, kLongestPauseMs);
+  // Last: whoever hears it may let go of this listener.
+  emit failed(error);
 }
 
 }  // namespace pylo

@@ -46,6 +46,11 @@
 #include "state/wiring/tag_fill_wiring.h"
 #include "state/wiring/library_tools_wiring.h"
 #include "state/wiring/devices_wiring.h"
+#include "state/wiring/social_wiring.h"
+#include "state/social/blocks_controller.h"
+#include "state/social/friends_controller.h"
+#include "state/social/presence_controller.h"
+#include "state/social/profile_controller.h"
 #include "state/wiring/discord_wiring.h"
 #include "state/wiring/scrobble_wiring.h"
 #include "state/wiring/surfaces_wiring.h"
@@ -91,6 +96,10 @@ ScrobbleController& AppServices::scrobble() const { return *scrobble_->scrobble;
 
 DevicesController* AppServices::devices() const { return devices_ ? devices_->devices.get() : nullptr; }
 DevicesSignOutStep AppServices::devicesSignOutStep() const { return devices_ ? devices_->signOutStep() : DevicesSignOutStep{}; }
+ProfileController* AppServices::profile() const { return social_ ? social_->profile.get() : nullptr; }
+FriendsController* AppServices::friends() const { return social_ ? social_->friends.get() : nullptr; }
+BlocksController* AppServices::blocks() const { return social_ ? social_->blocks.get() : nullptr; }
+PresenceController* AppServices::presence() const { return social_ ? social_->presence.get() : nullptr; }
 NotificationsService& AppServices::notifications() const { return *notifications_->service; }
 
 QList<WiringStep> AppServices::wiringSteps() {
@@ -305,9 +314,21 @@ QCoro::Task<> AppServices::wirePlayback(ServicesBuild& build) {
 QCoro::Task<> AppServices::wireSocial(ServicesBuild& build) {
   CloudClient* cloud = build.inputs.cloud ? build.inputs.cloud() : nullptr;
   if (!cloud) co_return;
+  build.social = SocialWiring::wire(*cloud, *build.inputs.preferences, *build.playback->player, *build.settings);
   build.devices = DevicesWiring::wire(*cloud, *build.inputs.preferences, *build.playback->player,
                                       *build.library->library, *build.settings);
   if (!build.account || !build.account->auth || !build.devices) co_return;
+  // What this user plays goes with them.
+  PresenceController* presence = build.social->presence.get();
+  SignOutStep presenceStep;
+  presenceStep.name = QStringLiteral("presence");
+  presenceStep.suspend = [presence] { presence->suspend(); };
+  presenceStep.cleanup = [presence]() -> QCoro::Task<Expected<void, QString>> {
+    co_await presence->cleanUp();
+    co_return Expected<void, QString>();
+  };
+  presenceStep.resume = [presence] { presence->resume(); };
+  build.account->auth->signOutCoordinator().add(std::move(presenceStep));
   // This device's row goes with its user.
   const DevicesSignOutStep devices = build.devices->signOutStep();
   SignOutStep step;
@@ -430,6 +451,7 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.serviceKeys_ = std::move(build.serviceKeys);
   services.libraryTools_ = std::move(build.libraryTools);
   services.devices_ = std::move(build.devices);
+  services.social_ = std::move(build.social);
   AppServices* held = &services;
   if (services.update_)
     services.update_->endProcess = [held] {

@@ -58,6 +58,11 @@ class CoverFetcher;
 struct MixerWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
+struct SocialWiring;
+class ProfileController;
+class FriendsController;
+class BlocksController;
+class PresenceController;
 struct ScrobbleWiring;
 class ScrobbleController;
 class DiscordController;
@@ -168,6 +173,11 @@ class AppServices : public QObject {
   DevicesController* devices() const;
   // What a sign-out runs for this device's row; empty without a cloud back end.
   DevicesSignOutStep devicesSignOutStep() const;
+  // Profiles, friends and blocks; none without a cloud back end.
+  ProfileController* profile() const;
+  FriendsController* friends() const;
+  BlocksController* blocks() const;
+  PresenceController* presence() const;
   // The playing song as the user's presence in the chat app.
   DiscordController& discord() const { return *discord_; }
   LyricsWiring& lyrics() const { return *stores_->lyrics; }
@@ -278,6 +288,7 @@ class AppServices : public QObject {
   std::unique_ptr<LibraryToolsWiring> libraryTools_;
   // Made over the player and the library: it goes first.
   std::unique_ptr<DevicesWiring> devices_;
+  std::unique_ptr<SocialWiring> social_;
   PlaybackStateStore* playbackState_ = nullptr;
   std::unique_ptr<SystemNotices> systemNotices_ = std::make_unique<SystemNotices>();
   bool libraryInitStarted_ = false;
@@ -314,6 +325,7 @@ struct ServicesBuild {
   std::unique_ptr<LibraryToolsWiring> libraryTools;
   std::unique_ptr<ServiceKeys> serviceKeys;
   std::unique_ptr<DevicesWiring> devices;
+  std::unique_ptr<SocialWiring> social;
 
   // Set by a step that failed; no further step runs.
   std::optional<QString> failure;

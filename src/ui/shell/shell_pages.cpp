@@ -43,6 +43,7 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::tags: return page("screens/tags/TagsPage.qml");
     case AppScreen::libraryTools: return page("screens/tools/LibraryToolsPage.qml");
     case AppScreen::more: return page("screens/more/MoreScreen.qml");
+    case AppScreen::social: return page("screens/social/SocialScreen.qml");
     case AppScreen::about: return page("screens/about/AboutScreen.qml");
     case AppScreen::legal: return page("screens/legal/LegalScreen.qml");
     case AppScreen::themes: return page("screens/themes/ThemesScreen.qml");

@@ -178,7 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"a"_s, u"b"_s}},
         QueryCase{"group",
                   [] { return CloudQuery::groupOf(u"songs"_s).where(u"tags"_s, FilterOp::arrayContains, u"rock"_s); },
-                  {u"a"_s, u"b"_s, u"d"_s}}),
+                  {u"a"_s, u"b"_s, u"d"_s}},
+        QueryCase{"groupByDocument",
+                  [] {
+                    return CloudQuery::groupOf(u"songs"_s).where(
+                        CloudFilter::documentId(), FilterOp::in,
+                        QVariantList{u"users/u1/songs/b"_s, u"users/u2/songs/d"_s, u"users/u2/songs/b"_s});
+                  },
+                  {u"b"_s, u"d"_s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirestoreRestTest, ListFiltersTakeOneToTenValues) {

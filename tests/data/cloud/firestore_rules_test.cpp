@@ -69,6 +69,12 @@ QVariant stamp() { return FieldOp::serverTimestamp(); }
 QDateTime fromNow(qint64 seconds) { return QDateTime::currentDateTimeUtc().addSecs(seconds); }
 QString longText(int n) { return QString(n, u'x'); }
 QString userPath(const QString& uid, const QString& rest) { return u"users/"_s + uid + u'/' + rest; }
+
+CloudQuery presencePage(const QStringList& uids) {
+  QVariantList paths;
+  for (const QString& uid : uids) paths.append(userPath(uid, u"presence/now"_s));
+  return CloudQuery::groupOf(u"presence"_s).where(CloudFilter::documentId(), FilterOp::in, paths);
+}
 QString sessionPath(const QString& host, const QString& rest = {}) {
   return rest.isEmpty() ? u"sessions/"_s + host : u"sessions/"_s + host + u'/' + rest;
 }
@@ -276,6 +282,19 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto&) { return CloudFields{{u"admin"_s, true}}; }, false},
         RuleCase{"profileOthersAvatar", Who::ada, Access::merge, [](auto& u) { return userPath(u.ada, u"profile/public"_s); },
                  [](auto& u) { return CloudFields{{u"photoPath"_s, u"avatars/"_s + u.bo}}; }, false},
+        writing("profileStatusTooLong", Who::ada, Access::merge, [](auto& u) { return userPath(u.ada, u"profile/public"_s); },
+                [](auto&) { return CloudFields{{u"status"_s, longText(141)}}; }, false),
+        writing("profileBioTooLong", Who::ada, Access::merge, [](auto& u) { return userPath(u.ada, u"profile/public"_s); },
+                [](auto&) { return CloudFields{{u"bio"_s, longText(601)}}; }, false),
+        writing("profileLongestTexts", Who::ada, Access::merge, [](auto& u) { return userPath(u.ada, u"profile/public"_s); },
+                [](auto&) {
+                  return CloudFields{{u"displayName"_s, longText(40)}, {u"status"_s, longText(140)}, {u"bio"_s, longText(600)}};
+                },
+                true),
+        writing("profileOwnAvatar", Who::ada, Access::merge, [](auto& u) { return userPath(u.ada, u"profile/public"_s); },
+                [](auto& u) { return CloudFields{{u"photoPath"_s, u"avatars/"_s + u.ada}}; }, true),
+        writing("profileAvatarElsewhere", Who::ada, Access::merge, [](auto& u) { return userPath(u.ada, u"profile/public"_s); },
+                [](auto& u) { return CloudFields{{u"photoPath"_s, u"avatars/"_s + u.ada + u"/x"_s}}; }, false),
 
         // The listening summary and presence.
         RuleCase{"historyFriendsOnlyByFriend", Who::bo, Access::get, [](auto& u) { return userPath(u.ada, u"history/top"_s); },
@@ -287,6 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto&) { return CloudFields{{u"share"_s, u"all"_s}}; }, false},
         RuleCase{"presenceByFriend", Who::bo, Access::get, [](auto& u) { return userPath(u.ada, u"presence/now"_s); }, {}, true},
         RuleCase{"presenceByBlocked", Who::cy, Access::get, [](auto& u) { return userPath(u.ada, u"presence/now"_s); }, {}, false},
+        reading("presenceByNonFriend", Who::bo, [](auto& u) { return userPath(u.cy, u"presence/now"_s); }, false),
+        reading("presenceByOwner", Who::ada, [](auto& u) { return userPath(u.ada, u"presence/now"_s); }, true),
         RuleCase{"presenceWrittenByOther", Who::bo, Access::set, [](auto& u) { return userPath(u.ada, u"presence/now"_s); },
                  [](auto&) { return CloudFields{{u"title"_s, u"x"_s}}; }, false},
 
@@ -337,6 +358,25 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& u) { return CloudFields{{u"uid"_s, u.bo}}; }, false},
         RuleCase{"handleRemovedByOther", Who::bo, Access::remove, [](auto&) { return u"handles/ada"_s; }, {}, false},
         RuleCase{"handleRemovedByOwner", Who::ada, Access::remove, [](auto&) { return u"handles/ada"_s; }, {}, true},
+        // A block of someone with no friendship document: the block alone passes, deleting the
+        // missing friendship with it does not.
+        committing("blockWithoutFriendship", Who::cy,
+                   [](auto& u) {
+                     return QList<CloudWrite>{CloudWrite::set(userPath(u.cy, u"blocks/"_s + u.ada), {{u"at"_s, stamp()}})};
+                   },
+                   true),
+        committing("blockDeletingAMissingFriendship", Who::cy,
+                   [](auto& u) {
+                     return QList<CloudWrite>{CloudWrite::set(userPath(u.cy, u"blocks/"_s + u.ada), {{u"at"_s, stamp()}}),
+                                              CloudWrite::remove(u"friendships/"_s + Uids::pair(u.ada, u.cy))};
+                   },
+                   false),
+        committing("blockEndingAFriendship", Who::ada,
+                   [](auto& u) {
+                     return QList<CloudWrite>{CloudWrite::set(userPath(u.ada, u"blocks/"_s + u.bo), {{u"at"_s, stamp()}}),
+                                              CloudWrite::remove(u"friendships/"_s + Uids::pair(u.ada, u.bo))};
+                   },
+                   true),
 
         // Friendships.
         RuleCase{"friendshipByMember", Who::ada, Access::get, [](auto& u) { return u"friendships/"_s + Uids::pair(u.ada, u.bo); },
@@ -501,6 +541,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto&) { return CloudFields{{u"trackTitle"_s, u"Song"_s}, {u"listenAlong"_s, u"everyone"_s}}; }, false),
         reading("presenceByStranger", Who::cy, [](auto& u) { return userPath(u.bo, u"presence/now"_s); }, false),
         querying("presenceOfEveryone", Who::bo, [](auto&) { return CloudQuery::groupOf(u"presence"_s); }, false),
+        // Friends' presence read a page at a time: every document of the page must be readable.
+        querying("presencePageOfFriends", Who::bo, [](auto& u) { return presencePage({u.ada}); }, true),
+        querying("presencePageWithAStranger", Who::bo, [](auto& u) { return presencePage({u.ada, u.cy}); }, false),
+        querying("presencePageByBlocked", Who::cy, [](auto& u) { return presencePage({u.ada}); }, false),
+        querying("presencePageOfOwn", Who::ada, [](auto& u) { return presencePage({u.ada}); }, true),
         writing("historyOwn", Who::ada, Access::set, [](auto& u) { return userPath(u.ada, u"history/top"_s); },
                 [](auto&) {
                   return CloudFields{{u"share"_s, u"friends"_s}, {u"streak"_s, 3LL}, {u"week"_s, u"2026-W51"_s},
