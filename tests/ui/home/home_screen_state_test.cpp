@@ -1,9 +1,12 @@
 #include "ui/home/home_screen_state.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
+#include "core/storage/app_storage.h"
 #include "core/stores/stats_store.h"
 #include "playback/queue_edit_fixture.h"
+#include "state/discover/discover_controller.h"
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
@@ -15,6 +18,7 @@
 #include "state/settings/settings_controller.h"
 #include "ui/home/home_layout_state.h"
 #include "ui/home/home_list_state.h"
+#include "support/fake_http_server.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/menus/track_menus.h"
 
@@ -58,6 +62,7 @@ class HomeScreenStateTest : public QueueEditTest {
                                  true};
     ports.pins = &pins;
     ports.toasts = &toasts;
+    ports.discover = discover.get();
     state = std::make_unique<HomeScreenState>(std::move(ports));
     settled();
   }
@@ -112,8 +117,39 @@ class HomeScreenStateTest : public QueueEditTest {
   ToastQueue toasts{timers};
   PlayerController* player = nullptr;
   int hour = 9;
+  std::unique_ptr<DiscoverController> discover;
   std::unique_ptr<HomeScreenState> state;
 };
+
+TEST_F(HomeScreenStateTest, TheCatalogueRailShowsEightChartSongsAndOpensDiscover) {
+  test::FakeHttpServer catalogue([](const test::HttpRequest& r) {
+    if (!r.path.startsWith("/chart/0/tracks")) return test::HttpResponse{404, "text/plain", "no"};
+    QByteArray list;
+    for (int i = 1; i <= 10; ++i)
+      list += QByteArray(i > 1 ? "," : "") + R"({"id":)" + QByteArray::number(i) + R"(,"title":"Chart )" +
+              QByteArray::number(i) + R"(","preview":")" + (i == 2 ? "" : "https://cdn/p") + R"("})";
+    return test::HttpResponse{200, "application/json", "{\"data\":[" + list + "]}"};
+  });
+  QTemporaryDir support;
+  FileAppStorage storage{[&support]() -> QCoro::Task<QString> { co_return support.path(); }};
+  DeezerApiOptions options;
+  options.addresses.api = catalogue.baseUrl();
+  discover = std::make_unique<DiscoverController>(storage, options);
+  registry.registerSource(std::make_shared<test::ScriptedSource>("deezer"));
+  start();
+  ASSERT_TRUE(test::spinUntil([this] { return tileTitles(u"discover"_s).size() == 8; }));
+  EXPECT_EQ(section(u"discover"_s).value(u"title"_s).toString(), u"Discover new music"_s);
+  state->tapTile(u"discover"_s, 2);
+  test::settle();
+  EXPECT_EQ(queueTitles().size(), 7) << "the rail's songs with a preview";
+  EXPECT_EQ(player->currentTrack()->title, u"Chart 3"_s);
+  state->tapTile(u"discover"_s, 1);
+  EXPECT_EQ(toasts.message(), u"No preview available for this song"_s);
+  state->openMore(u"discover"_s);
+  EXPECT_EQ(nav.screen(), AppScreen::discover);
+  state.reset();
+  discover.reset();
+}
 
 TEST_F(HomeScreenStateTest, ANewLibraryShowsRecentlyAddedWithItsFourNewestSongs) {
   start();
@@ -302,7 +338,7 @@ TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange)
   SettingsController settings{store};
   HomeLayoutState layout{settings};
   QVariantList rows = layout.rows();
-  ASSERT_EQ(rows.size(), 10) << "every section once, never those of features this build lacks";
+  ASSERT_EQ(rows.size(), 12) << "every section once, never the streaming service's that this build lacks";
   EXPECT_EQ(rows.at(0).toMap().value(u"key"_s), u"continueListening"_s);
   EXPECT_TRUE(rows.at(0).toMap().value(u"fixed"_s).toBool());
   EXPECT_EQ(rows.at(0).toMap().value(u"note"_s), u"Always on top"_s);
@@ -315,7 +351,7 @@ TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange)
 
   layout.move(0, 2);
   EXPECT_EQ(store.homeOrder().mid(0, 4),
-            (QStringList{u"continueListening"_s, u"recent"_s, u"onThisDay"_s, u"pinned"_s}));
+            (QStringList{u"continueListening"_s, u"discover"_s, u"recent"_s, u"pinned"_s}));
   EXPECT_EQ(layout.rows().at(3).toMap().value(u"key"_s), u"pinned"_s);
 
   layout.reset();
