@@ -13,6 +13,7 @@
 
 #include "core/util/refresh_gate.h"
 #include "data/catalogue/deezer_api.h"
+#include "domain/links/find_elsewhere.h"
 
 namespace pylo {
 
@@ -41,6 +42,8 @@ class DiscoverController : public QObject {
   bool hasCharts() const { return !tracks_.isEmpty() || !artists_.isEmpty() || !albums_.isEmpty(); }
   // The catalogue client the artist and album pages borrow.
   DeezerApi& catalogue() { return *api_; }
+  // Where a preview's whole song is looked up; the wiring reads them from the services file.
+  FindHosts findHosts;
 
   // Starts a pass on the next turn when the charts are missing or stale and the last try is
   // more than two minutes old. Cheap: screens call it whenever they show charts.

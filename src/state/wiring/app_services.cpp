@@ -406,6 +406,7 @@ QCoro::Task<> AppServices::makeCoverFetcher(ServicesBuild& build) {
 
 QCoro::Task<> AppServices::makeDiscover(ServicesBuild& build) {
   build.discover = std::make_unique<DiscoverController>(*build.stores->storage, catalogueOptions(build.inputs.services));
+  build.discover->findHosts = findHostsOf(build.inputs.services);
   co_return;
 }
 
@@ -545,7 +546,12 @@ TrackPtr AppServices::trackFor(const QString& id) const {
   if (TrackPtr track = libraryWiring_ ? library().byId().value(id) : nullptr) return track;
   if (TrackPtr track = stores_->favorites->snapshotFor(id)) return track;
   if (TrackPtr track = stores_->episodeFavorites->snapshotFor(id)) return track;
-  return stores_->trackMemory->get(id);
+  if (TrackPtr track = stores_->trackMemory->get(id)) return track;
+  // A catalogue preview is known only to the queue that plays it.
+  if (playback_)
+    for (const TrackPtr& track : player().queue())
+      if (track->id == id) return track;
+  return nullptr;
 }
 
 void AppServices::toggleTrackLike(const Track& track) {
