@@ -5,6 +5,7 @@
 
 #include "ui/discover/catalogue_page_state.h"
 #include "ui/discover/discover_screen_state.h"
+#include "ui/discover/suggestion_list_state.h"
 #include "ui/queue/services_item.h"
 
 namespace pylo {
@@ -62,6 +63,36 @@ class CataloguePageView : public ServicesItem {
   AppServices* services_ = nullptr;
   QQmlEngine* engine_ = nullptr;
   std::unique_ptr<CataloguePageState> state_;
+};
+
+// A playlist page's suggestions: `list` is none until the item stands below the app's scope
+// and has its playlist.
+class SuggestionListView : public ServicesItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(qint64 playlistId READ playlistId WRITE setPlaylistId NOTIFY listChanged)
+  Q_PROPERTY(pylo::SuggestionListState* list READ list NOTIFY listChanged)
+ public:
+  explicit SuggestionListView(QQuickItem* parent = nullptr);
+  ~SuggestionListView() override;
+
+  qint64 playlistId() const { return playlistId_; }
+  void setPlaylistId(qint64 id);
+  SuggestionListState* list() const { return state_.get(); }
+
+ signals:
+  void listChanged();
+
+ protected:
+  void bind(AppServices& services, QQmlEngine& engine) override;
+
+ private:
+  void make();
+
+  qint64 playlistId_ = 0;
+  AppServices* services_ = nullptr;
+  QQmlEngine* engine_ = nullptr;
+  std::unique_ptr<SuggestionListState> state_;
 };
 
 }  // namespace pylo

@@ -161,6 +161,8 @@ TEST_F(DiscoverScreenTest, ClosingAPageBeforeItsLoadDropsTheAnswer) {
   page.reset();
   test::settle();
   ASSERT_TRUE(test::spinUntil([this] { return server.requests().size() >= 7; }));
+  // One more read on the same client answers after the dropped page's last one.
+  EXPECT_TRUE(test::await(discover->catalogue().artist(7)).has_value());
   test::settle();
 }
 

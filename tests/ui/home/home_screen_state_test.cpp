@@ -4,9 +4,11 @@
 #include <QTemporaryDir>
 
 #include "core/storage/app_storage.h"
+#include "core/stores/recs_store.h"
 #include "core/stores/stats_store.h"
 #include "playback/queue_edit_fixture.h"
 #include "state/discover/discover_controller.h"
+#include "state/discover/recommendations_controller.h"
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
@@ -16,6 +18,7 @@
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
 #include "state/settings/settings_controller.h"
+#include "ui/discover/suggestion_list_state.h"
 #include "ui/home/home_layout_state.h"
 #include "ui/home/home_list_state.h"
 #include "support/fake_http_server.h"
@@ -149,6 +152,49 @@ TEST_F(HomeScreenStateTest, TheCatalogueRailShowsEightChartSongsAndOpensDiscover
   EXPECT_EQ(nav.screen(), AppScreen::discover);
   state.reset();
   discover.reset();
+}
+
+// The playlist's artist leads to one near artist with three songs, one of them the library's own.
+TEST_F(HomeScreenStateTest, APlaylistSuggestsSongsItsArtistsLeadToAndAddsOrTurnsThemDown) {
+  test::FakeHttpServer catalogue([](const test::HttpRequest& r) {
+    if (r.path.startsWith("/search/artist")) return test::HttpResponse{200, "application/json", R"({"data":[{"id":1,"name":"Artist 0"}]})"};
+    if (r.path == "/artist/1/related?limit=2")
+      return test::HttpResponse{200, "application/json", R"({"data":[{"id":2,"name":"Near"}]})"};
+    if (r.path == "/artist/2/top?limit=6")
+      return test::HttpResponse{200, "application/json",
+                                R"({"data":[{"id":201,"title":"New One","preview":"https://cdn/1","artist":{"name":"Near"}},)"
+                                R"({"id":202,"title":"Song 0","preview":"https://cdn/2","artist":{"name":"Artist 0"}},)"
+                                R"({"id":203,"title":"New Two","preview":"https://cdn/3","artist":{"name":"Near"}}]})"};
+    return test::HttpResponse{404, "text/plain", "no"};
+  });
+  test::await(library.init());
+  const qint64 list = playlists.createWithTracks(u"Mix"_s, {id(0), id(1)}).id;
+  RecsStore recsStore(prefs);
+  DeezerApiOptions options;
+  options.addresses.api = catalogue.baseUrl();
+  RecommendationsController recommendations(recsStore, options, [] { return true; });
+  TrackList remembered;
+  SuggestionListState::Ports ports{recommendations, playlists, library, *player, nav, &toasts,
+                                   [&remembered](const TrackPtr& track) { remembered.append(track); }};
+  SuggestionListState suggestions(std::move(ports), list);
+  ASSERT_TRUE(test::spinUntil([&] { return suggestions.rows().size() == 2; })) << "the library's own song stays out";
+  const QVariantMap first = suggestions.rows().at(0).toMap();
+  EXPECT_EQ(first.value(u"title"_s), u"New One"_s);
+  EXPECT_EQ(first.value(u"subtitle"_s), u"Near \u00B7 Because you listen to Artist 0"_s);
+
+  suggestions.add(0);
+  EXPECT_EQ(playlists.byId(list)->ids, (QStringList{id(0), id(1), u"deezer|201"_s}));
+  ASSERT_EQ(remembered.size(), 1);
+  EXPECT_EQ(remembered.first()->sourceId, u"deezer"_s);
+  EXPECT_EQ(toasts.message(), u"Added \u201CNew One\u201D"_s);
+  ASSERT_EQ(suggestions.rows().size(), 1) << "an added song leaves the list";
+
+  suggestions.dismiss(0);
+  EXPECT_TRUE(suggestions.rows().isEmpty());
+  EXPECT_EQ(recommendations.turnedDown().size(), 2);
+  suggestions.dismiss(0);
+  suggestions.add(0);
+  EXPECT_EQ(playlists.byId(list)->ids.size(), 3) << "nothing left to add";
 }
 
 TEST_F(HomeScreenStateTest, ANewLibraryShowsRecentlyAddedWithItsFourNewestSongs) {
