@@ -64,6 +64,7 @@ ColumnLayout {
             objectName: "homeRail_" + (root.section ? root.section.key : "")
             width: parent.width
             height: (root.section && root.section.layout === "badges" ? 150 : 170) + 24 * (PyloKit.textScale - 1)
+                    + (root.section && root.section.dismisses === true ? 16 * PyloKit.textScale : 0)
             spacing: 14
             clip: true
             // The rail's ends: room before the first tile and after the last that scrolls with them.

@@ -385,12 +385,17 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
       break;
     }
     case HomeSection::taste: {
-      const QList<DeezerTrack> suggested = suggestedTracks();
+      const QList<Suggestion> suggested =
+          ports_.recommendations ? ports_.recommendations->forScope(kTasteScope) : QList<Suggestion>{};
       if (suggested.isEmpty()) return {};
       title = l.hlForYourTaste();
       more = false;
       shuffle = false;
-      for (const DeezerTrack& track : suggested) tiles.append(trackTile(deezerPreviewTrack(track)));
+      for (const Suggestion& suggestion : suggested) {
+        QVariantMap tile = trackTile(deezerPreviewTrack(suggestion.track));
+        tile.insert(u"reason"_s, l.alBecauseYouListenTo(suggestion.seed));
+        tiles.append(tile);
+      }
       break;
     }
     case HomeSection::discover: {
