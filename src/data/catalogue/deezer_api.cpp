@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QUrlQuery>
 #include <algorithm>
@@ -124,10 +125,14 @@ DeezerApi::DeezerApi(Options options, QNetworkAccessManager* network)
   if (!options_.timers) options_.timers = &TimerSource::system();
 }
 
-DeezerApi::~DeezerApi() = default;
+DeezerApi::~DeezerApi() { close(); }
 
 void DeezerApi::close() {
   closed_ = true;
+  QList<QPointer<QNetworkReply>> under;
+  for (QNetworkReply* reply : std::as_const(pending_)) under.append(reply);
+  for (const QPointer<QNetworkReply>& reply : under)
+    if (reply) reply->abort();
   network_->clearConnectionCache();
 }
 
@@ -142,7 +147,9 @@ QCoro::Task<DeezerApi::Answer> DeezerApi::send(QUrl url, QMap<QString, QString> 
   for (auto it = headers.cbegin(); it != headers.cend(); ++it) request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
   std::unique_ptr<QNetworkReply> reply(network_->get(request));
   QNetworkReply* pending = reply.get();
+  pending_.insert(pending);
   co_await pending;
+  pending_.remove(pending);
   Answer answer;
   answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (answer.status == 0) {

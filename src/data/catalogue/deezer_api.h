@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "data/catalogue/deezer_track.h"
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace pylo {
 
@@ -168,6 +170,8 @@ class DeezerApi {
   Options options_;
   std::unique_ptr<QNetworkAccessManager> own_;
   QNetworkAccessManager* network_;
+  // The requests under way, which closing ends at once so that no read waits forever.
+  QSet<QNetworkReply*> pending_;
   bool closed_ = false;
 };
 

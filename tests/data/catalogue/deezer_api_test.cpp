@@ -235,6 +235,26 @@ TEST(DeezerApi, UnreachableShortLinkAndClosedClient) {
   EXPECT_TRUE(server.requests().isEmpty());
 }
 
+// Closing (as the client's owner does when it goes) ends a read still waiting for its answer.
+TEST(DeezerApi, ClosingEndsTheReadsUnderWay) {
+  FakeHttpServer server([](const HttpRequest&) {
+    HttpResponse late{200, "application/json", tracksJson(1, 1)};
+    late.delayMs = 3000;
+    return late;
+  });
+  DeezerApi api(at(server));
+  bool done = false;
+  std::optional<QList<DeezerTrack>> found = QList<DeezerTrack>{};
+  QCoro::Task<> reading = [](DeezerApi& api, bool& done, std::optional<QList<DeezerTrack>>& found) -> QCoro::Task<> {
+    found = co_await api.searchTracks(u"late"_s);
+    done = true;
+  }(api, done, found);
+  ASSERT_TRUE(test::spinUntil([&server] { return server.requests().size() == 1; }));
+  api.close();
+  ASSERT_TRUE(test::spinUntil([&done] { return done; }, 1000));
+  EXPECT_FALSE(found.has_value()) << "an ended read is a failed one";
+}
+
 // A catalogue with charts, one artist and one album, in the API's own shapes.
 HttpResponse catalogueServer(const HttpRequest& request) {
   const QByteArray path = request.path;
