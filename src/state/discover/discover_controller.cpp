@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -73,13 +74,16 @@ QCoro::Task<bool> DiscoverController::load(bool force) {
   co_return co_await gate_.run([this, force] { return pass(force); }, force);
 }
 
+// Every wait may outlast the controller (the storage's reads do): each one checks it is still there.
 QCoro::Task<bool> DiscoverController::pass(bool force) {
+  QPointer<DiscoverController> self(this);
   loading_ = true;
   lastAttempt_ = now();
   emit changed();
   if (!force && !diskTried_) {
     diskTried_ = true;
     co_await readCache();
+    if (!self) co_return false;
     if (hasCharts() && now() - fetchedAt_ < kStaleAfterMs) {
       loading_ = false;
       emit changed();
@@ -89,8 +93,11 @@ QCoro::Task<bool> DiscoverController::pass(bool force) {
   gate_.markFresh();
   DeezerFailureNote note;
   QList<DeezerTrack> tracks = co_await api_->chartTracks(&note);
+  if (!self) co_return false;
   QList<DeezerArtist> artists = co_await api_->chartArtists(&note);
+  if (!self) co_return false;
   QList<DeezerAlbum> albums = co_await api_->chartAlbums(&note);
+  if (!self) co_return false;
   const bool got = !tracks.isEmpty() || !artists.isEmpty() || !albums.isEmpty();
   if (!got) {
     failure_ = note.failure.value_or(DeezerFailure::unreachable);
@@ -102,6 +109,7 @@ QCoro::Task<bool> DiscoverController::pass(bool force) {
     if (!albums.isEmpty()) albums_ = std::move(albums);
     if (whole) fetchedAt_ = now();
     co_await writeCache();
+    if (!self) co_return got;
   }
   loading_ = false;
   emit changed();
@@ -109,7 +117,9 @@ QCoro::Task<bool> DiscoverController::pass(bool force) {
 }
 
 QCoro::Task<> DiscoverController::readCache() {
+  QPointer<DiscoverController> self(this);
   const auto read = co_await storage_.readString(cacheKey);
+  if (!self) co_return;
   if (!read) {
     logLine(u"deezer cache unreadable"_s, read.error().message);
     co_return;
@@ -146,8 +156,9 @@ QCoro::Task<QList<DeezerTrack>> DiscoverController::searchTracks(QString query) 
   if (key.isEmpty()) co_return QList<DeezerTrack>{};
   const auto cached = std::find_if(searches_.begin(), searches_.end(), [&key](const auto& entry) { return entry.first == key; });
   if (cached != searches_.end()) co_return cached->second;
+  QPointer<DiscoverController> self(this);
   const std::optional<QList<DeezerTrack>> found = co_await api_->searchTracks(key);
-  if (!found) co_return QList<DeezerTrack>{};
+  if (!self || !found) co_return found.value_or(QList<DeezerTrack>{});
   if (int(searches_.size()) > kSearchCacheLimit) searches_.clear();
   const auto again = std::find_if(searches_.begin(), searches_.end(), [&key](const auto& entry) { return entry.first == key; });
   if (again != searches_.end()) again->second = *found;
