@@ -26,6 +26,21 @@ ColumnLayout {
         onShuffle: if (root.home) root.home.shuffle(root.section.key)
     }
 
+    Text {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.bottomMargin: 8
+        visible: root.hasContent && root.section.note !== undefined && root.section.note !== ""
+        text: visible ? root.section.note : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 12 * PyloKit.textScale
+        color: PyloThemeScope.colours.tertiary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
     HomeDayCard {
         Layout.fillWidth: true
         Layout.leftMargin: 24
@@ -49,6 +64,7 @@ ColumnLayout {
             objectName: "homeRail_" + (root.section ? root.section.key : "")
             width: parent.width
             height: (root.section && root.section.layout === "badges" ? 150 : 170) + 24 * (PyloKit.textScale - 1)
+                    + (root.section && root.section.dismisses === true ? 16 * PyloKit.textScale : 0)
             spacing: 14
             clip: true
             // The rail's ends: room before the first tile and after the last that scrolls with them.
@@ -62,8 +78,16 @@ ColumnLayout {
                 titled: root.section.layout !== "badges"
                 menuTracks: function() { return root.home ? root.home.menuTracks(root.section.key, index) : [] }
                 menuOptions: function() { return root.home ? root.home.menuOptions(root.section.key, index) : ({}) }
-                unpins: root.section.unpins === true
-                onUnpinRequested: if (root.home) root.home.unpinTile(index)
+                unpins: root.section.unpins === true || root.section.dismisses === true
+                onUnpinRequested: {
+                    if (!root.home) return
+                    if (root.section.dismisses !== true) { root.home.unpinTile(index); return }
+                    const home = root.home
+                    KitDialogs.showPyloConfirm((KitTexts.revision, KitTexts.text("sgHideIt")), home.dismissQuestion(index),
+                        (KitTexts.revision, KitTexts.text("sgNotThisOne")), function(confirmed) {
+                            if (confirmed) home.dismissSuggestion(index)
+                        }, false)
+                }
                 onTapped: if (root.home) root.home.tapTile(root.section.key, index)
             }
         }

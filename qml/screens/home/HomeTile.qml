@@ -29,7 +29,7 @@ Pressable {
         else TrackMenus.showTracksContextMenu(this, ids, local.x, local.y, root.menuOptions())
     }
     Component.onCompleted: if (root.unpins) root.longPressed.connect(root.unpinRequested)
-    semanticLabel: tile ? [tile.badge, tile.title, tile.subtitle].filter(function(t) { return t && t.length > 0 }).join(", ") : ""
+    semanticLabel: tile ? [tile.badge, tile.title, tile.subtitle, tile.reason].filter(function(t) { return t && t.length > 0 }).join(", ") : ""
 
     Column {
         id: column
@@ -93,6 +93,18 @@ Pressable {
             maximumLineCount: 1
             font.pixelSize: 12 * PyloKit.textScale
             color: root.paint.secondary
+            Accessible.ignored: true
+        }
+        // Why a suggestion is there.
+        Text {
+            width: 118
+            visible: !!root.tile && !!root.tile.reason
+            text: visible ? root.tile.reason : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.pixelSize: 11 * PyloKit.textScale
+            color: root.paint.tertiary
             Accessible.ignored: true
         }
     }

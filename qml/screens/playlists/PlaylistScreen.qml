@@ -119,6 +119,12 @@ Item {
             textScale: PyloKit.textScale
         }
 
+        SuggestionList {
+            width: detail.width
+            visible: root.page !== null && root.page.listShown && !root.liked
+            playlistId: visible ? root.page.playlistId : 0
+        }
+
         Item { width: 1; height: root.selecting ? 0 : chrome.clearPlayer }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Pylo
@@ -17,6 +18,8 @@ Item {
     readonly property var paint: PyloThemeScope.colours
     readonly property bool desktop: Window.window ? Breakpoints.desktopFor(Window.window.width) : true
     readonly property bool inSection: search !== null && search.section === "library"
+    readonly property bool inDiscover: search !== null && search.section === "discover"
+    readonly property SearchCatalogue catalogue: search ? search.catalogue : null
     readonly property real textScale: PyloKit.textScale
     readonly property real songRowHeight: Math.max(60, Math.ceil((15 * 1.3 + 12 * 1.3) * textScale) + 20)
 
@@ -134,7 +137,7 @@ Item {
         // The open section's head and its sort and filter bar.
         Item {
             objectName: "searchOpenHead"
-            visible: root.inSection
+            visible: root.inSection || root.inDiscover
             Layout.fillWidth: true
             implicitHeight: visible ? 48 : 0
             PyloBackButton {
@@ -145,7 +148,28 @@ Item {
             }
             SectionLabel {
                 anchors { left: sectionBack.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
-                text: (KitTexts.revision, KitTexts.text("searchInLibrary"))
+                text: (KitTexts.revision, KitTexts.text(root.inDiscover ? "searchDiscover" : "searchInLibrary"))
+            }
+        }
+        // The catalogue section's kind bar.
+        Flow {
+            objectName: "searchKinds"
+            visible: root.inDiscover
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.preferredHeight: visible ? implicitHeight : 0
+            spacing: 8
+            Repeater {
+                model: root.inDiscover && root.catalogue ? root.catalogue.kinds : []
+                delegate: PyloChip {
+                    required property var modelData
+                    label: modelData.label
+                    selected: modelData.selected
+                    exclusive: true
+                    announceSelected: true
+                    onTapped: root.catalogue.chooseKind(modelData.kind)
+                }
             }
         }
         SortFilterBar {
@@ -157,7 +181,7 @@ Item {
             leading: Component { SearchLyricsToggle { search: root.search } }
         }
         Item {
-            visible: !root.inSection
+            visible: !root.inSection && !root.inDiscover
             Layout.fillWidth: true
             implicitHeight: root.search !== null && root.search.lyricsToggleShown ? overviewToggle.implicitHeight : 8
             SearchLyricsToggle {
@@ -182,7 +206,11 @@ Item {
             Accessible.role: Accessible.List
             Accessible.name: (KitTexts.revision, KitTexts.text("screenSearch"))
             header: Item { width: 1; height: root.inSection ? 4 : 8 }
-            footer: Item { width: 1; height: chrome.clearPlayer }
+            footer: Column {
+                width: list.width
+                DiscoverBlock {}
+                Item { width: 1; height: chrome.clearPlayer }
+            }
             delegate: rowDelegate
         }
     }
@@ -348,6 +376,63 @@ Item {
             onTapped: root.search.openGroup(row.index)
             onMenuAt: (x, y) => TrackMenus.showTracksContextMenu(group, root.search.groupSongIds(row.index), x, y,
                                                                  root.search.groupMenuOptions(row.index))
+        }
+    }
+
+    // The catalogue's songs: three under the "Discover" head in the overview, all of them in
+    // its open section. A row plays the catalogue's previews from that song.
+    component DiscoverBlock: Column {
+        objectName: "searchDiscover"
+        width: parent ? parent.width : 0
+        visible: root.catalogue !== null && root.catalogue.shown && !root.inSection
+        Item {
+            visible: !root.inDiscover
+            width: parent.width
+            height: visible ? 44 : 0
+            SectionLabel {
+                id: discoverHead
+                anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+                text: (KitTexts.revision, KitTexts.text("searchDiscover"))
+            }
+            BusyIndicator {
+                objectName: "searchDiscoverBusy"
+                anchors { left: discoverHead.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                width: 16
+                height: 16
+                visible: root.catalogue !== null && root.catalogue.searching
+                running: visible
+            }
+            ToolbarLink {
+                objectName: "searchDiscoverSeeAll"
+                visible: root.catalogue !== null && root.catalogue.seeAll
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                semanticLabel: (KitTexts.revision, KitTexts.text("searchSeeAll"))
+                onTapped: root.search.openDiscover()
+                Text {
+                    text: (KitTexts.revision, KitTexts.text("searchSeeAll"))
+                    font.pixelSize: 13 * root.textScale
+                    color: PyloContext.accentText
+                    Accessible.ignored: true
+                }
+            }
+        }
+        SectionLabel {
+            x: 24
+            topPadding: 14
+            bottomPadding: 6
+            visible: root.inDiscover && root.catalogue !== null && root.catalogue.groupLabels
+            text: (KitTexts.revision, KitTexts.text("gsSongs"))
+        }
+        Repeater {
+            model: root.catalogue ? (root.inDiscover ? root.catalogue.songs : root.catalogue.preview) : []
+            delegate: CatalogueTrackRow {
+                required property var modelData
+                required property int index
+                objectName: "searchCatalogueSong" + index
+                width: list.width
+                row: modelData
+                onTapped: root.catalogue.play(index)
+            }
         }
     }
 }

@@ -41,6 +41,12 @@ Rectangle {
         target: root.settings
         function onLanguageSheetAsked() { SheetStack.showPyloSheet(languageSheet, null, { heightFactor: 0.9 }) }
         function onNeverPlaySheetAsked() { SheetStack.showPyloSheet(neverPlaySheet) }
+        function onClearDeclinedAsked() {
+            const state = root.settings
+            KitDialogs.showPyloConfirm((KitTexts.revision, KitTexts.text("setClearList")),
+                (KitTexts.revision, KitTexts.text("setShowAgainBody")), (KitTexts.revision, KitTexts.text("setShowAgainTitle")),
+                function(confirmed) { if (confirmed && state) state.clearDeclined() }, false)
+        }
         function onHomeLayoutSheetAsked() { SheetStack.showPyloSheet(homeLayoutSheet, null, { heightFactor: 0.9 }) }
         function onStreakReminderSheetAsked() { SheetStack.showPyloSheet(streakReminderSheet) }
         function onPodcastStorageSheetAsked() { SheetStack.showPyloSheet(podcastStorageSheet) }

@@ -54,8 +54,9 @@ QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkReque
   co_return out;
 }
 
-void abortOpenReplies(QNetworkAccessManager& network) {
-  const QList<QNetworkReply*> open = network.findChildren<QNetworkReply*>();
+void abortOpenReplies(QNetworkAccessManager& network) { abortReplies(network.findChildren<QNetworkReply*>()); }
+
+void abortReplies(const QList<QNetworkReply*>& open) {
   // Ending one may delete another (its waiter goes on), so each is looked at through a guard.
   const QList<QPointer<QNetworkReply>> replies(open.begin(), open.end());
   for (const QPointer<QNetworkReply>& reply : replies)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QNetworkRequest>
 #include <QString>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace pylo {
 
@@ -41,5 +43,7 @@ QCoro::Task<TimedReply> sendWithin(QNetworkAccessManager& network, QNetworkReque
 // unfinished and their waiters would wait for ever; ended, each waiter hears a failure at once,
 // so each must check that its owner still lives before touching it.
 void abortOpenReplies(QNetworkAccessManager& network);
+// The same for the replies a client keeps track of itself on a network it shares.
+void abortReplies(const QList<QNetworkReply*>& replies);
 
 }  // namespace pylo

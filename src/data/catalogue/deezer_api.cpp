@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QStringDecoder>
 #include <QUrlQuery>
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include "core/async/timer_wait.h"
+#include "core/config/services_file.h"
 #include "core/net/companion_proxy.h"
+#include "core/net/timed_get.h"
 #include "core/util/timer_source.h"
 
 namespace pylo {
@@ -97,7 +100,8 @@ bool CatalogueAddresses::isImageAddress(const QUrl& address) const {
   if (address.scheme() == api.scheme() && address.host() == api.host() && address.port() == api.port()) return true;
   if (address.scheme() != u"https"_s) return false;
   const QString host = address.host();
-  return isSiteHost(host) || host.endsWith(u".dzcdn.net"_s) || host == api.host();
+  const auto within = [&host](const QString& domain) { return host == domain || host.endsWith(u'.' + domain); };
+  return within(siteDomain) || within(pictureDomain) || host == api.host();
 }
 
 QString deezerFailureName(DeezerFailure failure) {
@@ -109,6 +113,12 @@ QString deezerFailureName(DeezerFailure failure) {
   return {};
 }
 
+DeezerApiOptions catalogueOptions(const ServicesFile& services) {
+  DeezerApiOptions options;
+  if (const QUrl base = services.entry(service::catalogue).base; !base.isEmpty()) options.addresses.api = base;
+  return options;
+}
+
 DeezerApi::DeezerApi(Options options, QNetworkAccessManager* network)
     : options_(std::move(options)),
       own_(network ? nullptr : std::make_unique<QNetworkAccessManager>()),
@@ -116,10 +126,11 @@ DeezerApi::DeezerApi(Options options, QNetworkAccessManager* network)
   if (!options_.timers) options_.timers = &TimerSource::system();
 }
 
-DeezerApi::~DeezerApi() = default;
+DeezerApi::~DeezerApi() { close(); }
 
 void DeezerApi::close() {
   closed_ = true;
+  abortReplies(pending_.values());
   network_->clearConnectionCache();
 }
 
@@ -134,7 +145,9 @@ QCoro::Task<DeezerApi::Answer> DeezerApi::send(QUrl url, QMap<QString, QString> 
   for (auto it = headers.cbegin(); it != headers.cend(); ++it) request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
   std::unique_ptr<QNetworkReply> reply(network_->get(request));
   QNetworkReply* pending = reply.get();
+  pending_.insert(pending);
   co_await pending;
+  pending_.remove(pending);
   Answer answer;
   answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (answer.status == 0) {
@@ -149,7 +162,13 @@ QCoro::Task<DeezerApi::Answer> DeezerApi::send(QUrl url, QMap<QString, QString> 
   co_return answer;
 }
 
-QCoro::Task<DeezerApi::Fetched> DeezerApi::fetch(QString pathAndQuery) {
+QCoro::Task<DeezerApi::Fetched> DeezerApi::fetch(QString pathAndQuery, DeezerFailureNote* note) {
+  Fetched fetched = co_await fetchOnce(std::move(pathAndQuery));
+  if (note && fetched.failure) note->add(*fetched.failure);
+  co_return fetched;
+}
+
+QCoro::Task<DeezerApi::Fetched> DeezerApi::fetchOnce(QString pathAndQuery) {
   QUrl url = options_.addresses.api.resolved(QUrl(pathAndQuery));
   QMap<QString, QString> headers;
   if (options_.proxy) {
@@ -177,28 +196,95 @@ QCoro::Task<DeezerApi::Fetched> DeezerApi::fetch(QString pathAndQuery) {
   co_return Fetched{std::nullopt, std::move(json)};
 }
 
-QCoro::Task<std::optional<boost::json::value>> DeezerApi::get(QString pathAndQuery) {
-  Fetched fetched = co_await fetch(pathAndQuery);
+QCoro::Task<std::optional<boost::json::value>> DeezerApi::get(QString pathAndQuery, DeezerFailureNote* note) {
+  Fetched fetched = co_await fetch(pathAndQuery, note);
   if (!fetched.json) co_return std::nullopt;
   const auto* error = member(*fetched.json, "error");
-  if (error && !error->is_null()) co_return std::nullopt;
+  if (error && !error->is_null()) {
+    if (note) note->add(DeezerFailure::unreachable);
+    co_return std::nullopt;
+  }
   co_return std::move(fetched.json);
 }
 
-QCoro::Task<std::optional<DeezerTrack>> DeezerApi::track(qint64 id) {
-  const auto json = co_await get(u"/track/"_s + QString::number(id));
+template <typename Record>
+QCoro::Task<QList<Record>> DeezerApi::listOf(QString pathAndQuery, DeezerFailureNote* note) {
+  const auto json = co_await get(std::move(pathAndQuery), note);
+  QList<Record> records;
+  const auto* data = json ? member(*json, "data") : nullptr;
+  if (!data || !data->is_array()) co_return records;
+  for (const auto& item : data->as_array())
+    if (auto record = Record::fromJson(item)) records.append(std::move(*record));
+  co_return records;
+}
+
+QCoro::Task<std::optional<DeezerTrack>> DeezerApi::track(qint64 id, DeezerFailureNote* note) {
+  if (id <= 0) co_return std::nullopt;
+  const auto json = co_await get(u"/track/"_s + QString::number(id), note);
   if (!json) co_return std::nullopt;
   co_return DeezerTrack::fromJson(*json);
 }
 
-QCoro::Task<std::optional<QList<DeezerTrack>>> DeezerApi::searchTracks(QString query, int limit) {
-  const auto json = co_await get(u"/search?limit="_s + QString::number(limit) + u"&q="_s + encodedQuery(query));
+QCoro::Task<QList<DeezerTrack>> DeezerApi::chartTracks(DeezerFailureNote* note) {
+  return listOf<DeezerTrack>(u"/chart/0/tracks?limit=25"_s, note);
+}
+
+QCoro::Task<QList<DeezerArtist>> DeezerApi::chartArtists(DeezerFailureNote* note) {
+  return listOf<DeezerArtist>(u"/chart/0/artists?limit=15"_s, note);
+}
+
+QCoro::Task<QList<DeezerAlbum>> DeezerApi::chartAlbums(DeezerFailureNote* note) {
+  return listOf<DeezerAlbum>(u"/chart/0/albums?limit=15"_s, note);
+}
+
+QCoro::Task<std::optional<DeezerArtist>> DeezerApi::artist(qint64 id, DeezerFailureNote* note) {
+  if (id <= 0) co_return std::nullopt;
+  const auto json = co_await get(u"/artist/"_s + QString::number(id), note);
+  if (!json) co_return std::nullopt;
+  co_return DeezerArtist::fromJson(*json);
+}
+
+QCoro::Task<QList<DeezerTrack>> DeezerApi::artistTop(qint64 id, int limit, DeezerFailureNote* note) {
+  if (id <= 0) co_return QList<DeezerTrack>{};
+  co_return co_await listOf<DeezerTrack>(
+      u"/artist/"_s + QString::number(id) + u"/top?limit="_s + QString::number(limit), note);
+}
+
+QCoro::Task<QList<DeezerAlbum>> DeezerApi::artistAlbums(qint64 id, DeezerFailureNote* note) {
+  if (id <= 0) co_return QList<DeezerAlbum>{};
+  co_return co_await listOf<DeezerAlbum>(u"/artist/"_s + QString::number(id) + u"/albums?limit=20"_s, note);
+}
+
+QCoro::Task<QList<DeezerArtist>> DeezerApi::artistRelated(qint64 id, int limit, DeezerFailureNote* note) {
+  if (id <= 0) co_return QList<DeezerArtist>{};
+  co_return co_await listOf<DeezerArtist>(
+      u"/artist/"_s + QString::number(id) + u"/related?limit="_s + QString::number(limit), note);
+}
+
+QCoro::Task<DeezerAlbumRead> DeezerApi::album(qint64 id, DeezerFailureNote* note) {
+  DeezerAlbumRead read;
+  if (id <= 0) co_return read;
+  const auto json = co_await get(u"/album/"_s + QString::number(id), note);
+  if (!json || !json->is_object()) co_return read;
+  read.album = DeezerAlbum::fromJson(*json);
+  read.tracks = tracksOf(member(*json, "tracks"), deezerText(*json, "title"), deezerArt(*json, "cover"));
+  co_return read;
+}
+
+QCoro::Task<std::optional<QList<DeezerTrack>>> DeezerApi::searchTracks(QString query, int limit,
+                                                                       DeezerFailureNote* note) {
+  const auto json =
+      co_await get(u"/search?limit="_s + QString::number(limit) + u"&q="_s + encodedQuery(query), note);
   if (!json) co_return std::nullopt;
   co_return tracksOf(&*json);
 }
 
+QCoro::Task<QList<DeezerArtist>> DeezerApi::searchArtists(QString query, DeezerFailureNote* note) {
+  return listOf<DeezerArtist>(u"/search/artist?limit=1&q="_s + encodedQuery(query), note);
+}
+
 QCoro::Task<std::optional<QList<CoverHit>>> DeezerApi::searchCovers(QString query) {
-  const auto json = co_await get(u"/search?limit=8&q="_s + encodedQuery(query));
+  const auto json = co_await get(u"/search?limit=8&q="_s + encodedQuery(query), nullptr);
   if (!json) co_return std::nullopt;
   QList<CoverHit> hits;
   const auto* data = member(*json, "data");
@@ -209,7 +295,10 @@ QCoro::Task<std::optional<QList<CoverHit>>> DeezerApi::searchCovers(QString quer
     hit.title = deezerText(item, "title");
     if (const auto* album = member(item, "album"); album && album->is_object()) {
       hit.album = deezerText(*album, "title");
-      hit.cover = deezerText(*album, "cover_big");
+      for (const char* size : {"cover_big", "cover_xl", "cover_medium", "cover"}) {
+        hit.cover = deezerText(*album, size);
+        if (!hit.cover.isEmpty()) break;
+      }
     }
     if (const auto* artist = member(item, "artist"); artist && artist->is_object()) hit.artist = deezerText(*artist, "name");
     hits.append(hit);

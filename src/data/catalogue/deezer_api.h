@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -14,16 +15,19 @@
 #include "data/catalogue/deezer_track.h"
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace pylo {
 
 class CompanionProxy;
+struct ServicesFile;
 class TimerSource;
 
 // Where the music catalogue lives. Tests point it at a fake on 127.0.0.1.
 struct CatalogueAddresses {
   QUrl api{QStringLiteral("https://api.deezer.com")};
   QString siteDomain = QStringLiteral("deezer.com");
+  QString pictureDomain = QStringLiteral("dzcdn.net");
 
   // The catalogue's web page of a track: https on the site's www host.
   QUrl trackPage(qint64 id) const;
@@ -42,6 +46,22 @@ struct CoverHit {
 };
 
 enum class DeezerFailure { unreachable, notFound, busy };
+
+// Collects why the requests of one piece of work came back empty: once busy stays busy,
+// otherwise the latest failure holds. Each caller owns its note, so notes never mix.
+struct DeezerFailureNote {
+  std::optional<DeezerFailure> failure;
+  void add(DeezerFailure kind) {
+    if (failure != DeezerFailure::busy) failure = kind;
+  }
+};
+
+// What the catalogue gave for an album page: the album and its tracks, each carrying the
+// album's title and cover when it has none of its own.
+struct DeezerAlbumRead {
+  std::optional<DeezerAlbum> album;
+  QList<DeezerTrack> tracks;
+};
 
 // One page of a playlist's tracks.
 struct DeezerPage {
@@ -95,9 +115,22 @@ class DeezerApi {
 
   const Options& options() const { return options_; }
 
-  QCoro::Task<std::optional<DeezerTrack>> track(qint64 id);
+  // Reads that give a record or a list take an optional note that records their failures. A
+  // non-positive id gives nothing without a request.
+  QCoro::Task<std::optional<DeezerTrack>> track(qint64 id, DeezerFailureNote* note = nullptr);
+  QCoro::Task<QList<DeezerTrack>> chartTracks(DeezerFailureNote* note = nullptr);
+  QCoro::Task<QList<DeezerArtist>> chartArtists(DeezerFailureNote* note = nullptr);
+  QCoro::Task<QList<DeezerAlbum>> chartAlbums(DeezerFailureNote* note = nullptr);
+  QCoro::Task<std::optional<DeezerArtist>> artist(qint64 id, DeezerFailureNote* note = nullptr);
+  QCoro::Task<QList<DeezerTrack>> artistTop(qint64 id, int limit = 20, DeezerFailureNote* note = nullptr);
+  QCoro::Task<QList<DeezerAlbum>> artistAlbums(qint64 id, DeezerFailureNote* note = nullptr);
+  QCoro::Task<QList<DeezerArtist>> artistRelated(qint64 id, int limit = 10, DeezerFailureNote* note = nullptr);
+  QCoro::Task<DeezerAlbumRead> album(qint64 id, DeezerFailureNote* note = nullptr);
   // None when the request failed; an empty list when the answer holds no tracks.
-  QCoro::Task<std::optional<QList<DeezerTrack>>> searchTracks(QString query, int limit = 15);
+  QCoro::Task<std::optional<QList<DeezerTrack>>> searchTracks(QString query, int limit = 15,
+                                                              DeezerFailureNote* note = nullptr);
+  // The one artist that best matches the query (the request asks for one).
+  QCoro::Task<QList<DeezerArtist>> searchArtists(QString query, DeezerFailureNote* note = nullptr);
   QCoro::Task<DeezerPlaylistRead> playlist(qint64 id);
   QCoro::Task<DeezerPage> playlistTracks(qint64 id, int index);
   // Every track of a playlist, pages apart by `pageGap`, at most 10 000.
@@ -127,16 +160,24 @@ class DeezerApi {
 
   QCoro::Task<Answer> send(QUrl url, QMap<QString, QString> headers, std::chrono::milliseconds limit,
                            bool followRedirects, bool asText = true);
-  QCoro::Task<Fetched> fetch(QString pathAndQuery);
-  QCoro::Task<std::optional<boost::json::value>> get(QString pathAndQuery);
+  QCoro::Task<Fetched> fetch(QString pathAndQuery, DeezerFailureNote* note = nullptr);
+  QCoro::Task<Fetched> fetchOnce(QString pathAndQuery);
+  QCoro::Task<std::optional<boost::json::value>> get(QString pathAndQuery, DeezerFailureNote* note);
+  template <typename Record>
+  QCoro::Task<QList<Record>> listOf(QString pathAndQuery, DeezerFailureNote* note);
   QCoro::Task<ShortLinkResult> resolveThrough(QUrl url, QMap<QString, QString> headers);
 
   Options options_;
   std::unique_ptr<QNetworkAccessManager> own_;
   QNetworkAccessManager* network_;
+  // The requests under way, which closing ends at once so that no read waits forever.
+  QSet<QNetworkReply*> pending_;
   bool closed_ = false;
 };
 
 QString deezerFailureName(DeezerFailure failure);
+
+// The catalogue at the services file's "catalogue" address, else at its own.
+DeezerApiOptions catalogueOptions(const ServicesFile& services);
 
 }  // namespace pylo

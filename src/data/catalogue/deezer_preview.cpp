@@ -1,7 +1,9 @@
 #include "data/catalogue/deezer_preview.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "data/catalogue/deezer_api.h"
 
@@ -24,12 +26,19 @@ Track deezerPreviewTrack(const DeezerTrack& track) {
   return preview;
 }
 
-QString deezerBigArt(const QString& address) {
-  static const QRegularExpression sized(
-      uR"(^(https://[a-z0-9-]+\.dzcdn\.net/images/(?:cover|artist)/[0-9a-f]+/)\d{2,4}x\d{2,4}-)"_s);
-  const auto match = sized.match(address);
-  if (!match.hasMatch()) return address;
-  return match.captured(1) + u"1000x1000-"_s + address.mid(match.capturedEnd());
+std::optional<PreviewQueue> previewQueueOf(const QList<DeezerTrack>& tracks, int index) {
+  PreviewQueue queue;
+  for (const DeezerTrack& track : tracks)
+    if (!track.preview.isEmpty()) queue.tracks.append(std::make_shared<const Track>(deezerPreviewTrack(track)));
+  if (queue.tracks.isEmpty()) return std::nullopt;
+  if (index >= 0 && index < tracks.size()) {
+    const DeezerTrack& tapped = tracks[index];
+    if (tapped.preview.isEmpty()) return std::nullopt;
+    const QString id = u"deezer|"_s + QString::number(tapped.id);
+    const auto at = std::find_if(queue.tracks.cbegin(), queue.tracks.cend(), [&id](const TrackPtr& t) { return t->id == id; });
+    queue.start = at == queue.tracks.cend() ? 0 : int(at - queue.tracks.cbegin());
+  }
+  return queue;
 }
 
 bool previewSignatureValid(const QString& address, qint64 nowSecs) {
@@ -47,6 +56,27 @@ QCoro::Task<QString> resolvePreviewUri(DeezerApi& api, Track track, qint64 nowSe
   if (fresh && !fresh->preview.isEmpty()) co_return fresh->preview;
   qDebug().noquote() << u"Pylo: deezer preview re-mint failed for "_s + QString::number(id);
   co_return track.ref;
+}
+
+DeezerPreviewSource::DeezerPreviewSource(const DeezerApiOptions& options, std::function<qint64()> nowSecs)
+    : api_(std::make_unique<DeezerApi>(options)), nowSecs_(std::move(nowSecs)) {
+  if (!nowSecs_) nowSecs_ = [] { return QDateTime::currentSecsSinceEpoch(); };
+}
+
+DeezerPreviewSource::~DeezerPreviewSource() = default;
+
+TrackActionSet DeezerPreviewSource::supportedActions() const {
+  return {TrackAction::queue, TrackAction::playlist, TrackAction::poster, TrackAction::share,
+          TrackAction::findElsewhere};
+}
+
+QCoro::Task<ResolveResult> DeezerPreviewSource::resolvePlayableUri(TrackPtr track) {
+  const QString address = co_await resolvePreviewUri(*api_, *track, nowSecs_());
+  const QUrl url(address, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http"_s && scheme != u"https"_s))
+    co_return Unexpected{ResolveError{ResolveFailure::badReference, u"Not a preview address"_s}};
+  co_return url;
 }
 
 }  // namespace pylo

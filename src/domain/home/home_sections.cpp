@@ -55,9 +55,8 @@ QList<HomeSection> moveSection(QList<HomeSection> list, int from, int to) {
 
 QList<HomeSection> homeMovableOf(const QStringList& storedOrder) {
   QList<HomeSection> movable = movableSections(parseHomeOrder(storedOrder));
-  // The streaming service, catalogue discovery and taste suggestions are not in this build.
-  for (HomeSection unbuilt : {HomeSection::spotify, HomeSection::discover, HomeSection::taste})
-    movable.removeAll(unbuilt);
+  // The streaming service is not in this build.
+  movable.removeAll(HomeSection::spotify);
   return movable;
 }
 

@@ -111,6 +111,12 @@ void NavController::openThemeEditor(const QString& themeText) {
 
 void NavController::openServerSongs(const QString& server) { append(AppScreen::serverSongs, {.server = server}); }
 
+void NavController::openCatalogueArtist(const QString& item) {
+  append(AppScreen::catalogueArtist, {.catalogueItem = item});
+}
+
+void NavController::openCatalogueAlbum(const QString& item) { append(AppScreen::catalogueAlbum, {.catalogueItem = item}); }
+
 void NavController::openUtil(AppScreen screen, bool fromRail) {
   if (this->screen() == screen) return;
   append(screen, {.fromRail = fromRail});

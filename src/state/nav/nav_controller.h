@@ -85,6 +85,9 @@ class NavController : public QObject {
   Q_INVOKABLE void openThemeEditor(const QString& themeText = {});
   // A media server's songs: "jellyfin" or "subsonic".
   Q_INVOKABLE void openServerSongs(const QString& server);
+  // A catalogue artist's or album's page, given the record's cached JSON form.
+  void openCatalogueArtist(const QString& item);
+  void openCatalogueAlbum(const QString& item);
   // Nothing when the top page is already that screen.
   void openUtil(AppScreen screen, bool fromRail = false);
   Q_INVOKABLE void openUtil(const QString& screen, bool fromRail = false);

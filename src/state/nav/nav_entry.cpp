@@ -11,6 +11,7 @@ constexpr std::array<const char*, appScreenCount> screenNames = {
     "dj",      "beats",    "games",   "history", "radio",        "podcasts", "podcastShow", "about",       "legal",
     "social",  "profile",  "session", "spotify", "inbox",        "more",     "details", "importReview", "recap",
     "karaoke", "lyricsEditor", "themes", "themeEditor", "poster", "serverSongs",
+    "discover", "catalogueArtist", "catalogueAlbum",
 };
 constexpr std::array<const char*, navTabCount> tabNames = {"home", "library", "search", "social", "more"};
 constexpr std::array<const char*, 4> libraryTabNames = {"songs", "albums", "artists", "playlists"};
@@ -60,7 +61,8 @@ bool isBarScreen(AppScreen screen) {
     case AppScreen::settings: case AppScreen::stats: case AppScreen::history: case AppScreen::radio:
     case AppScreen::podcasts: case AppScreen::podcastShow: case AppScreen::about: case AppScreen::social:
     case AppScreen::profile: case AppScreen::spotify: case AppScreen::inbox: case AppScreen::more:
-    case AppScreen::themes: case AppScreen::themeEditor: case AppScreen::serverSongs:
+    case AppScreen::themes: case AppScreen::themeEditor: case AppScreen::serverSongs: case AppScreen::discover:
+    case AppScreen::catalogueArtist: case AppScreen::catalogueAlbum:
       return true;
     default:
       return false;
@@ -91,6 +93,7 @@ QVariant NavEntry::dayValue() const { return valueOf(args_.day); }
 QVariant NavEntry::trackIdValue() const { return valueOf(args_.trackId); }
 QVariant NavEntry::themeTextValue() const { return valueOf(args_.themeText); }
 QVariant NavEntry::serverValue() const { return valueOf(args_.server); }
+QVariant NavEntry::catalogueItemValue() const { return valueOf(args_.catalogueItem); }
 QVariant NavEntry::monthValue() const {
   return args_.month ? QVariant(args_.month->toString(Qt::ISODate)) : QVariant();
 }

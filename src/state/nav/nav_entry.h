@@ -14,9 +14,9 @@ enum class AppScreen {
   home, homeList, library, search, album, artist, playlist, smartPlaylist, picker, now, queue, settings, folders,
   sleep, eq, stats, tags, libraryTools, dj, beats, games, history, radio, podcasts, podcastShow, about, legal,
   social, profile, session, spotify, inbox, more, details, importReview, recap, karaoke, lyricsEditor, themes,
-  themeEditor, poster, serverSongs,
+  themeEditor, poster, serverSongs, discover, catalogueArtist, catalogueAlbum,
 };
-inline constexpr int appScreenCount = int(AppScreen::serverSongs) + 1;
+inline constexpr int appScreenCount = int(AppScreen::catalogueAlbum) + 1;
 
 // The five tabs of the bottom bar, in the bar's order.
 enum class NavTab { home, library, search, social, more };
@@ -60,6 +60,8 @@ struct NavEntryArgs {
   std::optional<QString> themeText;
   // The media server whose songs a page lists: "jellyfin" or "subsonic".
   std::optional<QString> server;
+  // The catalogue artist or album a catalogue page opens on, in its cached JSON form.
+  std::optional<QString> catalogueItem;
   bool fromRail = false;
   // The lyrics editor opens in timing mode (when the song has lines).
   bool startInSync = false;
@@ -86,6 +88,7 @@ class NavEntry : public QObject {
   Q_PROPERTY(QVariant month READ monthValue CONSTANT)
   Q_PROPERTY(QVariant themeText READ themeTextValue CONSTANT)
   Q_PROPERTY(QVariant server READ serverValue CONSTANT)
+  Q_PROPERTY(QVariant catalogueItem READ catalogueItemValue CONSTANT)
   Q_PROPERTY(bool fromRail READ fromRail CONSTANT)
   Q_PROPERTY(bool startInSync READ startInSync CONSTANT)
 
@@ -117,6 +120,7 @@ class NavEntry : public QObject {
   QVariant monthValue() const;
   QVariant themeTextValue() const;
   QVariant serverValue() const;
+  QVariant catalogueItemValue() const;
 
   int id_;
   AppScreen screen_;

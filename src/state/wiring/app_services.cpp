@@ -45,6 +45,10 @@
 #include "state/update/update_controller.h"
 #include "state/wiring/tag_fill_wiring.h"
 #include "state/wiring/library_tools_wiring.h"
+#include "state/discover/discover_controller.h"
+#include "state/discover/recommendations_controller.h"
+#include "core/stores/recs_store.h"
+#include "data/catalogue/deezer_api.h"
 #include "state/wiring/devices_wiring.h"
 #include "state/wiring/social_wiring.h"
 #include "state/social/blocks_controller.h"
@@ -151,8 +155,8 @@ QList<WiringStep> AppServices::wiringSteps() {
       {QStringLiteral("library tools"), &wireLibraryTools},
       {QStringLiteral("cover fetcher"), &makeCoverFetcher},
       {QStringLiteral("mixer"), &wireMixer},
-      {QStringLiteral("recommendations"), notBuiltYet},
-      {QStringLiteral("discover"), notBuiltYet},
+      {QStringLiteral("recommendations"), &makeRecommendations},
+      {QStringLiteral("discover"), &makeDiscover},
       {QStringLiteral("container"), &makeContainer},
       {QStringLiteral("sign-in refresh"), notBuiltYet},
       // The desktop shell's before-exit hook and the exit request.
@@ -421,6 +425,28 @@ QCoro::Task<> AppServices::makeCoverFetcher(ServicesBuild& build) {
   co_return;
 }
 
+QCoro::Task<> AppServices::makeDiscover(ServicesBuild& build) {
+  build.discover = std::make_unique<DiscoverController>(*build.stores->storage, catalogueOptions(build.inputs.services));
+  build.discover->findHosts = findHostsOf(build.inputs.services);
+  co_return;
+}
+
+// Switching suggestions off forgets every scope's list.
+QCoro::Task<> AppServices::makeRecommendations(ServicesBuild& build) {
+  SettingsStore* settings = build.settingsStore.get();
+  build.recsStore = std::make_unique<RecsStore>(settings->preferences());
+  build.recommendations = std::make_unique<RecommendationsController>(
+      *build.recsStore, catalogueOptions(build.inputs.services), [settings] { return settings->suggestionsOn(); });
+  RecommendationsController* recommendations = build.recommendations.get();
+  build.settings->suggestionsHook = [recommendations](bool on) {
+    if (!on) recommendations->clear();
+  };
+  co_return;
+}
+
+DiscoverController& AppServices::discover() const { return *discover_; }
+RecommendationsController& AppServices::recommendations() const { return *recommendations_; }
+
 LibraryToolsController& AppServices::libraryTools() const { return *libraryTools_->tools; }
 ToolsHistory& AppServices::toolsHistory() const { return *libraryTools_->history; }
 CoverFetcher& AppServices::coverFetcher() const { return *libraryTools_->covers; }
@@ -450,6 +476,9 @@ QCoro::Task<> AppServices::makeContainer(ServicesBuild& build) {
   services.tagFill_ = std::move(build.tagFill);
   services.serviceKeys_ = std::move(build.serviceKeys);
   services.libraryTools_ = std::move(build.libraryTools);
+  services.discover_ = std::move(build.discover);
+  services.recsStore_ = std::move(build.recsStore);
+  services.recommendations_ = std::move(build.recommendations);
   services.devices_ = std::move(build.devices);
   services.social_ = std::move(build.social);
   AppServices* held = &services;
@@ -539,7 +568,12 @@ TrackPtr AppServices::trackFor(const QString& id) const {
   if (TrackPtr track = libraryWiring_ ? library().byId().value(id) : nullptr) return track;
   if (TrackPtr track = stores_->favorites->snapshotFor(id)) return track;
   if (TrackPtr track = stores_->episodeFavorites->snapshotFor(id)) return track;
-  return stores_->trackMemory->get(id);
+  if (TrackPtr track = stores_->trackMemory->get(id)) return track;
+  // A catalogue preview is known only to the queue that plays it.
+  if (playback_)
+    for (const TrackPtr& track : player().queue())
+      if (track->id == id) return track;
+  return nullptr;
 }
 
 void AppServices::toggleTrackLike(const Track& track) {

@@ -55,6 +55,9 @@ struct LibraryToolsWiring;
 class LibraryToolsController;
 class ToolsHistory;
 class CoverFetcher;
+class DiscoverController;
+class RecommendationsController;
+class RecsStore;
 struct MixerWiring;
 struct NotificationsWiring;
 struct SourcesWiring;
@@ -147,6 +150,8 @@ class AppServices : public QObject {
   LibraryToolsController& libraryTools() const;
   ToolsHistory& toolsHistory() const;
   CoverFetcher& coverFetcher() const;
+  DiscoverController& discover() const;
+  RecommendationsController& recommendations() const;
   // The library reads these references again, and the queue takes the tracks it read.
   QCoro::Task<> rereadRefs(QSet<QString> refs) const;
   // Writes what the stores and the player hold back, for a window on its way out of sight.
@@ -246,6 +251,8 @@ class AppServices : public QObject {
   static QCoro::Task<> makeToolsHistory(ServicesBuild& build);
   static QCoro::Task<> wireLibraryTools(ServicesBuild& build);
   static QCoro::Task<> makeCoverFetcher(ServicesBuild& build);
+  static QCoro::Task<> makeDiscover(ServicesBuild& build);
+  static QCoro::Task<> makeRecommendations(ServicesBuild& build);
   static QCoro::Task<> makeContainer(ServicesBuild& build);
   static QCoro::Task<> setLateMembers(ServicesBuild& build);
   static QCoro::Task<> giveTrackLookup(ServicesBuild& build);
@@ -286,6 +293,9 @@ class AppServices : public QObject {
   std::unique_ptr<ShortcutsController> shortcuts_;
   std::unique_ptr<TagFillWiring> tagFill_;
   std::unique_ptr<LibraryToolsWiring> libraryTools_;
+  std::unique_ptr<DiscoverController> discover_;
+  std::unique_ptr<RecsStore> recsStore_;
+  std::unique_ptr<RecommendationsController> recommendations_;
   // Made over the player and the library: it goes first.
   std::unique_ptr<DevicesWiring> devices_;
   std::unique_ptr<SocialWiring> social_;
@@ -323,6 +333,9 @@ struct ServicesBuild {
   std::unique_ptr<UpdateController> updates;
   std::unique_ptr<TagFillWiring> tagFill;
   std::unique_ptr<LibraryToolsWiring> libraryTools;
+  std::unique_ptr<DiscoverController> discover;
+  std::unique_ptr<RecsStore> recsStore;
+  std::unique_ptr<RecommendationsController> recommendations;
   std::unique_ptr<ServiceKeys> serviceKeys;
   std::unique_ptr<DevicesWiring> devices;
   std::unique_ptr<SocialWiring> social;

@@ -15,16 +15,6 @@
 
 namespace pylo {
 
-namespace {
-
-DeezerApiOptions catalogueOptions(const ServicesFile& services) {
-  DeezerApiOptions options;
-  if (const QUrl base = services.entry(service::catalogue).base; !base.isEmpty()) options.addresses.api = base;
-  return options;
-}
-
-}  // namespace
-
 LibraryToolsWiring::~LibraryToolsWiring() = default;
 
 std::unique_ptr<LibraryToolsWiring> LibraryToolsWiring::makeHistory(AppStorage& storage, SettingsStore& settings) {

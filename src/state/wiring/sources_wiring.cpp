@@ -4,6 +4,8 @@
 
 #include "core/startup/host.h"
 #include "core/stores/settings_store.h"
+#include "data/catalogue/deezer_api.h"
+#include "data/catalogue/deezer_preview.h"
 #include "data/library/documents_folder_discovery.h"
 #include "data/library/local_media_source.h"
 #include "domain/library/external_media_source.h"
@@ -26,6 +28,7 @@ std::unique_ptr<SourcesWiring> SourcesWiring::wire(const Host& host, SettingsSto
   sources->registry = std::make_unique<MediaSourceRegistry>();
   sources->registry->registerSource(sources->librarySource);
   sources->registry->registerSource(std::make_shared<ExternalMediaSource>());
+  sources->registry->registerSource(std::make_shared<DeezerPreviewSource>(catalogueOptions(services)));
   sources->podcasts = PodcastsWiring::wire(settings, supportFolder, *sources->registry, services);
   sources->mediaOps = std::make_unique<MediaOps>(*sources->registry, supportFolder);
   return sources;

@@ -4,6 +4,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "state/wiring/app_services.h"
+#include "ui/actions/find_elsewhere_sheet.h"
 #include "ui/actions/track_actions.h"
 #include "ui/tagfill/tag_fill_sheets.h"
 
@@ -36,6 +37,11 @@ void TrackActionsView::shareTrack(const QString& id) {
   TrackActions::shareTrack({services_, engine_, this}, track).then([self](bool done) {
     if (self) emit self->finished(QStringLiteral("share"), done);
   });
+}
+
+void TrackActionsView::findElsewhere(const QString& id) {
+  if (!services_) return;
+  if (const TrackPtr track = services_->trackFor(id)) showFindElsewhereSheet({services_, engine_, this}, *track);
 }
 
 void TrackActionsView::deleteTracks(const QStringList& ids) {

@@ -19,6 +19,8 @@ class TrackActionsView : public ServicesItem {
   bool ready() const { return services_ != nullptr; }
 
   Q_INVOKABLE void shareTrack(const QString& id);
+  // The sheet of the services where the whole song can be heard.
+  Q_INVOKABLE void findElsewhere(const QString& id);
   Q_INVOKABLE void deleteTracks(const QStringList& ids);
   Q_INVOKABLE void moveToFolder(const QStringList& ids);
   Q_INVOKABLE void revealFile(const QString& id);

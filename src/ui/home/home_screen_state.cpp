@@ -9,11 +9,15 @@
 #include "core/async/workers.h"
 #include "core/text/formatting.h"
 #include "core/text/word_joiners.h"
+#include "data/catalogue/deezer_preview.h"
 #include "data/listening/listen_log.h"
 #include "data/radio/radio_records.h"
 #include "data/radio/radio_source.h"
 #include "l10n/messages.h"
 #include "playback/player_controller.h"
+#include "data/catalogue/suggestions.h"
+#include "state/discover/discover_controller.h"
+#include "state/discover/recommendations_controller.h"
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_tabs.h"
@@ -23,6 +27,7 @@
 #include "state/playlists/playlists_controller.h"
 #include "state/radio/radio_controller.h"
 #include "state/settings/settings_controller.h"
+#include "ui/discover/deezer_previews.h"
 #include "ui/home/home_tiles.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/library/library_screen_state.h"
@@ -36,6 +41,8 @@ namespace {
 
 constexpr int recentShown = 6;
 constexpr int stationsShown = 8;
+constexpr int chartTilesShown = 8;
+const QString kTasteScope = QStringLiteral("taste");
 constexpr std::chrono::milliseconds popularDelay{3000};
 
 bool surelyShows(HomeSection section, const HomeRails& rails) {
@@ -88,6 +95,10 @@ HomeScreenState::HomeScreenState(Ports ports, QObject* parent) : QObject(parent)
   if (ports_.pins) connect(ports_.pins, &PinsController::changed, this, &HomeScreenState::sourcesChanged);
   if (ports_.listenLog) connect(ports_.listenLog, &ListenLog::changed, this, &HomeScreenState::sourcesChanged);
   if (ports_.radio) connect(ports_.radio, &RadioController::changed, this, &HomeScreenState::rebuildSections);
+  if (ports_.discover)
+    connect(ports_.discover, &DiscoverController::changed, this, &HomeScreenState::rebuildSections);
+  if (ports_.recommendations)
+    connect(ports_.recommendations, &RecommendationsController::changed, this, &HomeScreenState::rebuildSections);
   connect(&ports_.settings, &SettingsController::changed, this, [this] {
     rebuildSections();
     emit bodyChanged();
@@ -213,7 +224,34 @@ QList<Station> HomeScreenState::stations() const {
   return (favourites.isEmpty() ? ports_.radio->popular() : favourites).mid(0, stationsShown);
 }
 
+QList<DeezerTrack> HomeScreenState::chartTiles() const {
+  return ports_.discover ? ports_.discover->chartTracks().mid(0, chartTilesShown) : QList<DeezerTrack>{};
+}
+
+QList<DeezerTrack> HomeScreenState::suggestedTracks() const {
+  QList<DeezerTrack> tracks;
+  if (ports_.recommendations)
+    for (const Suggestion& suggestion : ports_.recommendations->forScope(kTasteScope)) tracks.append(suggestion.track);
+  return tracks;
+}
+
+// The taste rail grows from the songs played most; the library's own songs are never suggested.
+void HomeScreenState::ensureSuggestions() {
+  if (!ports_.recommendations || !shown_ || !shownSections().contains(HomeSection::taste)) return;
+  LibraryController* library = &ports_.library;
+  ports_.recommendations->ensure(
+      kTasteScope,
+      [library] {
+        QSet<QString> owned;
+        for (const TrackPtr& track : library->tracks()) owned.insert(suggestionKey(track->artist, track->title));
+        return owned;
+      },
+      rails_.mostPlayed);
+}
+
 void HomeScreenState::rebuildSections() {
+  if (ports_.discover && shown_ && shownSections().contains(HomeSection::discover)) ports_.discover->ensureLoaded();
+  ensureSuggestions();
   if (ports_.radio && ports_.radio->favourites().isEmpty() && shownSections().contains(HomeSection::radio))
     askPopularSoon();
   QVariantList sections;
@@ -346,11 +384,35 @@ QVariantMap HomeScreenState::sectionOf(HomeSection section) const {
       }
       break;
     }
+    case HomeSection::taste: {
+      const QList<Suggestion> suggested =
+          ports_.recommendations ? ports_.recommendations->forScope(kTasteScope) : QList<Suggestion>{};
+      if (suggested.isEmpty()) return {};
+      title = l.hlForYourTaste();
+      more = false;
+      shuffle = false;
+      for (const Suggestion& suggestion : suggested) {
+        QVariantMap tile = trackTile(deezerPreviewTrack(suggestion.track));
+        tile.insert(u"reason"_s, l.alBecauseYouListenTo(suggestion.seed));
+        tiles.append(tile);
+      }
+      break;
+    }
+    case HomeSection::discover: {
+      const QList<DeezerTrack> charts = chartTiles();
+      if (charts.isEmpty()) return {};
+      title = l.homeDiscover();
+      shuffle = false;
+      for (const DeezerTrack& track : charts) tiles.append(trackTile(deezerPreviewTrack(track)));
+      break;
+    }
     default: return {};
   }
   return {{u"key"_s, nameOf(section)}, {u"title"_s, title},      {u"layout"_s, layout},
           {u"shuffle"_s, shuffle},     {u"more"_s, more},        {u"tiles"_s, tiles},
-          {u"shuffleLabel"_s, l.a11yShuffleWhat(title)}, {u"unpins"_s, section == HomeSection::pinned}};
+          {u"shuffleLabel"_s, l.a11yShuffleWhat(title)}, {u"unpins"_s, section == HomeSection::pinned},
+          {u"dismisses"_s, section == HomeSection::taste},
+          {u"note"_s, section == HomeSection::taste ? l.hmPreviewNote() : QString()}};
 }
 
 TrackList HomeScreenState::tracksOf(HomeSection section) const {
@@ -433,6 +495,12 @@ void HomeScreenState::tapTile(const QString& name, int index) {
       if (!isCustomStation(station)) QCoro::Task<> noting = ports_.radio->browser().noteClick(station.key);
       return;
     }
+    case HomeSection::discover:
+      playDeezerPreviews(ports_.player, ports_.nav, ports_.toasts, chartTiles(), index);
+      return;
+    case HomeSection::taste:
+      playDeezerPreviews(ports_.player, ports_.nav, ports_.toasts, suggestedTracks(), index);
+      return;
     case HomeSection::playlists: {
       const int liked = rails_.liked.isEmpty() ? 0 : 1;
       if (index < liked) ports_.nav.openPlaylist(Playlist::likedId);
@@ -543,8 +611,20 @@ void HomeScreenState::openMore(const QString& name) {
     case HomeSection::recentlyAdded: ports_.nav.openHomeList(u"added"_s); return;
     case HomeSection::playlists: ports_.nav.goLibrary(LibraryTab::playlists); return;
     case HomeSection::radio: ports_.nav.openUtil(AppScreen::radio); return;
+    case HomeSection::discover: ports_.nav.openUtil(AppScreen::discover); return;
     default: return;
   }
+}
+
+QString HomeScreenState::dismissQuestion(int index) const {
+  const QList<DeezerTrack> suggested = suggestedTracks();
+  return index >= 0 && index < suggested.size() ? L::of().icuStopSuggesting(suggested[index].title) : QString();
+}
+
+void HomeScreenState::dismissSuggestion(int index) {
+  if (!ports_.recommendations) return;
+  const QList<Suggestion> suggestions = ports_.recommendations->forScope(kTasteScope);
+  if (index >= 0 && index < suggestions.size()) ports_.recommendations->dismiss(suggestions[index]);
 }
 
 void HomeScreenState::openLibrary() { ports_.nav.goLibrary(std::nullopt); }

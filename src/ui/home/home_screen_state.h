@@ -10,6 +10,7 @@
 
 #include "domain/home/home_rails.h"
 #include "domain/home/home_sections.h"
+#include "data/catalogue/deezer_track.h"
 #include "domain/radio/station.h"
 
 namespace pylo {
@@ -18,6 +19,8 @@ class FavoritesController;
 class LibraryController;
 class ListenLog;
 class RadioController;
+class DiscoverController;
+class RecommendationsController;
 class NavController;
 class PlayerController;
 class PinsController;
@@ -67,6 +70,8 @@ class HomeScreenState : public QObject {
     // None where the build has no listening log or no radio.
     ListenLog* listenLog = nullptr;
     RadioController* radio = nullptr;
+    DiscoverController* discover = nullptr;
+    RecommendationsController* recommendations = nullptr;
     PinsController* pins = nullptr;
     // Where an unpin offers its Undo; none in a build without screens.
     ToastQueue* toasts = nullptr;
@@ -107,6 +112,9 @@ class HomeScreenState : public QObject {
   Q_INVOKABLE QVariantMap menuOptions(const QString& section, int index) const;
   // A long press on a pinned tile: unpins it, with a toast whose Undo puts it back in place.
   Q_INVOKABLE void unpinTile(int index);
+  // The taste rail's long press: the question's body, then the turn-down once confirmed.
+  Q_INVOKABLE QString dismissQuestion(int index) const;
+  Q_INVOKABLE void dismissSuggestion(int index);
   Q_INVOKABLE void openLibrary();
   Q_INVOKABLE void openSettings();
   static bool inboxShown();
@@ -133,6 +141,9 @@ class HomeScreenState : public QObject {
   TrackList tracksOf(HomeSection section) const;
   TrackList queueOf(HomeSection section) const;
   QList<Station> stations() const;
+  QList<DeezerTrack> chartTiles() const;
+  QList<DeezerTrack> suggestedTracks() const;
+  void ensureSuggestions();
   void askPopularSoon();
   QDate today() const;
 

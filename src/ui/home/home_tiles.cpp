@@ -43,7 +43,9 @@ bool homeSectionBuilt(HomeSection section) {
     case HomeSection::recentlyAdded:
     case HomeSection::playlists:
     case HomeSection::onThisDay:
-    case HomeSection::radio: return true;
+    case HomeSection::radio:
+    case HomeSection::discover:
+    case HomeSection::taste: return true;
     default: return false;
   }
 }

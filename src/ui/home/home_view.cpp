@@ -21,6 +21,8 @@ void HomeView::bind(AppServices& services, QQmlEngine& engine) {
   ports.listenLog = &services.listenLog();
   ports.pins = services.stores().pins.get();
   ports.toasts = EngineObjects::find<ToastQueue>(&engine);
+  ports.discover = &services.discover();
+  ports.recommendations = &services.recommendations();
   if (PodcastsWiring* podcasts = PodcastsWiring::of(services.sources())) ports.radio = podcasts->radio.get();
   state_ = std::make_unique<HomeScreenState>(std::move(ports));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);

@@ -92,6 +92,8 @@ void MenuRunner::runTrack(const QString& action, const QString& trackId, std::op
     services->toggleTrackLike(*track);
   } else if (is(action, MenuActions::share)) {
     if (reach_.files) reach_.files->shareTrack(trackId);
+  } else if (is(action, MenuActions::findElsewhere)) {
+    if (reach_.files) reach_.files->findElsewhere(trackId);
   } else if (is(action, MenuActions::openAlbum)) {
     services->nav().openAlbum(track->displayAlbum(), track->album.isEmpty() ? QString() : albumArtistOf(*track));
   } else if (is(action, MenuActions::openArtist)) {

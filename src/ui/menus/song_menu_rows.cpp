@@ -48,6 +48,10 @@ SongMenuLayout songMenuLayout(const TrackMenuFacts& facts, const TrackMenuOption
     layout.quick.append(row(l.sgPlaylist(), MenuIcons::playlist, MenuActions::choosePlaylist, After::stay));
   // Sharing closes the sheets itself once it has gone through.
   if (facts.allows(TrackAction::share)) layout.quick.append(row(l.sgShareShort(), MenuIcons::share, MenuActions::share, After::stay));
+  // The services' sheet stands on this one and closes them all when a service is picked.
+  if (facts.allows(TrackAction::findElsewhere))
+    layout.options.append(row(l.menuHearWholeSong(), MenuIcons::findElsewhere,
+                              MenuActions::findElsewhere, After::stay));
 
   const bool browse = facts.allows(TrackAction::browseLibrary);
   if (browse && !options.hideArtist)

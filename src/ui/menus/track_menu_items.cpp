@@ -90,7 +90,7 @@ QList<PlaylistChoiceItem> readPlaylistChoices(const AppServices& services) {
 }
 
 TrackActionSet offeredActions(TrackActionSet allowed) {
-  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::cloudBackup, TrackAction::listenTogether})
+  for (TrackAction absent : {TrackAction::cloudBackup, TrackAction::listenTogether})
     allowed.erase(absent);
   return allowed;
 }
@@ -135,6 +135,8 @@ MenuEntries trackMenuItems(const TrackMenuFacts& facts, const TrackMenuOptions& 
   if (options.queueIndex) play.append(plain(l.sgRemoveFromQueue(), MenuIcons::removeCircle, MenuActions::removeFromQueue));
   if (options.playlistId)
     play.append(plain(l.cmRemoveFromPlaylist(), MenuIcons::removeFromPlaylist, MenuActions::removeFromPlaylist));
+  if (facts.allows(TrackAction::findElsewhere))
+    play.append(opening(l.menuHearWholeSong(), MenuIcons::findElsewhere, MenuActions::findElsewhere));
   if (facts.allows(TrackAction::queue)) {
     play.append(plain(l.rmPlayNext(), MenuIcons::playNext, MenuActions::playNext));
     play.append(plain(l.commonAddToQueue(), MenuIcons::addToQueue, MenuActions::addToQueue));

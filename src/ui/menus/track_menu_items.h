@@ -120,6 +120,7 @@ inline constexpr char shuffle[] = "glyphs/shuffle.svg";
 inline constexpr char playlist[] = "glyphs/queue_music.svg";
 inline constexpr char newPlaylist[] = "glyphs/plus.svg";
 inline constexpr char removeFromPlaylist[] = "glyphs/playlist_remove.svg";
+inline constexpr char findElsewhere[] = "glyphs/open_outside.svg";
 }  // namespace MenuIcons
 
 // The action names the runner knows.
@@ -129,6 +130,7 @@ inline constexpr char playNext[] = "playNext";
 inline constexpr char addToQueue[] = "addToQueue";
 inline constexpr char like[] = "like";
 inline constexpr char share[] = "share";
+inline constexpr char findElsewhere[] = "findElsewhere";
 inline constexpr char openAlbum[] = "openAlbum";
 inline constexpr char openArtist[] = "openArtist";
 inline constexpr char openAlbumArtist[] = "openAlbumArtist";

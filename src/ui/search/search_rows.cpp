@@ -29,10 +29,12 @@ SearchRows SearchRows::build(Input input) {
     out.rows.push_back({SearchRowKind::recents, 0});
     return out;
   }
+  if (input.catalogueOnly) return out;
   const qsizetype total =
       input.bestCount + out.subsonic.size() + out.jellyfin.size() + out.artists.size() + out.albums.size();
   if (total == 0) {
-    out.rows.push_back({input.libraryBusy ? SearchRowKind::busy : SearchRowKind::noMatches, 0});
+    if (input.libraryBusy) out.rows.push_back({SearchRowKind::busy, 0});
+    else if (!input.catalogueShown) out.rows.push_back({SearchRowKind::noMatches, 0});
     return out;
   }
   const int songs = int(out.songs.size());

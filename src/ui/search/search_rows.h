@@ -76,6 +76,10 @@ struct SearchRows {
     QList<ArtistGroup> artists;
     QList<AlbumGroup> albums;
     bool filterActive = false;
+    // The catalogue's block shows: nothing found in the library is not yet "no matches".
+    bool catalogueShown = false;
+    // The catalogue's section is open: the library's rows give way to it.
+    bool catalogueOnly = false;
   };
   static SearchRows build(Input input);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/util/timer_source.h"
 #include "data/jellyfin/jellyfin_source.h"
 #include "data/subsonic/subsonic_source.h"
 #include "state/library/library_controller.h"
@@ -29,11 +30,27 @@ SongPositions withoutServerSongs(const SongPositions& matches) {
 }  // namespace
 
 SearchScreenState::SearchScreenState(LibraryController& library, Hooks hooks, QObject* parent)
-    : QObject(parent), library_(library), hooks_(std::move(hooks)) {
+    : QObject(parent),
+      library_(library),
+      hooks_(std::move(hooks)),
+      catalogue_(hooks_.timers ? *hooks_.timers : TimerSource::system(), hooks_.searchCatalogue, hooks_.playPreviews) {
+  connect(&catalogue_, &SearchCatalogue::changed, this, [this] {
+    if (catalogue_.shown() != catalogueSeen_ || catalogue_.held() != heldSeen_) rebuild();
+  });
   recents_ = library_.recentSearches();
   lyricsSeen_ = library_.searchLyrics();
   playerChanged();
   rebuild();
+}
+
+QString SearchScreenState::section() const {
+  if (shownSection_) return QStringLiteral("library");
+  return shownDiscover_ ? QStringLiteral("discover") : QString();
+}
+
+void SearchScreenState::catalogueReplaced() {
+  rows_.catalogueReplaced();
+  catalogue_.catalogueReplaced();
 }
 
 bool SearchScreenState::lyrics() const { return library_.searchLyrics(); }
@@ -51,8 +68,9 @@ void SearchScreenState::setQuery(const QString& text) {
   if (text == query_) return;
   const bool wasEmpty = emptyQuery();
   query_ = text;
-  if (emptyQuery()) requestedSection_ = false;
+  if (emptyQuery()) requestedSection_ = requestedDiscover_ = false;
   emit queryChanged();
+  catalogue_.queue(text);
   if (wasEmpty != emptyQuery()) emit controlsChanged();
   rebuild();
 }
@@ -75,18 +93,27 @@ void SearchScreenState::toggleLyrics() { library_.setSearchLyrics(!library_.sear
 
 void SearchScreenState::openSection() {
   requestedSection_ = true;
+  requestedDiscover_ = false;
+  rebuild();
+  emit scrollToTop();
+}
+
+void SearchScreenState::openDiscover() {
+  requestedDiscover_ = true;
+  requestedSection_ = false;
+  catalogue_.resetKind();
   rebuild();
   emit scrollToTop();
 }
 
 void SearchScreenState::closeSection() {
-  if (!requestedSection_ && !shownSection_) return;
-  requestedSection_ = false;
+  if (!requestedSection_ && !shownSection_ && !requestedDiscover_ && !shownDiscover_) return;
+  requestedSection_ = requestedDiscover_ = false;
   rebuild();
 }
 
 bool SearchScreenState::backToSections() {
-  if (!shownSection_ || !hooks_.onSearchPage || !hooks_.onSearchPage()) return false;
+  if ((!shownSection_ && !shownDiscover_) || !hooks_.onSearchPage || !hooks_.onSearchPage()) return false;
   closeSection();
   return true;
 }
@@ -170,7 +197,9 @@ void SearchScreenState::libraryChanged() {
 }
 
 void SearchScreenState::playerChanged() {
-  rows_.setPlayer(hooks_.currentId ? hooks_.currentId() : QString(), hooks_.songPlaying && hooks_.songPlaying());
+  const QString current = hooks_.currentId ? hooks_.currentId() : QString();
+  rows_.setPlayer(current, hooks_.songPlaying && hooks_.songPlaying());
+  catalogue_.setCurrent(current);
 }
 
 void SearchScreenState::rebuild() {
@@ -179,6 +208,13 @@ void SearchScreenState::rebuild() {
   input.query = query_;
   input.emptyQuery = emptyQuery();
   input.libraryBusy = loadingOrScanning(library_.status());
+  catalogueSeen_ = catalogue_.shown();
+  heldSeen_ = catalogue_.held();
+  input.catalogueShown = catalogueSeen_;
+  // The catalogue's section closes once its songs are gone, and stays closed.
+  const bool discover = requestedDiscover_ && !input.emptyQuery && heldSeen_;
+  requestedDiscover_ = discover;
+  input.catalogueOnly = discover;
   bool section = false;
   if (!input.emptyQuery) {
     input.artists = library_.searchArtists(query_);
@@ -197,8 +233,9 @@ void SearchScreenState::rebuild() {
     input.filterActive = library_.searchView().filterActive();
   }
   requestedSection_ = section;
-  if (section != shownSection_) {
+  if (section != shownSection_ || discover != shownDiscover_) {
     shownSection_ = section;
+    shownDiscover_ = discover;
     emit sectionChanged();
     emit controlsChanged();
   }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "domain/library/track.h"
+#include "ui/search/search_catalogue.h"
 #include "ui/search/search_rows_model.h"
 
 namespace pylo {
@@ -24,6 +25,7 @@ class SearchScreenState : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("made by the search screen's view over the library")
   Q_PROPERTY(pylo::SearchRowsModel* rows READ rows CONSTANT)
+  Q_PROPERTY(pylo::SearchCatalogue* catalogue READ catalogue CONSTANT)
   Q_PROPERTY(QString query READ query NOTIFY queryChanged)
   Q_PROPERTY(bool hasText READ hasText NOTIFY queryChanged)
   Q_PROPERTY(bool emptyQuery READ emptyQuery NOTIFY queryChanged)
@@ -46,17 +48,23 @@ class SearchScreenState : public QObject {
     // The songs each server listed; none while it is not connected.
     std::function<TrackList()> subsonicSongs;
     std::function<TrackList()> jellyfinSongs;
+    // The catalogue's songs for a query, and playing them as previews.
+    SearchCatalogue::Search searchCatalogue;
+    SearchCatalogue::Play playPreviews;
+    // Where the catalogue search's pause is timed; the event loop's when none.
+    TimerSource* timers = nullptr;
   };
 
   SearchScreenState(LibraryController& library, Hooks hooks, QObject* parent = nullptr);
 
   SearchRowsModel* rows() { return &rows_; }
+  SearchCatalogue* catalogue() { return &catalogue_; }
   QString query() const { return query_; }
   // The clear button shows for any text, spaces too.
   bool hasText() const { return !query_.isEmpty(); }
   bool emptyQuery() const { return query_.trimmed().isEmpty(); }
-  // "library" while the library section shows, else empty.
-  QString section() const { return shownSection_ ? QStringLiteral("library") : QString(); }
+  // "library" or "discover" while that section shows, else empty.
+  QString section() const;
   bool lyrics() const;
   // The overview's toggle: with a query, or while lyrics search is on (so it can be turned off).
   // The open section carries it in its sort and filter bar.
@@ -77,6 +85,8 @@ class SearchScreenState : public QObject {
   Q_INVOKABLE void toggleLyrics();
   // "See all": the library section, from its top.
   Q_INVOKABLE void openSection();
+  // The Discover block's "See all": the catalogue's section, from its top at the kind "all".
+  Q_INVOKABLE void openDiscover();
   // The open section's back button.
   Q_INVOKABLE void closeSection();
   // A tap on a library song row plays the library's own list from the song when that list
@@ -99,7 +109,7 @@ class SearchScreenState : public QObject {
   // The library or a server changed.
   void libraryChanged();
   void playerChanged();
-  void catalogueReplaced() { rows_.catalogueReplaced(); }
+  void catalogueReplaced();
 
  signals:
   void queryChanged();
@@ -119,9 +129,15 @@ class SearchScreenState : public QObject {
   LibraryController& library_;
   Hooks hooks_;
   SearchRowsModel rows_;
+  SearchCatalogue catalogue_;
   QString query_;
   bool requestedSection_ = false;
   bool shownSection_ = false;
+  bool requestedDiscover_ = false;
+  bool shownDiscover_ = false;
+  // What the last rebuild saw of the catalogue, so only a change there rebuilds.
+  bool catalogueSeen_ = false;
+  bool heldSeen_ = false;
   bool shown_ = true;
   bool stale_ = false;
   bool lyricsSeen_ = false;

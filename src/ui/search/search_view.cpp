@@ -3,12 +3,16 @@
 #include <QQmlEngine>
 
 #include "playback/player_controller.h"
+#include "state/discover/discover_controller.h"
 #include "state/library/library_controller.h"
 #include "state/nav/nav_controller.h"
 #include "state/servers/jellyfin_controller.h"
 #include "state/servers/subsonic_controller.h"
 #include "state/wiring/app_services.h"
+#include "ui/discover/deezer_previews.h"
+#include "ui/kit/engine_objects.h"
 #include "ui/kit/kit_texts.h"
+#include "ui/kit/toast_queue.h"
 
 namespace pylo {
 
@@ -36,6 +40,12 @@ void SearchView::bind(AppServices& services, QQmlEngine& engine) {
   JellyfinController& jellyfin = services.jellyfin();
   hooks.subsonicSongs = [&subsonic] { return subsonic.connected() ? subsonic.songs() : TrackList(); };
   hooks.jellyfinSongs = [&jellyfin] { return jellyfin.connected() ? jellyfin.songs() : TrackList(); };
+  DiscoverController& discover = services.discover();
+  hooks.searchCatalogue = [&discover](QString query) { return discover.searchTracks(std::move(query)); };
+  ToastQueue* toasts = EngineObjects::find<ToastQueue>(&engine);
+  hooks.playPreviews = [&player, &nav, toasts](const QList<DeezerTrack>& tracks, int index) {
+    playDeezerPreviews(player, nav, toasts, tracks, index);
+  };
   state_ = std::make_unique<SearchScreenState>(library, std::move(hooks));
   QQmlEngine::setObjectOwnership(state_.get(), QQmlEngine::CppOwnership);
   SearchScreenState* state = state_.get();

@@ -260,6 +260,13 @@ void librarySection(SettingsCatalogue& rows, const L& words, const SettingsFacts
                                                         : words.stKeptOutOfShuffle(facts.neverPlayCount),
                               QStringLiteral("chevron"));
   rows << searchableAround(never, words.setNeverPlay(), QString());
+  if (facts.suggestions) {
+    SettingsElement declined = nav(QStringLiteral("declinedSuggestions"), words.setDeclinedSuggestions(),
+                                   facts.declinedCount == 0 ? words.setNoneHidden()
+                                                            : words.stHiddenTapToClear(facts.declinedCount),
+                                   QStringLiteral("refresh"));
+    rows << searchableAround(declined, words.setDeclinedSuggestions(), QString());
+  }
   rows << toggle(QStringLiteral("folderAsAlbum"), words.setFoldersAsAlbums(), words.setFoldersAsAlbumsSub(),
                  facts.folderAsAlbum);
   if (facts.loudness) loudnessRows(rows, words, facts);

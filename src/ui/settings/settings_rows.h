@@ -19,6 +19,9 @@ struct SettingsFacts {
   QString keepPlayingSub;          // where a closed window goes, with the quit key
   QString scanLabel;               // the library's scan line
   int neverPlayCount = 0;
+  // The suggestions this build makes, and the songs turned down from them.
+  bool suggestions = false;
+  int declinedCount = 0;
   bool toolsHistoryOn = false;
   int customTagCount = 0;
   bool folderAsAlbum = false;

@@ -5,6 +5,7 @@
 #include "core/theme/pylo_colors.h"
 #include "core/theme/pylo_themes.h"
 #include "l10n/lookup.h"
+#include "state/discover/recommendations_controller.h"
 #include "state/devices/devices_controller.h"
 #include "state/discord/discord_controller.h"
 #include "ui/settings/service_rows.h"
@@ -63,6 +64,10 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
     connect(ports_.serviceKeys, &ServiceKeys::changed, this, &SettingsScreenState::rebuild);
   if (ports_.scrobble) connect(ports_.scrobble, &ScrobbleController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.discord) connect(ports_.discord, &DiscordController::changed, this, &SettingsScreenState::rebuild);
+  if (ports_.recommendations)
+    connect(ports_.recommendations, &RecommendationsController::changed, this, [this] {
+      if (int(ports_.recommendations->turnedDown().size()) != facts_.declinedCount) rebuild();
+    });
   if (ports_.subsonic) connect(ports_.subsonic, &SubsonicController::changed, this, &SettingsScreenState::rebuild);
   if (ports_.jellyfin) connect(ports_.jellyfin, &JellyfinController::changed, this, &SettingsScreenState::rebuild);
   // The devices tell every beat of every device; only whether any other is listed matters here.
@@ -76,11 +81,17 @@ SettingsScreenState::SettingsScreenState(Ports ports, QObject* parent)
   rebuild();
 }
 
+void SettingsScreenState::clearDeclined() {
+  if (ports_.recommendations) ports_.recommendations->undismissAll();
+}
+
 SettingsFacts SettingsScreenState::facts() const {
   SettingsFacts facts = facts_;
   facts.scanLabel = ports_.library.scanStatusLabel();
   facts.folderAsAlbum = ports_.library.folderAsAlbum();
   facts.neverPlayCount = ports_.marks ? int(ports_.marks->neverPlayIds().size()) : 0;
+  facts.suggestions = ports_.recommendations != nullptr;
+  facts.declinedCount = facts.suggestions ? int(ports_.recommendations->turnedDown().size()) : 0;
   facts.toolsHistoryOn = ports_.settings.toolsHistoryOn();
   facts.customTagCount = ports_.tags ? int(ports_.tags->customTags().size()) : 0;
   facts.updatesFromSite = ports_.update && ports_.updatesFromSite;
@@ -142,6 +153,7 @@ void SettingsScreenState::rebuild() {
   shownDevicesListed_ = shown.devicesListed;
   facts_.autoFill = shown.autoFill;
   facts_.fillComposer = shown.fillComposer;
+  facts_.declinedCount = shown.declinedCount;
   catalogue_ = settingsCatalogue(L::of(), ports_.settings, shown);
   QVariantList sections;
   const QString selected = selectedSection();
@@ -325,6 +337,9 @@ void SettingsScreenState::activate(const QString& key) {
   else if (key == QLatin1String("fullScreen")) emit fullScreenAsked();
   else if (key == QLatin1String("language")) emit languageSheetAsked();
   else if (key == QLatin1String("neverPlay")) emit neverPlaySheetAsked();
+  else if (key == QLatin1String("declinedSuggestions")) {
+    if (facts().declinedCount > 0) emit clearDeclinedAsked();
+  }
   else if (key == QLatin1String("libraryTools") && ports_.openLibraryTools) ports_.openLibraryTools();
   else if (key == QLatin1String("customTags") && ports_.openTags) ports_.openTags();
   else if (key == QLatin1String("podcasts") && ports_.podcasts) openPodcasts();

@@ -36,6 +36,7 @@ class TagsController;
 class ServiceKeys;
 class DiscordController;
 class DevicesController;
+class RecommendationsController;
 class SubsonicController;
 class JellyfinController;
 class ShortcutsController;
@@ -119,6 +120,8 @@ class SettingsScreenState : public QObject {
     std::function<void(MediaServerKind kind)> openServerSongs;
     // This device among the account's devices; none without a cloud back end.
     DevicesController* devices = nullptr;
+    // The songs turned down from suggestions, cleared from the library section.
+    RecommendationsController* recommendations = nullptr;
     // The language's ways of writing a time of day; English without it.
     std::function<UiLocale()> locale;
     // The account section's rows, where the account controller is there.
@@ -162,6 +165,8 @@ class SettingsScreenState : public QObject {
   Q_INVOKABLE void chooseSection(const QString& id);
   // A tap on a row.
   Q_INVOKABLE void activate(const QString& key);
+  // Once confirmed: every turned-down song becomes suggestable again.
+  Q_INVOKABLE void clearDeclined();
   // A swatch of a picker row.
   Q_INVOKABLE void choose(const QString& key, const QString& choice);
   // The crossfade stepper: one second shorter (-1) or longer (+1).
@@ -186,6 +191,8 @@ class SettingsScreenState : public QObject {
   // Asks the screen to open a sheet or the window to change.
   void languageSheetAsked();
   void neverPlaySheetAsked();
+  // The declined suggestions row asks before clearing its list.
+  void clearDeclinedAsked();
   void homeLayoutSheetAsked();
   void streakReminderSheetAsked();
   void fullScreenAsked();

@@ -127,6 +127,7 @@ void SettingsView::bind(AppServices& services, QQmlEngine& engine) {
   ports.subsonic = &services.subsonic();
   ports.jellyfin = &services.jellyfin();
   ports.devices = services.devices();
+  ports.recommendations = &services.recommendations();
   ports.openServerSongs = [held](MediaServerKind kind) {
     held->nav().openServerSongs(kind == MediaServerKind::jellyfin ? QStringLiteral("jellyfin") : QStringLiteral("subsonic"));
   };

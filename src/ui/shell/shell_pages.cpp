@@ -49,6 +49,9 @@ QUrl sourceFor(AppScreen screen) {
     case AppScreen::themes: return page("screens/themes/ThemesScreen.qml");
     case AppScreen::themeEditor: return page("screens/themes/ThemeEditorScreen.qml");
     case AppScreen::serverSongs: return page("screens/servers/ServerSongsScreen.qml");
+    case AppScreen::discover: return page("screens/discover/DiscoverScreen.qml");
+    case AppScreen::catalogueArtist: return page("screens/discover/CatalogueArtistScreen.qml");
+    case AppScreen::catalogueAlbum: return page("screens/discover/CatalogueAlbumScreen.qml");
     default: return page("shell/PlainPage.qml");
   }
 }

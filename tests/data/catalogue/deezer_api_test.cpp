@@ -6,6 +6,7 @@
 
 #include <boost/json/parse.hpp>
 
+#include "core/json/json_writer.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 
@@ -232,6 +233,168 @@ TEST(DeezerApi, UnreachableShortLinkAndClosedClient) {
   closing.close();
   EXPECT_FALSE(test::await(closing.searchTracks(u"x"_s)));
   EXPECT_TRUE(server.requests().isEmpty());
+}
+
+// Closing (as the client's owner does when it goes) ends a read still waiting for its answer.
+TEST(DeezerApi, ClosingEndsTheReadsUnderWay) {
+  FakeHttpServer server([](const HttpRequest&) {
+    HttpResponse late{200, "application/json", tracksJson(1, 1)};
+    late.delayMs = 3000;
+    return late;
+  });
+  DeezerApi api(at(server));
+  bool done = false;
+  std::optional<QList<DeezerTrack>> found = QList<DeezerTrack>{};
+  QCoro::Task<> reading = [](DeezerApi& api, bool& done, std::optional<QList<DeezerTrack>>& found) -> QCoro::Task<> {
+    found = co_await api.searchTracks(u"late"_s);
+    done = true;
+  }(api, done, found);
+  ASSERT_TRUE(test::spinUntil([&server] { return server.requests().size() == 1; }));
+  api.close();
+  ASSERT_TRUE(test::spinUntil([&done] { return done; }, 1000));
+  EXPECT_FALSE(found.has_value()) << "an ended read is a failed one";
+}
+
+// A catalogue with charts, one artist and one album, in the API's own shapes.
+HttpResponse catalogueServer(const HttpRequest& request) {
+  const QByteArray path = request.path;
+  if (path == "/chart/0/tracks?limit=25") return {200, "application/json", tracksJson(1, 3)};
+  if (path == "/chart/0/artists?limit=15")
+    return {200, "application/json",
+            R"({"data":[{"id":7,"name":"Band","picture_big":"pb","picture_xl":"px","nb_fan":1234567},{"id":8,"name":""}]})"};
+  if (path == "/chart/0/albums?limit=15")
+    return {200, "application/json",
+            R"({"data":[{"id":9,"title":"LP","cover_xl":"","cover_medium":"cm","release_date":"2021-03-04","artist":{"name":"Band"}}]})"};
+  if (path == "/artist/7") return {200, "application/json", R"({"id":7,"name":"Band","nb_fan":12})"};
+  if (path == "/artist/7/top?limit=6") return {200, "application/json", tracksJson(20, 6)};
+  if (path == "/artist/7/albums?limit=20") return {200, "application/json", R"({"data":[{"id":9,"title":"LP"}]})"};
+  if (path == "/artist/7/related?limit=10")
+    return {200, "application/json", R"({"data":[{"id":70,"name":"Near"},{"id":71,"name":"Far"}]})"};
+  if (path == "/album/9")
+    return {200, "application/json",
+            R"({"id":9,"title":"LP","cover_big":"cb","artist":{"name":"Band"},"tracks":{"data":[{"id":1,"title":"a"}]}})"};
+  if (path == "/search/artist?limit=1&q=the+band") return {200, "application/json", R"({"data":[{"id":7,"name":"Band"}]})"};
+  return {404, "text/plain", "no"};
+}
+
+TEST(DeezerApi, ReadsChartsArtistsAndAlbums) {
+  FakeHttpServer server(catalogueServer);
+  DeezerApi api(at(server));
+  DeezerFailureNote note;
+  EXPECT_EQ(test::await(api.chartTracks(&note)).size(), 3);
+  const QList<DeezerArtist> artists = test::await(api.chartArtists(&note));
+  ASSERT_EQ(artists.size(), 1) << "a nameless artist is dropped";
+  EXPECT_EQ(artists[0].picture, u"px"_s);
+  EXPECT_EQ(artists[0].fans, 1234567);
+  const QList<DeezerAlbum> albums = test::await(api.chartAlbums(&note));
+  ASSERT_EQ(albums.size(), 1);
+  EXPECT_EQ(albums[0].cover, u"cm"_s) << "an empty larger cover is passed over";
+  EXPECT_EQ(albums[0].artist, u"Band"_s);
+  EXPECT_EQ(albums[0].year(), u"2021"_s);
+  EXPECT_FALSE(note.failure);
+
+  EXPECT_EQ(test::await(api.artist(7))->fans, 12);
+  EXPECT_EQ(test::await(api.artistTop(7, 6)).size(), 6);
+  EXPECT_EQ(test::await(api.artistAlbums(7)).size(), 1);
+  EXPECT_EQ(test::await(api.artistRelated(7)).size(), 2);
+  EXPECT_EQ(test::await(api.searchArtists(u"the band"_s)).value(0).id, 7);
+  const DeezerAlbumRead album = test::await(api.album(9));
+  ASSERT_TRUE(album.album);
+  EXPECT_EQ(album.album->cover, u"cb"_s);
+  ASSERT_EQ(album.tracks.size(), 1);
+  EXPECT_EQ(album.tracks[0].album, u"LP"_s);
+  EXPECT_EQ(album.tracks[0].art, u"cb"_s);
+}
+
+TEST(DeezerApi, IdsOutsideTheCatalogueNeverReachAnAddress) {
+  FakeHttpServer server(catalogueServer);
+  DeezerApi api(at(server));
+  EXPECT_FALSE(test::await(api.track(0)));
+  EXPECT_FALSE(test::await(api.artist(-7)));
+  EXPECT_TRUE(test::await(api.artistTop(-1)).isEmpty());
+  EXPECT_TRUE(test::await(api.artistRelated(0)).isEmpty());
+  EXPECT_FALSE(test::await(api.album(-9)).album);
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+struct NoteCase {
+  std::string name;
+  QList<HttpResponse> answers;  // one per chart request, in order
+  std::optional<DeezerFailure> expected;
+};
+
+void PrintTo(const NoteCase& c, std::ostream* out) { *out << c.name; }
+
+class DeezerFailureNotes : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(DeezerFailureNotes, RecordWhyChartsCameBackEmpty) {
+  int asked = 0;
+  FakeHttpServer server([&asked](const HttpRequest&) { return GetParam().answers.value(asked++); });
+  DeezerApi::Options options = at(server);
+  options.requestLimit = std::chrono::milliseconds(300);
+  DeezerApi api(options);
+  DeezerFailureNote note;
+  EXPECT_TRUE(test::await(api.chartTracks(&note)).isEmpty());
+  EXPECT_TRUE(test::await(api.chartArtists(&note)).isEmpty());
+  EXPECT_EQ(note.failure, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeezerFailureNotes,
+    ::testing::Values(
+        NoteCase{"BusyWins", {{429, "text/plain", ""}, {404, "text/plain", ""}}, DeezerFailure::busy},
+        NoteCase{"LatestOtherwise", {{404, "text/plain", ""}, {200, "application/json", "{}", {}, 3000}},
+                 DeezerFailure::unreachable},
+        NoteCase{"EmptyIsNoFailure", {{200, "application/json", "{}"}, {200, "application/json", R"({"data":[]})"}},
+                 std::nullopt},
+        NoteCase{"ApiCodes",
+                 {{200, "application/json", R"({"error":{"code":800}})"}, {200, "application/json", R"({"error":{"code":700}})"}},
+                 DeezerFailure::busy},
+        NoteCase{"ErrorText", {{200, "application/json", R"({"error":"down"})"}, {200, "application/json", "{}"}},
+                 DeezerFailure::unreachable}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DeezerApi, PicturesOnlyFromTheCataloguesHostsWithinSize) {
+  FakeHttpServer server([](const HttpRequest& r) {
+    const int size = r.path == "/small.jpg" ? 511 : 4194304;
+    return HttpResponse{200, "image/jpeg", QByteArray(r.path == "/big.jpg" ? size + 1 : size, 'x')};
+  });
+  DeezerApi api(at(server));
+  for (const QString& refused : {u"http://e-cdns-images.dzcdn.net/images/cover/a/1.jpg"_s,
+                                 u"https://example.com/images/cover/a/1.jpg"_s, u"https://dzcdn.net.example/x.jpg"_s})
+    EXPECT_FALSE(test::await(api.imageBytes(QUrl(refused)))) << refused.toStdString();
+  EXPECT_TRUE(server.requests().isEmpty());
+  EXPECT_FALSE(test::await(api.imageBytes(server.baseUrl().resolved(QUrl(u"/small.jpg"_s)))));
+  EXPECT_FALSE(test::await(api.imageBytes(server.baseUrl().resolved(QUrl(u"/big.jpg"_s)))));
+  EXPECT_EQ(test::await(api.imageBytes(server.baseUrl().resolved(QUrl(u"/whole.jpg"_s))))->size(), 4194304);
+}
+
+TEST(DeezerRecords, CacheFormsRoundTrip) {
+  DeezerTrack track{5, u"Song"_s, u"Band"_s, u"LP"_s,
+                    u"https://e-cdns-images.dzcdn.net/images/cover/ab/250x250-0.jpg"_s, u"https://p"_s, 215000, 7, 9, {}};
+  const boost::json::object cached = track.toJson();
+  EXPECT_FALSE(cached.contains("isrc"));
+  EXPECT_EQ(writeJson(cached), R"({"i":5,"t":"Song","a":"Band","l":"LP","p":"https://e-cdns-images.dzcdn.net/images/cover/ab/250x250-0.jpg","u":"https://p","d":215000,"ai":7,"li":9})");
+  const auto back = DeezerTrack::fromCache(cached);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->art, u"https://e-cdns-images.dzcdn.net/images/cover/ab/1000x1000-0.jpg"_s) << "cached pictures are big";
+  EXPECT_EQ(back->durationMs, 215000);
+  EXPECT_TRUE(back->isrc.isEmpty());
+
+  const DeezerAlbum album{9, u"LP"_s, u"Band"_s, u"c"_s, u"199"_s};
+  EXPECT_EQ(writeJson(album.toJson()), R"({"i":9,"t":"LP","a":"Band","c":"c","r":"199"})");
+  EXPECT_TRUE(DeezerAlbum::fromCache(album.toJson())->year().isEmpty());
+  const DeezerArtist artist{7, u"Band"_s, u"p"_s, 3};
+  EXPECT_EQ(writeJson(artist.toJson()), R"({"i":7,"n":"Band","p":"p","f":3})");
+  EXPECT_EQ(DeezerArtist::fromCache(artist.toJson())->fans, 3);
+
+  boost::system::error_code error;
+  for (const char* rejected : {R"({"i":0,"t":"x","n":"x"})", R"({"i":4,"t":"","n":""})", "[1]"}) {
+    const auto json = boost::json::parse(rejected, error);
+    EXPECT_FALSE(DeezerTrack::fromCache(json)) << rejected;
+    EXPECT_FALSE(DeezerAlbum::fromCache(json)) << rejected;
+    EXPECT_FALSE(DeezerArtist::fromCache(json)) << rejected;
+  }
 }
 
 }  // namespace

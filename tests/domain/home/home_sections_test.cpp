@@ -13,8 +13,9 @@ QStringList names(const QList<HomeSection>& sections) {
   return out;
 }
 
-const QStringList defaultShown{u"pinned"_s,     u"recent"_s,        u"onThisDay"_s, u"rotation"_s, u"mostPlayed"_s,
-                               u"dayParts"_s,   u"recentlyAdded"_s, u"playlists"_s, u"radio"_s};
+const QStringList defaultShown{u"pinned"_s,     u"discover"_s,      u"recent"_s,    u"onThisDay"_s,
+                               u"rotation"_s,   u"mostPlayed"_s,    u"taste"_s,     u"dayParts"_s,
+                               u"recentlyAdded"_s, u"playlists"_s,  u"radio"_s};
 
 TEST(HomeSections, NoStoredLayoutShowsEveryMovableSectionInTheDefaultOrder) {
   EXPECT_EQ(names(homeShownOf({}, {})), defaultShown);
@@ -29,14 +30,13 @@ TEST(HomeSections, UnknownAndRepeatedNamesOnlyReorderTheKnownSections) {
   EXPECT_EQ(order.at(2), HomeSection::continueListening);
   // Sections of features this build lacks stand in orders but are never offered.
   const QList<HomeSection> movable = homeMovableOf({u"spotify"_s, u"discover"_s, u"taste"_s, u"radio"_s});
-  for (HomeSection unbuilt : {HomeSection::spotify, HomeSection::discover, HomeSection::taste})
-    EXPECT_FALSE(movable.contains(unbuilt)) << nameOf(unbuilt).toStdString();
-  EXPECT_EQ(movable.first(), HomeSection::radio);
+  EXPECT_FALSE(movable.contains(HomeSection::spotify));
+  EXPECT_EQ(movable.mid(0, 3), (QList<HomeSection>{HomeSection::discover, HomeSection::taste, HomeSection::radio}));
 }
 
 TEST(HomeSections, HiddenSectionsLeaveTheListAndTheFixedOneNeverMoves) {
   EXPECT_EQ(names(homeShownOf({}, {u"recent"_s, u"radio"_s, u"nonsense"_s})),
-            (QStringList{u"pinned"_s, u"onThisDay"_s, u"rotation"_s, u"mostPlayed"_s, u"dayParts"_s,
+            (QStringList{u"pinned"_s, u"discover"_s, u"onThisDay"_s, u"rotation"_s, u"mostPlayed"_s, u"taste"_s, u"dayParts"_s,
                          u"recentlyAdded"_s, u"playlists"_s}));
   EXPECT_FALSE(homeMovableOf({u"continueListening"_s}).contains(HomeSection::continueListening));
   QStringList everything;
@@ -55,9 +55,9 @@ TEST(HomeSections, MoveSectionClampsItsTargetAndIgnoresAnUnknownSource) {
 TEST(HomeSections, AMoveStoresTheFixedSectionFirstAndNeverTheStreamingOne) {
   const QStringList stored = movedOrderNames({}, 0, 2);
   EXPECT_EQ(stored.mid(0, 5),
-            (QStringList{u"continueListening"_s, u"recent"_s, u"onThisDay"_s, u"pinned"_s, u"rotation"_s}));
+            (QStringList{u"continueListening"_s, u"discover"_s, u"recent"_s, u"pinned"_s, u"onThisDay"_s}));
   EXPECT_FALSE(stored.contains(u"spotify"_s));
-  EXPECT_EQ(stored.size(), homeSectionCount - 3);
+  EXPECT_EQ(stored.size(), homeSectionCount - 1);
 }
 
 TEST(HomeSections, TogglingTwiceGivesBackTheHiddenSetInTheDefaultOrder) {

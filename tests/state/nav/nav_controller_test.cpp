@@ -345,10 +345,11 @@ TEST(NavEntry, BarAndUtilityScreensAreTheListedOnes) {
     utilities += isUtilityScreen(AppScreen(i));
     EXPECT_EQ(appScreenNamed(nameOf(AppScreen(i))), AppScreen(i));
   }
-  EXPECT_EQ(bars, 23);
+  EXPECT_EQ(bars, 26);
   EXPECT_EQ(utilities, 5);
-  // A media server's songs page keeps the bar, like the library's own pages.
-  EXPECT_TRUE(isBarScreen(AppScreen::serverSongs));
+  // A media server's songs page and the catalogue's pages keep the bar, like the library's own pages.
+  for (AppScreen screen : {AppScreen::serverSongs, AppScreen::discover, AppScreen::catalogueArtist, AppScreen::catalogueAlbum})
+    EXPECT_TRUE(isBarScreen(screen)) << nameOf(screen).toStdString();
   EXPECT_FALSE(appScreenNamed(QStringLiteral("nowhere")));
 }
 

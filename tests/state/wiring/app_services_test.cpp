@@ -78,7 +78,7 @@ TEST_F(AppServicesTest, TheStepsKeepTheirOrderWithThoseNotBuiltYetInPlace) {
                                 "music folders", "sources", "library", "scrobble", "playback", "deep links", "auth",
                                 "updates", "playback surfaces", "notifications service", "notifications", "service words",
                                 "social", "tools history", "karaoke", "selection", "library tools", "cover fetcher", "mixer",
-                                "container", "arrivals", "late members",
+                                "recommendations", "discover", "container", "arrivals", "late members",
                                 "track lookup", "milestone checks", "streak reminder",
                                 "library init"}));
 }
@@ -95,7 +95,7 @@ TEST_F(AppServicesTest, BootstrapBuildsWhatExistsAndLogsEachStepItRan) {
                                           "music folders", "sources", "library", "scrobble", "playback", "deep links",
                                           "auth", "updates", "playback surfaces", "notifications service", "notifications",
                                           "service words", "social", "tools history", "karaoke", "selection", "library tools",
-                                          "cover fetcher", "mixer", "container", "arrivals",
+                                          "cover fetcher", "mixer", "recommendations", "discover", "container", "arrivals",
                                           "late members", "track lookup", "milestone checks", "streak reminder", "library init"}));
   EXPECT_FALSE(services->player().hasQueue());
   EXPECT_EQ(services->nav().screen(), AppScreen::home) << "the run starts on the home root";

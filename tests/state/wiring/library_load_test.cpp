@@ -81,7 +81,7 @@ TEST_F(LibraryLoadTest, TheSourcesAreRegisteredOnce) {
   const std::unique_ptr<AppServices> services = bootstrap(false);
   ASSERT_TRUE(services);
   EXPECT_EQ(services->sources().ids(),
-            (QStringList{u"local"_s, u"external"_s, u"radio"_s, u"podcast"_s, u"subsonic"_s, u"jellyfin"_s}));
+            (QStringList{u"local"_s, u"external"_s, u"deezer"_s, u"radio"_s, u"podcast"_s, u"subsonic"_s, u"jellyfin"_s}));
   ASSERT_TRUE(services->sources().of(u"local"_s));
 }
 

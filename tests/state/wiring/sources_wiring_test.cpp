@@ -33,7 +33,7 @@ class SourcesWiringTest : public testing::TestWithParam<HostCase> {
 
 TEST_P(SourcesWiringTest, RegistersTheLibrarySourceAndFindsMusicAsTheHostDoes) {
   const std::unique_ptr<SourcesWiring> sources = SourcesWiring::wire(GetParam().host, settings, support.path(), environmentServices());
-  EXPECT_EQ(sources->registry->ids(), (QStringList{u"local"_s, u"external"_s, u"radio"_s, u"podcast"_s}));
+  EXPECT_EQ(sources->registry->ids(), (QStringList{u"local"_s, u"external"_s, u"deezer"_s, u"radio"_s, u"podcast"_s}));
   ASSERT_TRUE(sources->registry->of(u"local"_s));
   EXPECT_EQ(sources->registry->of(u"local"_s).value().get(), sources->librarySource.get());
   EXPECT_TRUE(sources->librarySource->cachePath().startsWith(support.path()));

@@ -1,9 +1,14 @@
 #include "ui/home/home_screen_state.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
+#include "core/storage/app_storage.h"
+#include "core/stores/recs_store.h"
 #include "core/stores/stats_store.h"
 #include "playback/queue_edit_fixture.h"
+#include "state/discover/discover_controller.h"
+#include "state/discover/recommendations_controller.h"
 #include "state/library/favorites_controller.h"
 #include "state/library/library_controller.h"
 #include "state/library/library_fixtures.h"
@@ -13,8 +18,10 @@
 #include "state/playlists/playlist_store.h"
 #include "state/playlists/playlists_controller.h"
 #include "state/settings/settings_controller.h"
+#include "ui/discover/suggestion_list_state.h"
 #include "ui/home/home_layout_state.h"
 #include "ui/home/home_list_state.h"
+#include "support/fake_http_server.h"
 #include "ui/kit/toast_queue.h"
 #include "ui/menus/track_menus.h"
 
@@ -58,6 +65,7 @@ class HomeScreenStateTest : public QueueEditTest {
                                  true};
     ports.pins = &pins;
     ports.toasts = &toasts;
+    ports.discover = discover.get();
     state = std::make_unique<HomeScreenState>(std::move(ports));
     settled();
   }
@@ -112,8 +120,82 @@ class HomeScreenStateTest : public QueueEditTest {
   ToastQueue toasts{timers};
   PlayerController* player = nullptr;
   int hour = 9;
+  std::unique_ptr<DiscoverController> discover;
   std::unique_ptr<HomeScreenState> state;
 };
+
+TEST_F(HomeScreenStateTest, TheCatalogueRailShowsEightChartSongsAndOpensDiscover) {
+  test::FakeHttpServer catalogue([](const test::HttpRequest& r) {
+    if (!r.path.startsWith("/chart/0/tracks")) return test::HttpResponse{404, "text/plain", "no"};
+    QByteArray list;
+    for (int i = 1; i <= 10; ++i)
+      list += QByteArray(i > 1 ? "," : "") + R"({"id":)" + QByteArray::number(i) + R"(,"title":"Chart )" +
+              QByteArray::number(i) + R"(","preview":")" + (i == 2 ? "" : "https://cdn/p") + R"("})";
+    return test::HttpResponse{200, "application/json", "{\"data\":[" + list + "]}"};
+  });
+  QTemporaryDir support;
+  FileAppStorage storage{[&support]() -> QCoro::Task<QString> { co_return support.path(); }};
+  DeezerApiOptions options;
+  options.addresses.api = catalogue.baseUrl();
+  discover = std::make_unique<DiscoverController>(storage, options);
+  registry.registerSource(std::make_shared<test::ScriptedSource>("deezer"));
+  start();
+  ASSERT_TRUE(test::spinUntil([this] { return tileTitles(u"discover"_s).size() == 8; }));
+  EXPECT_EQ(section(u"discover"_s).value(u"title"_s).toString(), u"Discover new music"_s);
+  state->tapTile(u"discover"_s, 2);
+  test::settle();
+  EXPECT_EQ(queueTitles().size(), 7) << "the rail's songs with a preview";
+  EXPECT_EQ(player->currentTrack()->title, u"Chart 3"_s);
+  state->tapTile(u"discover"_s, 1);
+  EXPECT_EQ(toasts.message(), u"No preview available for this song"_s);
+  state->openMore(u"discover"_s);
+  EXPECT_EQ(nav.screen(), AppScreen::discover);
+  state.reset();
+  discover.reset();
+}
+
+// The playlist's artist leads to one near artist with three songs, one of them the library's own.
+TEST_F(HomeScreenStateTest, APlaylistSuggestsSongsItsArtistsLeadToAndAddsOrTurnsThemDown) {
+  test::FakeHttpServer catalogue([](const test::HttpRequest& r) {
+    if (r.path.startsWith("/search/artist")) return test::HttpResponse{200, "application/json", R"({"data":[{"id":1,"name":"Artist 0"}]})"};
+    if (r.path == "/artist/1/related?limit=2")
+      return test::HttpResponse{200, "application/json", R"({"data":[{"id":2,"name":"Near"}]})"};
+    if (r.path == "/artist/2/top?limit=6")
+      return test::HttpResponse{200, "application/json",
+                                R"({"data":[{"id":201,"title":"New One","preview":"https://cdn/1","artist":{"name":"Near"}},)"
+                                R"({"id":202,"title":"Song 0","preview":"https://cdn/2","artist":{"name":"Artist 0"}},)"
+                                R"({"id":203,"title":"New Two","preview":"https://cdn/3","artist":{"name":"Near"}}]})"};
+    return test::HttpResponse{404, "text/plain", "no"};
+  });
+  test::await(library.init());
+  const qint64 list = playlists.createWithTracks(u"Mix"_s, {id(0), id(1)}).id;
+  RecsStore recsStore(prefs);
+  DeezerApiOptions options;
+  options.addresses.api = catalogue.baseUrl();
+  RecommendationsController recommendations(recsStore, options, [] { return true; });
+  TrackList remembered;
+  SuggestionListState::Ports ports{recommendations, playlists, library, *player, nav, &toasts,
+                                   [&remembered](const TrackPtr& track) { remembered.append(track); }};
+  SuggestionListState suggestions(std::move(ports), list);
+  ASSERT_TRUE(test::spinUntil([&] { return suggestions.rows().size() == 2; })) << "the library's own song stays out";
+  const QVariantMap first = suggestions.rows().at(0).toMap();
+  EXPECT_EQ(first.value(u"title"_s), u"New One"_s);
+  EXPECT_EQ(first.value(u"subtitle"_s), u"Near \u00B7 Because you listen to Artist 0"_s);
+
+  suggestions.add(0);
+  EXPECT_EQ(playlists.byId(list)->ids, (QStringList{id(0), id(1), u"deezer|201"_s}));
+  ASSERT_EQ(remembered.size(), 1);
+  EXPECT_EQ(remembered.first()->sourceId, u"deezer"_s);
+  EXPECT_EQ(toasts.message(), u"Added \u201CNew One\u201D"_s);
+  ASSERT_EQ(suggestions.rows().size(), 1) << "an added song leaves the list";
+
+  suggestions.dismiss(0);
+  EXPECT_TRUE(suggestions.rows().isEmpty());
+  EXPECT_EQ(recommendations.turnedDown().size(), 2);
+  suggestions.dismiss(0);
+  suggestions.add(0);
+  EXPECT_EQ(playlists.byId(list)->ids.size(), 3) << "nothing left to add";
+}
 
 TEST_F(HomeScreenStateTest, ANewLibraryShowsRecentlyAddedWithItsFourNewestSongs) {
   start();
@@ -302,7 +384,7 @@ TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange)
   SettingsController settings{store};
   HomeLayoutState layout{settings};
   QVariantList rows = layout.rows();
-  ASSERT_EQ(rows.size(), 10) << "every section once, never those of features this build lacks";
+  ASSERT_EQ(rows.size(), 12) << "every section once, never the streaming service's that this build lacks";
   EXPECT_EQ(rows.at(0).toMap().value(u"key"_s), u"continueListening"_s);
   EXPECT_TRUE(rows.at(0).toMap().value(u"fixed"_s).toBool());
   EXPECT_EQ(rows.at(0).toMap().value(u"note"_s), u"Always on top"_s);
@@ -315,7 +397,7 @@ TEST(HomeLayoutStateTest, TheSheetListsTheFixedSectionFirstAndStoresEveryChange)
 
   layout.move(0, 2);
   EXPECT_EQ(store.homeOrder().mid(0, 4),
-            (QStringList{u"continueListening"_s, u"recent"_s, u"onThisDay"_s, u"pinned"_s}));
+            (QStringList{u"continueListening"_s, u"discover"_s, u"recent"_s, u"pinned"_s}));
   EXPECT_EQ(layout.rows().at(3).toMap().value(u"key"_s), u"pinned"_s);
 
   layout.reset();

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Delete…"}},
         SourceCase{"external",
                    ExternalMediaSource().supportedActions(),
-                   {"Play next", "Add to queue", "Like", "Share…", "-", "Rate", "Never play", "Add a note…", "Edit tags…", "Details…",
+                   {"Hear the whole song…", "Play next", "Add to queue", "Like", "Share…", "-", "Rate", "Never play", "Add a note…", "Edit tags…", "Details…",
                     "Display poster…"}},
         SourceCase{"remote", {TrackAction::queue, TrackAction::playlist, TrackAction::listenTogether},
                    {"Play next", "Add to queue", "Add to playlist", "Like"}},
@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrackMenuItems, FeaturesNotBuiltOfferNothingEvenWhenTheSourceAllowsThem) {
   const TrackActionSet offered = offeredActions(allTrackActions());
-  for (TrackAction absent : {TrackAction::findElsewhere, TrackAction::cloudBackup, TrackAction::listenTogether})
+  for (TrackAction absent : {TrackAction::cloudBackup, TrackAction::listenTogether})
     EXPECT_EQ(offered.count(absent), 0u);
+  EXPECT_EQ(offered.count(TrackAction::findElsewhere), 1u);
   EXPECT_EQ(offered.count(TrackAction::poster), 1u);
   EXPECT_EQ(offered.count(TrackAction::queue), 1u);
   EXPECT_EQ(offered.count(TrackAction::playlist), 1u);

@@ -4,10 +4,12 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "core/stores/recs_store.h"
 #include "core/text/shared_words.h"
 #include "core/theme/pylo_colors.h"
 #include "core/theme/pylo_themes.h"
 #include "l10n/lookup.h"
+#include "state/discover/recommendations_controller.h"
 #include "state/shortcuts/shortcuts_controller.h"
 #include "state/update/update_controller.h"
 #include "state/wiring/language_wiring.h"
@@ -31,10 +33,12 @@ class SettingsScreenTest : public test::FoldersLibrary {
     PyloColors::reset();
     make(false);
   }
-  void make(bool updatesFromSite, PodcastsController* podcasts = nullptr) {
+  void make(bool updatesFromSite, PodcastsController* podcasts = nullptr,
+            RecommendationsController* recommendations = nullptr) {
     tester.reset();
     SettingsScreenState::Ports ports{settings, library, nullptr, false, [this] { ++exports; }};
     ports.podcasts = podcasts;
+    ports.recommendations = recommendations;
     ports.openPodcasts = [this] { ++podcastPages; };
     ports.shortcuts = &shortcuts;
     ports.update = &update;
@@ -98,6 +102,26 @@ TEST_F(SettingsScreenTest, TwoPanesShowTheRememberedSection) {
   EXPECT_EQ(prefs.getString(u"settingsSection"_s), u"library"_s);
   EXPECT_EQ(shownKeys(),
             (QStringList{u"rescan"_s, u"neverPlay"_s, u"folderAsAlbum"_s, u"libraryTools"_s, u"toolsHistory"_s}));
+}
+
+TEST_F(SettingsScreenTest, TurnedDownSuggestionsAreClearedOnlyOnceConfirmed) {
+  test::await(prefs.setStringList(u"recsDismissed"_s, {u"a|x"_s, u"b|y"_s}));
+  RecsStore recs(prefs);
+  RecommendationsController recommendations(recs, DeezerApiOptions{}, [] { return true; });
+  make(false, nullptr, &recommendations);
+  EXPECT_EQ(sectionKeys(u"library"_s).mid(0, 3), (QStringList{u"rescan"_s, u"neverPlay"_s, u"declinedSuggestions"_s}));
+  EXPECT_EQ(element(u"declinedSuggestions"_s)->subtitle, u"2 songs hidden. Tap to clear."_s);
+  QSignalSpy asked(state.get(), &SettingsScreenState::clearDeclinedAsked);
+  state->activate(u"declinedSuggestions"_s);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(recommendations.turnedDown().size(), 2) << "nothing goes before the confirmation";
+  state->clearDeclined();
+  EXPECT_EQ(element(u"declinedSuggestions"_s)->subtitle, u"Nothing hidden from More like this yet"_s);
+  test::settle();
+  EXPECT_TRUE(recs.load().isEmpty());
+  state->activate(u"declinedSuggestions"_s);
+  EXPECT_EQ(asked.size(), 1) << "an empty list asks nothing";
+  make(false);
 }
 
 TEST_F(SettingsScreenTest, ATabClearsTheSearchFirst) {

@@ -1,0 +1,7 @@
+import QtQuick
+
+// A catalogue album's page.
+CataloguePage {
+    objectName: "catalogueAlbumScreen"
+    album: true
+}

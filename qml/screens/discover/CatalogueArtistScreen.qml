@@ -1,0 +1,6 @@
+import QtQuick
+
+// A catalogue artist's page.
+CataloguePage {
+    objectName: "catalogueArtistScreen"
+}
