@@ -226,6 +226,7 @@ Rectangle {
             PyloHeader {
                 objectName: "socialHeader"
                 Layout.fillWidth: true
+                bottomSpace: 16
                 title: ScreenTitle {
                     text: (KitTexts.revision, KitTexts.text("navSocial"))
                     font: PyloType.display
@@ -242,8 +243,8 @@ Rectangle {
                 spacing: 10
                 Text {
                     Layout.fillWidth: true
-                    text: root.social && root.social.cloudMissing ? KitTexts.text("scSignInUnavailable")
-                                                                   : (KitTexts.revision, KitTexts.text("socialSignIn"))
+                    visible: root.social !== null && !root.social.cloudMissing
+                    text: (KitTexts.revision, KitTexts.text("socialSignIn"))
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: root.paint.headingFamily
@@ -252,6 +253,11 @@ Rectangle {
                     color: root.paint.text
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
+                }
+                // Without a cloud there is nothing to sign in to: a plain note, not a call.
+                Line {
+                    visible: root.social !== null && root.social.cloudMissing
+                    text: (KitTexts.revision, KitTexts.text("scSignInUnavailable"))
                 }
                 Line {
                     visible: root.social !== null && !root.social.cloudMissing
