@@ -23,6 +23,12 @@ Rectangle {
     Accessible.name: (KitTexts.revision, KitTexts.text("navSocial"))
 
     SocialView { id: view }
+    Component { id: signInSheet; SignInSheet {} }
+
+    Connections {
+        target: view
+        function onSignInSheetAsked(sheet) { SheetStack.showPyloSheet(signInSheet, null, { properties: { chooser: sheet } }) }
+    }
 
     Connections {
         target: root.social

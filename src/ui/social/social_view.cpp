@@ -25,7 +25,8 @@ void SocialView::bind(AppServices& services, QQmlEngine& engine) {
   account_ = std::make_unique<AccountRows>(std::move(accountPorts));
   SocialScreenState::Ports ports{services.profile(), services.friends(), services.blocks(), services.presence(),
                                  &services.auth()};
-  ports.signIn = [account = account_.get()] { account->activate(QStringLiteral("signInGoogle")); };
+  connect(account_.get(), &AccountRows::signInSheetAsked, this, &SocialView::signInSheetAsked);
+  ports.signIn = [account = account_.get()] { account->activate(QStringLiteral("signIn")); };
   state_ = std::make_unique<SocialScreenState>(std::move(ports));
   emit socialChanged();
 }

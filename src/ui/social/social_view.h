@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ui/queue/services_item.h"
+#include "ui/settings/sign_in_sheet_state.h"
 #include "ui/social/social_screen_state.h"
 
 namespace pylo {
@@ -25,6 +26,8 @@ class SocialView : public ServicesItem {
 
  signals:
   void socialChanged();
+  // With more than one provider the sign-in button asks which, as the settings' row does.
+  void signInSheetAsked(pylo::SignInSheetState* sheet);
 
  protected:
   void bind(AppServices& services, QQmlEngine& engine) override;
