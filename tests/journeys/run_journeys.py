@@ -1302,7 +1302,7 @@ class SignInAndOut(OnTheLocalCloud):
     """On the local cloud: a new user signs in with Google through the local sign-in page, and
     the account row shows their name; signing out asks first, and then the account row offers
     the sign-in again. Then Apple's page, through the relay, signs the same person in to the
-    same account."""
+    same account. Signed in from the Social tab, a new user is asked to pick a handle."""
 
     def setUp(self):
         super().setUp()
@@ -1317,6 +1317,16 @@ class SignInAndOut(OnTheLocalCloud):
         self.sign_out(app)
         self.sign_in(app, "setSignInApple")
         self.sign_out(app)
+
+    def test_the_social_tab_signs_in_and_asks_for_a_handle(self):
+        app = self.start(self.pylo)
+        journey.press(self.shown(app, self.words["navSocial"], TAB))
+        self.shown(app, self.words["socialSignIn"], "heading")
+        journey.press(self.shown(app, self.words["setSignInGoogle"]))
+        self.shown(app, self.words["siChooseTitle"], "heading")
+        # The sheet stands first on the tree, so its button is found before the tab's.
+        journey.press(self.shown(app, self.words["setSignInGoogle"], plain=True))
+        self.shown(app, self.words["socialPickHandle"], "heading")
 
 
 class TwoDevices(OnTheLocalCloud):
