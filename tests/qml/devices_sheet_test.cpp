@@ -20,6 +20,7 @@
 #include "data/cloud/device_rows.h"
 #include "state/devices/devices_controller.h"
 #include "state/wiring/app_services.h"
+#include "support/app_scope_window.h"
 #include "support/async.h"
 #include "support/cloud_emulators.h"
 #include "support/quick_items.h"
@@ -76,23 +77,11 @@ class DevicesSheetPage : public test::CloudTest {
   }
 
   void show() {
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                      "Window { id: w; required property PyloApp app; width: 1280; height: 800; visible: true\n"
-                      "  AppScope { anchors.fill: parent; app: w.app\n"
-                      "    SettingsScreen { objectName: 'page'; anchors.fill: parent }\n"
-                      "    SheetHost { anchors.fill: parent } } }",
-                      QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    test::showInAppScope(engine, *app, "    SettingsScreen { objectName: 'page'; anchors.fill: parent }\n"
+                                       "    SheetHost { anchors.fill: parent }", window);
   }
   QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
-  void click(QQuickItem* target) {
-    QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-  }
+  void click(QQuickItem* target) { test::clickCentre(window.get(), target); }
   SettingsScreenState* state() { return qvariant_cast<SettingsScreenState*>(item(u"page"_s)->property("settings")); }
   bool hasDevicesRow() {
     const QList<SettingsElement> rows = settingsSectionRows(state()->catalogue(), u"account"_s);

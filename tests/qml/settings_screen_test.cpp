@@ -17,6 +17,7 @@
 #include "state/settings/settings_controller.h"
 #include "state/wiring/app_services.h"
 #include "state/scrobble/scrobble_controller.h"
+#include "support/app_scope_window.h"
 #include "support/async.h"
 #include "support/fake_http_server.h"
 #include "support/media_server_stand_ins.h"
@@ -58,19 +59,8 @@ class SettingsScreenPage : public testing::Test {
   }
 
   void show(int width) {
-    QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                                 "Window { id: w; required property PyloApp app; width: ") +
-                          QByteArray::number(width) +
-                          "; height: 800; visible: true\n"
-                          "  AppScope { anchors.fill: parent; app: w.app\n"
-                          "    SettingsScreen { objectName: 'page'; anchors.fill: parent }\n"
-                          "    SheetHost { anchors.fill: parent } } }",
-                      QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    test::showInAppScope(engine, *app, "    SettingsScreen { objectName: 'page'; anchors.fill: parent }\n"
+                                       "    SheetHost { anchors.fill: parent }", window, width);
   }
   QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
   QString rowSubtitle(const QString& key) {
@@ -78,10 +68,7 @@ class SettingsScreenPage : public testing::Test {
       if (element.key == key) return element.subtitle;
     return {};
   }
-  void click(QQuickItem* target) {
-    QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-  }
+  void click(QQuickItem* target) { test::clickCentre(window.get(), target); }
   SettingsScreenState* state() {
     return qvariant_cast<SettingsScreenState*>(item(u"page"_s)->property("settings"));
   }

@@ -12,6 +12,7 @@
 
 #include "core/theme/pylo_colors.h"
 #include "state/wiring/app_services.h"
+#include "support/app_scope_window.h"
 #include "support/quick_items.h"
 #include "support/social_copy.h"
 #include "ui/shell/pylo_app.h"
@@ -67,28 +68,15 @@ class SocialScreenPage : public test::CloudTest {
   }
 
   void show() {
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                      "Window { id: w; required property PyloApp app; width: 1280; height: 800; visible: true\n"
-                      "  AppScope { anchors.fill: parent; app: w.app\n"
-                      "    SocialScreen { objectName: 'page'; anchors.fill: parent }\n"
-                      "    SheetHost { anchors.fill: parent } } }",
-                      QUrl());
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{u"app"_s, QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    test::showInAppScope(engine, *app, "    SocialScreen { objectName: 'page'; anchors.fill: parent }\n"
+                                       "    SheetHost { anchors.fill: parent }", window);
   }
   QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
   bool shown(const QString& name) {
     QQuickItem* found = item(name);
     return found && found->isVisible();
   }
-  void click(QQuickItem* target) {
-    ASSERT_NE(target, nullptr);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-  }
+  void click(QQuickItem* target) { test::clickCentre(window.get(), target); }
 
   QTemporaryDir support;
   Preferences preferences;

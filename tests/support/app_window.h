@@ -17,6 +17,7 @@
 #include "l10n/lookup.h"
 #include "state/library/library_controller.h"
 #include "state/wiring/app_services.h"
+#include "support/app_scope_window.h"
 #include "support/async.h"
 #include "support/audio_fixtures.h"
 #include "support/quick_items.h"
@@ -51,18 +52,7 @@ class AppWindowTest : public testing::Test {
 
   // A window of that size whose app scope holds `body`.
   void show(const QByteArray& body, int width = 1280, int height = 800) {
-    QQmlComponent component(&engine);
-    component.setData(QByteArray("import QtQuick\nimport Pylo\nimport Pylo.Ui\n"
-                                 "Window { id: w; required property PyloApp app; visible: true; width: ") +
-                          QByteArray::number(width) + "; height: " + QByteArray::number(height) +
-                          "\n  AppScope { anchors.fill: parent; app: w.app\n" + body + "\n  } }",
-                      QUrl());
-    // A body that does not compile fails here with its errors rather than inside Qt.
-    ASSERT_FALSE(component.isError()) << component.errorString().toStdString();
-    window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}})));
-    ASSERT_TRUE(window) << component.errorString().toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    showInAppScope(engine, *app, body, window, width, height);
   }
 
   void TearDown() override {

@@ -36,7 +36,7 @@ struct PosterScreenInputs {
   std::function<QCoro::Task<QString>()> choosePhoto;
 };
 
-// The poster screen: the spec being designed, the choices of its chips and the export.
+// The poster screen: the poster being designed, the choices of its chips and the export.
 class PosterScreenState : public QObject {
   Q_OBJECT
   QML_ELEMENT
